@@ -1,0 +1,17 @@
+#pragma once
+
+namespace il {
+
+class Console;
+
+// Frame pieces of the PC character set.
+namespace frame {
+inline constexpr unsigned char TopLeft = 201;
+inline constexpr unsigned char TopRight = 187;
+inline constexpr unsigned char BottomLeft = 200;
+inline constexpr unsigned char BottomRight = 188;
+inline constexpr unsigned char Horizontal = 205;
+inline constexpr unsigned char Vertical = 186;
+} // namespace frame
+
+} // namespace il

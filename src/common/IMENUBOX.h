@@ -1,0 +1,12 @@
+#pragma once
+
+namespace il {
+
+class Console;
+
+// Double-line box with its inside blanked; the cursor's visibility is not changed. The colours
+// stay set for the caller's text.
+void IMENUBOX(Console& con, int foreground, int background, int topRow, int leftColumn,
+              int bottomRow, int rightColumn);
+
+} // namespace il

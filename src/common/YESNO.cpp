@@ -1,0 +1,36 @@
+#include "common/YESNO.h"
+
+#include <string>
+
+#include "data/GameState.h"
+#include "services/Console.h"
+#include "services/Keyboard.h"
+#include "services/Services.h"
+#include "services/Sound.h"
+
+namespace il {
+
+std::int16_t YESNO(Services& sv, std::string_view prompt, int row, int column, int foreground,
+                   int background) {
+    Console& con = sv.console;
+    con.moveTo(row, column);
+    con.setCursor(false, 0, 7);
+    con.setColour(foreground, background);
+    con.write(prompt);
+    con.write(" (Y or N) => ");
+    static constexpr std::string_view Keys = "YyNn";
+    static constexpr std::string_view Answers = "YYNN";
+    for (;;) {
+        Key k = sv.keyboard.waitKey();
+        std::size_t at = k.isCharacter() ? Keys.find(static_cast<char>(k.code())) : Keys.npos;
+        if (at == Keys.npos) {
+            sv.sound.beep();
+            continue;
+        }
+        char answer = Answers[at];
+        con.write(std::string(1, answer));
+        return answer == 'Y' ? True : False;
+    }
+}
+
+} // namespace il

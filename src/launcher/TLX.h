@@ -1,0 +1,10 @@
+#pragma once
+
+#include "services/Services.h"
+
+namespace il {
+
+// The launcher: two splash screens over a background tune, then the main menu.
+void runTLX(ProgramContext& ctx);
+
+} // namespace il

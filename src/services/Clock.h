@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace il {
+
+// Wall-clock time for the date and time texts, and a monotonic time line for waits
+// and for the sound queue. The fake clock makes every wait instant.
+class Clock {
+  public:
+    virtual ~Clock() = default;
+    struct LocalTime {
+        int year, month, day, hour, minute, second;
+    };
+    virtual LocalTime localTime() const = 0;
+    // Seconds on a monotonic time line.
+    virtual double now() const = 0;
+    // Waits until now() >= t (returns at once when it already is).
+    virtual void sleepUntil(double t) = 0;
+    void sleepFor(double seconds) { sleepUntil(now() + seconds); }
+
+    // "MM-DD-YYYY"
+    std::string dateText() const;
+    // "HH:MM:SS", 24-hour
+    std::string timeText() const;
+};
+
+class SystemClock final : public Clock {
+  public:
+    LocalTime localTime() const override;
+    double now() const override;
+    void sleepUntil(double t) override;
+
+  private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Test clock: local time and the time line move only when told to, or by sleeps.
+class FakeClock final : public Clock {
+  public:
+    LocalTime localTime() const override;
+    double now() const override { return now_; }
+    void sleepUntil(double t) override;
+    void setLocalTime(LocalTime t) { base_ = t; }
+    void advance(double seconds) { now_ += seconds; }
+
+  private:
+    LocalTime base_{2026, 4, 1, 13, 5, 9};
+    double now_ = 0;
+};
+
+} // namespace il

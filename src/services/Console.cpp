@@ -1,0 +1,129 @@
+#include "services/Console.h"
+
+#include <algorithm>
+
+#include "services/Events.h"
+#include "services/NumberFormat.h"
+
+namespace il {
+
+Console::Console(Display& display, Events& events) : display_(display), events_(events) {}
+
+void Console::moveTo(int row, int col) {
+    events_.check();
+    row_ = std::clamp(row, 1, Rows);
+    col_ = std::clamp(col, 1, Columns);
+}
+
+void Console::setCursor(bool visible) { setCursor(visible, 0, 7); }
+
+void Console::setCursor(bool visible, int startLine, int stopLine) {
+    cursorVisible_ = visible;
+    cursorStart_ = startLine;
+    cursorStop_ = stopLine;
+}
+
+void Console::setColour(int fg, int bg) {
+    fg_ = fg & 31;
+    bg_ = bg & 15;
+}
+
+void Console::setColour(int fg, int bg, int /*border*/) { setColour(fg, bg); }
+
+void Console::setForeground(int fg) { fg_ = fg & 31; }
+
+void Console::clear() {
+    events_.check();
+    Cell blank{' ', static_cast<std::uint8_t>(fg_ & 15), (fg_ & 16) != 0,
+               static_cast<std::uint8_t>(bg_)};
+    cells_.fill(blank);
+    row_ = 1;
+    col_ = 1;
+}
+
+void Console::put(std::uint8_t ch) {
+    if (col_ > Columns) {
+        lineBreak();
+    }
+    Cell& c = cells_[index(row_, col_)];
+    c.ch = ch;
+    c.fg = static_cast<std::uint8_t>(fg_ & 15);
+    c.blink = (fg_ & 16) != 0;
+    c.bg = static_cast<std::uint8_t>(bg_);
+    ++col_;
+}
+
+void Console::scrollUp() {
+    // Rows 1 to 24 scroll; row 25 belongs to the program and stays.
+    std::copy(cells_.begin() + Columns, cells_.begin() + (Rows - 1) * Columns, cells_.begin());
+    Cell blank{' ', static_cast<std::uint8_t>(fg_ & 15), false, static_cast<std::uint8_t>(bg_)};
+    std::fill(cells_.begin() + (Rows - 2) * Columns, cells_.begin() + (Rows - 1) * Columns, blank);
+}
+
+void Console::lineBreak() {
+    col_ = 1;
+    if (row_ < Rows - 1) {
+        ++row_;
+    } else if (row_ == Rows - 1) {
+        scrollUp();
+    } else {
+        // A line break on row 25 scrolls the upper screen and lands on row 24.
+        scrollUp();
+        row_ = Rows - 1;
+    }
+}
+
+void Console::write(std::string_view text) {
+    events_.check();
+    for (char ch : text) {
+        put(static_cast<std::uint8_t>(ch));
+    }
+}
+
+void Console::writeLine(std::string_view text) {
+    write(text);
+    lineBreak();
+}
+
+void Console::writeRepeated(std::uint8_t code, int count) {
+    events_.check();
+    for (int i = 0; i < count; ++i) {
+        put(code);
+    }
+}
+
+void Console::writeInt(long value) { write(numberText(static_cast<double>(value)) + " "); }
+
+void Console::writeNumber(double value) { write(numberText(value) + " "); }
+
+void Console::writeFormatted(std::string_view mask, double value) {
+    write(formatUsing(mask, value));
+}
+
+void Console::nextZone() {
+    events_.check();
+    if (col_ > Columns) {
+        lineBreak();
+        return;
+    }
+    int next = ((col_ - 1) / ZoneWidth + 1) * ZoneWidth + 1;
+    if (next > Columns) {
+        lineBreak();
+    } else {
+        col_ = next;
+    }
+}
+
+std::string Console::rowText(int row) const { return textAt(row, 1, Columns); }
+
+std::string Console::textAt(int row, int col, int length) const {
+    std::string out;
+    for (int c = col; c < col + length && c <= Columns; ++c) {
+        out += static_cast<char>(charAt(row, c));
+    }
+    return out;
+}
+
+void Console::flush() { display_.present(*this); }
+
+} // namespace il

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace il {
+
+class Environment {
+  public:
+    virtual ~Environment() = default;
+    // The variable's value, or empty text when it is not set.
+    virtual std::string get(const std::string& name) const = 0;
+};
+
+class ProcessEnvironment final : public Environment {
+  public:
+    std::string get(const std::string& name) const override;
+};
+
+class FakeEnvironment final : public Environment {
+  public:
+    std::string get(const std::string& name) const override;
+    void set(const std::string& name, const std::string& value) { vars_[name] = value; }
+
+  private:
+    std::map<std::string, std::string> vars_;
+};
+
+} // namespace il

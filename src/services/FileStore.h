@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace il {
+
+// One open file of the store: bytes at offsets.
+class StoredFile {
+  public:
+    virtual ~StoredFile() = default;
+    // Up to `count` bytes from `offset`; fewer (or none) past the end.
+    virtual std::string readAt(std::int64_t offset, std::size_t count) = 0;
+    // Writes at `offset`, extending the file; returns only once the bytes are on the disk.
+    virtual void writeAt(std::int64_t offset, const std::string& bytes) = 0;
+    virtual std::int64_t size() = 0;
+};
+
+// Where files live: the host file system, or memory for tests. Every failure raises a
+// RuntimeError with the classic error number.
+class FileStore {
+  public:
+    virtual ~FileStore() = default;
+    // Opens for reading and writing, creating the file when absent.
+    virtual std::unique_ptr<StoredFile> open(const std::string& path) = 0;
+    // Opens for reading only; false when that fails for any reason.
+    virtual bool canRead(const std::string& path) = 0;
+    virtual void remove(const std::string& path) = 0;
+    // Replaces the whole file so that a failure half way leaves the old content whole
+    // (written aside, then renamed over it).
+    virtual void replace(const std::string& path, const std::string& bytes) = 0;
+};
+
+class HostFileStore final : public FileStore {
+  public:
+    std::unique_ptr<StoredFile> open(const std::string& path) override;
+    bool canRead(const std::string& path) override;
+    void remove(const std::string& path) override;
+    void replace(const std::string& path, const std::string& bytes) override;
+};
+
+// Test store: files are strings in memory; writes can be made to fail.
+class MemoryFileStore final : public FileStore {
+  public:
+    std::unique_ptr<StoredFile> open(const std::string& path) override;
+    bool canRead(const std::string& path) override;
+    void remove(const std::string& path) override;
+    void replace(const std::string& path, const std::string& bytes) override;
+
+    bool exists(const std::string& path) const { return files_->count(path) != 0; }
+    const std::string& contents(const std::string& path) const { return files_->at(path); }
+    void put(const std::string& path, std::string bytes) { (*files_)[path] = std::move(bytes); }
+    // Every write after the next `okWrites` ones fails with `errorNumber` (disk full etc.).
+    void failWritesAfter(int okWrites, int errorNumber);
+    // The folders that exist (paths without a trailing "/"); "" is always there.
+    void addFolder(const std::string& folder) { folders_->insert(folder); }
+
+  private:
+    void countWrite();
+    friend class MemoryStoredFile;
+    std::shared_ptr<std::map<std::string, std::string>> files_ =
+        std::make_shared<std::map<std::string, std::string>>();
+    std::shared_ptr<std::set<std::string>> folders_ = std::make_shared<std::set<std::string>>();
+    int okWrites_ = -1;
+    int failError_ = 0;
+};
+
+} // namespace il

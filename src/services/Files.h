@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace il {
+
+class Environment;
+class FileStore;
+
+// The old file names as the programs spell them ("B:\ddd\TIGERS  .TEM", "tlx01.dat") and the
+// host paths they stand for. A drive letter A-G maps to the folder named by
+// INNINGLEDGER_DRIVE_A ... INNINGLEDGER_DRIVE_G (an unmapped drive is not ready, error 71);
+// no drive is the data folder; "\" separates folders; blanks at the end of a base name before
+// its extension are dropped. A name holding "/" or a file part made only of dots is refused
+// (error 52) so that no name escapes its folder.
+class Files {
+  public:
+    Files(FileStore& store, const Environment& env, std::string dataFolder = ".");
+
+    std::string hostPath(std::string_view name) const;
+    // Opens the file for reading and closes it again; false on any failure.
+    bool probe(std::string_view name) const noexcept;
+    void remove(std::string_view name);
+
+    FileStore& store() const { return store_; }
+    const std::string& dataFolder() const { return dataFolder_; }
+
+  private:
+    FileStore& store_;
+    const Environment& env_;
+    std::string dataFolder_;
+};
+
+} // namespace il

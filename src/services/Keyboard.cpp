@@ -1,0 +1,111 @@
+#include "services/Keyboard.h"
+
+#include <csignal>
+
+#include "services/Console.h"
+#include "services/Errors.h"
+
+namespace il {
+
+namespace {
+// Keys held between two polls; more than a screenful of typing ahead is dropped, as the old
+// keyboard buffer did.
+constexpr std::size_t TypeAheadLimit = 64;
+constexpr std::uint8_t CtrlC = 3;
+} // namespace
+
+Keyboard::Keyboard(KeySource& source, Console& console, Events& events)
+    : source_(source), console_(console), events_(events) {
+    events_.attach(*this);
+}
+
+Keyboard::~Keyboard() { events_.detach(*this); }
+
+void Keyboard::pump() {
+    for (;;) {
+        Key k = source_.read(0);
+        if (k.empty()) {
+            return;
+        }
+        if (k.code() == CtrlC && k.isCharacter()) {
+            throw Interrupted(SIGINT);
+        }
+        if (f1Handler_ && k == keys::F1) {
+            auto handler = f1Handler_;
+            handler();
+            continue;
+        }
+        if (typedAhead_.size() < TypeAheadLimit) {
+            typedAhead_.push_back(k);
+        }
+    }
+}
+
+void Keyboard::checkEvents() { pump(); }
+
+Key Keyboard::take() {
+    if (!typedAhead_.empty()) {
+        Key k = typedAhead_.front();
+        typedAhead_.pop_front();
+        return k;
+    }
+    Key k = source_.read(PollWaitMs);
+    if (k.code() == CtrlC && k.isCharacter()) {
+        throw Interrupted(SIGINT);
+    }
+    if (f1Handler_ && k == keys::F1) {
+        auto handler = f1Handler_;
+        handler();
+        return {};
+    }
+    return k;
+}
+
+Key Keyboard::poll() {
+    events_.check();
+    console_.flush();
+    return take();
+}
+
+Key Keyboard::waitKey() {
+    for (;;) {
+        Key k = poll();
+        if (!k.empty()) {
+            return k;
+        }
+    }
+}
+
+std::string Keyboard::readLine(std::string_view prompt) {
+    console_.write(prompt);
+    int startCol = console_.cursorColumn();
+    int row = console_.cursorRow();
+    std::string line;
+    for (;;) {
+        Key k = waitKey();
+        if (k == keys::Enter) {
+            console_.writeLine();
+            return line;
+        }
+        if (k == keys::Backspace) {
+            if (!line.empty()) {
+                line.pop_back();
+                console_.moveTo(row, startCol + static_cast<int>(line.size()));
+                console_.write(" ");
+                console_.moveTo(row, startCol + static_cast<int>(line.size()));
+            }
+            continue;
+        }
+        if (k.isCharacter() && k.code() >= 32 && k.code() != 127 &&
+            startCol + static_cast<int>(line.size()) < Console::Columns) {
+            line += static_cast<char>(k.code());
+            console_.write(std::string(1, static_cast<char>(k.code())));
+        }
+    }
+}
+
+void Keyboard::trapF1(std::function<void()> handler) { f1Handler_ = std::move(handler); }
+
+void Keyboard::untrapF1() { f1Handler_ = nullptr; }
+
+} // namespace il

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace il {
+
+class Files;
+class StoredFile;
+
+// Stores `text` left-aligned in `field`, blank-padded; longer text is cut on the right.
+void setLeft(std::string& field, std::string_view text);
+// Stores `text` right-aligned in `field`, blank-padded; longer text is cut on the right.
+void setRight(std::string& field, std::string_view text);
+// 2 bytes, little-endian, two's complement.
+std::string packInt(std::int16_t value);
+std::int16_t unpackInt(std::string_view bytes);
+// The old run-time's 4-byte single: byte 3 the exponent biased by 128 (0 means zero), bytes
+// 2..0 the mantissa with the sign in bit 7 of byte 2 and an implied leading 1.
+std::string packSingle(float value);
+float unpackSingle(std::string_view bytes);
+
+// An ordered list of fixed-width fields laid end to end from byte 0 of a record.
+class RecordView {
+  public:
+    explicit RecordView(std::vector<int> widths);
+    int fieldCount() const { return static_cast<int>(offsets_.size()); }
+    int offset(int field) const { return offsets_.at(static_cast<std::size_t>(field)); }
+    int width(int field) const { return widths_.at(static_cast<std::size_t>(field)); }
+    // The field's bytes in `record` (fields are counted from 0).
+    std::string get(std::string_view record, int field) const;
+    void putLeft(std::string& record, int field, std::string_view text) const;
+    void putRight(std::string& record, int field, std::string_view text) const;
+
+  private:
+    std::vector<int> widths_;
+    std::vector<int> offsets_;
+};
+
+// A file of fixed-length records numbered from 1, created when absent. Reading past the end
+// gives a blank record; writing past the end extends the file. Several RecordFiles may be
+// open on the same file at once, each with its own buffer. Failures raise RuntimeError.
+class RecordFile {
+  public:
+    RecordFile(Files& files, std::string_view name, int recordLength);
+    ~RecordFile();
+    RecordFile(RecordFile&&) noexcept;
+    RecordFile& operator=(RecordFile&&) noexcept;
+
+    int recordLength() const { return recordLength_; }
+    // Record n (from 1), blank-padded to the record length.
+    std::string read(int n);
+    // Writes record n; `record` is blank-padded or cut to the record length.
+    void write(int n, std::string_view record);
+    // Length of the file in bytes.
+    std::int64_t length();
+    void close();
+    bool isOpen() const { return file_ != nullptr; }
+    const std::string& name() const { return name_; }
+
+  private:
+    std::string name_;
+    int recordLength_;
+    std::unique_ptr<StoredFile> file_;
+};
+
+} // namespace il

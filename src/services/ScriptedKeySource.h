@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string_view>
+#include <variant>
+
+#include "services/Keyboard.h"
+
+namespace il {
+
+class FakeClock;
+
+// Thrown when a scripted run has used up its keys and the program keeps waiting.
+class KeysExhausted {};
+
+// Test keyboard: a list of keys and pauses. A pause lets the fake clock run while the
+// program polls; once the script is used up and the program has waited a little longer,
+// the run stops with KeysExhausted.
+class ScriptedKeySource final : public KeySource {
+  public:
+    struct Pause {
+        double seconds;
+    };
+    using Step = std::variant<Key, Pause>;
+
+    explicit ScriptedKeySource(FakeClock& clock) : clock_(clock) {}
+
+    void add(Key k) { steps_.push_back(k); }
+    void add(std::initializer_list<Key> ks);
+    // Each character of the text as one key.
+    void type(std::string_view text);
+    void pause(double seconds) { steps_.push_back(Pause{seconds}); }
+    bool exhausted() const { return steps_.empty(); }
+    int refusals() const { return refusals_; }
+
+    Key read(int waitMs) override;
+    void refuse() override { ++refusals_; }
+
+  private:
+    FakeClock& clock_;
+    std::deque<Step> steps_;
+    double idle_ = 0;
+    int refusals_ = 0;
+};
+
+} // namespace il

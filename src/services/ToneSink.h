@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace il {
+
+class Environment;
+
+// Where tones sound. The sound service schedules every tone on one time line (a single
+// voice, as the old speaker had) and hands each to the sink with its start time.
+class ToneSink {
+  public:
+    virtual ~ToneSink() = default;
+    // `frequency` 0 is silence. `start` is on the clock's time line, in seconds; tones come
+    // in order and never overlap.
+    virtual void play(double start, double frequency, double seconds) = 0;
+    // Cuts off whatever is still sounding or buffered, from `at` on.
+    virtual void stop(double at) { (void)at; }
+};
+
+class SilentToneSink final : public ToneSink {
+  public:
+    void play(double, double, double) override {}
+};
+
+// Test sink: keeps every tone for the test to read.
+class RecordingToneSink final : public ToneSink {
+  public:
+    struct Tone {
+        double start;
+        double frequency;
+        double seconds;
+    };
+    void play(double start, double frequency, double seconds) override {
+        tones.push_back({start, frequency, seconds});
+    }
+    std::vector<Tone> tones;
+};
+
+// The sink that INNINGLEDGER_SOUND names: "off", "wav:FILE", or unset for the audio device
+// (silent when there is none). Fails with a RuntimeError when a WAV file cannot be written.
+std::unique_ptr<ToneSink> makeToneSink(const Environment& env);
+
+} // namespace il

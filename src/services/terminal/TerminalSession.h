@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace il {
+
+class Display;
+class KeySource;
+
+// The real terminal for the length of a run: ncursesw set up, the screen model shown on it,
+// keys decoded from it, stderr sent to a log file while the screen is up, and the terminal
+// restored on every way out (normal end, an error, Ctrl+C, SIGTERM, SIGHUP).
+class TerminalSession {
+  public:
+    TerminalSession();
+    ~TerminalSession();
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+
+    Display& display();
+    KeySource& keys();
+
+    // Gives the terminal back (idempotent); called before any message is printed.
+    void restore();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace il

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/Dispatcher.h"
+#include "data/GameState.h"
+#include "services/Clock.h"
+#include "services/Console.h"
+#include "services/Environment.h"
+#include "services/Events.h"
+#include "services/FileStore.h"
+#include "services/Files.h"
+#include "services/Keyboard.h"
+#include "services/Printer.h"
+#include "services/ScriptedKeySource.h"
+#include "services/Services.h"
+#include "services/Sound.h"
+#include "services/ToneSink.h"
+
+namespace il::test {
+
+// A headless system: scripted keys, a fake clock, files in memory, a memory printer and a
+// recording tone sink. A test scripts keys, runs a program by name and reads what it left.
+class Harness {
+  public:
+    Harness();
+
+    // How a run ended.
+    struct Run {
+        enum class End { HandOver, SystemEnded, KeysExhausted } end;
+        std::string handedTo; // for HandOver
+    };
+
+    // Runs one program with the current game state until it hands over, ends the system or
+    // waits for keys beyond the script.
+    Run run(const std::string& program);
+
+    // Shortcuts for the screen.
+    std::string text(int row, int col, int length) const { return console.textAt(row, col, length); }
+    std::string row(int r) const { return console.rowText(r); }
+    const Cell& cell(int row, int col) const { return console.cell(row, col); }
+    // The tones that sounded, as (frequency, ticks) pairs rounded to 0.01 tick.
+    std::vector<std::pair<double, double>> tonesInTicks() const;
+    int beeps() const; // tones of the beep's frequency and length
+
+    FakeClock clock;
+    FakeEnvironment env;
+    MemoryFileStore store;
+    Events events;
+    HeadlessDisplay display;
+    ScriptedKeySource keys{clock};
+    RecordingToneSink tones;
+    MemoryPrinterSink printed;
+    Console console{display, events};
+    Keyboard keyboard{keys, console, events};
+    Sound sound{clock, events, tones};
+    Files files{store, env, "data"};
+    Printer printer{printed, events};
+    Services sv{console, keyboard, sound, files, printer, clock, env, events};
+    Dispatcher dispatcher{sv};
+    GameState& game = dispatcher.game();
+};
+
+} // namespace il::test
