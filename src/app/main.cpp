@@ -64,7 +64,7 @@ int runSystem(const std::string& first) {
     Dispatcher::Outcome outcome{Dispatcher::Outcome::Kind::SystemEnded, {}};
     std::string failure;
     int signal = 0;
-    {
+    try {
         TerminalSession terminal;
         Console console(terminal.display(), events);
         Keyboard keyboard(terminal.keys(), console, events);
@@ -82,6 +82,10 @@ int runSystem(const std::string& first) {
             failure = std::string("internal error: ") + e.what();
         }
         terminal.restore();
+    } catch (const RuntimeError& e) {
+        // The terminal could not be set up (no terminal, unknown terminal type).
+        std::fprintf(stderr, "inningledger: %s\n", e.what());
+        return 1;
     }
     if (signal) {
         return 128 + signal;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace il {
 
@@ -21,6 +23,12 @@ struct FileCheck {
 // with name, drive and path set to what worked. After three failed answers it shows the
 // three-strikes message and hands over to HQMAIN (it does not return).
 void FILECHK(Services& sv, FileCheck& check);
+
+// The folders of a search path, at most 20, empty entries dropped. Entries are separated by
+// ";" and by ":" (the host's separator), except that a ":" right after a single letter at the
+// start of an entry is a drive colon, unless a "/" follows it: "C:\;C:\DATA" is two entries,
+// and so is "/usr/bin:/bin".
+std::vector<std::string> splitSearchPath(std::string_view searchPath);
 
 // Normalises a typed subdirectory path: "ddd" and "\ddd" become "\ddd\", "ddd\" and "\"
 // become empty, a path of two levels stays as typed.

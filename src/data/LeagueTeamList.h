@@ -19,16 +19,22 @@ class LeagueTeamList {
     static constexpr std::string_view FileBase = "tlx01";
     static constexpr std::string_view FileExtension = ".dat";
     static constexpr std::string_view EndMarker = "END           ";
+    // Raised by add() when the list holds Capacity - 1 names: the old run-time's "subscript
+    // out of range", the error a full list ran into.
+    static constexpr int FullError = 9;
 
     // Reads the list under `name` (as located by the file check). A file that is shorter than
-    // a whole record or whose last record lacks the marker is read as far as it is valid.
+    // a whole record or whose last record lacks the marker is read as far as it is valid; at
+    // most Capacity - 1 names are taken. An absent file is refused (53), not created.
     static LeagueTeamList load(Files& files, std::string_view name);
 
     const std::vector<std::string>& names() const { return names_; } // 14 characters each
     int count() const { return static_cast<int>(names_.size()); }
+    bool isFull() const { return count() >= Capacity - 1; }
 
     // Adds a name (blank-padded to 14); false when the team is there already. The list is kept
-    // in ascending order of character codes.
+    // in ascending order of character codes. A new name for a full list raises RuntimeError
+    // FullError and leaves the list as it was.
     bool add(std::string_view name);
     // Removes the first team whose first 8 characters match; false when none does.
     bool remove(std::string_view name);
@@ -38,6 +44,10 @@ class LeagueTeamList {
     void save(Files& files, std::string_view name) const;
 
     static std::string padded(std::string_view name);
+
+    // The records that save() writes: the names ten to a record, the end marker right after
+    // them and blanks to the end of its record.
+    std::string records() const;
 
   private:
     std::vector<std::string> names_;

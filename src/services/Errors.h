@@ -7,6 +7,8 @@ namespace il {
 
 // Run-time error numbers of the old run-time; programs show them in their error boxes.
 namespace err {
+inline constexpr int IllegalFunctionCall = 5;
+inline constexpr int Overflow = 6;
 inline constexpr int UnmatchedChoice = 39;
 inline constexpr int DeviceTimeout = 24;
 inline constexpr int DeviceFault = 25;

@@ -50,22 +50,29 @@ class MemoryFileStore final : public FileStore {
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
 
-    bool exists(const std::string& path) const { return files_->count(path) != 0; }
-    const std::string& contents(const std::string& path) const { return files_->at(path); }
-    void put(const std::string& path, std::string bytes) { (*files_)[path] = std::move(bytes); }
-    // Every write after the next `okWrites` ones fails with `errorNumber` (disk full etc.).
+    bool exists(const std::string& path) const { return state_->files.count(path) != 0; }
+    const std::string& contents(const std::string& path) const { return state_->files.at(path); }
+    void put(const std::string& path, std::string bytes) { state_->files[path] = std::move(bytes); }
+    // Every write after the next `okWrites` ones fails with `errorNumber` (disk full etc.);
+    // a negative count lets every write succeed again.
     void failWritesAfter(int okWrites, int errorNumber);
     // The folders that exist (paths without a trailing "/"); "" is always there.
-    void addFolder(const std::string& folder) { folders_->insert(folder); }
+    void addFolder(const std::string& folder) { state_->folders.insert(folder); }
 
   private:
-    void countWrite();
+    // What the store and its open files share: several handles on one file see each other's
+    // writes, and the write failures count across all of them.
+    struct State {
+        std::map<std::string, std::string> files;
+        std::set<std::string> folders;
+        int okWrites = -1; // -1: writes never fail
+        int failError = 0;
+        // Counts one write; throws once the good writes are used up.
+        void countWrite(const std::string& path);
+    };
     friend class MemoryStoredFile;
-    std::shared_ptr<std::map<std::string, std::string>> files_ =
-        std::make_shared<std::map<std::string, std::string>>();
-    std::shared_ptr<std::set<std::string>> folders_ = std::make_shared<std::set<std::string>>();
-    int okWrites_ = -1;
-    int failError_ = 0;
+    bool folderExists(const std::string& path) const;
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 } // namespace il

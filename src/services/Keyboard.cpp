@@ -44,12 +44,14 @@ void Keyboard::pump() {
 void Keyboard::checkEvents() { pump(); }
 
 Key Keyboard::take() {
+    Key k;
     if (!typedAhead_.empty()) {
-        Key k = typedAhead_.front();
+        // A key typed ahead before F1 was armed is taken by the trap now.
+        k = typedAhead_.front();
         typedAhead_.pop_front();
-        return k;
+    } else {
+        k = source_.read(PollWaitMs);
     }
-    Key k = source_.read(PollWaitMs);
     if (k.code() == CtrlC && k.isCharacter()) {
         throw Interrupted(SIGINT);
     }

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "services/Errors.h"
 
 namespace il {
 
@@ -44,7 +48,16 @@ std::string numberText(double value) {
     return (v < 0 ? "-" : " ") + digits;
 }
 
-int roundToInt(double value) { return static_cast<int>(std::nearbyint(value)); }
+int roundToInt(double value) {
+    double rounded = std::nearbyint(value);
+    // Beyond the int range (or not a number) the conversion is undefined: the old run-time
+    // raised an overflow there.
+    if (!(rounded >= static_cast<double>(std::numeric_limits<int>::min()) &&
+          rounded <= static_cast<double>(std::numeric_limits<int>::max()))) {
+        throw RuntimeError(err::Overflow, "overflow: " + std::to_string(value));
+    }
+    return static_cast<int>(rounded);
+}
 
 namespace {
 
@@ -55,25 +68,31 @@ bool startsField(std::string_view mask, std::size_t i) {
     return mask[i] == '.' && i + 1 < mask.size() && mask[i + 1] == '#';
 }
 
+// `value` with `decimals` digits after the point, however long that is.
+std::string fixedText(double value, int decimals) {
+    int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
+    return text;
+}
+
 std::string formatField(std::string_view field, double value) {
     std::size_t point = field.find('.');
-    int decimals = 0;
-    int intDigits = 0;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '#') {
-            continue;
-        }
-        if (point != std::string_view::npos && i > point) {
-            ++decimals;
-        } else {
-            ++intDigits;
-        }
+    int decimals = point == std::string_view::npos
+                       ? 0
+                       : static_cast<int>(field.size() - point - 1); // '#'s after the point
+    // A value halfway between two printed forms goes away from zero, as the old run-time's
+    // masks did (printf alone would take the even neighbour of an exact half).
+    double scale = std::pow(10.0, decimals);
+    double scaled = value * scale;
+    double rounded = std::fabs(scaled) < 1e15 ? std::round(scaled) / scale : value;
+    std::string text = fixedText(rounded, decimals);
+    if (point != std::string_view::npos && decimals == 0) {
+        text += '.'; // "##." prints its point
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    std::string text = buf;
-    // No digit position before the point: drop the leading zero of a value below 1.
-    if (intDigits == 0) {
+    // The 0 before the point of a value below 1 is printed only where the field has room for
+    // it: never in ".##", and not beside a minus sign in "#.##".
+    if (text.size() > field.size()) {
         if (text.rfind("0.", 0) == 0) {
             text.erase(0, 1);
         } else if (text.rfind("-0.", 0) == 0) {

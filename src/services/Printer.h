@@ -24,9 +24,9 @@ class MemoryPrinterSink final : public PrinterSink {
     void begin() override;
     void send(const std::string& bytes) override;
     void end() override;
-    std::string bytes;    // all runs, one after the other
-    int runs = 0;         // completed runs
-    int failWith = 0;     // a non-zero error number makes begin() and send() fail
+    std::string bytes; // all runs, one after the other
+    int runs = 0;      // completed runs
+    int failWith = 0;  // a non-zero error number makes begin() and send() fail
 };
 
 // "LPT1:": the sink INNINGLEDGER_PRINTER names ("raw:PATH" appends the bytes to a file or
@@ -59,6 +59,10 @@ class Printer {
     int column() const { return column_; }
 
   private:
+    void requireOpen() const;
+    // The bytes for `text` with the line breaks the width asks for; moves the column on.
+    std::string layout(std::string_view text);
+
     PrinterSink& sink_;
     Events& events_;
     bool open_ = false;

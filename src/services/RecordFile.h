@@ -62,6 +62,9 @@ class RecordFile {
     const std::string& name() const { return name_; }
 
   private:
+    // Where record n starts; refuses a closed file and a record number below 1.
+    std::int64_t offsetOf(int n) const;
+
     std::string name_;
     int recordLength_;
     std::unique_ptr<StoredFile> file_;

@@ -33,7 +33,11 @@ int Sound::queuedNotes() const {
 
 void Sound::enqueue(double frequency, double seconds, double soundingSeconds) {
     double start = std::max(timelineEnd_, clock_.now());
-    if (soundingSeconds > 0 && frequency > 0) {
+    if (frequency <= 0) {
+        // A silent tick or a pause is silence for its whole length.
+        soundingSeconds = 0;
+    }
+    if (soundingSeconds > 0) {
         sink_.play(start, frequency, soundingSeconds);
     }
     if (seconds > soundingSeconds) {

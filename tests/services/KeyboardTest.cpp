@@ -41,13 +41,27 @@ TEST_F(KeyboardTest, PollWaitsBrieflyWithoutAKey) {
 TEST_F(KeyboardTest, TrappedF1RunsTheHandlerAndIsNeverReturned) {
     int calls = 0;
     kb.trapF1([&] { ++calls; });
-    keys.add({keys::F1, Key::character('x'), keys::F1});
+    keys.add({keys::F1, Key::character('x')});
+    keys.pause(0.1);
+    keys.add(keys::F1);
     EXPECT_EQ(kb.waitKey(), Key::character('x'));
     EXPECT_EQ(calls, 1);
-    // A later F1 is taken by the event check of any service call, here a console write.
+    // A later F1 is taken by the event check of any service call: here the polls.
+    EXPECT_TRUE(kb.poll().empty());
+    while (!keys.exhausted()) {
+        EXPECT_TRUE(kb.poll().empty());
+    }
     con.write("");
     EXPECT_EQ(calls, 2);
-    EXPECT_TRUE(kb.poll().empty());
+}
+
+TEST_F(KeyboardTest, F1TypedAheadBeforeTheTrapIsTakenByIt) {
+    keys.add({keys::F1, Key::character('y')});
+    con.write(""); // both keys reach the type-ahead before the trap is armed
+    int calls = 0;
+    kb.trapF1([&] { ++calls; });
+    EXPECT_EQ(kb.waitKey(), Key::character('y'));
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(KeyboardTest, UntrappedF1IsAnOrdinaryExtendedKey) {

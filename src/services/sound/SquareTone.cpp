@@ -16,8 +16,7 @@ std::int64_t samplesFor(double seconds, int sampleRate) {
 SquareTone::SquareTone(int sampleRate, double frequency, std::int64_t samples)
     // A square above half the sample rate would only alias into some other pitch: it is
     // rendered as silence.
-    : cyclesPerSample_(frequency > 0 && frequency < sampleRate / 2.0 ? frequency / sampleRate
-                                                                     : 0),
+    : cyclesPerSample_(frequency > 0 && frequency < sampleRate / 2.0 ? frequency / sampleRate : 0),
       total_(std::max<std::int64_t>(samples, 0)),
       ramp_(std::min(samplesFor(RampSeconds, sampleRate), total_ / 4)) {}
 

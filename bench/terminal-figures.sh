@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Terminal figures of the real backend, measured in an 80 x 25 tmux pane with the binary run
+# under `script`, which records every byte written to the terminal with its time:
+#   (a) processor time used while idle at the first splash screen over 10 s;
+#   (b) time from start to the first byte and to the whole first screen on the terminal;
+#   (c) bytes written for one key that changes one line (an invalid key at the main menu,
+#       which shows " INVALID KEY INPUT " on row 25), beside a whole-screen change and idle.
+# Usage: bash bench/terminal-figures.sh path/to/inningledger [idle-seconds] [start-runs]
+set -euo pipefail
+export LC_ALL=C.UTF-8
+
+BIN=$(realpath "${1:?usage: bash $0 path/to/inningledger [idle-seconds] [start-runs]}")
+IDLE_SECONDS=${2:-10}
+START_RUNS=${3:-5}
+for tool in tmux script awk; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }
+done
+
+WORK=$(mktemp -d)
+SOCKET="il-bench-$$"
+trap 'tmux -L "$SOCKET" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/home" "$WORK/data"
+TERM_NAME=screen
+infocmp tmux-256color >/dev/null 2>&1 && TERM_NAME=tmux-256color
+printf 'set -g status off\nset -g default-terminal %s\n' "$TERM_NAME" >"$WORK/tmux.conf"
+
+screen() { tmux -L "$SOCKET" capture-pane -p -t main; }
+wait_for() {
+    local deadline=$((SECONDS + 15))
+    until screen | grep -qF -- "$1"; do
+        ((SECONDS < deadline)) || { echo "timed out waiting for '$1'" >&2; screen >&2; exit 1; }
+        sleep 0.02
+    done
+}
+wait_file() {
+    local deadline=$((SECONDS + 15))
+    until [[ -s "$1" ]]; do
+        ((SECONDS < deadline)) || { echo "timed out waiting for $1" >&2; exit 1; }
+        sleep 0.02
+    done
+}
+send() { tmux -L "$SOCKET" send-keys -t main "$@"; }
+
+# Starts one run: the binary under script, its pid in run/pid, its timing in run/timing.
+start_run() {
+    local run=$1
+    mkdir -p "$run"
+    cat >"$run/cmd.sh" <<CMD
+echo \$\$ >"$run/pid"
+exec "$BIN"
+CMD
+    tmux -L "$SOCKET" -f "$WORK/tmux.conf" new-session -d -s main -x 80 -y 25 -c "$WORK/data" \
+        "env -u XDG_STATE_HOME HOME='$WORK/home' INNINGLEDGER_SOUND=off \
+         script -q -f -m advanced -I '$run/in' -O '$run/out' -T '$run/timing' -c 'sh $run/cmd.sh'; \
+         echo done >'$run/ended'; sleep 600"
+}
+end_run() {
+    wait_file "$1/ended"
+    tmux -L "$SOCKET" kill-server 2>/dev/null || true
+}
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+# Output bytes from the start up to the end of TEXT's first appearance, and the time then.
+time_to_text() {
+    local run=$1 text=$2 offset
+    offset=$(tail -n +2 "$run/out" | grep -a -b -o -F -- "$text" | head -1 | cut -d: -f1)
+    awk -v need=$((offset + ${#text})) '
+        $1 == "I" || $1 == "O" { t += $2 }
+        $1 == "O" { if (!first) first = t; bytes += $3; if (bytes >= need) { printf "%.1f %.1f\n", first * 1000, t * 1000; exit } }
+    ' "$run/timing"
+}
+
+# Output bytes after input number N (counted from 1) until the next input.
+bytes_after_input() {
+    awk -v n="$2" '
+        $1 == "I" { seen++ }
+        $1 == "O" && seen == n { bytes += $3 }
+        END { print bytes + 0 }
+    ' "$1/timing"
+}
+
+# Output bytes written while nothing was typed, after the screen had first been drawn.
+bytes_before_first_input() {
+    awk -v from="$2" '
+        $1 == "I" { exit }
+        $1 == "O" { total += $3; if (total > from) idle += (total - from > $3 ? $3 : total - from) }
+        END { print idle + 0 }
+    ' "$1/timing"
+}
+
+clk_tck=$(getconf CLK_TCK)
+
+# Main run: idle, then the walk to the main menu and one invalid key there.
+main=$WORK/main
+start_run "$main"
+wait_for "Press any key to continue"
+sleep 0.5 # let start-up work settle before measuring the idle state
+pid=$(cat "$main/pid")
+drawn_bytes=$(($(stat -c %s "$main/out") - $(head -1 "$main/out" | wc -c)))
+t0=$(cpu_ticks "$pid")
+sleep "$IDLE_SECONDS"
+t1=$(cpu_ticks "$pid")
+send x
+wait_for "Team Data Base"
+send x
+wait_for "Inningledger Menu"
+sleep 0.5
+send z
+wait_for "INVALID KEY INPUT"
+sleep 0.5
+send 9
+end_run "$main"
+
+idle_bytes=$(bytes_before_first_input "$main" "$drawn_bytes")
+screen_change=$(bytes_after_input "$main" 1)
+menu_bytes=$(bytes_after_input "$main" 2)
+key_bytes=$(bytes_after_input "$main" 3)
+
+# Start-up runs.
+starts=()
+for ((i = 1; i <= START_RUNS; i++)); do
+    run=$WORK/start$i
+    start_run "$run"
+    wait_for "Press any key to continue"
+    send C-c
+    end_run "$run"
+    starts+=("$(time_to_text "$run" "Press any key to continue")")
+done
+
+echo "Terminal figures (80 x 25 tmux pane, TERM=$TERM_NAME, sound off)"
+awk -v d="$((t1 - t0))" -v hz="$clk_tck" -v s="$IDLE_SECONDS" 'BEGIN {
+    printf "(a) idle at the first splash screen: %d ticks of %d Hz in %d s = %.2f%% of one core\n", d, hz, s, 100 * d / hz / s }'
+printf '%s\n' "${starts[@]}" | sort -n -k2 | awk '
+    { first[NR] = $1; whole[NR] = $2 }
+    END {
+        m = int((NR + 1) / 2)
+        printf "(b) start to first byte / whole first screen, median of %d runs: %.1f ms / %.1f ms (fastest %.1f, slowest %.1f)\n", NR, first[m], whole[m], whole[1], whole[NR]
+    }'
+echo "(c) bytes for one key changing one line (invalid key at the main menu): $key_bytes"
+echo "    for comparison: first screen $drawn_bytes, splash 1 -> splash 2 $screen_change, splash 2 -> main menu $menu_bytes, idle for $IDLE_SECONDS s: $idle_bytes"

@@ -1,0 +1,33 @@
+#include "data/InningsText.h"
+
+#include <cmath>
+
+#include "data/NumberReading.h"
+#include "services/NumberFormat.h"
+
+namespace il {
+
+Innings readInnings(std::string_view text) {
+    double value = readNumber(text);
+    double whole = std::trunc(value);
+    return {static_cast<int>(whole), roundToInt((value - whole) * 10)};
+}
+
+std::string inningsText(Innings innings) {
+    float v = static_cast<float>(innings.whole) + static_cast<float>(innings.outs) * 0.1f;
+    std::string t = numberText(v).substr(1);
+    bool hasPoint = t.find('.') != std::string::npos;
+    if (v >= 0.1f && v <= 9.9f) {
+        return hasPoint ? (t + "0").substr(0, 3) : t + ".0";
+    }
+    if (v >= 10.0f && v <= 99.9f) {
+        return hasPoint ? (t + "0").substr(0, 4) : t + ".0";
+    }
+    if (hasPoint) {
+        return (t + "0").substr(0, 5);
+    }
+    // No innings at all is written 00.0; a whole hundred or more keeps all its digits.
+    return v == 0.0f ? "00.0" : t + ".0";
+}
+
+} // namespace il

@@ -1,0 +1,114 @@
+#include "data/LeagueTeamList.h"
+
+#include <algorithm>
+
+#include "data/TeamFileName.h"
+#include "services/Errors.h"
+#include "services/FileStore.h"
+#include "services/Files.h"
+#include "services/NumberFormat.h"
+#include "services/RecordFile.h"
+
+namespace il {
+
+namespace {
+
+constexpr std::size_t Width = LeagueTeamList::EntryWidth;
+
+bool isBlank(const std::string& entry) {
+    return entry.find_first_not_of(' ') == std::string::npos;
+}
+
+} // namespace
+
+std::string LeagueTeamList::padded(std::string_view name) {
+    std::string entry(Width, ' ');
+    setLeft(entry, name);
+    return entry;
+}
+
+LeagueTeamList LeagueTeamList::load(Files& files, std::string_view name) {
+    if (!files.probe(name)) {
+        throw RuntimeError(err::FileNotFound,
+                           "league team list " + std::string(name) + " not found");
+    }
+    RecordFile file(files, name, RecordLength);
+    int records = roundToInt(static_cast<double>(file.length()) / RecordLength);
+    LeagueTeamList list;
+    // Every record is read up to its end marker or its tenth entry; a record left over from
+    // a longer list begins with a marker and so adds nothing. A blank entry, which no team
+    // has, ends a record as well: it is what a cut-off last record reads as.
+    for (int r = 1; r <= records; ++r) {
+        std::string record = file.read(r);
+        for (int k = 0; k < EntriesPerRecord; ++k) {
+            std::string entry = record.substr(static_cast<std::size_t>(k) * Width, Width);
+            if (entry == EndMarker || isBlank(entry)) {
+                break;
+            }
+            if (list.isFull()) {
+                return list;
+            }
+            list.names_.push_back(std::move(entry));
+        }
+    }
+    return list;
+}
+
+bool LeagueTeamList::add(std::string_view name) {
+    std::string entry = padded(name);
+    if (std::find(names_.begin(), names_.end(), entry) != names_.end()) {
+        return false;
+    }
+    if (isFull()) {
+        throw RuntimeError(FullError, "the league team list holds " + std::to_string(Capacity - 1) +
+                                          " teams already");
+    }
+    names_.push_back(std::move(entry));
+    // Neighbour-swapping passes until none swaps leave equal names in place: a stable sort.
+    std::stable_sort(names_.begin(), names_.end());
+    return true;
+}
+
+bool LeagueTeamList::remove(std::string_view name) {
+    // The first characters name the team file, so they decide which team goes.
+    std::string key = teamFileBase(name);
+    auto match = std::find_if(names_.begin(), names_.end(), [&](const std::string& entry) {
+        return entry.compare(0, key.size(), key) == 0;
+    });
+    if (match == names_.end()) {
+        return false;
+    }
+    names_.erase(match);
+    return true;
+}
+
+std::string LeagueTeamList::records() const {
+    // The names, the end marker right after them, blanks to the end of its record.
+    std::string bytes;
+    for (const std::string& entry : names_) {
+        bytes += padded(entry);
+    }
+    bytes += EndMarker;
+    std::size_t length = (bytes.size() + RecordLength - 1) / RecordLength * RecordLength;
+    bytes.resize(length, ' ');
+    return bytes;
+}
+
+void LeagueTeamList::save(Files& files, std::string_view name) const {
+    std::string path = files.hostPath(name);
+    FileStore& store = files.store();
+    std::string old;
+    if (store.canRead(path)) {
+        auto file = store.open(path);
+        old = file->readAt(0, static_cast<std::size_t>(file->size()));
+    }
+    // The whole new content at once, the old records after the rewritten ones copied as they
+    // are, so that the store can put it in place whole or not at all.
+    std::string bytes = records();
+    if (old.size() > bytes.size()) {
+        bytes += old.substr(bytes.size());
+    }
+    store.replace(path, bytes);
+}
+
+} // namespace il

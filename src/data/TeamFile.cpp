@@ -1,0 +1,141 @@
+#include "data/TeamFile.h"
+
+#include "services/Errors.h"
+#include "services/Files.h"
+
+namespace il {
+
+namespace {
+
+[[noreturn]] void refuse(const std::string& file, const std::string& why) {
+    throw RuntimeError(err::BadRecordNumber, "invalid team file " + file + ": " + why);
+}
+
+} // namespace
+
+TeamFile TeamFile::open(Files& files, std::string_view name) {
+    if (!files.probe(name)) {
+        throw RuntimeError(err::FileNotFound, "team file " + std::string(name) + " not found");
+    }
+    TeamFile team(RecordFile(files, name, TeamRecordLength));
+    if (team.recordCount() < RosterRecords) {
+        refuse(team.name(),
+               "shorter than its " + std::to_string(RosterRecords) + " roster records");
+    }
+    team.walkRoster();
+    return team;
+}
+
+TeamFile TeamFile::create(Files& files, std::string_view name,
+                          const std::function<void(int)>& afterRecord) {
+    TeamFile team(RecordFile(files, name, TeamRecordLength));
+    for (int n = 1; n <= FormattedRecords; ++n) {
+        team.file_.write(n, formattedRecord(n));
+        if (afterRecord) {
+            afterRecord(n);
+        }
+    }
+    team.roster_.clear();
+    return team;
+}
+
+std::string TeamFile::formattedRecord(int n) {
+    std::string record(TeamRecordLength, ' ');
+    if (n <= RosterRecords) {
+        record.replace(0, RosterEntry::EndMarker.size(), RosterEntry::EndMarker);
+    }
+    return record;
+}
+
+const std::vector<RosterEntry>& TeamFile::walkRoster() {
+    std::vector<RosterEntry> found;
+    for (int n = 1; n <= RosterRecords; ++n) {
+        RosterEntry entry = decode<RosterEntry>(file_.read(n));
+        if (entry.isEndMarker()) {
+            roster_ = std::move(found);
+            return roster_;
+        }
+        found.push_back(std::move(entry));
+    }
+    refuse(name(), "no end of roster in records 1 to " + std::to_string(RosterRecords));
+}
+
+RosterEntry TeamFile::readRosterEntry(int slot) {
+    checkRosterSlot(slot);
+    return decode<RosterEntry>(file_.read(slot));
+}
+
+void TeamFile::writeRosterEntry(int slot, const RosterEntry& entry) {
+    checkRosterSlot(slot);
+    file_.write(slot, encode(entry));
+}
+
+PlayerBlock TeamFile::readBlock(int slot) {
+    return readBlockAt(blockStartOf(slot));
+}
+
+void TeamFile::writeBlock(int slot, const PlayerBlock& block) {
+    writeBlockAt(blockStartOf(slot), block);
+}
+
+PlayerBlock TeamFile::readBlockAt(int record) {
+    checkBlockRecords(record, PlayerBlock::Records, true);
+    PlayerBlock block;
+    block.header = decode<PlayerHeader>(file_.read(record));
+    block.batting = decode<BattingTotals>(file_.read(record + 1));
+    block.vsRight = decode<BattingVsRight>(file_.read(record + 2));
+    block.vsLeft = decode<BattingVsLeft>(file_.read(record + 3));
+    block.pitching = decode<PitchingTotals>(file_.read(record + 4));
+    return block;
+}
+
+void TeamFile::writeBlockAt(int record, const PlayerBlock& block) {
+    checkBlockRecords(record, PlayerBlock::Records, false);
+    file_.write(record, encode(block.header));
+    file_.write(record + 1, encode(block.batting));
+    file_.write(record + 2, encode(block.vsRight));
+    file_.write(record + 3, encode(block.vsLeft));
+    file_.write(record + 4, encode(block.pitching));
+}
+
+std::string TeamFile::readRecord(int record) {
+    checkBlockRecords(record, 1, true);
+    return file_.read(record);
+}
+
+void TeamFile::writeRecord(int record, std::string_view bytes) {
+    checkBlockRecords(record, 1, false);
+    file_.write(record, bytes);
+}
+
+int TeamFile::recordCount() {
+    return static_cast<int>(file_.length() / TeamRecordLength);
+}
+
+int TeamFile::blockStartOf(int slot) const {
+    if (slot < 1 || slot > rosterCount()) {
+        throw RuntimeError(err::BadRecordNumber, "roster slot " + std::to_string(slot) +
+                                                     " is not in the roster of " + name());
+    }
+    return roster_[static_cast<std::size_t>(slot - 1)].blockStart();
+}
+
+void TeamFile::checkRosterSlot(int slot) const {
+    if (slot < 1 || slot > RosterRecords) {
+        throw RuntimeError(err::BadRecordNumber,
+                           "record " + std::to_string(slot) + " is not a roster record");
+    }
+}
+
+void TeamFile::checkBlockRecords(int first, int count, bool reading) {
+    if (first < FirstBlockRecord) {
+        refuse(name(), "player block at record " + std::to_string(first) + ", below record " +
+                           std::to_string(FirstBlockRecord));
+    }
+    if (reading && first + count - 1 > recordCount()) {
+        refuse(name(), "player block at record " + std::to_string(first) +
+                           " lies past the end of the file");
+    }
+}
+
+} // namespace il

@@ -1,0 +1,25 @@
+#include "data/TeamFileName.h"
+
+#include "data/LeagueTeamList.h"
+#include "services/Errors.h"
+
+namespace il {
+
+std::string teamFileBase(std::string_view teamName) {
+    return LeagueTeamList::padded(teamName).substr(0, TeamFileBaseLength);
+}
+
+std::string teamFileName(std::string_view drive, std::string_view path, std::string_view teamName) {
+    if (teamName.find_first_of("/\\") != std::string_view::npos) {
+        throw RuntimeError(err::BadFileName,
+                           "team name \"" + std::string(teamName) + "\" holds a folder separator");
+    }
+    std::string base = teamFileBase(teamName);
+    if (base.find_first_not_of(". ") == std::string::npos) {
+        throw RuntimeError(err::BadFileName,
+                           "team name \"" + std::string(teamName) + "\" names no team file");
+    }
+    return std::string(drive) + std::string(path) + base + std::string(TeamFileExtension);
+}
+
+} // namespace il

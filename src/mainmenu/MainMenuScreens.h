@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "common/TLXCOLOR.h"
+
+// The main menu's screens as data: texts, places, colours and the refusal tones.
+namespace il::mainmenu {
+
+inline constexpr TlxColours Colour = TLXCOLOR();
+
+struct ScreenText {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+struct Tone {
+    double frequency;
+    double ticks;
+};
+
+struct Box {
+    int top;
+    int left;
+    int bottom;
+    int right;
+};
+
+// --- The menu ---------------------------------------------------------------------------
+
+inline constexpr Box MenuBox{1, 53, 7, 80};
+inline constexpr ScreenText MenuTitle{1, 58, " Inningledger Menu "};
+
+// Lines 1 to 5 are shown on rows 2 to 6 at column 60.
+inline constexpr int MenuLineColumn = 60;
+inline constexpr int FirstMenuRow = 2;
+inline constexpr int ShownMenuLines = 5;
+inline constexpr std::array<std::string_view, 10> MenuLines = {
+    " ",
+    "Game Update      1",
+    "Team Data Base   2",
+    "                  ",
+    "Return to System 9",
+    "                  ",
+    "                  ",
+    "                  ",
+    "                  ",
+    "                  ",
+};
+
+inline constexpr ScreenText InvalidKeyMessage{25, 30, " INVALID KEY INPUT "};
+inline constexpr int InvalidKeyClearWidth = 32;
+
+// --- The opponent entry -----------------------------------------------------------------
+
+inline constexpr ScreenText OpponentPrompt{11, 25, "PLEASE ENTER THE OPPONENTS NAME"};
+inline constexpr int EntryRow = 13;
+inline constexpr int EntryStartColumn = 33; // the first typed character
+inline constexpr int EntryBarColumn = 34;   // the yellow bar is drawn one column further right
+inline constexpr int OpponentMaxLength = 14;
+inline constexpr std::string_view DefaultOpponent = "OPPONENT     ";
+
+inline constexpr std::array<Tone, 3> EntryFullTones = {{{111, 2}, {555, 1}, {888, 1}}};
+inline constexpr std::array<Tone, 2> KeyRefusedTones = {{{650, 1}, {700, 2}}};
+inline constexpr std::array<Tone, 2> NothingToEraseTones = {{{110, 2}, {100, 2}}};
+
+// --- The team selection list ------------------------------------------------------------
+
+inline constexpr ScreenText TeamMenuTitle{1, 34, " Team Menu  "};
+
+// " Press ", then the key in the highlight colours, then what it does.
+struct KeyHelp {
+    int row;
+    int column;
+    std::string_view key;
+    std::string_view action;
+};
+inline constexpr std::string_view PressText = " Press ";
+inline constexpr std::array<KeyHelp, 2> SelectionHelp = {{
+    {3, 20, "<ESC>", " for the Inningledger Menu "},
+    {4, 20, "<ENTER>", " to select Team in Game "},
+}};
+
+// Codes 24, 25, 27 and 26 are the arrow glyphs up, down, left and right.
+inline constexpr ScreenText ArrowLegend{
+    24, 7, " <\x18> PREV. TEAM, <\x19> NEXT TEAM, <\x1B> PREV. COLUMN, <\x1A> NEXT COLUMN "};
+
+inline constexpr int DateRow = 3;
+inline constexpr int ClockRow = 4;
+inline constexpr int DateColumn = 67;
+
+} // namespace il::mainmenu

@@ -1,0 +1,99 @@
+#include "mainmenu/TLITEAM.h"
+
+#include "common/CMBORDER.h"
+#include "common/JTIME.h"
+#include "mainmenu/MainMenuScreens.h"
+#include "services/Clock.h"
+#include "services/Console.h"
+#include "services/Keyboard.h"
+#include "services/Services.h"
+#include "services/Sound.h"
+
+namespace il {
+
+namespace {
+
+using namespace mainmenu;
+
+constexpr NameColours NormalName{Colour.BrightWhite, Colour.Blue};
+constexpr NameColours HighlightedName{Colour.Blue, Colour.BrightWhite};
+
+void writeAt(Console& con, const ScreenText& t) {
+    con.moveTo(t.row, t.column);
+    con.write(t.text);
+}
+
+void drawHelp(Console& con) {
+    con.setColour(Colour.BrightWhite, Colour.Black);
+    writeAt(con, TeamMenuTitle);
+    for (const KeyHelp& help : SelectionHelp) {
+        con.moveTo(help.row, help.column);
+        con.write(PressText);
+        con.setColour(Colour.Blue, Colour.BrightWhite);
+        con.write(help.key);
+        con.setColour(Colour.BrightWhite, Colour.Black);
+        con.write(help.action);
+    }
+    writeAt(con, ArrowLegend);
+}
+
+// A cursor key moves the highlight; false for any other key and for a refused move.
+bool moveHighlight(LeagueHighlight& highlight, Key key) {
+    if (key == keys::Up) {
+        return highlight.up();
+    }
+    if (key == keys::Down) {
+        return highlight.down();
+    }
+    if (key == keys::Right) {
+        return highlight.right();
+    }
+    if (key == keys::Left) {
+        return highlight.left();
+    }
+    return false;
+}
+
+} // namespace
+
+TeamSelection selectTeam(Services& sv, FileCheck& check) {
+    Console& con = sv.console;
+    con.keyLegendOff();
+    con.setColour(Colour.Black, Colour.Blue);
+    con.clear();
+    LeagueListScreen screen = CMBORDER(sv, check);
+
+    LeagueHighlight highlight(con, screen.names(), NormalName, HighlightedName);
+    drawHelp(con);
+    con.setColour(Colour.BrightWhite, Colour.Blue);
+    con.moveTo(DateRow, DateColumn);
+    con.setCursor(false);
+    con.write(sv.clock.dateText());
+    highlight.selectFirst();
+
+    Key key = sv.keyboard.poll();
+    for (;;) {
+        // The clock runs on while the list waits; the cursor goes back behind the name shown.
+        int column = con.cursorColumn();
+        JTIME(sv, Colour.BrightWhite, Colour.Blue, ClockRow, DateColumn);
+        con.moveTo(leaguescreen::CandidateRow, column);
+        con.setCursor(false);
+
+        if (key == keys::Esc) {
+            return {TeamSelection::Cancelled, {}};
+        }
+        if (key == keys::Enter) {
+            if (screen.count() > 0) {
+                check.drive.clear();
+                check.path.clear();
+                return {TeamSelection::Chosen, highlight.selected()};
+            }
+            sv.sound.beep(); // an empty league has no team to choose
+        } else if (!key.empty() && !moveHighlight(highlight, key)) {
+            sv.sound.beep();
+        }
+        key = sv.keyboard.poll();
+    }
+}
+
+} // namespace il

@@ -1,0 +1,136 @@
+#include "services/Files.h"
+
+#include <vector>
+
+#include "services/Environment.h"
+#include "services/Errors.h"
+#include "services/FileStore.h"
+
+namespace il {
+
+namespace {
+
+constexpr char OldSeparator = '\\';
+
+[[noreturn]] void badName(std::string_view name, const char* why) {
+    throw RuntimeError(err::BadFileName, "bad file name \"" + std::string(name) + "\": " + why);
+}
+
+bool onlyDots(std::string_view part) {
+    return part.find_first_not_of('.') == std::string::npos;
+}
+
+std::string join(std::string folder, std::string_view part) {
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    return folder.append(part);
+}
+
+std::string_view trimTrailingBlanks(std::string_view text) {
+    auto last = text.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+// Blanks at the end of the base name (before the extension) and of the whole name are not
+// part of the name: "TIGERS  .TEM" is "TIGERS.TEM".
+std::string fileName(std::string_view name, std::string_view part) {
+    part = trimTrailingBlanks(part);
+    if (part.empty() || onlyDots(part)) {
+        badName(name, "no file name");
+    }
+    auto dot = part.rfind('.');
+    if (dot == std::string_view::npos) {
+        return std::string(part);
+    }
+    std::string_view base = trimTrailingBlanks(part.substr(0, dot));
+    if (base.empty()) {
+        badName(name, "no file name before the extension");
+    }
+    return std::string(base).append(part.substr(dot));
+}
+
+// The old-style rest of a name ("\ddd\TIGERS  .TEM", "tlx01.dat") inside `folder`.
+std::string resolveInFolder(std::string_view name, std::string folder, std::string_view rest) {
+    if (rest.find('/') != std::string_view::npos) {
+        badName(name, "\"/\" is not a separator here");
+    }
+    if (rest.find(':') != std::string_view::npos) {
+        badName(name, "\":\" only follows a drive letter");
+    }
+    if (!rest.empty() && rest.front() == OldSeparator) {
+        rest.remove_prefix(1); // the root of the drive: the folder itself
+    }
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= rest.size(); ++i) {
+        if (i == rest.size() || rest[i] == OldSeparator) {
+            parts.push_back(rest.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        if (parts[i].empty() || onlyDots(parts[i])) {
+            badName(name, "empty or dotted folder name");
+        }
+        folder = join(std::move(folder), parts[i]);
+    }
+    if (parts.back().empty()) {
+        return join(std::move(folder), ""); // the name of a folder: "C:\", "B:\ddd\"
+    }
+    return join(std::move(folder), fileName(name, parts.back()));
+}
+
+} // namespace
+
+Files::Files(FileStore& store, const Environment& env, std::string dataFolder)
+    : store_(store), env_(env), dataFolder_(std::move(dataFolder)) {}
+
+std::string Files::hostPath(std::string_view name) const {
+    if (name.empty()) {
+        badName(name, "empty");
+    }
+    if (name.find('\0') != std::string_view::npos) {
+        badName(name, "holds a NUL byte");
+    }
+    // A name that starts with "/" begins with a host folder: the file check builds such names
+    // from the folders of PATH, which on this host are host paths, and appends "\" before the
+    // file name. Everything up to the last "/" is that folder, used as it stands; the rest is
+    // an old-style name inside it.
+    if (name.front() == '/') {
+        auto slash = name.rfind('/');
+        return resolveInFolder(name, std::string(name.substr(0, slash + 1)),
+                               name.substr(slash + 1));
+    }
+    if (name.size() >= 2 && name[1] == ':') {
+        char letter = name[0];
+        if (letter >= 'a' && letter <= 'z') {
+            letter = static_cast<char>(letter - 'a' + 'A');
+        }
+        if (letter < 'A' || letter > 'Z') {
+            badName(name, "no such drive");
+        }
+        std::string folder =
+            letter <= 'G' ? env_.get(std::string("INNINGLEDGER_DRIVE_") + letter) : std::string();
+        if (folder.empty()) {
+            throw RuntimeError(err::DiskNotReady,
+                               std::string("drive ") + letter + ": is not ready (no folder set)");
+        }
+        return resolveInFolder(name, std::move(folder), name.substr(2));
+    }
+    return resolveInFolder(name, dataFolder_, name);
+}
+
+bool Files::probe(std::string_view name) const noexcept {
+    try {
+        return store_.canRead(hostPath(name));
+    } catch (...) {
+        return false;
+    }
+}
+
+void Files::remove(std::string_view name) {
+    store_.remove(hostPath(name));
+}
+
+} // namespace il

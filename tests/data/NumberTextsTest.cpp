@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/InningsText.h"
+#include "data/NumberReading.h"
+#include "data/SeasonTexts.h"
+
+namespace il {
+namespace {
+
+TEST(NumberReading, NumbersAnywhereInTheField) {
+    struct Case {
+        const char* field;
+        double value;
+    };
+    const Case cases[] = {
+        {"  12", 12}, {"12  ", 12},   {" .5", 0.5},   {"6.2 ", 6.2},  {"    ", 0},
+        {"", 0},      {"012", 12},    {"-3", -3},     {"1x2", 1},     {"1 2", 12},
+        {" - 4", -4}, {"+7", 7},      {"4-", 4},      {"1.2.3", 1.2}, {".", 0},
+        {"x12", 0},   {"3.85", 3.85}, {"66.6", 66.6}, {"067", 67},    {"1000", 1000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(readNumber(c.field), c.value) << '"' << c.field << '"';
+    }
+}
+
+TEST(NumberReading, CountsRoundToTheNearestWhole) {
+    EXPECT_EQ(readCount(" 87"), 87);
+    EXPECT_EQ(readCount("6.7"), 7);
+    EXPECT_EQ(readCount("   "), 0);
+}
+
+TEST(InningsText, ReadsWholeInningsAndOuts) {
+    struct Case {
+        const char* text;
+        Innings innings;
+    };
+    const Case cases[] = {
+        {"  6.2", {6, 2}}, {" 00.0", {0, 0}}, {"  .10", {0, 1}},  {"123.2", {123, 2}},
+        {"    7", {7, 0}}, {"     ", {0, 0}}, {" 12.1", {12, 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(readInnings(c.text), c.innings) << '"' << c.text << '"';
+    }
+}
+
+TEST(InningsText, SeasonUpdateTexts) {
+    struct Case {
+        Innings innings;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{6, 2}, "6.2"},     {{6, 0}, "6.0"},     {{0, 1}, ".10"},
+        {{9, 1}, "9.1"},     {{12, 1}, "12.1"},   {{12, 0}, "12.0"},
+        {{123, 2}, "123.2"}, {{100, 0}, "100.0"}, {{0, 0}, "00.0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(inningsText(c.innings), c.text) << c.innings.whole << "." << c.innings.outs;
+    }
+}
+
+TEST(InningsText, EveryWrittenTextReadsBackAsWritten) {
+    for (int whole = 0; whole <= 999; ++whole) {
+        for (int outs = 0; outs <= 2; ++outs) {
+            std::string text = inningsText({whole, outs});
+            ASSERT_LE(text.size(), 5u) << text;
+            ASSERT_EQ(readInnings(text), (Innings{whole, outs})) << text;
+        }
+    }
+}
+
+TEST(SeasonTexts, Averages) {
+    EXPECT_EQ(battingAverage(3, 9), 333);
+    EXPECT_EQ(battingAverage(2, 3), 667);
+    EXPECT_EQ(battingAverage(4, 4), 1000);
+    EXPECT_EQ(battingAverage(0, 5), 0);
+    EXPECT_EQ(battingAverage(0, 0), 0);
+    EXPECT_EQ(averageText(333), " 333");
+    EXPECT_EQ(averageText(45), "  45");
+    EXPECT_EQ(averageText(0), "   0");
+    EXPECT_EQ(averageText(1000), "1000");
+}
+
+TEST(SeasonTexts, WinningPercentage) {
+    EXPECT_EQ(pctText(2, 1), "067");
+    EXPECT_EQ(pctText(1, 13), "007");
+    EXPECT_EQ(pctText(5, 0), "100");
+    EXPECT_EQ(pctText(0, 4), "000");
+    EXPECT_EQ(pctText(0, 0), "000");
+}
+
+TEST(SeasonTexts, EarnedRunAverageIsCutNotRounded) {
+    EXPECT_EQ(eraText(9, 3, {7, 0}), "3.85"); // 3.857143
+    EXPECT_EQ(eraText(9, 7, {18, 0}), "3.50");
+    EXPECT_EQ(eraText(9, 3, {9, 0}), "3.00");
+    EXPECT_EQ(eraText(9, 1, {18, 0}), ".500");
+    EXPECT_EQ(eraText(9, 25, {18, 0}), "12.5");
+    EXPECT_EQ(eraText(9, 3, {1, 0}), "27.0");
+    EXPECT_EQ(eraText(9, 3, {0, 0}), "0.00");
+    EXPECT_EQ(eraText(9, 0, {6, 2}), "0.00");
+    // 324 runs a game: too wide for the usual form, still read as 100 or more.
+    std::string large = eraText(9, 12, {0, 1});
+    EXPECT_LE(large.size(), 4u);
+    EXPECT_GE(readNumber(large), 100);
+}
+
+} // namespace
+} // namespace il

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/NumberReading.h"
+#include "data/TeamRecords.h"
+
+namespace il {
+namespace {
+
+TEST(TeamRecords, RosterEntrySetsEachFieldAtItsOffset) {
+    RosterEntry e;
+    e.LastName = "Carver";
+    e.FirstName = "Amos";
+    e.MiddleName = "Lee";
+    e.Number = "7";
+    e.BlockStart = "87";
+    e.AvgText = " 333";
+    e.RbiText = "12";
+    e.PositionCode = "6";
+    std::string expected = std::string("Carver           ") // 0-16
+                           + "Amos        "                 // 17-28
+                           + "Lee    "                      // 29-35
+                           + "7 "                           // 36-37
+                           + " 87"                          // 38-40
+                           + " 333"                         // 41-44
+                           + "12  "                         // 45-48
+                           + "6"                            // 49
+                           + std::string(10, ' ');          // 50-59
+    EXPECT_EQ(encode(e), expected);
+}
+
+TEST(TeamRecords, PlayerHeaderAlignsNamesLeftAndCountsRight) {
+    PlayerHeader h;
+    h.SaveAnswer = "N";
+    h.MenuAnswer = "Y";
+    h.Number = "7";
+    h.FirstName = "Amos";
+    h.LastName = "Carver";
+    h.MiddleName = "T";
+    h.Bats = "S";
+    h.Throws = "R";
+    h.Position = "6";
+    h.Errors = "3";
+    h.PutOuts = "41";
+    h.Assists = "102";
+    std::string expected = std::string("NY") + " 7" + "Amos        " + "Carver           " +
+                           "T      " + "SR6" + "   3" + "  41" + " 102" + std::string(5, ' ');
+    ASSERT_EQ(expected.size(), 60u);
+    EXPECT_EQ(encode(h), expected);
+}
+
+TEST(TeamRecords, PitchingTotalsFieldWidths) {
+    PitchingTotals p = decode<PitchingTotals>("");
+    p.InningsText = "6.2";
+    p.PctText = "067";
+    p.EraInnings = "9";
+    p.EraText = "3.85";
+    std::string bytes = encode(p);
+    ASSERT_EQ(bytes.size(), 60u);
+    EXPECT_EQ(bytes.substr(8, 4), "3.85");
+    EXPECT_EQ(bytes.substr(32, 5), "  6.2");
+    EXPECT_EQ(bytes.substr(53, 4), " 067");
+    EXPECT_EQ(bytes.substr(57, 3), "  9");
+}
+
+TEST(TeamRecords, DecodeTakesFieldsAsTheyStand) {
+    // AVG right-aligned, G left-aligned, AB blank, R with a lone digit in the middle, the
+    // rest zeros and one field cut short by the end of the record.
+    std::string bytes = std::string(" 333") + "12  " + "    " + " 4  ";
+    for (int i = 0; i < 10; ++i) {
+        bytes += "   0";
+    }
+    bytes += "  1"; // the last field loses its final byte
+    BattingLine b = decode<BattingLine>(bytes);
+    EXPECT_EQ(b.Avg, " 333");
+    EXPECT_EQ(b.Games, "12  ");
+    EXPECT_EQ(b.AtBats, "    ");
+    EXPECT_EQ(b.SacrificeFlies, "  1 ");
+    EXPECT_EQ(readNumber(b.Avg), 333);
+    EXPECT_EQ(readNumber(b.Games), 12);
+    EXPECT_EQ(readNumber(b.AtBats), 0);
+    EXPECT_EQ(readNumber(b.Runs), 4);
+    EXPECT_EQ(readNumber(b.SacrificeFlies), 1);
+    EXPECT_EQ(encode(b), bytes + " ");
+}
+
+TEST(TeamRecords, TextLongerThanItsFieldKeepsItsLeftmostCharacters) {
+    RosterEntry e = decode<RosterEntry>("");
+    e.LastName = "Featherstonehaughsmith"; // 22 characters into 17
+    e.FirstName = "Bartholomew-Jr";        // 14 into 12
+    e.BlockStart = "1234";                 // 4 into 3
+    std::string bytes = encode(e);
+    EXPECT_EQ(bytes.substr(0, 17), "Featherstonehaugh");
+    EXPECT_EQ(bytes.substr(17, 12), "Bartholomew-");
+    EXPECT_EQ(bytes.substr(29, 7), "       ");
+    EXPECT_EQ(bytes.substr(38, 3), "123");
+}
+
+TEST(TeamRecords, RosterNames) {
+    RosterEntry e = decode<RosterEntry>("");
+    e.LastName = "Carver";
+    e.FirstName = "Amos";
+    EXPECT_EQ(rosterName(e), "A.Carver           ");
+    e.FirstName = " Amos";
+    EXPECT_EQ(rosterName(e), "  Carver           ");
+    e.LastName = "Featherstonehaugh";
+    e.FirstName = "Zeke";
+    EXPECT_EQ(rosterName(e), "Z.Featherstonehaugh");
+}
+
+TEST(TeamRecords, EndMarker) {
+    RosterEntry marker = RosterEntry::endMarker();
+    EXPECT_TRUE(marker.isEndMarker());
+    EXPECT_EQ(encode(marker), "zzzz" + std::string(56, ' '));
+    RosterEntry other = marker;
+    for (const char* lastName : {"zzzzz", "zzz", " zzzz", "ZZZZ"}) {
+        other.LastName = lastName;
+        EXPECT_FALSE(other.isEndMarker()) << lastName;
+    }
+}
+
+} // namespace
+} // namespace il

@@ -1,0 +1,39 @@
+# The launcher's two splash screens in a real 80 x 25 terminal, then the way into the main
+# menu: screen text, frame glyphs and key decoding through ncurses.
+BIN=${1:-}
+source "$(dirname "$0")/terminal_tmux.bash"
+
+start_binary 80 25
+expect_first_splash
+[[ "$(pane_flag cursor_flag)" == 0 ]] || fail "cursor shown on the splash screen"
+
+# F1 is trapped, an unknown function key, text with no PC code and Shift+F1 come to nothing:
+# none of them may move on from the first screen.
+send F1
+send -l $'\e[99~'
+send -l '€'
+send S-F1
+sleep 0.5
+[[ "$(text_at 20 24 28)" == "Press <F1> to Turn OFF Music" ]] || fail "a non-key moved on"
+
+send x
+wait_text_at 11 46 "∙ Team Data Base  ∙ Game Date"
+wait_text_at 13 42 "∙ Year-to-date Results  INNINGLEDGER"
+wait_text_at 15 52 "∙ Printed Reports"
+wait_text_at 10 45 "$(printf '═%.0s' {1..32})"
+screen_lines | sed -n '3,22p' | grep -q '♦' || fail "no diamonds in the emblem"
+screen_lines | sed -n '3,22p' | grep -q '►' || fail "no right triangles in the emblem"
+screen_lines | sed -n '3,22p' | grep -q '◄' || fail "no left triangles in the emblem"
+
+# The main menu, or (in a build without it) the clear message after the terminal is back.
+send Enter
+if wait_text "Inningledger Menu" 10; then
+    send 9
+    expect_restored 0
+else
+    status=$(wait_exit)
+    [[ "$status" != 0 ]] || fail "ended with status 0 without the main menu"
+    wait_text "inningledger:" 5 || fail "no message after the splash screens"
+fi
+[[ -f "$WORK/home/.local/state/inningledger/stderr.log" ]] || fail "no stderr log"
+echo "terminal_splash: passed"

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <curses.h>
+
+#include <deque>
+
+#include "services/terminal/KeyDecoding.h"
+
+namespace il {
+namespace {
+
+using keydecode::Action;
+using keydecode::Decoded;
+using keydecode::Input;
+
+Decoded delivers(Key k) {
+    return {Action::Deliver, k};
+}
+
+TEST(TerminalKeyDecoding, FunctionAndCursorKeysGiveTheirScanCodes) {
+    struct Case {
+        int code;
+        std::uint8_t scan;
+    };
+    const Case cases[] = {
+        {KEY_F(1), 59},  {KEY_F(9), 67}, {KEY_F(10), 68}, {KEY_F(11), 133}, {KEY_F(12), 134},
+        {KEY_UP, 72},    {KEY_DOWN, 80}, {KEY_LEFT, 75},  {KEY_RIGHT, 77},  {KEY_PPAGE, 73},
+        {KEY_NPAGE, 81}, {KEY_HOME, 71}, {KEY_END, 79},   {KEY_IC, 82},     {KEY_DC, 83},
+        {KEY_BTAB, 15},  {KEY_A1, 71},   {KEY_C3, 81},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keydecode::decodeKeyCode(c.code), delivers(Key::extended(c.scan)))
+            << "key code " << c.code;
+    }
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(keydecode::decodeKeyCode(KEY_F(n)), delivers(Key::extended(58 + n)));
+    }
+}
+
+TEST(TerminalKeyDecoding, EditingKeysAndResize) {
+    EXPECT_EQ(keydecode::decodeKeyCode(KEY_ENTER), delivers(keys::Enter));
+    EXPECT_EQ(keydecode::decodeKeyCode(KEY_BACKSPACE), delivers(keys::Backspace));
+    EXPECT_EQ(keydecode::decodeKeyCode(KEY_RESIZE).action, Action::Resize);
+    // Keys the system has no use for come to nothing, not to stray characters.
+    for (int code : {KEY_F(13), KEY_F(24), KEY_B2, KEY_MOUSE, KEY_SRIGHT, KEY_MAX + 5}) {
+        EXPECT_EQ(keydecode::decodeKeyCode(code).action, Action::Ignore) << code;
+    }
+}
+
+TEST(TerminalKeyDecoding, TypedCharacters) {
+    struct Case {
+        char32_t typed;
+        Decoded decoded;
+    };
+    const Case cases[] = {
+        {U'\r', delivers(keys::Enter)},
+        {U'\n', delivers(keys::Enter)},
+        {127, delivers(keys::Backspace)},
+        {8, delivers(keys::Backspace)},
+        {9, delivers(keys::Tab)},
+        {3, delivers(Key::character(3))}, // Ctrl+C: the keyboard service ends the run
+        {U' ', delivers(keys::Space)},
+        {U'y', delivers(Key::character('y'))},
+        {U'\u00F1', delivers(Key::character(164))}, // n tilde
+        {U'\u00BD', delivers(Key::character(171))}, // one half
+        {U'\u20AC', {Action::Refuse, {}}},          // euro sign: no code
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(keydecode::decodeCharacter(c.typed), c.decoded)
+            << "typed " << static_cast<unsigned>(c.typed);
+    }
+}
+
+Input ch(char32_t c) {
+    return {false, static_cast<std::int32_t>(c)};
+}
+Input code(int k) {
+    return {true, k};
+}
+
+// What the terminal has waiting after the first input of a key.
+struct Waiting {
+    std::deque<Input> inputs;
+    keydecode::Result decode(Input first) {
+        return keydecode::decode(first, [this](int) -> std::optional<Input> {
+            if (inputs.empty()) {
+                return std::nullopt;
+            }
+            Input in = inputs.front();
+            inputs.pop_front();
+            return in;
+        });
+    }
+};
+
+TEST(TerminalKeyDecoding, EscAloneAnswersAtOnce) {
+    Waiting w;
+    keydecode::Result r = w.decode(ch(27));
+    EXPECT_EQ(r.decoded, delivers(keys::Esc));
+    EXPECT_FALSE(r.leftOver);
+}
+
+TEST(TerminalKeyDecoding, EscFollowedByAKeyKeepsThatKey) {
+    for (Input next : {ch(U'x'), ch(27), code(KEY_F(1))}) {
+        Waiting w{{next, ch(U'z')}};
+        keydecode::Result r = w.decode(ch(27));
+        EXPECT_EQ(r.decoded, delivers(keys::Esc));
+        EXPECT_EQ(r.leftOver, next);
+        EXPECT_EQ(w.inputs.size(), 1u); // nothing read past the key
+    }
+}
+
+TEST(TerminalKeyDecoding, UnknownSequencesAreSwallowedWhole) {
+    const std::u32string sequences[] = {
+        U"[99~",   // an unknown function key
+        U"[1;9Z",  // a modified key the terminal description lacks
+        U"[?1;2c", // a terminal's answer
+        U"OX",     // an unknown keypad key
+    };
+    for (const std::u32string& seq : sequences) {
+        Waiting w;
+        for (char32_t c : seq) {
+            w.inputs.push_back(ch(c));
+        }
+        w.inputs.push_back(ch(U'a')); // the next key the user typed
+        keydecode::Result r = w.decode(ch(27));
+        EXPECT_EQ(r.decoded.action, Action::Ignore);
+        EXPECT_FALSE(r.leftOver);
+        ASSERT_EQ(w.inputs.size(), 1u);
+        EXPECT_EQ(w.inputs.front(), ch(U'a'));
+    }
+}
+
+TEST(TerminalKeyDecoding, ABrokenSequenceGivesBackWhatInterruptedIt) {
+    Waiting w{{ch(U'['), ch(U'1'), code(KEY_UP)}};
+    keydecode::Result r = w.decode(ch(27));
+    EXPECT_EQ(r.decoded.action, Action::Ignore);
+    EXPECT_EQ(r.leftOver, code(KEY_UP));
+}
+
+} // namespace
+} // namespace il
