@@ -54,7 +54,8 @@ int startOutsideProgram(const std::string& program, const Environment& env) {
     }
     std::string exe = findOnPath(program, env.get("PATH"));
     if (exe.empty()) {
-        std::fprintf(stderr, "inningledger: %s is not available (no program of that name on PATH)\n",
+        std::fprintf(stderr,
+                     "inningledger: %s is not available (no program of that name on PATH)\n",
                      program.c_str());
         return 1;
     }

@@ -28,6 +28,8 @@ struct TlxColours {
     int BlinkingBrightWhite = 31;
 };
 
-constexpr TlxColours TLXCOLOR() { return {}; }
+constexpr TlxColours TLXCOLOR() {
+    return {};
+}
 
 } // namespace il

@@ -15,7 +15,9 @@ void Console::moveTo(int row, int col) {
     col_ = std::clamp(col, 1, Columns);
 }
 
-void Console::setCursor(bool visible) { setCursor(visible, 0, 7); }
+void Console::setCursor(bool visible) {
+    setCursor(visible, 0, 7);
+}
 
 void Console::setCursor(bool visible, int startLine, int stopLine) {
     cursorVisible_ = visible;
@@ -28,9 +30,13 @@ void Console::setColour(int fg, int bg) {
     bg_ = bg & 15;
 }
 
-void Console::setColour(int fg, int bg, int /*border*/) { setColour(fg, bg); }
+void Console::setColour(int fg, int bg, int /*border*/) {
+    setColour(fg, bg);
+}
 
-void Console::setForeground(int fg) { fg_ = fg & 31; }
+void Console::setForeground(int fg) {
+    fg_ = fg & 31;
+}
 
 void Console::clear() {
     events_.check();
@@ -92,9 +98,13 @@ void Console::writeRepeated(std::uint8_t code, int count) {
     }
 }
 
-void Console::writeInt(long value) { write(numberText(static_cast<double>(value)) + " "); }
+void Console::writeInt(long value) {
+    write(numberText(static_cast<double>(value)) + " ");
+}
 
-void Console::writeNumber(double value) { write(numberText(value) + " "); }
+void Console::writeNumber(double value) {
+    write(numberText(value) + " ");
+}
 
 void Console::writeFormatted(std::string_view mask, double value) {
     write(formatUsing(mask, value));
@@ -114,7 +124,9 @@ void Console::nextZone() {
     }
 }
 
-std::string Console::rowText(int row) const { return textAt(row, 1, Columns); }
+std::string Console::rowText(int row) const {
+    return textAt(row, 1, Columns);
+}
 
 std::string Console::textAt(int row, int col, int length) const {
     std::string out;
@@ -124,6 +136,8 @@ std::string Console::textAt(int row, int col, int length) const {
     return out;
 }
 
-void Console::flush() { display_.present(*this); }
+void Console::flush() {
+    display_.present(*this);
+}
 
 } // namespace il

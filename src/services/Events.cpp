@@ -31,8 +31,14 @@ void Events::check() {
     }
 }
 
-void Events::raiseSignal(int signal) { g_pendingSignal = signal; }
-int Events::pendingSignal() { return g_pendingSignal; }
-void Events::clearSignal() { g_pendingSignal = 0; }
+void Events::raiseSignal(int signal) {
+    g_pendingSignal = signal;
+}
+int Events::pendingSignal() {
+    return g_pendingSignal;
+}
+void Events::clearSignal() {
+    g_pendingSignal = 0;
+}
 
 } // namespace il

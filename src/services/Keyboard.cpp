@@ -19,7 +19,9 @@ Keyboard::Keyboard(KeySource& source, Console& console, Events& events)
     events_.attach(*this);
 }
 
-Keyboard::~Keyboard() { events_.detach(*this); }
+Keyboard::~Keyboard() {
+    events_.detach(*this);
+}
 
 void Keyboard::pump() {
     for (;;) {
@@ -41,7 +43,9 @@ void Keyboard::pump() {
     }
 }
 
-void Keyboard::checkEvents() { pump(); }
+void Keyboard::checkEvents() {
+    pump();
+}
 
 Key Keyboard::take() {
     Key k;
@@ -106,8 +110,12 @@ std::string Keyboard::readLine(std::string_view prompt) {
     }
 }
 
-void Keyboard::trapF1(std::function<void()> handler) { f1Handler_ = std::move(handler); }
+void Keyboard::trapF1(std::function<void()> handler) {
+    f1Handler_ = std::move(handler);
+}
 
-void Keyboard::untrapF1() { f1Handler_ = nullptr; }
+void Keyboard::untrapF1() {
+    f1Handler_ = nullptr;
+}
 
 } // namespace il

@@ -24,7 +24,9 @@ class Reader {
         skipBlanks();
         return pos_ >= text_.size();
     }
-    char next() { return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++]))); }
+    char next() {
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(text_[pos_++])));
+    }
     char peek() {
         skipBlanks();
         return pos_ < text_.size()
@@ -62,7 +64,9 @@ class Reader {
     std::size_t pos_ = 0;
 };
 
-double wholeNoteSeconds(const MusicState& s) { return 4.0 * 60.0 / s.tempo; }
+double wholeNoteSeconds(const MusicState& s) {
+    return 4.0 * 60.0 / s.tempo;
+}
 
 double lengthSeconds(const MusicState& s, int length, int dots) {
     double seconds = wholeNoteSeconds(s) / length;

@@ -7,9 +7,9 @@ namespace il {
 
 // What a music string leaves set for the next one: octave and length carry over.
 struct MusicState {
-    int tempo = 120;  // quarter notes a minute (T32-T255)
-    int octave = 4;   // O0-O6; octave 3 begins at middle C
-    int length = 4;   // L1-L64: 4 is a quarter note
+    int tempo = 120;                 // quarter notes a minute (T32-T255)
+    int octave = 4;                  // O0-O6; octave 3 begins at middle C
+    int length = 4;                  // L1-L64: 4 is a quarter note
     double articulation = 7.0 / 8.0; // MN 7/8, ML 1, MS 3/4 of each note sounds
     bool background = false;         // MB queues and goes on; MF waits until played
 };

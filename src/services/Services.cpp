@@ -4,8 +4,12 @@
 
 namespace il {
 
-void handOver(const std::string& program) { throw HandOver(program); }
+void handOver(const std::string& program) {
+    throw HandOver(program);
+}
 
-void endSystem() { throw SystemEnd(); }
+void endSystem() {
+    throw SystemEnd();
+}
 
 } // namespace il

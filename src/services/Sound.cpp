@@ -17,7 +17,9 @@ Sound::Sound(Clock& clock, Events& events, ToneSink& sink)
     events_.attach(*this);
 }
 
-Sound::~Sound() { events_.detach(*this); }
+Sound::~Sound() {
+    events_.detach(*this);
+}
 
 void Sound::drain() const {
     double now = clock_.now();
@@ -90,7 +92,9 @@ void Sound::enableLowQueue() {
     lastCount_ = queuedNotes();
 }
 
-void Sound::disableLowQueue() { lowQueueEnabled_ = false; }
+void Sound::disableLowQueue() {
+    lowQueueEnabled_ = false;
+}
 
 void Sound::checkEvents() {
     if (!lowQueueEnabled_ || !lowQueueHandler_) {

@@ -91,6 +91,7 @@ struct FakeLp {
                              "here=$(dirname \"$0\")\n"
                              "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$here/args\"\n"
                              "cat > \"$here/stdin\"\n"
+                             "cat /proc/$PPID/comm > \"$here/parent\"\n"
                              "exit " +
                              std::to_string(exitStatus) + "\n";
         test::writeWholeFile(dir / "lp", script);
@@ -114,6 +115,8 @@ TEST(LpPrinterSinkTest, EachRunIsOneRawJobOnLpsInput) {
     sink->end();
     EXPECT_EQ(test::readWholeFile(lp.dir / "args"), "-d\noffice@host\n-o\nraw\n");
     EXPECT_EQ(test::readWholeFile(lp.dir / "stdin"), job);
+    // lp was started by this process itself, with no shell in between.
+    EXPECT_EQ(test::readWholeFile(lp.dir / "parent"), test::readWholeFile("/proc/self/comm"));
 }
 
 TEST(LpPrinterSinkTest, AnEmptyRunSendsNoJob) {

@@ -4,7 +4,9 @@
 
 namespace il::test {
 
-Harness::Harness() { store.addFolder("data"); }
+Harness::Harness() {
+    store.addFolder("data");
+}
 
 Harness::Run Harness::run(const std::string& program) {
     try {

@@ -37,7 +37,9 @@ class Harness {
     Run run(const std::string& program);
 
     // Shortcuts for the screen.
-    std::string text(int row, int col, int length) const { return console.textAt(row, col, length); }
+    std::string text(int row, int col, int length) const {
+        return console.textAt(row, col, length);
+    }
     std::string row(int r) const { return console.rowText(r); }
     const Cell& cell(int row, int col) const { return console.cell(row, col); }
     // The tones that sounded, as (frequency, ticks) pairs rounded to 0.01 tick.

@@ -46,19 +46,29 @@ bool CursesDisplay::terminalFits() const {
 }
 
 void CursesDisplay::present(const Console& screen) {
-    if (!active_) {
+    if (!active_ || tooSmall_) {
         return;
     }
+    bool changed = false;
+    std::size_t i = 0;
     for (int row = 1; row <= Console::Rows; ++row) {
-        for (int col = 1; col <= Console::Columns; ++col) {
-            model_[static_cast<std::size_t>((row - 1) * Console::Columns + col - 1)] =
-                screen.cell(row, col);
+        for (int col = 1; col <= Console::Columns; ++col, ++i) {
+            const Cell& cell = screen.cell(row, col);
+            if (stale_ || cell != shown_[i]) {
+                shown_[i] = cell;
+                drawCell(i);
+                changed = true;
+            }
         }
     }
-    cursor_ = {screen.cursorRow(), screen.cursorColumn(), cursorShape(screen)};
-    if (!tooSmall_) {
-        drawModel();
+    stale_ = false;
+    Cursor cursor{screen.cursorRow(), screen.cursorColumn(), cursorShape(screen)};
+    if (!changed && cursorKnown_ && cursor == shownCursor_) {
+        return;
     }
+    showCursor(cursor);
+    wnoutrefresh(stdscr);
+    doupdate();
 }
 
 void CursesDisplay::resized() {
@@ -70,12 +80,11 @@ void CursesDisplay::resized() {
         showNotice();
         return;
     }
-    // The terminal may have reflowed what it held: paint it whole once.
+    // The terminal may have reflowed what it held: the next present() paints it whole.
     werase(stdscr);
     clearok(curscr, TRUE);
     stale_ = true;
     cursorKnown_ = false;
-    drawModel();
 }
 
 void CursesDisplay::beep() {
@@ -84,26 +93,8 @@ void CursesDisplay::beep() {
     }
 }
 
-void CursesDisplay::drawModel() {
-    bool changed = false;
-    for (std::size_t i = 0; i < CellCount; ++i) {
-        if (stale_ || model_[i] != shown_[i]) {
-            drawCell(i);
-            shown_[i] = model_[i];
-            changed = true;
-        }
-    }
-    stale_ = false;
-    if (!changed && cursorKnown_ && cursor_ == shownCursor_) {
-        return;
-    }
-    showCursor();
-    wnoutrefresh(stdscr);
-    doupdate();
-}
-
 void CursesDisplay::drawCell(std::size_t index) {
-    const Cell& cell = model_[index];
+    const Cell& cell = shown_[index];
     colour::TerminalColours tc = colour::forTerminal(cell.fg, cell.bg, pairs_.colours());
     attr_t attrs = A_NORMAL;
     if (tc.bold) {
@@ -124,14 +115,14 @@ void CursesDisplay::drawCell(std::size_t index) {
     mvwadd_wchnstr(stdscr, row, col, &glyph, 1);
 }
 
-void CursesDisplay::showCursor() {
-    if (!cursorKnown_ || cursor_.shape != shownCursor_.shape) {
-        if (curs_set(cursor_.shape) == ERR && cursor_.shape == BlockCursor) {
+void CursesDisplay::showCursor(const Cursor& cursor) {
+    if (!cursorKnown_ || cursor.shape != shownCursor_.shape) {
+        if (curs_set(cursor.shape) == ERR && cursor.shape == BlockCursor) {
             curs_set(NormalCursor);
         }
     }
-    wmove(stdscr, cursor_.row - 1, cursor_.col - 1);
-    shownCursor_ = cursor_;
+    wmove(stdscr, cursor.row - 1, cursor.col - 1);
+    shownCursor_ = cursor;
     cursorKnown_ = true;
 }
 
@@ -148,7 +139,7 @@ void CursesDisplay::showNotice() {
     }
     curs_set(HiddenCursor);
     cursorKnown_ = false;
-    stale_ = true; // the window no longer holds the model
+    stale_ = true; // the window no longer holds the screen
     wnoutrefresh(stdscr);
     doupdate();
 }

@@ -16,7 +16,8 @@ class CursesDisplay final : public Display {
     CursesDisplay();
 
     void present(const Console& screen) override;
-    // The terminal changed size: show the notice, or the model again.
+    // The terminal changed size: shows the notice, or has the next present() draw the
+    // whole screen again.
     void resized();
     void beep();
     // The terminal has been given back; nothing more is drawn.
@@ -33,15 +34,12 @@ class CursesDisplay final : public Display {
     };
 
     bool terminalFits() const;
-    void drawModel();
     void drawCell(std::size_t index);
-    void showCursor();
+    void showCursor(const Cursor& cursor);
     void showNotice();
 
     ColourPairs pairs_;
-    std::array<Cell, CellCount> model_{}; // the model as last presented
     std::array<Cell, CellCount> shown_{}; // what the terminal window holds
-    Cursor cursor_;
     Cursor shownCursor_;
     bool cursorKnown_ = false; // the terminal's cursor matches shownCursor_
     bool stale_ = true;        // every cell must be drawn again
