@@ -131,11 +131,11 @@ done
 echo "Terminal figures (80 x 25 tmux pane, TERM=$TERM_NAME, sound off)"
 awk -v d="$((t1 - t0))" -v hz="$clk_tck" -v s="$IDLE_SECONDS" 'BEGIN {
     printf "(a) idle at the first splash screen: %d ticks of %d Hz in %d s = %.2f%% of one core\n", d, hz, s, 100 * d / hz / s }'
-printf '%s\n' "${starts[@]}" | sort -n -k2 | awk '
-    { first[NR] = $1; whole[NR] = $2 }
-    END {
-        m = int((NR + 1) / 2)
-        printf "(b) start to first byte / whole first screen, median of %d runs: %.1f ms / %.1f ms (fastest %.1f, slowest %.1f)\n", NR, first[m], whole[m], whole[1], whole[NR]
-    }'
+median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] }'; }
+first_byte=$(printf '%s\n' "${starts[@]}" | cut -d' ' -f1 | median)
+whole_screen=$(printf '%s\n' "${starts[@]}" | cut -d' ' -f2 | median)
+range=$(printf '%s\n' "${starts[@]}" | cut -d' ' -f2 | sort -n | sed -n '1p;$p' | paste -sd' ')
+echo "(b) start to first byte / whole first screen, median of $START_RUNS runs:" \
+    "$first_byte ms / $whole_screen ms (whole screen fastest, slowest: $range ms)"
 echo "(c) bytes for one key changing one line (invalid key at the main menu): $key_bytes"
 echo "    for comparison: first screen $drawn_bytes, splash 1 -> splash 2 $screen_change, splash 2 -> main menu $menu_bytes, idle for $IDLE_SECONDS s: $idle_bytes"

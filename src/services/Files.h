@@ -12,8 +12,11 @@ class FileStore;
 // host paths they stand for. A drive letter A-G maps to the folder named by
 // INNINGLEDGER_DRIVE_A ... INNINGLEDGER_DRIVE_G (an unmapped drive is not ready, error 71);
 // no drive is the data folder; "\" separates folders; blanks at the end of a base name before
-// its extension are dropped. A name holding "/" or a file part made only of dots is refused
-// (error 52) so that no name escapes its folder.
+// its extension are dropped; a leading "\" is the root of the drive (or of the data folder).
+// A name that starts with "/" begins with a host folder (a folder of PATH): everything up to
+// its last "/" is used as it stands and the rest is an old-style name inside it. Otherwise a
+// name holding "/", a part made only of dots, an empty part or a NUL byte is refused
+// (error 52) so that no name escapes its folder. A name ending in "\" names a folder.
 class Files {
   public:
     Files(FileStore& store, const Environment& env, std::string dataFolder = ".");

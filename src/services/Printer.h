@@ -41,7 +41,8 @@ class Printer {
     Printer(PrinterSink& sink, Events& events);
     ~Printer();
 
-    // Opens the device ("LPT1:") for one print run.
+    // Opens the device ("LPT1:") for one print run. A run still open (a report stopped half
+    // way) is ended first.
     void open(std::string_view device = "LPT1:");
     bool isOpen() const { return open_; }
     // A text that does not fit in the rest of the line starts a new line; 255 is no limit.
@@ -53,7 +54,7 @@ class Printer {
     void writeInt(long value);
     void writeNumber(double value);
     void writeFormatted(std::string_view mask, double value);
-    // Ends the run and hands the bytes to the sink.
+    // Ends the run and hands the bytes to the sink; the event check comes after that.
     void close();
     // The column the next character prints in, from 1.
     int column() const { return column_; }

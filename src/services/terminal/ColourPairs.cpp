@@ -4,23 +4,16 @@
 
 namespace il {
 
-namespace {
-constexpr short DefaultFg = COLOR_WHITE;
-constexpr short DefaultBg = COLOR_BLACK;
-} // namespace
-
 ColourPairs::ColourPairs() {
     if (!has_colors() || start_color() == ERR) {
         return;
     }
-    // The PC screen's own default is white on black, whatever the terminal's theme says.
-    assume_default_colors(DefaultFg, DefaultBg);
     colours_ = COLORS;
     pairLimit_ = COLOR_PAIRS;
 }
 
 short ColourPairs::pairFor(short fg, short bg) {
-    if (colours_ == 0 || (fg == DefaultFg && bg == DefaultBg)) {
+    if (colours_ == 0) {
         return 0;
     }
     std::size_t index = static_cast<std::size_t>(fg * 16 + bg) % Combinations;

@@ -5,15 +5,17 @@
 namespace il {
 
 // The terminal's colour pairs, set up as the screen first uses each foreground/background
-// combination. Pair 0 is the terminal's default, made white on black at start.
+// combination. Every combination gets a pair of its own, white on black too: pair 0 is the
+// terminal's own default, which follows the user's theme and may be dark on light.
 class ColourPairs {
   public:
     // Starts colour on the terminal (if it has any) and reads what it offers.
     ColourPairs();
 
     int colours() const { return colours_; }
-    // The pair showing curses colour `fg` on `bg` (0-15 each); 0 when the terminal has no
-    // colour or no pair is left.
+    // The pair showing curses colour `fg` on `bg` (0-15 each); 0 (the terminal's default)
+    // when it has no colour or no pair is left, as on a terminal of 8 colours and 64 pairs
+    // once 63 combinations are in use.
     short pairFor(short fg, short bg);
 
   private:
