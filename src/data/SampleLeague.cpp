@@ -258,7 +258,8 @@ std::vector<Player> makeTeam(int teamIndex) {
             bool regular = i < static_cast<int>(RegularPositions.size());
             p.position =
                 regular ? RegularPositions[static_cast<std::size_t>(i)]
-                        : BenchPositions[static_cast<std::size_t>(i) - RegularPositions.size()];
+                        : BenchPositions[(static_cast<std::size_t>(i) - RegularPositions.size()) %
+                                         BenchPositions.size()];
             int games = regular ? draw.between(teamGames * 3 / 4, teamGames)
                                 : draw.between(teamGames / 4, teamGames / 2);
             int atBats = games * draw.between(regular ? 30 : 15, regular ? 42 : 30) / 10;

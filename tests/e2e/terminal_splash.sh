@@ -6,6 +6,11 @@ source "$(dirname "$0")/terminal_tmux.bash"
 start_binary 80 25
 expect_first_splash
 [[ "$(pane_flag cursor_flag)" == 0 ]] || fail "cursor shown on the splash screen"
+if [[ "$PANE_TERM" == tmux-256color ]]; then
+    # PC light red (12) is curses colour 9, sent as SGR 91; PC blue (1) is curses 4, SGR 44.
+    coloured_lines | sed -n 8p | grep -qF $'\e[91mINNINGLEDGER' || fail "title not light red"
+    coloured_lines | sed -n 1p | grep -qF $'\e[44m' || fail "frame not on blue"
+fi
 
 # F1 is trapped, an unknown function key, text with no PC code and Shift+F1 come to nothing:
 # none of them may move on from the first screen.

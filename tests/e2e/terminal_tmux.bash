@@ -12,6 +12,9 @@ command -v tmux >/dev/null || { echo "tmux is needed for this test" >&2; exit 1;
 WORK=$(mktemp -d)
 SOCKET="il-$(basename "$0" .sh)-$$"
 PANE=main
+# A terminal of 256 colours where its description is installed; else tmux's own default.
+PANE_TERM=screen
+infocmp tmux-256color >/dev/null 2>&1 && PANE_TERM=tmux-256color
 trap 'tmux -L "$SOCKET" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
 fail() {
@@ -35,15 +38,15 @@ echo \$status >"$WORK/status"
 echo "exited \$status"
 exec sleep 600
 RUN
-    local term=screen
-    infocmp tmux-256color >/dev/null 2>&1 && term=tmux-256color
-    printf 'set -g status off\nset -g default-terminal %s\n' "$term" >"$WORK/tmux.conf"
+    printf 'set -g status off\nset -g default-terminal %s\n' "$PANE_TERM" >"$WORK/tmux.conf"
     tmux -L "$SOCKET" -f "$WORK/tmux.conf" new-session -d -s "$PANE" -x "$cols" -y "$rows" \
         -c "$WORK/data" \
         "env -u XDG_STATE_HOME HOME='$WORK/home' INNINGLEDGER_SOUND=off sh '$WORK/run.sh'"
 }
 
 screen_lines() { tmux -L "$SOCKET" capture-pane -p -t "$PANE"; }
+# The screen with its colours as SGR sequences.
+coloured_lines() { tmux -L "$SOCKET" capture-pane -p -e -t "$PANE"; }
 
 # The text of LENGTH cells from (ROW, COL), both counted from 1.
 text_at() {
