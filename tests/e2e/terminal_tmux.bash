@@ -45,8 +45,44 @@ RUN
 }
 
 screen_lines() { tmux -L "$SOCKET" capture-pane -p -t "$PANE"; }
-# The screen with its colours as SGR sequences.
-coloured_lines() { tmux -L "$SOCKET" capture-pane -p -e -t "$PANE"; }
+
+# The foreground and background at (ROW, COL) as SGR numbers ("91 40"). tmux writes the
+# colours as SGR sequences only where they change, from the first line on, so they are
+# followed through the lines above and along the row.
+colours_at() {
+    local row=$1 col=$2 line params code i n r=0 fg=39 bg=49
+    local -a codes
+    while IFS= read -r line; do
+        r=$((r + 1))
+        i=0 n=0
+        while ((i < ${#line})); do
+            if [[ "${line:i:1}" == $'\e' ]]; then
+                params=${line:i+2}
+                params=${params%%m*}
+                i=$((i + 3 + ${#params}))
+                IFS=';' read -ra codes <<<"${params:-0}"
+                for code in "${codes[@]}"; do
+                    case $code in
+                    0) fg=39 bg=49 ;;
+                    3[0-79] | 9[0-7]) fg=$code ;;
+                    4[0-79] | 10[0-7]) bg=$code ;;
+                    esac
+                done
+                continue
+            fi
+            n=$((n + 1))
+            ((r == row && n == col)) && { echo "$fg $bg"; return 0; }
+            i=$((i + 1))
+        done
+    done < <(tmux -L "$SOCKET" capture-pane -p -e -t "$PANE")
+    echo "none"
+}
+
+expect_colours() {
+    local row=$1 col=$2 want=$3 what=$4 got
+    got=$(colours_at "$row" "$col")
+    [[ "$got" == "$want" ]] || fail "$what at row $row, column $col: colours $got, expected $want"
+}
 
 # The text of LENGTH cells from (ROW, COL), both counted from 1.
 text_at() {
