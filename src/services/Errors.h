@@ -35,6 +35,11 @@ class RuntimeError : public std::runtime_error {
     int number_;
 };
 
+// A multi-way choice that matched none of its cases: error 39, as the old run-time raised it.
+[[noreturn]] inline void noMatchingCase(const std::string& where) {
+    throw RuntimeError(err::UnmatchedChoice, "no case matched in " + where);
+}
+
 // Maps a host errno to the nearest classic error number.
 int errorNumberFromErrno(int e);
 
