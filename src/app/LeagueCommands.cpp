@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -47,9 +48,11 @@ struct LeagueFolder {
     Files files;
 };
 
-} // namespace
-
-int initLeague(const std::string& folder) {
+// Makes the league folder and runs `write` there with the league team list's name. A folder
+// that cannot be used, a league team list that is there already (refused with
+// `whyNotOverAList`) and any error of the data files end the command with a message instead.
+int writeLeagueFolder(const std::string& folder, const std::string& whyNotOverAList,
+                      const std::function<int(LeagueFolder&, const std::string&)>& write) {
     if (!makeFolder(folder)) {
         return 1;
     }
@@ -57,53 +60,52 @@ int initLeague(const std::string& folder) {
         LeagueFolder league(folder);
         const std::string list = leagueListName();
         if (league.files.probe(list)) {
-            return refuse(league.files.hostPath(list) +
-                          " exists already; the league there is left as it is");
+            return refuse(league.files.hostPath(list) + " exists already; " + whyNotOverAList);
         }
-        LeagueTeamList{}.save(league.files, list);
-        std::printf("inningledger: empty league team list written to %s\n",
-                    league.files.hostPath(list).c_str());
-        return 0;
+        return write(league, list);
     } catch (const RuntimeError& e) {
         return refuse(std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
     }
 }
 
+} // namespace
+
+int initLeague(const std::string& folder) {
+    return writeLeagueFolder(folder, "the league there is left as it is",
+                             [](LeagueFolder& league, const std::string& list) {
+                                 LeagueTeamList{}.save(league.files, list);
+                                 std::printf("inningledger: empty league team list written to %s\n",
+                                             league.files.hostPath(list).c_str());
+                                 return 0;
+                             });
+}
+
 int createSampleLeague(const std::string& folder) {
-    if (!makeFolder(folder)) {
-        return 1;
-    }
-    try {
-        LeagueFolder league(folder);
-        const std::string list = leagueListName();
-        if (league.files.probe(list)) {
-            return refuse(league.files.hostPath(list) +
-                          " exists already; no sample league is written over a league");
-        }
-        for (const std::string& teamFile : sampleTeamFileNames()) {
-            if (league.files.probe(teamFile)) {
-                return refuse(league.files.hostPath(teamFile) +
-                              " exists already; no sample league is written over it");
+    return writeLeagueFolder(
+        folder, "no sample league is written over a league",
+        [&folder](LeagueFolder& league, const std::string& list) {
+            for (const std::string& teamFile : sampleTeamFileNames()) {
+                if (league.files.probe(teamFile)) {
+                    return refuse(league.files.hostPath(teamFile) +
+                                  " exists already; no sample league is written over it");
+                }
             }
-        }
-        // Built in memory through the data files' code, then put on the disk one whole file
-        // at a time, the league team list last.
-        MemoryFileStore memory;
-        memory.addFolder("league");
-        Files built(memory, league.env, "league");
-        writeSampleLeague(built);
-        std::vector<std::string> names = sampleTeamFileNames();
-        names.push_back(list);
-        for (const std::string& name : names) {
-            league.store.replace(league.files.hostPath(name),
-                                 memory.contents(built.hostPath(name)));
-        }
-        std::printf("inningledger: sample league of %zu teams written to %s\n",
-                    sampleTeamNames().size(), folder.c_str());
-        return 0;
-    } catch (const RuntimeError& e) {
-        return refuse(std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
-    }
+            // Built in memory through the data files' code, then put on the disk one whole
+            // file at a time, the league team list last.
+            MemoryFileStore memory;
+            memory.addFolder("league");
+            Files built(memory, league.env, "league");
+            writeSampleLeague(built);
+            std::vector<std::string> names = sampleTeamFileNames();
+            names.push_back(list);
+            for (const std::string& name : names) {
+                league.store.replace(league.files.hostPath(name),
+                                     memory.contents(built.hostPath(name)));
+            }
+            std::printf("inningledger: sample league of %zu teams written to %s\n",
+                        sampleTeamNames().size(), folder.c_str());
+            return 0;
+        });
 }
 
 } // namespace il

@@ -8,6 +8,7 @@
 
 #include "app/Commands.h"
 #include "services/Environment.h"
+#include "services/ExecutableSearch.h"
 
 namespace il {
 
@@ -22,37 +23,13 @@ bool isSystemProgramName(const std::string& name) {
     return n.size() == 5 && n.rfind("TLX0", 0) == 0 && n[4] >= '1' && n[4] <= '7';
 }
 
-namespace {
-
-// The first executable called `name` in PATH's folders.
-std::string findOnPath(const std::string& name, const std::string& path) {
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(':', start);
-        if (end == std::string::npos) {
-            end = path.size();
-        }
-        std::string dir = path.substr(start, end - start);
-        if (!dir.empty()) {
-            std::string candidate = dir + "/" + name;
-            if (access(candidate.c_str(), X_OK) == 0) {
-                return candidate;
-            }
-        }
-        start = end + 1;
-    }
-    return {};
-}
-
-} // namespace
-
 int startOutsideProgram(const std::string& program, const Environment& env) {
     if (isSystemProgramName(program)) {
         std::fprintf(stderr, "inningledger: program %s is not part of this build yet\n",
                      program.c_str());
         return 1;
     }
-    std::string exe = findOnPath(program, env.get("PATH"));
+    std::string exe = findExecutable(program, env.get("PATH"));
     if (exe.empty()) {
         std::fprintf(stderr,
                      "inningledger: %s is not available (no program of that name on PATH)\n",

@@ -99,11 +99,11 @@ void Console::writeRepeated(std::uint8_t code, int count) {
 }
 
 void Console::writeInt(long value) {
-    write(numberText(static_cast<double>(value)) + " ");
+    write(numberItemText(static_cast<double>(value)));
 }
 
 void Console::writeNumber(double value) {
-    write(numberText(value) + " ");
+    write(numberItemText(value));
 }
 
 void Console::writeFormatted(std::string_view mask, double value) {

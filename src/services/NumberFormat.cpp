@@ -48,6 +48,10 @@ std::string numberText(double value) {
     return (v < 0 ? "-" : " ") + digits;
 }
 
+std::string numberItemText(double value) {
+    return numberText(value) + " ";
+}
+
 int roundToInt(double value) {
     double rounded = std::nearbyint(value);
     // Beyond the int range (or not a number) the conversion is undefined: the old run-time

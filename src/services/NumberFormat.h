@@ -9,6 +9,10 @@ namespace il {
 // the point of a value below 1, no trailing zeros, up to seven significant digits.
 std::string numberText(double value);
 
+// A number as an output item writes it, on the screen and on the printer alike: the plain
+// number form followed by a blank.
+std::string numberItemText(double value);
+
 // Nearest integer; a value exactly halfway goes to the even neighbour, as the old run-time did.
 int roundToInt(double value);
 

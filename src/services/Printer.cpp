@@ -133,11 +133,11 @@ void Printer::writeLine(std::string_view text) {
 }
 
 void Printer::writeInt(long value) {
-    write(numberText(static_cast<double>(value)) + " ");
+    write(numberItemText(static_cast<double>(value)));
 }
 
 void Printer::writeNumber(double value) {
-    write(numberText(value) + " ");
+    write(numberItemText(value));
 }
 
 void Printer::writeFormatted(std::string_view mask, double value) {

@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include "app/Commands.h"
@@ -21,44 +18,18 @@
 #include "services/Environment.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
+#include "support/TempFolder.h"
 
 namespace il {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder on the host, removed with everything in it at the end.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "inningledger-data-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string path() const { return path_.string(); }
-
-  private:
-    fs::path path_;
-};
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> snapshot(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::directory_iterator(folder)) {
-        files[e.path().filename().string()] = contents(e.path().string());
+        files[e.path().filename().string()] = test::readWholeFile(e.path().string());
     }
     return files;
 }
@@ -77,7 +48,7 @@ void checkBatting(const BattingLine& b, const std::string& who) {
 }
 
 TEST(SampleLeague, WrittenLeagueReadsBackConsistent) {
-    TempFolder folder;
+    test::TempFolder folder;
     ASSERT_EQ(createSampleLeague(folder.path()), 0);
 
     HostFileStore store;
@@ -157,8 +128,8 @@ TEST(SampleLeague, WrittenLeagueReadsBackConsistent) {
 }
 
 TEST(SampleLeague, SameLeagueEveryTimeAndNeverOverALeague) {
-    TempFolder one;
-    TempFolder two;
+    test::TempFolder one;
+    test::TempFolder two;
     ASSERT_EQ(createSampleLeague(one.path()), 0);
     ASSERT_EQ(createSampleLeague(two.path() + "/new/league"), 0);
     auto written = snapshot(one.path());
@@ -169,7 +140,7 @@ TEST(SampleLeague, SameLeagueEveryTimeAndNeverOverALeague) {
     EXPECT_EQ(snapshot(one.path()), written);
 
     // A stray team file of one of the sample's names is not written over either.
-    TempFolder three;
+    test::TempFolder three;
     HostFileStore store;
     FakeEnvironment env;
     Files files(store, env, three.path());
@@ -179,15 +150,15 @@ TEST(SampleLeague, SameLeagueEveryTimeAndNeverOverALeague) {
 }
 
 TEST(LeagueCommands, InitWritesAnEmptyListOnce) {
-    TempFolder folder;
+    test::TempFolder folder;
     std::string league = folder.path() + "/league";
     ASSERT_EQ(initLeague(league), 0);
     std::string expected = "END" + std::string(137, ' ');
-    EXPECT_EQ(contents(league + "/tlx01.dat"), expected);
+    EXPECT_EQ(test::readWholeFile(league + "/tlx01.dat"), expected);
 
     std::ofstream(league + "/tlx01.dat", std::ios::app) << "x";
     EXPECT_NE(initLeague(league), 0);
-    EXPECT_EQ(contents(league + "/tlx01.dat"), expected + "x");
+    EXPECT_EQ(test::readWholeFile(league + "/tlx01.dat"), expected + "x");
     EXPECT_NE(createSampleLeague(league), 0);
     EXPECT_EQ(snapshot(league).size(), 1u);
 }

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/LeagueTeamList.h"
 #include "support/Harness.h"
+#include "support/LeagueBuilder.h"
 
 namespace il {
 namespace {
@@ -13,19 +13,9 @@ namespace {
 using End = test::Harness::Run::End;
 using Tones = std::vector<std::pair<double, double>>;
 
-// The league list "EAGLES", "TIGERS", each team with its file in the data folder.
-void saveLeague(test::Harness& h) {
-    LeagueTeamList list;
-    list.add("EAGLES");
-    list.add("TIGERS");
-    list.save(h.files, "tlx01.dat");
-    h.store.put(h.files.hostPath("EAGLES  .TEM"), "team");
-    h.store.put(h.files.hostPath("TIGERS  .TEM"), "team");
-}
-
 // Into the opponent entry with the first team of the league.
 void startOpponentEntry(test::Harness& h) {
-    saveLeague(h);
+    test::saveLeague(h, {"EAGLES", "TIGERS"});
     h.keys.add({Key::character('1'), keys::Enter});
 }
 
@@ -164,7 +154,7 @@ TEST(MainMenu, ReturnToSystemClearsTheScreenAndEndsTheSystem) {
 
 TEST(NewGame, SetsUpTheGameStateAndHandsOverToTheUpdateHub) {
     test::Harness h;
-    saveLeague(h);
+    test::saveLeague(h, {"EAGLES", "TIGERS"});
     h.game.TeamUpdated = h.game.SeasonUpdated = True;
     h.game.LineScore[2][5] = 3;
     h.game.DayNight = 2;
@@ -195,9 +185,7 @@ TEST(NewGame, SetsUpTheGameStateAndHandsOverToTheUpdateHub) {
 
 TEST(NewGame, TheTeamFileNameCarriesTheDriveWhereTheFileWasFound) {
     test::Harness h;
-    LeagueTeamList list;
-    list.add("CUBS");
-    list.save(h.files, "tlx01.dat");
+    test::saveLeagueList(h, {"CUBS"});
     h.env.set("INNINGLEDGER_DRIVE_B", "floppy");
     h.store.addFolder("floppy");
     h.store.put(h.files.hostPath("B:CUBS    .TEM"), "team");
@@ -212,7 +200,7 @@ TEST(NewGame, TheTeamFileNameCarriesTheDriveWhereTheFileWasFound) {
 
 TEST(NewGame, EscInTheTeamListComesBackToTheMenuForAnotherTry) {
     test::Harness h;
-    saveLeague(h);
+    test::saveLeague(h, {"EAGLES", "TIGERS"});
     h.keys.add({Key::character('1'), keys::Esc, Key::character('1'), keys::Enter, keys::Enter});
     auto run = h.run("TLX01");
     ASSERT_EQ(run.end, End::HandOver);

@@ -1,34 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/CMBORDER.h"
 #include "common/JTIME.h"
-#include "data/LeagueTeamList.h"
 #include "support/Harness.h"
+#include "support/LeagueBuilder.h"
 
 namespace il {
 namespace {
 
 using End = test::Harness::Run::End;
-
-// A league of n teams, "CLUB01" upwards, saved as the league list, each with its team file.
-// Returns the names as the list holds them (14 characters).
-std::vector<std::string> saveLeague(test::Harness& h, int n) {
-    LeagueTeamList list;
-    for (int i = 1; i <= n; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "CLUB%02d", i);
-        list.add(name);
-    }
-    list.save(h.files, "tlx01.dat");
-    for (const std::string& name : list.names()) {
-        h.store.put(h.files.hostPath(name.substr(0, 8) + ".TEM"), "team");
-    }
-    return list.names();
-}
 
 // Where list position p (from 1) stands on the first screen.
 int nameRow(int p) {
@@ -51,7 +34,7 @@ std::string selectedText(const test::Harness& h) {
 
 TEST(LeagueListScreen, LocatesLoadsAndDrawsTheFirstFiveColumns) {
     test::Harness h;
-    auto names = saveLeague(h, 80);
+    auto names = test::saveNumberedLeague(h, 80);
     FileCheck check;
     LeagueListScreen screen = CMBORDER(h.sv, check);
 
@@ -83,7 +66,7 @@ TEST(LeagueListScreen, LocatesLoadsAndDrawsTheFirstFiveColumns) {
 
 TEST(TeamSelection, ScreenHelpDateAndFirstHighlight) {
     test::Harness h;
-    auto names = saveLeague(h, 16);
+    auto names = test::saveNumberedLeague(h, 16);
     h.keys.type("1");
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
 
@@ -150,7 +133,7 @@ TEST(TeamSelection, HighlightMovesAndRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::Harness h;
-        auto names = saveLeague(h, c.teams);
+        auto names = test::saveNumberedLeague(h, c.teams);
         h.keys.type("1");
         for (Key k : c.keys) {
             h.keys.add(k);
@@ -171,7 +154,7 @@ TEST(TeamSelection, HighlightMovesAndRefusals) {
 
 TEST(TeamSelection, EscAfterMovingGoesBackToTheMenu) {
     test::Harness h;
-    saveLeague(h, 16);
+    test::saveNumberedLeague(h, 16);
     h.game.TeamName = "kept";
     h.keys.type("1");
     h.keys.add({keys::Down, keys::Right, keys::Esc});
@@ -184,7 +167,7 @@ TEST(TeamSelection, EscAfterMovingGoesBackToTheMenu) {
 
 TEST(TeamSelection, TheClockRunsOnWhileTheListWaits) {
     test::Harness h;
-    saveLeague(h, 3);
+    test::saveNumberedLeague(h, 3);
     h.clock.setLocalTime({2026, 4, 1, 13, 5, 9});
     h.keys.type("1");
     h.keys.pause(5);
@@ -203,7 +186,7 @@ TEST(TeamSelection, TheClockRunsOnWhileTheListWaits) {
 
 TEST(TeamSelection, NamesBeyondSeventyFiveScrollIntoView) {
     test::Harness h;
-    auto names = saveLeague(h, 99);
+    auto names = test::saveNumberedLeague(h, 99);
     h.keys.type("1");
     for (int i = 0; i < 5; ++i) {
         h.keys.add(keys::Right);
@@ -222,7 +205,7 @@ TEST(TeamSelection, NamesBeyondSeventyFiveScrollIntoView) {
 
 TEST(TeamSelection, TheLastColumnsAreReachableAndTheFirstScreenComesBack) {
     test::Harness h;
-    auto names = saveLeague(h, 99);
+    auto names = test::saveNumberedLeague(h, 99);
     h.keys.type("1");
     // Row 10 of column 6, then right into column 7, which holds only 9 names.
     for (int i = 0; i < 9; ++i) {
@@ -241,7 +224,7 @@ TEST(TeamSelection, TheLastColumnsAreReachableAndTheFirstScreenComesBack) {
 
     // Back to the first column: the screen is the first one again.
     test::Harness back;
-    names = saveLeague(back, 99);
+    names = test::saveNumberedLeague(back, 99);
     back.keys.type("1");
     for (int i = 0; i < 6; ++i) {
         back.keys.add(keys::Right);
@@ -261,7 +244,7 @@ TEST(TeamSelection, TheLastColumnsAreReachableAndTheFirstScreenComesBack) {
 
 TEST(TeamSelection, ATeamBeyondSeventyFiveCanBeChosen) {
     test::Harness h;
-    auto names = saveLeague(h, 99);
+    auto names = test::saveNumberedLeague(h, 99);
     h.keys.type("1");
     for (int i = 0; i < 6; ++i) {
         h.keys.add(keys::Right);
@@ -276,7 +259,7 @@ TEST(TeamSelection, ATeamBeyondSeventyFiveCanBeChosen) {
 
 TEST(TeamSelection, AnEmptyLeagueRefusesEnterButEscStillWorks) {
     test::Harness h;
-    LeagueTeamList{}.save(h.files, "tlx01.dat");
+    test::saveLeagueList(h, {});
     h.keys.type("1");
     h.keys.add({keys::Enter, keys::Down, keys::Right});
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
@@ -285,7 +268,7 @@ TEST(TeamSelection, AnEmptyLeagueRefusesEnterButEscStillWorks) {
     EXPECT_EQ(selectedText(h), std::string(14, ' '));
 
     test::Harness esc;
-    LeagueTeamList{}.save(esc.files, "tlx01.dat");
+    test::saveLeagueList(esc, {});
     esc.keys.type("1");
     esc.keys.add({keys::Enter, keys::Esc});
     ASSERT_EQ(esc.run("TLX01").end, End::KeysExhausted);

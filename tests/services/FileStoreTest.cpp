@@ -4,23 +4,16 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 
-#include "TempFolder.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
+#include "support/ErrorNumber.h"
+#include "support/TempFolder.h"
 
 namespace il {
 namespace {
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using test::errorOf;
 
 // Both stores alike: two handles on one file see each other's writes.
 void expectHandlesShareOneFile(FileStore& store, const std::string& path) {

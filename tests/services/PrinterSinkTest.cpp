@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <functional>
 
-#include "TempFolder.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Printer.h"
+#include "support/TempFolder.h"
 
 namespace il {
 namespace {

@@ -1,22 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Printer.h"
+#include "support/ErrorNumber.h"
 
 namespace il {
 namespace {
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using test::errorOf;
 
 // A trapped key that stops the report at the next event check once it is pressed.
 struct StopKey final : EventSource {

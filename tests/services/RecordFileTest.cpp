@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "TempFolder.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 #include "services/RecordFile.h"
+#include "support/ErrorNumber.h"
+#include "support/TempFolder.h"
 
 namespace il {
 namespace {
 
-int errorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
+using test::errorOf;
 
 struct RecordFileTest : ::testing::Test {
     RecordFileTest() { store.addFolder("data"); }

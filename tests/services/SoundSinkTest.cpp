@@ -15,28 +15,12 @@
 #include "services/Errors.h"
 #include "services/ToneSink.h"
 #include "services/sound/WavToneSink.h"
+#include "support/TempFolder.h"
 
 namespace il {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for each test, removed afterwards.
-class TempFolder {
-  public:
-    TempFolder() {
-        path_ = fs::temp_directory_path() /
-                ("il-sound-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    fs::path path_;
-};
 
 struct Wav {
     std::uint32_t riffSize = 0, dataSize = 0;
@@ -102,8 +86,8 @@ Wav readWav(const std::string& path) {
 }
 
 TEST(WavToneSink, WritesEachToneAtItsPitchWithSilenceBetween) {
-    TempFolder dir;
-    std::string path = dir.file("tones.wav");
+    test::TempFolder dir;
+    std::string path = dir / "tones.wav";
     WavToneSink sink(path);
     sink.play(0.0, 130.81, 0.5); // o2 c
     sink.play(0.5, 0, 0.25);     // a pause
@@ -129,8 +113,8 @@ TEST(WavToneSink, WritesEachToneAtItsPitchWithSilenceBetween) {
 }
 
 TEST(WavToneSink, ALongIdleStretchIsShortened) {
-    TempFolder dir;
-    std::string path = dir.file("idle.wav");
+    test::TempFolder dir;
+    std::string path = dir / "idle.wav";
     WavToneSink sink(path);
     sink.play(0.0, 440, 0.1);
     sink.play(3600.0, 440, 0.1);
@@ -142,8 +126,8 @@ TEST(WavToneSink, ALongIdleStretchIsShortened) {
 }
 
 TEST(WavToneSink, StopCutsTheToneThatRunsPastIt) {
-    TempFolder dir;
-    std::string path = dir.file("cut.wav");
+    test::TempFolder dir;
+    std::string path = dir / "cut.wav";
     WavToneSink sink(path);
     sink.play(0.0, 440, 1.0);
     sink.stop(0.4);
@@ -160,12 +144,12 @@ TEST(WavToneSink, StopCutsTheToneThatRunsPastIt) {
 }
 
 TEST(MakeToneSink, ChoosesTheSinkThatTheSettingNames) {
-    TempFolder dir;
+    test::TempFolder dir;
     FakeEnvironment env;
     env.set("INNINGLEDGER_SOUND", "off");
     EXPECT_NE(dynamic_cast<SilentToneSink*>(makeToneSink(env).get()), nullptr);
 
-    std::string path = dir.file("run.wav");
+    std::string path = dir / "run.wav";
     env.set("INNINGLEDGER_SOUND", "wav:" + path);
     std::unique_ptr<ToneSink> sink = makeToneSink(env);
     EXPECT_NE(dynamic_cast<WavToneSink*>(sink.get()), nullptr);
@@ -173,7 +157,7 @@ TEST(MakeToneSink, ChoosesTheSinkThatTheSettingNames) {
 }
 
 TEST(MakeToneSink, BadSettingsAndUnwritableFilesAreErrors) {
-    TempFolder dir;
+    test::TempFolder dir;
     struct Case {
         std::string setting;
         int error;
@@ -182,8 +166,8 @@ TEST(MakeToneSink, BadSettingsAndUnwritableFilesAreErrors) {
         {"loud", 5},
         {"wav", 5},
         {"wav:", err::BadFileName},
-        {"wav:" + dir.file("no-such-folder/x.wav"), err::FileNotFound},
-        {"wav:" + dir.file(""), err::PathFileAccess}, // a folder
+        {"wav:" + (dir / "no-such-folder/x.wav"), err::FileNotFound},
+        {"wav:" + (dir / ""), err::PathFileAccess}, // a folder
     };
     for (const Case& c : cases) {
         FakeEnvironment env;
@@ -200,8 +184,8 @@ TEST(MakeToneSink, BadSettingsAndUnwritableFilesAreErrors) {
 // The audio device sink must never write to the terminal: whatever the audio libraries
 // report while probing for a device is kept off stderr, device or not.
 TEST(MakeToneSink, TheDeviceSinkKeepsStderrClean) {
-    TempFolder dir;
-    std::string log = dir.file("stderr.txt");
+    test::TempFolder dir;
+    std::string log = dir / "stderr.txt";
     int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(file, 0);
     std::fflush(stderr);

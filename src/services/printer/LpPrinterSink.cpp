@@ -11,32 +11,13 @@
 #include <utility>
 
 #include "services/Errors.h"
+#include "services/ExecutableSearch.h"
 #include "services/UniqueFd.h"
 #include "services/printer/QuietBrokenPipe.h"
 
 namespace il {
 
 namespace {
-
-// The first executable `name` in the folders of a PATH value.
-std::string findOnPath(const std::string& name, const std::string& path) {
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(':', start);
-        if (end == std::string::npos) {
-            end = path.size();
-        }
-        std::string folder = path.substr(start, end - start);
-        if (!folder.empty()) {
-            std::string candidate = folder + "/" + name;
-            if (::access(candidate.c_str(), X_OK) == 0) {
-                return candidate;
-            }
-        }
-        start = end + 1;
-    }
-    return {};
-}
 
 class SpawnActions {
   public:
@@ -102,7 +83,7 @@ void LpPrinterSink::end() {
 
 void LpPrinterSink::submit(const std::string& job) const {
     const std::string where = "cannot print to queue " + queue_;
-    std::string lp = findOnPath("lp", searchPath_);
+    std::string lp = findExecutable("lp", searchPath_);
     if (lp.empty()) {
         throw RuntimeError(err::DeviceUnavailable, where + ": the lp command is not on PATH");
     }

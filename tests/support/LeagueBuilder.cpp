@@ -1,0 +1,37 @@
+#include "support/LeagueBuilder.h"
+
+#include <cstdio>
+
+#include "data/LeagueTeamList.h"
+#include "support/Harness.h"
+
+namespace il::test {
+
+std::vector<std::string> saveLeagueList(Harness& h, const std::vector<std::string>& names) {
+    LeagueTeamList list;
+    for (const std::string& name : names) {
+        list.add(name);
+    }
+    list.save(h.files, "tlx01.dat");
+    return list.names();
+}
+
+std::vector<std::string> saveLeague(Harness& h, const std::vector<std::string>& names) {
+    std::vector<std::string> saved = saveLeagueList(h, names);
+    for (const std::string& name : saved) {
+        h.store.put(h.files.hostPath(name.substr(0, 8) + ".TEM"), "team");
+    }
+    return saved;
+}
+
+std::vector<std::string> saveNumberedLeague(Harness& h, int n) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= n; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "CLUB%02d", i);
+        names.push_back(name);
+    }
+    return saveLeague(h, names);
+}
+
+} // namespace il::test
