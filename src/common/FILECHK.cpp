@@ -5,7 +5,6 @@
 #include "common/IBORDER.h"
 #include "common/TLXCOLOR.h"
 #include "common/YESNO.h"
-#include "services/Clock.h"
 #include "services/Console.h"
 #include "services/Environment.h"
 #include "services/Files.h"
@@ -168,7 +167,7 @@ void askWhereTheFileIs(Services& sv, FileCheck& check) {
             con.moveTo(strikes::Message.row, strikes::Message.column);
             con.setCursor(false);
             con.write(strikes::Message.text);
-            sv.clock.sleepFor(strikes::PauseSeconds);
+            pause(sv, strikes::PauseSeconds);
         }
     }
     // The hand-over unwinds the program, which closes whatever it holds open.

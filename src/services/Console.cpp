@@ -7,7 +7,13 @@
 
 namespace il {
 
-Console::Console(Display& display, Events& events) : display_(display), events_(events) {}
+Console::Console(Display& display, Events& events) : display_(display), events_(events) {
+    events_.onWait([this] { flush(); });
+}
+
+Console::~Console() {
+    events_.onWait(nullptr);
+}
 
 void Console::moveTo(int row, int col) {
     events_.check();

@@ -41,6 +41,9 @@ class Console {
     static constexpr int ZoneWidth = 14;
 
     Console(Display& display, Events& events);
+    ~Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
 
     void moveTo(int row, int col);
     // Visible with the normal cursor shape (lines 0 to 7) unless a shape is given; 0 to 8 is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <csignal>
+#include <functional>
 #include <vector>
 
 namespace il {
@@ -23,6 +24,15 @@ class Events {
     // Runs due handlers; throws Interrupted once a terminating signal has come.
     void check();
 
+    // Before the program waits (a pause, a sound that must finish) the screen is shown, so
+    // that what was written before the wait is seen during it.
+    void onWait(std::function<void()> showScreen) { showScreen_ = std::move(showScreen); }
+    void beforeWait() {
+        if (showScreen_) {
+            showScreen_();
+        }
+    }
+
     // Async-signal-safe: records a terminating signal for the next check.
     static void raiseSignal(int signal);
     static int pendingSignal();
@@ -30,6 +40,7 @@ class Events {
 
   private:
     std::vector<EventSource*> sources_;
+    std::function<void()> showScreen_;
     bool inHandler_ = false;
 };
 

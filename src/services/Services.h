@@ -33,6 +33,9 @@ struct ProgramContext {
     GameState& game;
 };
 
+// Waits `seconds` with the screen shown (the old programs' counted pauses).
+void pause(Services& sv, double seconds);
+
 // Ends the running program from any depth and starts the named one.
 [[noreturn]] void handOver(const std::string& program);
 

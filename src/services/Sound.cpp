@@ -53,7 +53,10 @@ void Sound::enqueue(double frequency, double seconds, double soundingSeconds) {
 
 void Sound::waitForQueue() {
     // Foreground: the call returns once everything queued has sounded, as the old run-time did.
-    clock_.sleepUntil(timelineEnd_);
+    if (timelineEnd_ > clock_.now()) {
+        events_.beforeWait();
+        clock_.sleepUntil(timelineEnd_);
+    }
     drain();
 }
 
