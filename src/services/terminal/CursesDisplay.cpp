@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "services/terminal/CodePage437.h"
 #include "services/terminal/ColourMap.h"
@@ -34,7 +35,7 @@ int cursorShape(const Console& screen) {
 
 } // namespace
 
-CursesDisplay::CursesDisplay() {
+CursesDisplay::CursesDisplay(std::optional<ScreenDump> dump) : dump_(std::move(dump)) {
     if (!terminalFits()) {
         tooSmall_ = true;
         showNotice();
@@ -69,6 +70,9 @@ void CursesDisplay::present(const Console& screen) {
     showCursor(cursor);
     wnoutrefresh(stdscr);
     doupdate();
+    if (changed && dump_) {
+        dump_->write(screen);
+    }
 }
 
 void CursesDisplay::resized() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "services/Console.h"
 #include "services/terminal/ColourPairs.h"
+#include "services/terminal/ScreenDump.h"
 
 namespace il {
 
@@ -13,7 +15,8 @@ namespace il {
 // a terminal smaller than the model shows a notice instead until it is large enough.
 class CursesDisplay final : public Display {
   public:
-    CursesDisplay();
+    // With a dump, the model is also written to it after each present() that changed cells.
+    explicit CursesDisplay(std::optional<ScreenDump> dump = std::nullopt);
 
     void present(const Console& screen) override;
     // The terminal changed size: shows the notice, or has the next present() draw the
@@ -39,6 +42,7 @@ class CursesDisplay final : public Display {
     void showNotice();
 
     ColourPairs pairs_;
+    std::optional<ScreenDump> dump_;
     std::array<Cell, CellCount> shown_{}; // what the terminal window holds
     Cursor shownCursor_;
     bool cursorKnown_ = false; // the terminal's cursor matches shownCursor_

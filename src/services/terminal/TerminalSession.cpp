@@ -15,6 +15,7 @@
 #include "services/Errors.h"
 #include "services/terminal/CursesDisplay.h"
 #include "services/terminal/CursesKeySource.h"
+#include "services/terminal/ScreenDump.h"
 #include "services/terminal/StderrLog.h"
 #include "services/terminal/TerminalSignals.h"
 
@@ -89,7 +90,7 @@ TerminalSession::Impl::Impl() {
         keypad(stdscr, TRUE);
         intrflush(stdscr, FALSE);
         set_escdelay(EscapeDelayMs);
-        display.emplace();
+        display.emplace(ScreenDump::fromEnvironment(ProcessEnvironment{}));
         keys.emplace(*display);
         log.emplace(stderrLogPath(ProcessEnvironment{}));
         signals.emplace(TerminalSignals::Restore{terminalFd, haveSettings ? &settings : nullptr,
