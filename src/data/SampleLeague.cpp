@@ -134,38 +134,22 @@ Batting battingLine(Draw& draw, int games, int atBats, int averageLow, int avera
 // Splits a season line into the part against right-handed pitchers and the rest, event by
 // event, so that both parts keep hits within at bats and extra-base hits within hits.
 std::pair<Batting, Batting> splitByPitcherHand(Draw& draw, const Batting& total) {
+    // Every count but games and at bats splits the same way; at bats follow the hits.
+    static constexpr int Batting::*Counted[] = {
+        &Batting::singles, &Batting::doubles, &Batting::triples, &Batting::homeRuns,
+        &Batting::runs,    &Batting::rbi,     &Batting::walks,   &Batting::strikeOuts,
+        &Batting::stolen,  &Batting::caught,  &Batting::sacHits, &Batting::sacFlies};
     int percent = draw.between(60, 75);
     auto part = [percent](int value) { return value * percent / 100; };
     Batting right;
-    right.games = total.games;
-    right.singles = part(total.singles);
-    right.doubles = part(total.doubles);
-    right.triples = part(total.triples);
-    right.homeRuns = part(total.homeRuns);
-    right.atBats = right.hits() + part(total.atBats - total.hits());
-    right.runs = part(total.runs);
-    right.rbi = part(total.rbi);
-    right.walks = part(total.walks);
-    right.strikeOuts = part(total.strikeOuts);
-    right.stolen = part(total.stolen);
-    right.caught = part(total.caught);
-    right.sacHits = part(total.sacHits);
-    right.sacFlies = part(total.sacFlies);
     Batting left;
-    left.games = total.games;
-    left.singles = total.singles - right.singles;
-    left.doubles = total.doubles - right.doubles;
-    left.triples = total.triples - right.triples;
-    left.homeRuns = total.homeRuns - right.homeRuns;
+    right.games = left.games = total.games;
+    for (int Batting::*count : Counted) {
+        right.*count = part(total.*count);
+        left.*count = total.*count - right.*count;
+    }
+    right.atBats = right.hits() + part(total.atBats - total.hits());
     left.atBats = total.atBats - right.atBats;
-    left.runs = total.runs - right.runs;
-    left.rbi = total.rbi - right.rbi;
-    left.walks = total.walks - right.walks;
-    left.strikeOuts = total.strikeOuts - right.strikeOuts;
-    left.stolen = total.stolen - right.stolen;
-    left.caught = total.caught - right.caught;
-    left.sacHits = total.sacHits - right.sacHits;
-    left.sacFlies = total.sacFlies - right.sacFlies;
     return {right, left};
 }
 
