@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/IBORDER.h"
+#include "common/ScreenText.h"
 #include "common/TLXCOLOR.h"
 #include "services/Console.h"
 #include "services/Services.h"
@@ -13,12 +14,6 @@ namespace il {
 namespace {
 
 constexpr TlxColours Colour = TLXCOLOR();
-
-struct ScreenText {
-    int row;
-    int column;
-    std::string_view text;
-};
 
 constexpr ScreenText Title{1, 34, "LEAGUE TEAMS"};
 constexpr ScreenText Labels[] = {
@@ -30,11 +25,6 @@ constexpr ScreenText Labels[] = {
 // The list holds at most 100 positions; anything a file holds beyond them is not shown.
 int heldCount(const std::vector<std::string>& names) {
     return std::min(static_cast<int>(names.size()), LeagueTeamList::Capacity);
-}
-
-void writeAt(Console& con, int row, int column, std::string_view text) {
-    con.moveTo(row, column);
-    con.write(text);
 }
 
 } // namespace
@@ -63,7 +53,7 @@ LeagueListScreen CMBORDER(Services& sv, FileCheck& check) {
 
     con.setColour(Colour.BrightWhite, Colour.Blue);
     for (const ScreenText& label : Labels) {
-        writeAt(con, label.row, label.column, label.text);
+        writeAt(con, label);
     }
 
     const auto& names = screen.names();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/IBORDER.h"
+#include "common/ScreenText.h"
 #include "common/TLXCOLOR.h"
 #include "common/YESNO.h"
 #include "services/Console.h"
@@ -26,12 +27,6 @@ constexpr std::string_view DriveLetters = "ABCDEFGabcdefg";
 // the third failed answer.
 constexpr int ThreeStrikes = 4;
 constexpr std::string_view NextProgram = "HQMAIN";
-
-struct ScreenText {
-    int row;
-    int column;
-    std::string_view text;
-};
 
 // The "not found" message: centred on an 80-column line when name and words fit, otherwise
 // the name alone at the left edge with the words below it.
@@ -71,15 +66,6 @@ struct Colours {
 };
 constexpr Colours Shown[] = {{Colour.BrightWhite, Colour.Red}, {Colour.Red, Colour.BrightWhite}};
 } // namespace strikes
-
-void writeAt(Console& con, int row, int column, std::string_view text) {
-    con.moveTo(row, column);
-    con.write(text);
-}
-
-void writeAt(Console& con, const ScreenText& t) {
-    writeAt(con, t.row, t.column, t.text);
-}
 
 // A search-path folder as a name prefix: "\" is added unless the entry already ends in a
 // folder separator or a drive colon.

@@ -7,9 +7,9 @@ namespace {
 constexpr unsigned char Diamond = 4;
 constexpr unsigned char RightTriangle = 16;
 constexpr unsigned char LeftTriangle = 17;
-constexpr int Blue = 1;
-constexpr int Cyan = 3;
-constexpr int LightCyan = 11;
+constexpr int Blue = Colour.Blue;
+constexpr int Cyan = Colour.Cyan;
+constexpr int LightCyan = Colour.LightCyan;
 
 // A pennant: a widening wedge above and below the bands, a straight mast between them.
 std::vector<EmblemRun> buildEmblem() {

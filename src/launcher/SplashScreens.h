@@ -4,7 +4,48 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ScreenText.h"
+
 namespace il::splash {
+
+// The launcher's colour numbers (16 + a colour blinks); unlike the game programs' scheme it
+// names cyan.
+struct Colours {
+    int Black = 0;
+    int Blue = 1;
+    int Cyan = 3;
+    int White = 7;
+    int LightCyan = 11;
+    int LightRed = 12;
+    int BrightWhite = 15;
+    int BlinkingBlack = 16;
+};
+inline constexpr Colours Colour{};
+
+inline constexpr unsigned char Bullet = 249;
+inline constexpr unsigned char DoubleLine = 205;
+
+// Screen 1: the title in light red, the two lines in bright white, all on black.
+inline constexpr ScreenText Title{8, 34, "INNINGLEDGER"};
+inline constexpr ScreenText MusicLine{20, 24, "Press <F1> to Turn OFF Music"};
+inline constexpr ScreenText ContinueLine{24, 10, "Press any key to continue"};
+
+// Screen 2: the white band, the split bands of the emblem and the feature panel.
+inline constexpr int BandTop = 8;
+inline constexpr int BandBottom = 17;
+inline constexpr std::array<int, 2> SplitRows = {9, 16};
+inline constexpr int SplitColumn = 4;
+inline constexpr int SplitWidth = 35;
+// Double lines above and below the panel.
+inline constexpr std::array<int, 2> PanelLineRows = {10, 16};
+inline constexpr int PanelLineColumn = 45;
+inline constexpr int PanelLineWidth = 32;
+// Texts that start with a bullet (code 249); the blinking name follows the second on its row.
+inline constexpr ScreenText TeamBaseItem{11, 46, " Team Data Base  "};
+inline constexpr std::string_view GameDateItem = " Game Date";
+inline constexpr ScreenText ResultsItem{13, 42, " Year-to-date Results"};
+inline constexpr std::string_view BlinkingName = "  INNINGLEDGER";
+inline constexpr ScreenText ReportsItem{15, 52, " Printed Reports"};
 
 // One run of a character in the emblem of the second screen.
 struct EmblemRun {

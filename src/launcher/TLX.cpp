@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/IBORDER.h"
+#include "common/ScreenText.h"
 #include "launcher/SplashScreens.h"
 #include "services/Console.h"
 #include "services/Keyboard.h"
@@ -12,24 +13,19 @@ namespace il {
 
 namespace {
 
-// The launcher's colour numbers.
-constexpr int Black = 0;
-constexpr int Blue = 1;
-constexpr int White = 7;
-constexpr int LightRed = 12;
-constexpr int BrightWhite = 15;
-constexpr int BlinkingBlack = 16;
+using namespace splash;
 
-constexpr unsigned char Bullet = 249;
-constexpr unsigned char DoubleLine = 205;
+std::string bulleted(std::string_view text) {
+    return std::string(1, char(Bullet)).append(text);
+}
 
 struct Launcher {
     Services& sv;
     int tuneStep = 1;
 
     void refillTune() {
-        if (tuneStep >= 1 && tuneStep <= static_cast<int>(splash::RefillPhrases.size())) {
-            sv.sound.play(splash::RefillPhrases[static_cast<std::size_t>(tuneStep - 1)]);
+        if (tuneStep >= 1 && tuneStep <= static_cast<int>(RefillPhrases.size())) {
+            sv.sound.play(RefillPhrases[static_cast<std::size_t>(tuneStep - 1)]);
         }
         ++tuneStep;
     }
@@ -37,64 +33,60 @@ struct Launcher {
     void startTune() {
         tuneStep = 1;
         sv.keyboard.trapF1([this] { sv.sound.disableLowQueue(); });
-        sv.sound.onLowQueue(splash::RefillThreshold, [this] { refillTune(); });
+        sv.sound.onLowQueue(RefillThreshold, [this] { refillTune(); });
         sv.sound.enableLowQueue();
         sv.sound.play("MB");
-        sv.sound.play(splash::OpeningPhrase);
+        sv.sound.play(OpeningPhrase);
     }
 
     void firstScreen() {
         Console& con = sv.console;
-        IBORDER(con, LightRed, Blue);
-        con.setColour(LightRed, Black, Black);
-        con.moveTo(8, 34);
-        con.write("INNINGLEDGER");
+        IBORDER(con, Colour.LightRed, Colour.Blue);
+        con.setColour(Colour.LightRed, Colour.Black, Colour.Black);
+        writeAt(con, Title);
         con.setCursor(false);
-        con.setColour(BrightWhite, Black);
-        con.moveTo(20, 24);
-        con.write("Press <F1> to Turn OFF Music");
-        con.moveTo(24, 10);
-        con.write("Press any key to continue");
+        con.setColour(Colour.BrightWhite, Colour.Black);
+        writeAt(con, MusicLine);
+        writeAt(con, ContinueLine);
         con.setCursor(false);
         sv.keyboard.waitKey();
     }
 
     void secondScreen() {
         Console& con = sv.console;
-        con.setColour(BrightWhite, Black);
+        con.setColour(Colour.BrightWhite, Colour.Black);
         con.clear();
-        con.setColour(Black, White);
-        for (int row = 8; row <= 17; ++row) {
+        con.setColour(Colour.Black, Colour.White);
+        for (int row = BandTop; row <= BandBottom; ++row) {
             con.moveTo(row, 1);
-            con.writeRepeated(' ', 80);
+            con.writeRepeated(' ', Console::Columns);
         }
-        IBORDER(con, BrightWhite, Blue);
+        IBORDER(con, Colour.BrightWhite, Colour.Blue);
         con.setCursor(false);
-        for (const splash::EmblemRun& run : splash::emblem()) {
-            con.setColour(run.foreground, Black);
+        for (const EmblemRun& run : emblem()) {
+            con.setColour(run.foreground, Colour.Black);
             con.moveTo(run.row, run.column);
             con.writeRepeated(run.ch, run.length);
         }
-        con.setColour(BrightWhite, White);
-        for (int row : {9, 16}) {
-            con.moveTo(row, 4);
-            con.writeRepeated(' ', 35);
+        con.setColour(Colour.BrightWhite, Colour.White);
+        for (int row : SplitRows) {
+            con.moveTo(row, SplitColumn);
+            con.writeRepeated(' ', SplitWidth);
         }
-        con.setColour(Black, White);
-        con.moveTo(10, 45);
-        con.writeRepeated(DoubleLine, 32);
-        con.moveTo(11, 46);
-        con.write(std::string(1, char(Bullet)) + " Team Data Base  " + char(Bullet) + " Game Date");
-        con.moveTo(13, 42);
-        con.write(std::string(1, char(Bullet)) + " Year-to-date Results");
-        con.setColour(BlinkingBlack, White);
-        con.write("  INNINGLEDGER");
-        con.setColour(Black, White);
-        con.moveTo(15, 52);
+        con.setColour(Colour.Black, Colour.White);
+        con.moveTo(PanelLineRows[0], PanelLineColumn);
+        con.writeRepeated(DoubleLine, PanelLineWidth);
+        writeAt(con, TeamBaseItem.row, TeamBaseItem.column,
+                bulleted(TeamBaseItem.text) + bulleted(GameDateItem));
+        writeAt(con, ResultsItem.row, ResultsItem.column, bulleted(ResultsItem.text));
+        con.setColour(Colour.BlinkingBlack, Colour.White);
+        con.write(BlinkingName);
+        con.setColour(Colour.Black, Colour.White);
+        con.moveTo(ReportsItem.row, ReportsItem.column);
         con.setCursor(false);
-        con.write(std::string(1, char(Bullet)) + " Printed Reports");
-        con.moveTo(16, 45);
-        con.writeRepeated(DoubleLine, 32);
+        con.write(bulleted(ReportsItem.text));
+        con.moveTo(PanelLineRows[1], PanelLineColumn);
+        con.writeRepeated(DoubleLine, PanelLineWidth);
         sv.keyboard.waitKey();
     }
 };
@@ -105,9 +97,9 @@ void runTLX(ProgramContext& ctx) {
     Services& sv = ctx.sv;
     Console& con = sv.console;
     con.keyLegendOff();
-    con.setColour(BrightWhite, Black);
+    con.setColour(Colour.BrightWhite, Colour.Black);
     con.clear();
-    con.setColour(LightRed, Black);
+    con.setColour(Colour.LightRed, Colour.Black);
 
     Launcher launcher{sv};
     launcher.startTune();

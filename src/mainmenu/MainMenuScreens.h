@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/ScreenText.h"
 #include "common/TLXCOLOR.h"
 
 // The main menu's screens as data: texts, places, colours and the refusal tones.
@@ -10,22 +11,9 @@ namespace il::mainmenu {
 
 inline constexpr TlxColours Colour = TLXCOLOR();
 
-struct ScreenText {
-    int row;
-    int column;
-    std::string_view text;
-};
-
 struct Tone {
     double frequency;
     double ticks;
-};
-
-struct Box {
-    int top;
-    int left;
-    int bottom;
-    int right;
 };
 
 // --- The menu ---------------------------------------------------------------------------

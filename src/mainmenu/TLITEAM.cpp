@@ -18,11 +18,6 @@ using namespace mainmenu;
 constexpr NameColours NormalName{Colour.BrightWhite, Colour.Blue};
 constexpr NameColours HighlightedName{Colour.Blue, Colour.BrightWhite};
 
-void writeAt(Console& con, const ScreenText& t) {
-    con.moveTo(t.row, t.column);
-    con.write(t.text);
-}
-
 void drawHelp(Console& con) {
     con.setColour(Colour.BrightWhite, Colour.Black);
     writeAt(con, TeamMenuTitle);

@@ -49,11 +49,6 @@ class MainMenu {
     }
 
   private:
-    void writeAt(const ScreenText& t) {
-        con_.moveTo(t.row, t.column);
-        con_.write(t.text);
-    }
-
     template <std::size_t N> void play(const std::array<Tone, N>& tones) {
         for (const Tone& t : tones) {
             sv_.sound.sound(t.frequency, t.ticks);
@@ -104,7 +99,7 @@ class MainMenu {
             if (!isIgnoredChoice(key)) {
                 invalidShown_ = true;
                 con_.setColour(Colour.BrightWhite, Colour.Blue);
-                writeAt(InvalidKeyMessage);
+                writeAt(con_, InvalidKeyMessage);
             }
         }
     }
@@ -152,7 +147,7 @@ class MainMenu {
         con_.setColour(Colour.Yellow, Colour.Black);
         con_.clear();
         IBORDER(con_, Colour.Yellow, Colour.Black);
-        writeAt(OpponentPrompt);
+        writeAt(con_, OpponentPrompt);
         con_.setColour(Colour.Black, Colour.Yellow);
         con_.moveTo(EntryRow, EntryBarColumn);
         con_.writeRepeated(' ', OpponentMaxLength);
