@@ -23,21 +23,21 @@ Keyboard::~Keyboard() {
     events_.detach(*this);
 }
 
+bool Keyboard::takenByTrap(Key k) {
+    if (k.isCharacter() && k.code() == CtrlC) {
+        throw Interrupted(SIGINT);
+    }
+    if (f1Handler_ && k == keys::F1) {
+        auto handler = f1Handler_; // the handler may disarm the trap while it runs
+        handler();
+        return true;
+    }
+    return false;
+}
+
 void Keyboard::pump() {
-    for (;;) {
-        Key k = source_.read(0);
-        if (k.empty()) {
-            return;
-        }
-        if (k.code() == CtrlC && k.isCharacter()) {
-            throw Interrupted(SIGINT);
-        }
-        if (f1Handler_ && k == keys::F1) {
-            auto handler = f1Handler_;
-            handler();
-            continue;
-        }
-        if (typedAhead_.size() < TypeAheadLimit) {
+    for (Key k = source_.read(0); !k.empty(); k = source_.read(0)) {
+        if (!takenByTrap(k) && typedAhead_.size() < TypeAheadLimit) {
             typedAhead_.push_back(k);
         }
     }
@@ -49,22 +49,14 @@ void Keyboard::checkEvents() {
 
 Key Keyboard::take() {
     Key k;
-    if (!typedAhead_.empty()) {
+    if (typedAhead_.empty()) {
+        k = source_.read(PollWaitMs);
+    } else {
         // A key typed ahead before F1 was armed is taken by the trap now.
         k = typedAhead_.front();
         typedAhead_.pop_front();
-    } else {
-        k = source_.read(PollWaitMs);
     }
-    if (k.code() == CtrlC && k.isCharacter()) {
-        throw Interrupted(SIGINT);
-    }
-    if (f1Handler_ && k == keys::F1) {
-        auto handler = f1Handler_;
-        handler();
-        return {};
-    }
-    return k;
+    return takenByTrap(k) ? Key{} : k;
 }
 
 Key Keyboard::poll() {

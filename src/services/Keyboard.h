@@ -49,6 +49,8 @@ class Keyboard final : public EventSource {
   private:
     void pump();
     Key take();
+    // Ctrl+C interrupts; a trapped F1 runs its handler and is not handed on.
+    bool takenByTrap(Key k);
 
     KeySource& source_;
     Console& console_;
