@@ -7,16 +7,14 @@
 #include <string>
 
 #include "app/Commands.h"
+#include "common/AUPPER.h"
 #include "services/Environment.h"
 #include "services/ExecutableSearch.h"
 
 namespace il {
 
 bool isSystemProgramName(const std::string& name) {
-    std::string n;
-    for (char c : name) {
-        n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
+    std::string n = AUPPER(name);
     if (n == "TLX") {
         return true;
     }

@@ -1,7 +1,8 @@
 #include "app/ProgramTable.h"
 
-#include <cctype>
+#include <string>
 
+#include "common/AUPPER.h"
 #include "launcher/TLX.h"
 #include "mainmenu/TLX01.h"
 
@@ -16,18 +17,9 @@ const std::vector<ProgramInfo>& programTable() {
 }
 
 const ProgramInfo* findProgram(std::string_view name) {
+    const std::string wanted = AUPPER(std::string(name));
     for (const ProgramInfo& p : programTable()) {
-        if (p.name.size() != name.size()) {
-            continue;
-        }
-        bool same = true;
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            if (std::toupper(static_cast<unsigned char>(name[i])) != p.name[i]) {
-                same = false;
-                break;
-            }
-        }
-        if (same) {
+        if (p.name == wanted) {
             return &p;
         }
     }

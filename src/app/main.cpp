@@ -12,6 +12,7 @@
 #include "app/Commands.h"
 #include "app/Dispatcher.h"
 #include "app/ProgramTable.h"
+#include "common/AUPPER.h"
 #include "services/Clock.h"
 #include "services/Console.h"
 #include "services/Environment.h"
@@ -28,15 +29,6 @@
 namespace {
 
 using namespace il;
-
-std::string upper(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 32);
-        }
-    }
-    return s;
-}
 
 std::string baseName(const char* argv0) {
     std::string s = argv0 ? argv0 : "";
@@ -124,7 +116,7 @@ void printHelp() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string invoked = upper(baseName(argc > 0 ? argv[0] : nullptr));
+    std::string invoked = AUPPER(baseName(argc > 0 ? argv[0] : nullptr));
     if (findProgram(invoked) && args.empty()) {
         return runSystem(invoked);
     }
@@ -153,7 +145,7 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 1 && isSystemProgramName(cmd)) {
         std::fprintf(stderr, "inningledger: program %s is not part of this build yet\n",
-                     upper(cmd).c_str());
+                     AUPPER(cmd).c_str());
         return 1;
     }
     std::fprintf(stderr, "inningledger: unknown program or command '%s' (try --help)\n",
