@@ -6,14 +6,14 @@
 #include <string>
 
 #include "app/Commands.h"
-#include "common/AUPPER.h"
+#include "services/Ascii.h"
 #include "services/Environment.h"
 #include "services/ExecutableSearch.h"
 
 namespace il {
 
 bool isSystemProgramName(const std::string& name) {
-    std::string n = AUPPER(name);
+    std::string n = toUpperAscii(name);
     if (n == "TLX") {
         return true;
     }

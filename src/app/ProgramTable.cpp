@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "common/AUPPER.h"
-#include "launcher/TLX.h"
-#include "mainmenu/TLX01.h"
+#include "programs/launcher/Launcher.h"
+#include "programs/mainmenu/MainMenu.h"
+#include "services/Ascii.h"
 
 namespace il {
 
 const std::vector<ProgramInfo>& programTable() {
     static const std::vector<ProgramInfo> table = {
-        {"TLX", runTLX, false},
-        {"TLX01", runTLX01, true},
+        {"TLX", runLauncher, false},
+        {"TLX01", runMainMenu, true},
     };
     return table;
 }
 
 const ProgramInfo* findProgram(std::string_view name) {
-    const std::string wanted = AUPPER(std::string(name));
+    const std::string wanted = toUpperAscii(std::string(name));
     for (const ProgramInfo& p : programTable()) {
         if (p.name == wanted) {
             return &p;

@@ -12,7 +12,7 @@
 #include "app/Commands.h"
 #include "app/Dispatcher.h"
 #include "app/ProgramTable.h"
-#include "common/AUPPER.h"
+#include "services/Ascii.h"
 #include "services/Clock.h"
 #include "services/Console.h"
 #include "services/Environment.h"
@@ -116,7 +116,7 @@ void printHelp() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string invoked = AUPPER(baseName(argc > 0 ? argv[0] : nullptr));
+    std::string invoked = toUpperAscii(baseName(argc > 0 ? argv[0] : nullptr));
     if (findProgram(invoked) && args.empty()) {
         return runSystem(invoked);
     }
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 1 && isSystemProgramName(cmd)) {
         std::fprintf(stderr, "inningledger: program %s is not part of this build yet\n",
-                     AUPPER(cmd).c_str());
+                     toUpperAscii(cmd).c_str());
         return 1;
     }
     std::fprintf(stderr, "inningledger: unknown program or command '%s' (try --help)\n",

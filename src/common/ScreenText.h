@@ -13,7 +13,7 @@ struct ScreenText {
     std::string_view text;
 };
 
-// A box of a screen table, as IMENUBOX takes it.
+// A box of a screen table, as drawMenuBox takes it.
 struct Box {
     int top;
     int left;

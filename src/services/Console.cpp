@@ -31,17 +31,17 @@ void Console::setCursor(bool visible, int startLine, int stopLine) {
     cursorStop_ = stopLine;
 }
 
-void Console::setColour(int fg, int bg) {
-    fg_ = fg & 31;
-    bg_ = bg & 15;
+void Console::setColour(Ink fg, Colour bg) {
+    fg_ = colourNumber(fg);
+    bg_ = colourNumber(bg);
 }
 
-void Console::setColour(int fg, int bg, int /*border*/) {
+void Console::setColour(Ink fg, Colour bg, Colour /*border*/) {
     setColour(fg, bg);
 }
 
-void Console::setForeground(int fg) {
-    fg_ = fg & 31;
+void Console::setForeground(Ink fg) {
+    fg_ = colourNumber(fg);
 }
 
 void Console::clear() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/Colour.h"
+
 namespace il {
 
 class Events;
@@ -50,10 +52,10 @@ class Console {
     // the full block.
     void setCursor(bool visible);
     void setCursor(bool visible, int startLine, int stopLine);
-    // fg 0-15, +16 blinks; bg 0-15. The border colour of the old screen has no counterpart.
-    void setColour(int fg, int bg);
-    void setColour(int fg, int bg, int border);
-    void setForeground(int fg);
+    // The border colour of the old screen has no counterpart.
+    void setColour(Ink fg, Colour bg);
+    void setColour(Ink fg, Colour bg, Colour border);
+    void setForeground(Ink fg);
     // Hands row 25 to the program (there is no function-key legend line to switch off here,
     // but the call is kept so that every program says it).
     void keyLegendOff() { legendOff_ = true; }
@@ -80,8 +82,8 @@ class Console {
     bool cursorVisible() const { return cursorVisible_; }
     int cursorStartLine() const { return cursorStart_; }
     int cursorStopLine() const { return cursorStop_; }
-    int foreground() const { return fg_; }
-    int background() const { return bg_; }
+    Ink foreground() const { return inkFromNumber(fg_); }
+    Colour background() const { return colourFromNumber(bg_); }
     bool legendOff() const { return legendOff_; }
 
     std::uint8_t charAt(int row, int col) const { return cell(row, col).ch; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "services/Ascii.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -103,10 +104,7 @@ std::string Files::hostPath(std::string_view name) const {
                                name.substr(slash + 1));
     }
     if (name.size() >= 2 && name[1] == ':') {
-        char letter = name[0];
-        if (letter >= 'a' && letter <= 'z') {
-            letter = static_cast<char>(letter - 'a' + 'A');
-        }
+        char letter = toUpperAscii(name[0]);
         if (letter < 'A' || letter > 'Z') {
             badName(name, "no such drive");
         }

@@ -1,5 +1,6 @@
 #include "services/Printer.h"
 
+#include "services/Ascii.h"
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/NumberFormat.h"
@@ -17,11 +18,7 @@ bool isPrinterDevice(std::string_view device) {
         return false;
     }
     for (std::size_t i = 0; i < name.size(); ++i) {
-        char c = device[i];
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-        if (c != name[i]) {
+        if (toUpperAscii(device[i]) != name[i]) {
             return false;
         }
     }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/FILECHK.h"
+#include "common/DataFileCheck.h"
 #include "services/Errors.h"
 #include "support/Harness.h"
 
@@ -68,7 +68,7 @@ struct FileCheckRig {
         h.env.set("INNINGLEDGER_DRIVE_B", "bdrive");
         h.env.set("INNINGLEDGER_DRIVE_C", "cdrive");
     }
-    void run() { FILECHK(sv, check); }
+    void run() { findDataFile(sv, check); }
 };
 
 bool screenIsBlank(const test::Harness& h) {
@@ -258,7 +258,7 @@ TEST(FileCheck, ThreeStrikesFlashFiveTimesAndHandOver) {
                   "ny"
                   "gnny");
     try {
-        FILECHK(sv, r.check);
+        findDataFile(sv, r.check);
         FAIL() << "returned";
     } catch (const HandOver& h) {
         EXPECT_EQ(h.program(), "HQMAIN");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/CMPRINTR.h"
+#include "common/PrinterCodes.h"
 #include "data/GameState.h"
 
 namespace il {
@@ -11,7 +11,7 @@ namespace {
 using namespace std::string_literals;
 
 TEST(PrinterCodes, LaserPrinterSequences) {
-    PrinterCodes c = CMPRINTR(True);
+    PrinterCodes c = printerCodes(True);
     EXPECT_EQ(c.boldOff, "\x1B(s0B");
     EXPECT_EQ(c.boldOn, "\x1B(s1B");
     EXPECT_EQ(c.normalPitch, "\x1B&k0S");
@@ -23,7 +23,7 @@ TEST(PrinterCodes, LaserPrinterSequences) {
 }
 
 TEST(PrinterCodes, DotMatrixCodesIncludingTheZeroByte) {
-    PrinterCodes c = CMPRINTR(False);
+    PrinterCodes c = printerCodes(False);
     EXPECT_EQ(c.boldOff, "\x1B"s + "F");
     EXPECT_EQ(c.boldOn, "\x1B"s + "E");
     EXPECT_EQ(c.normalPitch, "\x12");

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "common/AUPPER.h"
-#include "common/IBORDER.h"
-#include "common/IMENUBOX.h"
-#include "common/JTIME.h"
-#include "common/YESNO.h"
+#include "common/ClockDisplay.h"
+#include "common/MenuBox.h"
+#include "common/ScreenFrame.h"
+#include "common/YesNo.h"
+#include "services/Ascii.h"
 #include "support/Harness.h"
 
 namespace il {
@@ -14,7 +14,7 @@ namespace {
 
 // Every row gets its own letter in green on black, so that a scroll or a stray write shows.
 void fillScreen(Console& con) {
-    con.setColour(2, 0);
+    con.setColour(Colour::Green, Colour::Black);
     for (int row = 1; row <= Console::Rows; ++row) {
         con.moveTo(row, 1);
         con.writeRepeated(static_cast<std::uint8_t>('A' + row - 1), Console::Columns);
@@ -30,7 +30,7 @@ TEST(Frame, LeavesTheInsideAndShowsTheCursor) {
     fillScreen(h.console);
     h.console.setCursor(false);
 
-    IBORDER(h.console, 15, 1);
+    drawScreenFrame(h.console, Colour::BrightWhite, Colour::Blue);
 
     EXPECT_EQ(h.text(1, 1, 80), "\xC9" + std::string(78, '\xCD') + "\xBB");
     EXPECT_EQ(h.text(25, 1, 80), "\xC8" + std::string(78, '\xCD') + "\xBC");
@@ -44,8 +44,8 @@ TEST(Frame, LeavesTheInsideAndShowsTheCursor) {
     EXPECT_EQ(h.cell(25, 80).fg, 15);
     EXPECT_EQ(h.cell(25, 80).bg, 1);
     EXPECT_TRUE(h.console.cursorVisible());
-    EXPECT_EQ(h.console.foreground(), 15);
-    EXPECT_EQ(h.console.background(), 1);
+    EXPECT_EQ(h.console.foreground(), Ink(Colour::BrightWhite));
+    EXPECT_EQ(h.console.background(), Colour::Blue);
 }
 
 TEST(Box, TwoRowsHighHasOnlyItsBorderLines) {
@@ -53,7 +53,7 @@ TEST(Box, TwoRowsHighHasOnlyItsBorderLines) {
     fillScreen(h.console);
     h.console.setCursor(true);
 
-    IMENUBOX(h.console, 14, 4, 5, 10, 6, 20);
+    drawMenuBox(h.console, Colour::Yellow, Colour::Red, 5, 10, 6, 20);
 
     EXPECT_EQ(h.text(5, 9, 13), "E\xC9" + std::string(9, '\xCD') + "\xBB" + "E");
     EXPECT_EQ(h.text(6, 9, 13), "F\xC8" + std::string(9, '\xCD') + "\xBC" + "F");
@@ -68,7 +68,7 @@ TEST(Box, AtTheLastRowAndColumnClearsItsInsideWithoutScrolling) {
     fillScreen(h.console);
     h.console.setCursor(false);
 
-    IMENUBOX(h.console, 15, 1, 22, 60, 25, 80);
+    drawMenuBox(h.console, Colour::BrightWhite, Colour::Blue, 22, 60, 25, 80);
 
     EXPECT_EQ(h.text(22, 60, 21), "\xC9" + std::string(19, '\xCD') + "\xBB");
     for (int row : {23, 24}) {
@@ -82,8 +82,8 @@ TEST(Box, AtTheLastRowAndColumnClearsItsInsideWithoutScrolling) {
         EXPECT_TRUE(isFill(h.cell(row, 1), row)) << row;
     }
     EXPECT_FALSE(h.console.cursorVisible());
-    EXPECT_EQ(h.console.foreground(), 15);
-    EXPECT_EQ(h.console.background(), 1);
+    EXPECT_EQ(h.console.foreground(), Ink(Colour::BrightWhite));
+    EXPECT_EQ(h.console.background(), Colour::Blue);
 }
 
 TEST(YesNo, AnswersAreWrittenAsCapitals) {
@@ -96,7 +96,8 @@ TEST(YesNo, AnswersAreWrittenAsCapitals) {
                    Case{'N', False, 'N'}}) {
         test::Harness h;
         h.keys.type(std::string(1, c.key));
-        EXPECT_EQ(YESNO(h.sv, "Save it?", 5, 10, 15, 1), c.result) << c.key;
+        EXPECT_EQ(askYesNo(h.sv, "Save it?", 5, 10, Colour::BrightWhite, Colour::Blue), c.result)
+            << c.key;
         EXPECT_EQ(h.text(5, 10, 22), std::string("Save it? (Y or N) => ") + c.shown) << c.key;
         EXPECT_EQ(h.cell(5, 31).fg, 15);
         EXPECT_EQ(h.cell(5, 31).bg, 1);
@@ -108,18 +109,18 @@ TEST(YesNo, AnswersAreWrittenAsCapitals) {
 TEST(YesNo, OtherKeysOnlyBeep) {
     test::Harness h;
     h.keys.add({keys::Enter, Key::character('x'), keys::F1, Key::character('y')});
-    EXPECT_EQ(YESNO(h.sv, "Go on?", 2, 3, 15, 1), True);
+    EXPECT_EQ(askYesNo(h.sv, "Go on?", 2, 3, Colour::BrightWhite, Colour::Blue), True);
     EXPECT_EQ(h.beeps(), 3);
     EXPECT_EQ(h.text(2, 3, 20), "Go on? (Y or N) => Y");
 }
 
 TEST(Upper, OnlyLettersAToZChange) {
-    EXPECT_EQ(AUPPER("abc xyz"), "ABC XYZ");
+    EXPECT_EQ(toUpperAscii("abc xyz"), "ABC XYZ");
     // The neighbours of the range ("`" and "{"), digits, punctuation and codes above 127.
     std::string others = "`{@[ 0123456789.,;:!?-\x81\x82\xA4\xE1\xFF";
-    EXPECT_EQ(AUPPER(others), others);
-    EXPECT_EQ(AUPPER("Mc'Gee 3b"), "MC'GEE 3B");
-    EXPECT_EQ(AUPPER(""), "");
+    EXPECT_EQ(toUpperAscii(others), others);
+    EXPECT_EQ(toUpperAscii("Mc'Gee 3b"), "MC'GEE 3B");
+    EXPECT_EQ(toUpperAscii(""), "");
 }
 
 TEST(Clock, TwelveHourText) {
@@ -138,7 +139,7 @@ TEST(Clock, WritesTheTimeWithTheCursorHidden) {
     test::Harness h;
     h.clock.setLocalTime({2026, 4, 1, 0, 10, 0});
     h.console.setCursor(true);
-    JTIME(h.sv, 15, 1, 3, 60);
+    showClock(h.sv, Colour::BrightWhite, Colour::Blue, 3, 60);
     EXPECT_EQ(h.text(3, 60, 12), "12:10:00 AM ");
     EXPECT_EQ(h.cell(3, 60), (Cell{'1', 15, false, 1}));
     EXPECT_EQ(h.cell(3, 70), (Cell{'M', 15, false, 1}));

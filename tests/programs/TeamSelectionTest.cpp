@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/CMBORDER.h"
-#include "common/JTIME.h"
+#include "common/ClockDisplay.h"
+#include "common/LeagueListScreen.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
 
@@ -36,7 +36,7 @@ TEST(LeagueListScreen, LocatesLoadsAndDrawsTheFirstFiveColumns) {
     test::Harness h;
     auto names = test::saveNumberedLeague(h, 80);
     FileCheck check;
-    LeagueListScreen screen = CMBORDER(h.sv, check);
+    LeagueListScreen screen = drawLeagueListScreen(h.sv, check);
 
     EXPECT_EQ(screen.count(), 80);
     EXPECT_EQ(screen.names(), names);

@@ -24,7 +24,7 @@ TEST_F(ConsoleTest, WriteKeepsLineAndWriteLineBreaks) {
 }
 
 TEST_F(ConsoleTest, CellsTakeTheCurrentColoursAndBlink) {
-    con.setColour(14 + 16, 12);
+    con.setColour(blinking(Colour::Yellow), Colour::LightRed);
     con.moveTo(1, 1);
     con.write("x");
     const Cell& c = con.cell(1, 1);
@@ -35,7 +35,7 @@ TEST_F(ConsoleTest, CellsTakeTheCurrentColoursAndBlink) {
 }
 
 TEST_F(ConsoleTest, ClearUsesCurrentBackgroundAndHomesCursor) {
-    con.setColour(0, 1);
+    con.setColour(Colour::Black, Colour::Blue);
     con.moveTo(10, 10);
     con.write("junk");
     con.clear();

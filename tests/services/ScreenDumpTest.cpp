@@ -31,10 +31,10 @@ struct ScreenDumpTest : ::testing::Test {
 
 // Glyphs come out as the terminal's UTF-8, colours as fg/bg hex digits with the blink flag.
 TEST_F(ScreenDumpTest, HoldsTheTextThenTheColoursOfEveryCell) {
-    con.setColour(12, 1);
+    con.setColour(Colour::LightRed, Colour::Blue);
     con.moveTo(1, 1);
     con.writeRepeated(201, 1); // the double frame's top-left corner
-    con.setColour(15 + 16, 0);
+    con.setColour(blinking(Colour::BrightWhite), Colour::Black);
     con.moveTo(25, 79);
     con.write("OK");
 

@@ -1,4 +1,4 @@
-#include "launcher/SplashScreens.h"
+#include "programs/launcher/SplashScreens.h"
 
 namespace il::splash {
 
@@ -7,9 +7,9 @@ namespace {
 constexpr unsigned char Diamond = 4;
 constexpr unsigned char RightTriangle = 16;
 constexpr unsigned char LeftTriangle = 17;
-constexpr int Blue = Colour.Blue;
-constexpr int Cyan = Colour.Cyan;
-constexpr int LightCyan = Colour.LightCyan;
+constexpr Colour Blue = Colour::Blue;
+constexpr Colour Cyan = Colour::Cyan;
+constexpr Colour LightCyan = Colour::LightCyan;
 
 // A pennant: a widening wedge above and below the bands, a straight mast between them.
 std::vector<EmblemRun> buildEmblem() {
@@ -20,7 +20,7 @@ std::vector<EmblemRun> buildEmblem() {
         runs.push_back({row, start + 8, 14, RightTriangle, Cyan});
         runs.push_back({row, start + 22, 6 + 2 * k, LeftTriangle, LightCyan});
         if (int after = start + 28 + 2 * k; after <= 41) {
-            runs.push_back({row, after, 1, ' ', 0}); // a black blank closing the row
+            runs.push_back({row, after, 1, ' ', Colour::Black}); // a black blank closing the row
         }
     };
     for (int k = 0; k < 6; ++k) {
@@ -33,9 +33,9 @@ std::vector<EmblemRun> buildEmblem() {
         int start = 4 + i % 2;
         int t = TriangleStarts[i];
         runs.push_back({row, start, t - 1 - start, Diamond, Blue});
-        runs.push_back({row, t - 1, 1, ' ', 0});
+        runs.push_back({row, t - 1, 1, ' ', Colour::Black});
         runs.push_back({row, t, 31 - t, RightTriangle, Cyan});
-        runs.push_back({row, 31, 1, ' ', 0});
+        runs.push_back({row, 31, 1, ' ', Colour::Black});
         runs.push_back({row, 32, 6, LeftTriangle, LightCyan});
     }
     return runs;

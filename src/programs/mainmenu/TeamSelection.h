@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/FILECHK.h"
+#include "common/DataFileCheck.h"
 
 namespace il {
 

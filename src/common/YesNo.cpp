@@ -1,4 +1,4 @@
-#include "common/YESNO.h"
+#include "common/YesNo.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@
 
 namespace il {
 
-std::int16_t YESNO(Services& sv, std::string_view prompt, int row, int column, int foreground,
-                   int background) {
+std::int16_t askYesNo(Services& sv, std::string_view prompt, int row, int column, Ink foreground,
+                      Colour background) {
     Console& con = sv.console;
     con.moveTo(row, column);
     con.setCursor(false, 0, 7);

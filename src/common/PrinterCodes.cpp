@@ -1,4 +1,4 @@
-#include "common/CMPRINTR.h"
+#include "common/PrinterCodes.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -51,7 +51,7 @@ PrinterCodes dotMatrixCodes() {
 
 } // namespace
 
-PrinterCodes CMPRINTR(std::int16_t laserPrinter) {
+PrinterCodes printerCodes(std::int16_t laserPrinter) {
     return laserPrinter != 0 ? laserCodes() : dotMatrixCodes();
 }
 

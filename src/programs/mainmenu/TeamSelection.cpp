@@ -1,8 +1,8 @@
-#include "mainmenu/TLITEAM.h"
+#include "programs/mainmenu/TeamSelection.h"
 
-#include "common/CMBORDER.h"
-#include "common/JTIME.h"
-#include "mainmenu/MainMenuScreens.h"
+#include "common/ClockDisplay.h"
+#include "common/LeagueListScreen.h"
+#include "programs/mainmenu/MainMenuScreens.h"
 #include "services/Clock.h"
 #include "services/Console.h"
 #include "services/Keyboard.h"
@@ -15,18 +15,18 @@ namespace {
 
 using namespace mainmenu;
 
-constexpr NameColours NormalName{Colour.BrightWhite, Colour.Blue};
-constexpr NameColours HighlightedName{Colour.Blue, Colour.BrightWhite};
+constexpr NameColours NormalName{Colour::BrightWhite, Colour::Blue};
+constexpr NameColours HighlightedName{Colour::Blue, Colour::BrightWhite};
 
 void drawHelp(Console& con) {
-    con.setColour(Colour.BrightWhite, Colour.Black);
+    con.setColour(Colour::BrightWhite, Colour::Black);
     writeAt(con, TeamMenuTitle);
     for (const KeyHelp& help : SelectionHelp) {
         con.moveTo(help.row, help.column);
         con.write(PressText);
-        con.setColour(Colour.Blue, Colour.BrightWhite);
+        con.setColour(Colour::Blue, Colour::BrightWhite);
         con.write(help.key);
-        con.setColour(Colour.BrightWhite, Colour.Black);
+        con.setColour(Colour::BrightWhite, Colour::Black);
         con.write(help.action);
     }
     writeAt(con, ArrowLegend);
@@ -54,13 +54,13 @@ bool moveHighlight(LeagueHighlight& highlight, Key key) {
 TeamSelection selectTeam(Services& sv, FileCheck& check) {
     Console& con = sv.console;
     con.keyLegendOff();
-    con.setColour(Colour.Black, Colour.Blue);
+    con.setColour(Colour::Black, Colour::Blue);
     con.clear();
-    LeagueListScreen screen = CMBORDER(sv, check);
+    LeagueListScreen screen = drawLeagueListScreen(sv, check);
 
     LeagueHighlight highlight(con, screen.names(), NormalName, HighlightedName);
     drawHelp(con);
-    con.setColour(Colour.BrightWhite, Colour.Blue);
+    con.setColour(Colour::BrightWhite, Colour::Blue);
     con.moveTo(DateRow, DateColumn);
     con.setCursor(false);
     con.write(sv.clock.dateText());
@@ -70,7 +70,7 @@ TeamSelection selectTeam(Services& sv, FileCheck& check) {
     for (;;) {
         // The clock runs on while the list waits; the cursor goes back behind the name shown.
         int column = con.cursorColumn();
-        JTIME(sv, Colour.BrightWhite, Colour.Blue, ClockRow, DateColumn);
+        showClock(sv, Colour::BrightWhite, Colour::Blue, ClockRow, DateColumn);
         con.moveTo(leaguescreen::CandidateRow, column);
         con.setCursor(false);
 

@@ -5,6 +5,6 @@
 namespace il {
 
 // The main menu: a new game (team, team file, opponent), the team data base, or the end.
-void runTLX01(ProgramContext& ctx);
+void runMainMenu(ProgramContext& ctx);
 
 } // namespace il

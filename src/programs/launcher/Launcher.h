@@ -5,6 +5,6 @@
 namespace il {
 
 // The launcher: two splash screens over a background tune, then the main menu.
-void runTLX(ProgramContext& ctx);
+void runLauncher(ProgramContext& ctx);
 
 } // namespace il

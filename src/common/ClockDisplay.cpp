@@ -1,4 +1,4 @@
-#include "common/JTIME.h"
+#include "common/ClockDisplay.h"
 
 #include "services/Clock.h"
 #include "services/Console.h"
@@ -21,7 +21,7 @@ std::string twelveHourText(std::string time24) {
     return time24 + suffix;
 }
 
-void JTIME(Services& sv, int foreground, int background, int row, int column) {
+void showClock(Services& sv, Ink foreground, Colour background, int row, int column) {
     std::string text = twelveHourText(sv.clock.timeText());
     Console& con = sv.console;
     con.setColour(foreground, background);

@@ -1,19 +1,16 @@
-#include "common/CMBORDER.h"
+#include "common/LeagueListScreen.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "common/IBORDER.h"
+#include "common/ScreenFrame.h"
 #include "common/ScreenText.h"
-#include "common/TLXCOLOR.h"
 #include "services/Console.h"
 #include "services/Services.h"
 
 namespace il {
 
 namespace {
-
-constexpr TlxColours Colour = TLXCOLOR();
 
 constexpr ScreenText Title{1, 34, "LEAGUE TEAMS"};
 constexpr ScreenText Labels[] = {
@@ -29,29 +26,29 @@ int heldCount(const std::vector<std::string>& names) {
 
 } // namespace
 
-LeagueListScreen CMBORDER(Services& sv, FileCheck& check) {
+LeagueListScreen drawLeagueListScreen(Services& sv, FileCheck& check) {
     check.base = LeagueTeamList::FileBase;
     check.extension = LeagueTeamList::FileExtension;
     check.name = check.drive + check.path + check.base + check.extension;
-    FILECHK(sv, check);
+    findDataFile(sv, check);
     LeagueListScreen screen{LeagueTeamList::load(sv.files, check.name), check.name};
 
     Console& con = sv.console;
-    con.setColour(Colour.BrightWhite, Colour.Blue);
+    con.setColour(Colour::BrightWhite, Colour::Blue);
     con.clear();
     // The frame routine shows the cursor; this screen keeps it as it was.
     bool cursorVisible = con.cursorVisible();
     int cursorStart = con.cursorStartLine();
     int cursorStop = con.cursorStopLine();
-    IBORDER(con, Colour.BrightWhite, Colour.Blue);
+    drawScreenFrame(con, Colour::BrightWhite, Colour::Blue);
     con.setCursor(cursorVisible, cursorStart, cursorStop);
 
-    con.setColour(Colour.BrightWhite, Colour.Black);
+    con.setColour(Colour::BrightWhite, Colour::Black);
     con.moveTo(Title.row, Title.column);
     con.setCursor(false);
     con.write(Title.text);
 
-    con.setColour(Colour.BrightWhite, Colour.Blue);
+    con.setColour(Colour::BrightWhite, Colour::Blue);
     for (const ScreenText& label : Labels) {
         writeAt(con, label);
     }

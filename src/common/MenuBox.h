@@ -1,12 +1,14 @@
 #pragma once
 
+#include "services/Colour.h"
+
 namespace il {
 
 class Console;
 
 // Double-line box with its inside blanked; the cursor's visibility is not changed. The colours
 // stay set for the caller's text.
-void IMENUBOX(Console& con, int foreground, int background, int topRow, int leftColumn,
-              int bottomRow, int rightColumn);
+void drawMenuBox(Console& con, Ink foreground, Colour background, int topRow, int leftColumn,
+                 int bottomRow, int rightColumn);
 
 } // namespace il

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "common/FILECHK.h"
+#include "common/DataFileCheck.h"
 #include "data/LeagueTeamList.h"
+
+#include "services/Colour.h"
 
 namespace il {
 
@@ -27,8 +29,8 @@ constexpr int screenColumn(int shownColumn) {
 }
 } // namespace leaguescreen
 
-// What CMBORDER leaves for its caller: the league's teams and the name under which the list
-// file was found (the team data base writes the list back under it).
+// What the league list screen leaves for its caller: the league's teams and the name under which
+// the list file was found (the team data base writes the list back under it).
 struct LeagueListScreen {
     LeagueTeamList list;
     std::string fileName;
@@ -40,21 +42,21 @@ struct LeagueListScreen {
 // The league team list screen: locates "tlx01.dat" with the file check (whose drive and path
 // carry over from the caller's earlier checks), loads the list and draws the frame, the titles
 // and the first five columns of names.
-LeagueListScreen CMBORDER(Services& sv, FileCheck& check);
+LeagueListScreen drawLeagueListScreen(Services& sv, FileCheck& check);
 
 // The colours of a name on the list screen.
 struct NameColours {
-    int foreground;
-    int background;
+    Ink foreground;
+    Colour background;
 };
 
 // The highlight over the names of the list screen, moved with the cursor keys.
 //
 // The screen has five name columns; a list of more than 75 names has a sixth and a seventh.
-// While the highlight stays in columns 1 to 5 the screen is the one CMBORDER drew. Moving right
-// past the fifth shown column scrolls the names sideways by whole columns, so that the screen
-// shows list columns 2-6 (or 3-7) with the highlight in the rightmost one; moving left past the
-// first shown column scrolls back the same way.
+// While the highlight stays in columns 1 to 5 the screen is the one drawLeagueListScreen drew.
+// Moving right past the fifth shown column scrolls the names sideways by whole columns, so that the
+// screen shows list columns 2-6 (or 3-7) with the highlight in the rightmost one; moving left past
+// the first shown column scrolls back the same way.
 class LeagueHighlight {
   public:
     LeagueHighlight(Console& con, std::vector<std::string> names, NameColours normal,

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "services/Colour.h"
+
 namespace il {
 
 struct Services;
 
 // The time as "hh:mm:ss AM" (12-hour clock) at (row, column), cursor hidden.
-void JTIME(Services& sv, int foreground, int background, int row, int column);
+void showClock(Services& sv, Ink foreground, Colour background, int row, int column);
 
-// The 12-hour text that JTIME writes for a 24-hour "HH:MM:SS".
+// The 12-hour text that showClock writes for a 24-hour "HH:MM:SS".
 std::string twelveHourText(std::string time24);
 
 } // namespace il

@@ -1,11 +1,11 @@
-#include "common/IBORDER.h"
+#include "common/ScreenFrame.h"
 
 #include "common/FramePieces.h"
 #include "services/Console.h"
 
 namespace il {
 
-void IBORDER(Console& con, int foreground, int background) {
+void drawScreenFrame(Console& con, Ink foreground, Colour background) {
     con.moveTo(1, 1);
     con.setCursor(true);
     con.setColour(foreground, background);

@@ -1,10 +1,10 @@
-#include "launcher/TLX.h"
+#include "programs/launcher/Launcher.h"
 
 #include <string>
 
-#include "common/IBORDER.h"
+#include "common/ScreenFrame.h"
 #include "common/ScreenText.h"
-#include "launcher/SplashScreens.h"
+#include "programs/launcher/SplashScreens.h"
 #include "services/Console.h"
 #include "services/Keyboard.h"
 #include "services/Sound.h"
@@ -41,11 +41,11 @@ struct Launcher {
 
     void firstScreen() {
         Console& con = sv.console;
-        IBORDER(con, Colour.LightRed, Colour.Blue);
-        con.setColour(Colour.LightRed, Colour.Black, Colour.Black);
+        drawScreenFrame(con, Colour::LightRed, Colour::Blue);
+        con.setColour(Colour::LightRed, Colour::Black, Colour::Black);
         writeAt(con, Title);
         con.setCursor(false);
-        con.setColour(Colour.BrightWhite, Colour.Black);
+        con.setColour(Colour::BrightWhite, Colour::Black);
         writeAt(con, MusicLine);
         writeAt(con, ContinueLine);
         con.setCursor(false);
@@ -54,34 +54,34 @@ struct Launcher {
 
     void secondScreen() {
         Console& con = sv.console;
-        con.setColour(Colour.BrightWhite, Colour.Black);
+        con.setColour(Colour::BrightWhite, Colour::Black);
         con.clear();
-        con.setColour(Colour.Black, Colour.White);
+        con.setColour(Colour::Black, Colour::White);
         for (int row = BandTop; row <= BandBottom; ++row) {
             con.moveTo(row, 1);
             con.writeRepeated(' ', Console::Columns);
         }
-        IBORDER(con, Colour.BrightWhite, Colour.Blue);
+        drawScreenFrame(con, Colour::BrightWhite, Colour::Blue);
         con.setCursor(false);
         for (const EmblemRun& run : emblem()) {
-            con.setColour(run.foreground, Colour.Black);
+            con.setColour(run.foreground, Colour::Black);
             con.moveTo(run.row, run.column);
             con.writeRepeated(run.ch, run.length);
         }
-        con.setColour(Colour.BrightWhite, Colour.White);
+        con.setColour(Colour::BrightWhite, Colour::White);
         for (int row : SplitRows) {
             con.moveTo(row, SplitColumn);
             con.writeRepeated(' ', SplitWidth);
         }
-        con.setColour(Colour.Black, Colour.White);
+        con.setColour(Colour::Black, Colour::White);
         con.moveTo(PanelLineRows[0], PanelLineColumn);
         con.writeRepeated(DoubleLine, PanelLineWidth);
         writeAt(con, TeamBaseItem.row, TeamBaseItem.column,
                 bulleted(TeamBaseItem.text) + bulleted(GameDateItem));
         writeAt(con, ResultsItem.row, ResultsItem.column, bulleted(ResultsItem.text));
-        con.setColour(Colour.BlinkingBlack, Colour.White);
+        con.setColour(blinking(Colour::Black), Colour::White);
         con.write(BlinkingName);
-        con.setColour(Colour.Black, Colour.White);
+        con.setColour(Colour::Black, Colour::White);
         con.moveTo(ReportsItem.row, ReportsItem.column);
         con.setCursor(false);
         con.write(bulleted(ReportsItem.text));
@@ -93,13 +93,13 @@ struct Launcher {
 
 } // namespace
 
-void runTLX(ProgramContext& ctx) {
+void runLauncher(ProgramContext& ctx) {
     Services& sv = ctx.sv;
     Console& con = sv.console;
     con.keyLegendOff();
-    con.setColour(Colour.BrightWhite, Colour.Black);
+    con.setColour(Colour::BrightWhite, Colour::Black);
     con.clear();
-    con.setColour(Colour.LightRed, Colour.Black);
+    con.setColour(Colour::LightRed, Colour::Black);
 
     Launcher launcher{sv};
     launcher.startTune();

@@ -22,7 +22,7 @@ struct FileCheck {
 // then by asking the user for the drive and path. Returns once the file opens for reading,
 // with name, drive and path set to what worked. After three failed answers it shows the
 // three-strikes message and hands over to HQMAIN (it does not return).
-void FILECHK(Services& sv, FileCheck& check);
+void findDataFile(Services& sv, FileCheck& check);
 
 // The folders of a search path, at most 20, empty entries dropped. Entries are separated by
 // ";" and by ":" (the host's separator), except that a ":" right after a single letter at the

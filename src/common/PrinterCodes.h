@@ -19,6 +19,6 @@ struct PrinterCodes {
 
 // The codes for a laser printer when `laserPrinter` is TRUE (any value but 0), otherwise those
 // for a dot-matrix printer.
-PrinterCodes CMPRINTR(std::int16_t laserPrinter);
+PrinterCodes printerCodes(std::int16_t laserPrinter);
 
 } // namespace il

@@ -5,22 +5,9 @@
 #include <vector>
 
 #include "common/ScreenText.h"
+#include "services/Colour.h"
 
 namespace il::splash {
-
-// The launcher's colour numbers (16 + a colour blinks); unlike the game programs' scheme it
-// names cyan.
-struct Colours {
-    int Black = 0;
-    int Blue = 1;
-    int Cyan = 3;
-    int White = 7;
-    int LightCyan = 11;
-    int LightRed = 12;
-    int BrightWhite = 15;
-    int BlinkingBlack = 16;
-};
-inline constexpr Colours Colour{};
 
 inline constexpr unsigned char Bullet = 249;
 inline constexpr unsigned char DoubleLine = 205;
@@ -53,7 +40,7 @@ struct EmblemRun {
     int column;
     int length;
     unsigned char ch;
-    int foreground; // on black
+    Colour foreground; // on black
 };
 
 // The emblem, rows 3 to 22, columns 3 to 41.

@@ -1,12 +1,12 @@
-#include "common/IMENUBOX.h"
+#include "common/MenuBox.h"
 
 #include "common/FramePieces.h"
 #include "services/Console.h"
 
 namespace il {
 
-void IMENUBOX(Console& con, int foreground, int background, int topRow, int leftColumn,
-              int bottomRow, int rightColumn) {
+void drawMenuBox(Console& con, Ink foreground, Colour background, int topRow, int leftColumn,
+                 int bottomRow, int rightColumn) {
     int width = rightColumn - leftColumn - 1;
     con.setColour(foreground, background);
     con.moveTo(topRow, leftColumn);

@@ -4,12 +4,9 @@
 #include <string_view>
 
 #include "common/ScreenText.h"
-#include "common/TLXCOLOR.h"
 
 // The main menu's screens as data: texts, places, colours and the refusal tones.
 namespace il::mainmenu {
-
-inline constexpr TlxColours Colour = TLXCOLOR();
 
 struct Tone {
     double frequency;

@@ -1,11 +1,11 @@
-#include "common/FILECHK.h"
+#include "common/DataFileCheck.h"
 
 #include <string_view>
 
-#include "common/IBORDER.h"
+#include "common/ScreenFrame.h"
 #include "common/ScreenText.h"
-#include "common/TLXCOLOR.h"
-#include "common/YESNO.h"
+#include "common/YesNo.h"
+#include "services/Ascii.h"
 #include "services/Console.h"
 #include "services/Environment.h"
 #include "services/Files.h"
@@ -17,8 +17,6 @@
 namespace il {
 
 namespace {
-
-constexpr TlxColours Colour = TLXCOLOR();
 
 constexpr std::size_t MaxSearchDirs = 20;
 constexpr std::string_view SecondDrive = "B:";
@@ -61,10 +59,11 @@ constexpr ScreenText Message{12, 24, "3 STRIKES; HIT BREAK TO START OVER"};
 constexpr int Flashes = 5;
 constexpr double PauseSeconds = 0.2;
 struct Colours {
-    int foreground;
-    int background;
+    Ink foreground;
+    Colour background;
 };
-constexpr Colours Shown[] = {{Colour.BrightWhite, Colour.Red}, {Colour.Red, Colour.BrightWhite}};
+constexpr Colours Shown[] = {{Colour::BrightWhite, Colour::Red},
+                             {Colour::Red, Colour::BrightWhite}};
 } // namespace strikes
 
 // A search-path folder as a name prefix: "\" is added unless the entry already ends in a
@@ -74,10 +73,6 @@ std::string folderPrefix(const std::string& entry) {
         return entry;
     }
     return entry + '\\';
-}
-
-bool isLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 void showNotFound(Console& con, const FileCheck& check) {
@@ -102,21 +97,21 @@ char askDriveLetter(Services& sv) {
         if (k.isCharacter() &&
             DriveLetters.find(static_cast<char>(k.code())) != DriveLetters.npos) {
             char letter = static_cast<char>(k.code());
-            return letter >= 'a' ? static_cast<char>(letter - ('a' - 'A')) : letter;
+            return toUpperAscii(letter);
         }
         sv.sound.beep();
     }
 }
 
 bool yes(Services& sv, const ScreenText& question) {
-    return YESNO(sv, question.text, question.row, question.column, Colour.BrightWhite,
-                 Colour.Blue) != 0;
+    return askYesNo(sv, question.text, question.row, question.column, Colour::BrightWhite,
+                    Colour::Blue) != 0;
 }
 
 // One drive question: the user names the drive and, if asked for, the subdirectory path.
 void askWhereTheFileIs(Services& sv, FileCheck& check) {
     Console& con = sv.console;
-    IBORDER(con, Colour.BrightWhite, Colour.Blue);
+    drawScreenFrame(con, Colour::BrightWhite, Colour::Blue);
     showNotFound(con, check);
 
     con.setCursor(true, 0, 7);
@@ -173,7 +168,7 @@ std::vector<std::string> splitSearchPath(std::string_view searchPath) {
     };
     for (std::size_t i = 0; i < searchPath.size(); ++i) {
         char c = searchPath[i];
-        bool driveColon = c == ':' && entry.size() == 1 && isLetter(entry[0]) &&
+        bool driveColon = c == ':' && entry.size() == 1 && isAsciiLetter(entry[0]) &&
                           (i + 1 == searchPath.size() || searchPath[i + 1] != '/');
         if (c == ';' || (c == ':' && !driveColon)) {
             finishEntry();
@@ -199,7 +194,7 @@ std::string normaliseSubdirectory(const std::string& typed) {
     return typed;
 }
 
-void FILECHK(Services& sv, FileCheck& check) {
+void findDataFile(Services& sv, FileCheck& check) {
     const std::vector<std::string> searchDirs = splitSearchPath(sv.env.get("PATH"));
     if (sv.files.probe(check.name)) {
         return;
@@ -220,7 +215,7 @@ void FILECHK(Services& sv, FileCheck& check) {
     Console& con = sv.console;
     int strikeCount = 0;
     for (;;) {
-        con.setColour(Colour.Black, Colour.Blue);
+        con.setColour(Colour::Black, Colour::Blue);
         con.clear();
         if (++strikeCount == ThreeStrikes) {
             giveUp(sv);

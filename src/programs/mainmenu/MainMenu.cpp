@@ -1,14 +1,15 @@
-#include "mainmenu/TLX01.h"
+#include "programs/mainmenu/MainMenu.h"
 
 #include <string>
 
-#include "common/FILECHK.h"
-#include "common/IBORDER.h"
-#include "common/IMENUBOX.h"
+#include "common/DataFileCheck.h"
+#include "common/MenuBox.h"
+#include "common/ScreenFrame.h"
 #include "data/GameState.h"
 #include "data/TeamFileName.h"
-#include "mainmenu/MainMenuScreens.h"
-#include "mainmenu/TLITEAM.h"
+#include "programs/mainmenu/MainMenuScreens.h"
+#include "programs/mainmenu/TeamSelection.h"
+#include "services/Ascii.h"
 #include "services/Console.h"
 #include "services/Keyboard.h"
 #include "services/Sound.h"
@@ -25,7 +26,7 @@ bool isNameCharacter(Key key) {
         return false;
     }
     char c = static_cast<char>(key.code());
-    return c == ' ' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return c == ' ' || isAsciiLetter(c) || isAsciiDigit(c);
 }
 
 bool isIgnoredChoice(Key key) {
@@ -57,15 +58,15 @@ class MainMenu {
 
     void drawMenu() {
         con_.keyLegendOff();
-        con_.setColour(Colour.BrightWhite, Colour.Black);
+        con_.setColour(Colour::BrightWhite, Colour::Black);
         con_.clear();
-        IMENUBOX(con_, Colour.BrightWhite, Colour.Blue, MenuBox.top, MenuBox.left, MenuBox.bottom,
-                 MenuBox.right);
-        con_.setColour(Colour.Black, Colour.White);
+        drawMenuBox(con_, Colour::BrightWhite, Colour::Blue, MenuBox.top, MenuBox.left,
+                    MenuBox.bottom, MenuBox.right);
+        con_.setColour(Colour::Black, Colour::White);
         con_.moveTo(MenuTitle.row, MenuTitle.column);
         con_.setCursor(false);
         con_.write(MenuTitle.text);
-        con_.setColour(Colour.BrightWhite, Colour.Blue);
+        con_.setColour(Colour::BrightWhite, Colour::Blue);
         for (int line = 1; line <= ShownMenuLines; ++line) {
             con_.moveTo(FirstMenuRow + line - 1, MenuLineColumn);
             con_.setCursor(false);
@@ -81,10 +82,10 @@ class MainMenu {
             game_.clearGameArrays();
             Key key = sv_.keyboard.waitKey();
             if (invalidShown_) {
-                con_.setColour(Colour.BrightWhite, Colour.Black);
+                con_.setColour(Colour::BrightWhite, Colour::Black);
                 con_.moveTo(InvalidKeyMessage.row, InvalidKeyMessage.column);
                 con_.writeRepeated(' ', InvalidKeyClearWidth);
-                con_.setColour(Colour.BrightWhite, Colour.Blue);
+                con_.setColour(Colour::BrightWhite, Colour::Blue);
             }
             if (key.is('1')) {
                 newGame();
@@ -98,7 +99,7 @@ class MainMenu {
             }
             if (!isIgnoredChoice(key)) {
                 invalidShown_ = true;
-                con_.setColour(Colour.BrightWhite, Colour.Blue);
+                con_.setColour(Colour::BrightWhite, Colour::Blue);
                 writeAt(con_, InvalidKeyMessage);
             }
         }
@@ -123,7 +124,7 @@ class MainMenu {
         check_.base = teamBaseName;
         check_.extension = TeamFileExtension;
         check_.name = teamFileName(check_.drive, check_.path, game_.TeamName);
-        FILECHK(sv_, check_);
+        findDataFile(sv_, check_);
         game_.TeamFileName = teamFileName(check_.drive, check_.path, game_.TeamName);
         game_.TeamDrive = check_.drive;
         game_.TeamPath = check_.path;
@@ -133,7 +134,7 @@ class MainMenu {
     }
 
     [[noreturn]] void leave() {
-        con_.setColour(Colour.BrightWhite, Colour.Black);
+        con_.setColour(Colour::BrightWhite, Colour::Black);
         con_.clear();
         endSystem();
     }
@@ -144,11 +145,11 @@ class MainMenu {
     }
 
     void enterOpponent() {
-        con_.setColour(Colour.Yellow, Colour.Black);
+        con_.setColour(Colour::Yellow, Colour::Black);
         con_.clear();
-        IBORDER(con_, Colour.Yellow, Colour.Black);
+        drawScreenFrame(con_, Colour::Yellow, Colour::Black);
         writeAt(con_, OpponentPrompt);
-        con_.setColour(Colour.Black, Colour.Yellow);
+        con_.setColour(Colour::Black, Colour::Yellow);
         con_.moveTo(EntryRow, EntryBarColumn);
         con_.writeRepeated(' ', OpponentMaxLength);
         entryColumn_ = EntryStartColumn;
@@ -158,7 +159,7 @@ class MainMenu {
 
         for (;;) {
             Key key = sv_.keyboard.waitKey();
-            con_.setColour(Colour.Black, Colour.Yellow);
+            con_.setColour(Colour::Black, Colour::Yellow);
             if (key == keys::Esc) {
                 name = DefaultOpponent;
                 break;
@@ -221,7 +222,7 @@ class MainMenu {
 
 } // namespace
 
-void runTLX01(ProgramContext& ctx) {
+void runMainMenu(ProgramContext& ctx) {
     MainMenu(ctx).run();
 }
 

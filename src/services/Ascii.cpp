@@ -1,0 +1,12 @@
+#include "services/Ascii.h"
+
+namespace il {
+
+std::string toUpperAscii(std::string text) {
+    for (char& c : text) {
+        c = toUpperAscii(c);
+    }
+    return text;
+}
+
+} // namespace il

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace il {
+
+// Lower-case letters a-z made capitals; every other character (the PC character set's
+// accented letters included) unchanged.
+constexpr char toUpperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+std::string toUpperAscii(std::string text);
+
+constexpr bool isAsciiLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+constexpr bool isAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace il
