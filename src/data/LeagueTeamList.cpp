@@ -95,12 +95,9 @@ std::string LeagueTeamList::records() const {
 }
 
 void LeagueTeamList::save(Files& files, std::string_view name) const {
-    std::string path = files.hostPath(name);
-    FileStore& store = files.store();
     std::string old;
-    if (store.canRead(path)) {
-        auto file = store.open(path);
-        old = file->readAt(0, static_cast<std::size_t>(file->size()));
+    if (files.probe(name)) {
+        old = files.readWhole(name);
     }
     // The whole new content at once, the old records after the rewritten ones copied as they
     // are, so that the store can put it in place whole or not at all.
@@ -108,7 +105,7 @@ void LeagueTeamList::save(Files& files, std::string_view name) const {
     if (old.size() > bytes.size()) {
         bytes += old.substr(bytes.size());
     }
-    store.replace(path, bytes);
+    files.replaceWhole(name, bytes);
 }
 
 } // namespace il

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/NumberReading.h"
+
 namespace il {
 
 // The 60-byte records of a team file. Every field is text: names and letter codes stand
@@ -185,6 +187,19 @@ struct PlayerBlock {
 
     friend bool operator==(const PlayerBlock&, const PlayerBlock&) = default;
 };
+
+// Typed access to a numeric field by its place in a record kind's Fields: the value by the
+// number-reading rule, and a value stored as its digits (encode() sets them into the field's
+// width and alignment). Counts are whole numbers; EraText, PctText and InningsText decimals.
+template <typename Record> int countField(const Record& record, std::size_t field) {
+    return readCount(record.*Record::Fields[field].member);
+}
+template <typename Record> double decimalField(const Record& record, std::size_t field) {
+    return readNumber(record.*Record::Fields[field].member);
+}
+template <typename Record> void setCountField(Record& record, std::size_t field, long value) {
+    record.*Record::Fields[field].member = std::to_string(value);
+}
 
 // A player's name as the game programs list it in RosterNames: the initial of FirstName, "."
 // and the 17-character LastName; two blanks and LastName when FirstName begins with a blank.

@@ -127,6 +127,19 @@ bool Files::probe(std::string_view name) const noexcept {
     }
 }
 
+std::string Files::readWhole(std::string_view name) const {
+    std::string path = hostPath(name);
+    if (!store_.canRead(path)) {
+        throw RuntimeError(err::FileNotFound, "file not found: " + std::string(name));
+    }
+    auto file = store_.open(path);
+    return file->readAt(0, static_cast<std::size_t>(file->size()));
+}
+
+void Files::replaceWhole(std::string_view name, const std::string& bytes) {
+    store_.replace(hostPath(name), bytes);
+}
+
 void Files::remove(std::string_view name) {
     store_.remove(hostPath(name));
 }

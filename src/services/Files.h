@@ -26,6 +26,13 @@ class Files {
     bool probe(std::string_view name) const noexcept;
     void remove(std::string_view name);
 
+    // The whole file's bytes; RuntimeError 53 when it is absent.
+    std::string readWhole(std::string_view name) const;
+    // The atomic replace for files the system rewrites whole: the bytes are written aside,
+    // flushed and renamed over the old file, so a failure at any point leaves either the old
+    // file or the new one, never a mix. RuntimeError on failure.
+    void replaceWhole(std::string_view name, const std::string& bytes);
+
     FileStore& store() const { return store_; }
     const std::string& dataFolder() const { return dataFolder_; }
 

@@ -2,6 +2,10 @@
 
 #include "services/Clock.h"
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace il {
 
 namespace {
@@ -18,6 +22,60 @@ void ScriptedKeySource::add(std::initializer_list<Key> ks) {
 void ScriptedKeySource::type(std::string_view text) {
     for (char c : text) {
         steps_.push_back(Key::character(static_cast<std::uint8_t>(c)));
+    }
+}
+
+void ScriptedKeySource::script(std::string_view text) {
+    static const std::pair<std::string_view, Key> Named[] = {
+        {"Enter", keys::Enter},   {"Esc", keys::Esc},
+        {"Tab", keys::Tab},       {"Backspace", keys::Backspace},
+        {"Space", keys::Space},   {"Home", keys::Home},
+        {"End", keys::End},       {"Up", keys::Up},
+        {"Down", keys::Down},     {"Left", keys::Left},
+        {"Right", keys::Right},   {"PgUp", keys::PgUp},
+        {"PgDn", keys::PgDn},     {"Insert", keys::Insert},
+        {"Delete", keys::Delete}, {"ShiftTab", keys::ShiftTab},
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '{') {
+            add(Key::character(static_cast<std::uint8_t>(text[i++])));
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '{') {
+            add(Key::character('{'));
+            i += 2;
+            continue;
+        }
+        std::size_t close = text.find('}', i);
+        if (close == std::string_view::npos) {
+            throw std::invalid_argument("key script: unclosed brace");
+        }
+        std::string_view name = text.substr(i + 1, close - i - 1);
+        i = close + 1;
+        if (name.starts_with("Pause ")) {
+            pause(std::stod(std::string(name.substr(6))));
+            continue;
+        }
+        if (name.size() >= 2 && name[0] == 'F' &&
+            name.find_first_not_of("0123456789", 1) == std::string_view::npos) {
+            int n = std::stoi(std::string(name.substr(1)));
+            if (n >= 1 && n <= 10) {
+                add(Key::extended(static_cast<std::uint8_t>(58 + n))); // F1 is scan code 59
+                continue;
+            }
+        }
+        bool found = false;
+        for (const auto& [keyName, key] : Named) {
+            if (keyName == name) {
+                add(key);
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            throw std::invalid_argument("key script: unknown key {" + std::string(name) + "}");
+        }
     }
 }
 

@@ -31,6 +31,11 @@ class ScriptedKeySource final : public KeySource {
     // Each character of the text as one key.
     void type(std::string_view text);
     void pause(double seconds) { steps_.push_back(Pause{seconds}); }
+    // Keys written as text: each character is one key, and a name in braces is a named key
+    // or a pause: "1{Down}{Enter}Rivals{Enter}", "{F1}", "{Pause 2.5}", "{{" for "{".
+    // Names: Enter Esc Tab Backspace Space F1-F10 Home End Up Down Left Right PgUp PgDn
+    // Insert Delete ShiftTab. An unknown name throws std::invalid_argument.
+    void script(std::string_view text);
     bool exhausted() const { return steps_.empty(); }
     int refusals() const { return refusals_; }
 

@@ -62,6 +62,7 @@ void Sound::waitForQueue() {
 
 void Sound::beep() {
     events_.check();
+    sink_.beeped();
     enqueue(BeepFrequency, BeepSeconds, BeepSeconds);
     waitForQueue();
 }

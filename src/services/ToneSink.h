@@ -18,6 +18,8 @@ class ToneSink {
     virtual void play(double start, double frequency, double seconds) = 0;
     // Cuts off whatever is still sounding or buffered, from `at` on.
     virtual void stop(double at) { (void)at; }
+    // Told once for each beep, before its tone is played.
+    virtual void beeped() {}
 };
 
 class SilentToneSink final : public ToneSink {
@@ -36,7 +38,9 @@ class RecordingToneSink final : public ToneSink {
     void play(double start, double frequency, double seconds) override {
         tones.push_back({start, frequency, seconds});
     }
+    void beeped() override { ++beeps; }
     std::vector<Tone> tones;
+    int beeps = 0;
 };
 
 // The sink that INNINGLEDGER_SOUND names: "off", "wav:FILE", or unset for the audio device

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/ProgramTable.h"
+
 namespace il::test {
 
 Harness::Harness() {
@@ -31,14 +33,38 @@ std::vector<std::pair<double, double>> Harness::tonesInTicks() const {
     return out;
 }
 
-int Harness::beeps() const {
-    int n = 0;
-    for (const auto& t : tones.tones) {
-        if (t.frequency == 800 && std::abs(t.seconds - 0.25) < 1e-9) {
-            ++n;
+Harness::Chain Harness::runChain(const std::string& first, const std::string& until) {
+    Chain chain;
+    std::string next = first;
+    for (;;) {
+        chain.programs.push_back(next);
+        chain.last = run(next);
+        if (chain.last.end != Run::End::HandOver || chain.last.handedTo == until ||
+            !findProgram(chain.last.handedTo)) {
+            return chain;
+        }
+        next = chain.last.handedTo;
+    }
+}
+
+std::vector<std::string> Harness::printedLines() const {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : printed.bytes) {
+        if (c == '\n') {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            lines.push_back(std::move(line));
+            line.clear();
+        } else {
+            line += c;
         }
     }
-    return n;
+    if (!line.empty()) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 } // namespace il::test

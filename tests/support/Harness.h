@@ -36,6 +36,27 @@ class Harness {
     // waits for keys beyond the script.
     Run run(const std::string& program);
 
+    // Runs `first` and follows its hand-overs with the game state, as the dispatcher does,
+    // until a hand-over to `until` (which is not started), the end of the system, a program
+    // this build does not hold, or the end of the keys.
+    struct Chain {
+        std::vector<std::string> programs; // the programs started, in order
+        Run last;                          // how the last one ended
+    };
+    Chain runChain(const std::string& first, const std::string& until = {});
+
+    // The whole screen against tests/golden/NAME.screen (text and colours in the screen-dump
+    // form); UPDATE_GOLDEN=1 rewrites the file. A difference fails the test with the rows that
+    // differ.
+    void expectScreen(const std::string& name) const;
+    // The text of `lines.size()` rows from (row, col), each as long as its expected line,
+    // against `lines` (UTF-8, as the terminal shows the PC characters).
+    void expectRegion(int row, int col, const std::vector<std::string>& lines) const;
+
+    // The printer's bytes as lines: split after each line feed, with the carriage return
+    // before it dropped; control codes stay in the lines.
+    std::vector<std::string> printedLines() const;
+
     // Shortcuts for the screen.
     std::string text(int row, int col, int length) const {
         return console.textAt(row, col, length);
@@ -44,7 +65,7 @@ class Harness {
     const Cell& cell(int row, int col) const { return console.cell(row, col); }
     // The tones that sounded, as (frequency, ticks) pairs rounded to 0.01 tick.
     std::vector<std::pair<double, double>> tonesInTicks() const;
-    int beeps() const; // tones of the beep's frequency and length
+    int beeps() const { return tones.beeps; } // calls of the beep itself
 
     FakeClock clock;
     FakeEnvironment env;

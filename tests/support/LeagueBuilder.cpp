@@ -4,6 +4,7 @@
 
 #include "data/LeagueTeamList.h"
 #include "support/Harness.h"
+#include "support/TeamBuilder.h"
 
 namespace il::test {
 
@@ -19,7 +20,7 @@ std::vector<std::string> saveLeagueList(Harness& h, const std::vector<std::strin
 std::vector<std::string> saveLeague(Harness& h, const std::vector<std::string>& names) {
     std::vector<std::string> saved = saveLeagueList(h, names);
     for (const std::string& name : saved) {
-        h.store.put(h.files.hostPath(name.substr(0, 8) + ".TEM"), "team");
+        TeamBuilder(name).players(3).save(h);
     }
     return saved;
 }

@@ -13,7 +13,8 @@ class Harness;
 // The list alone, with no team files.
 std::vector<std::string> saveLeagueList(Harness& h, const std::vector<std::string>& names);
 
-// The list and, for each team, a team file named after its first 8 characters.
+// The list and, for each team, a team file of three players named after its first 8
+// characters.
 std::vector<std::string> saveLeague(Harness& h, const std::vector<std::string>& names);
 
 // A league of n teams, "CLUB01" upwards, each with its team file.
