@@ -34,14 +34,6 @@ class FileStore {
     virtual void replace(const std::string& path, const std::string& bytes) = 0;
 };
 
-class HostFileStore final : public FileStore {
-  public:
-    std::unique_ptr<StoredFile> open(const std::string& path) override;
-    bool canRead(const std::string& path) override;
-    void remove(const std::string& path) override;
-    void replace(const std::string& path, const std::string& bytes) override;
-};
-
 // Test store: files are strings in memory; writes can be made to fail.
 class MemoryFileStore final : public FileStore {
   public:

@@ -29,11 +29,6 @@ class MemoryPrinterSink final : public PrinterSink {
     int failWith = 0;  // a non-zero error number makes begin() and send() fail
 };
 
-// "LPT1:": the sink INNINGLEDGER_PRINTER names ("raw:PATH" appends the bytes to a file or
-// device, "lp:QUEUE" sends them as one raw job to a print queue); without it, raw bytes are
-// appended to "inningledger-printer.prn" in the current folder.
-std::unique_ptr<PrinterSink> makePrinterSink(const Environment& env);
-
 // The printer device as the programs use it: text with CR LF line ends, the line width rule
 // and the number forms of the console.
 class Printer {

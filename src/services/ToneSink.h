@@ -43,8 +43,4 @@ class RecordingToneSink final : public ToneSink {
     int beeps = 0;
 };
 
-// The sink that INNINGLEDGER_SOUND names: "off", "wav:FILE", or unset for the audio device
-// (silent when there is none). Fails with a RuntimeError when a WAV file cannot be written.
-std::unique_ptr<ToneSink> makeToneSink(const Environment& env);
-
 } // namespace il

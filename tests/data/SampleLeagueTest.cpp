@@ -7,7 +7,8 @@
 #include <set>
 #include <string>
 
-#include "app/Commands.h"
+#include "app/cli/Commands.h"
+#include "backends/files/HostFileStore.h"
 #include "data/InningsText.h"
 #include "data/LeagueTeamList.h"
 #include "data/NumberReading.h"

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "backends/files/HostFileStore.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "support/ErrorNumber.h"

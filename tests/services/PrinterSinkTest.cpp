@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "backends/printer/MakePrinterSink.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Events.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backends/files/HostFileStore.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"

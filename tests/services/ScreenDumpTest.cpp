@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "backends/terminal/ScreenDump.h"
 #include "services/Console.h"
 #include "services/Environment.h"
 #include "services/Events.h"
-#include "services/terminal/ScreenDump.h"
 #include "support/TempFolder.h"
 
 namespace il {

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "backends/sound/MakeToneSink.h"
+#include "backends/sound/WavToneSink.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/ToneSink.h"
-#include "services/sound/WavToneSink.h"
 #include "support/TempFolder.h"
 
 namespace il {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "services/terminal/CodePage437.h"
+#include "backends/terminal/CodePage437.h"
 
 namespace il {
 namespace {

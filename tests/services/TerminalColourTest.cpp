@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "services/terminal/ColourMap.h"
+#include "backends/terminal/ColourMap.h"
 
 namespace il {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "services/terminal/KeyDecoding.h"
+#include "backends/terminal/KeyDecoding.h"
 
 namespace il {
 namespace {

@@ -10,10 +10,10 @@
 #include <sstream>
 #include <string>
 
+#include "backends/terminal/StderrLog.h"
+#include "backends/terminal/TerminalSignals.h"
 #include "services/Environment.h"
 #include "services/Events.h"
-#include "services/terminal/StderrLog.h"
-#include "services/terminal/TerminalSignals.h"
 
 namespace il {
 namespace {

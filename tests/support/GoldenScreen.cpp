@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "services/terminal/CodePage437.h"
-#include "services/terminal/ScreenDump.h"
+#include "backends/terminal/CodePage437.h"
+#include "backends/terminal/ScreenDump.h"
 #include "support/Harness.h"
 
 #ifndef INNINGLEDGER_GOLDEN_DIR

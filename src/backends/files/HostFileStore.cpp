@@ -1,0 +1,207 @@
+#include "backends/files/HostFileStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "backends/UniqueFd.h"
+#include "services/Errors.h"
+#include "services/FileStore.h"
+
+namespace il {
+
+namespace {
+
+[[noreturn]] void fail(int errorNumber, const std::string& what, const std::string& path, int e) {
+    throw RuntimeError(errorNumber, what + " " + path + ": " + std::strerror(e));
+}
+
+[[noreturn]] void failErrno(const std::string& what, const std::string& path, int e) {
+    fail(errorNumberFromErrno(e), what, path, e);
+}
+
+std::string folderOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool folderExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(folderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// ENOENT on an open that creates, or on a file whose folder is gone, means the path is wrong
+// rather than the file missing.
+[[noreturn]] void failMissing(const std::string& what, const std::string& path, int e) {
+    if (e == ENOENT && !folderExists(path)) {
+        fail(err::PathNotFound, what, path, e);
+    }
+    failErrno(what, path, e);
+}
+
+void syncFolder(const std::string& path) {
+    UniqueFd dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir && ::fsync(dir.get()) != 0 && errno != EINVAL) {
+        failErrno("cannot sync the folder of", path, errno);
+    }
+}
+
+void writeAll(int fd, std::int64_t offset, const std::string& bytes, const std::string& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                             static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            failErrno("cannot write", path, errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+class HostStoredFile final : public StoredFile {
+  public:
+    HostStoredFile(UniqueFd fd, std::string path, bool readOnly)
+        : fd_(std::move(fd)), path_(std::move(path)), readOnly_(readOnly) {}
+
+    std::string readAt(std::int64_t offset, std::size_t count) override {
+        std::string out(count, '\0');
+        std::size_t done = 0;
+        while (done < count) {
+            ssize_t n = ::pread(fd_.get(), out.data() + done, count - done,
+                                static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+            if (n < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                failErrno("cannot read", path_, errno);
+            }
+            if (n == 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        out.resize(done);
+        return out;
+    }
+
+    void writeAt(std::int64_t offset, const std::string& bytes) override {
+        if (readOnly_) {
+            fail(err::PermissionDenied, "cannot write", path_, EACCES);
+        }
+        writeAll(fd_.get(), offset, bytes, path_);
+        // A write that has returned must survive a crash.
+        while (::fdatasync(fd_.get()) != 0) {
+            if (errno != EINTR) {
+                failErrno("cannot write", path_, errno);
+            }
+        }
+    }
+
+    std::int64_t size() override {
+        struct stat st {};
+        if (::fstat(fd_.get(), &st) != 0) {
+            failErrno("cannot read", path_, errno);
+        }
+        return static_cast<std::int64_t>(st.st_size);
+    }
+
+  private:
+    UniqueFd fd_;
+    std::string path_;
+    bool readOnly_;
+};
+
+} // namespace
+
+std::unique_ptr<StoredFile> HostFileStore::open(const std::string& path) {
+    constexpr int flags = O_RDWR | O_CLOEXEC;
+    UniqueFd fd(::open(path.c_str(), flags));
+    bool created = false;
+    bool readOnly = false;
+    if (!fd && errno == ENOENT) {
+        fd.reset(::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644));
+        created = static_cast<bool>(fd);
+        if (!fd && errno == EEXIST) { // made by someone else meanwhile
+            fd.reset(::open(path.c_str(), flags));
+        }
+    }
+    if (!fd && (errno == EACCES || errno == EROFS)) {
+        // A file that may only be read can still be read; its writes fail.
+        fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        readOnly = static_cast<bool>(fd);
+    }
+    if (!fd) {
+        failMissing("cannot open", path, errno);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        fail(err::PathFileAccess, "cannot open", path, EISDIR);
+    }
+    if (created) {
+        syncFolder(path); // the new name must survive a crash too
+    }
+    return std::make_unique<HostStoredFile>(std::move(fd), path, readOnly);
+}
+
+bool HostFileStore::canRead(const std::string& path) {
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) {
+        return false;
+    }
+    struct stat st {};
+    return ::fstat(fd.get(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+void HostFileStore::remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0) {
+        failMissing("cannot remove", path, errno);
+    }
+    syncFolder(path);
+}
+
+void HostFileStore::replace(const std::string& path, const std::string& bytes) {
+    // The new content is written aside in the same folder, so that the rename is atomic.
+    auto slash = path.rfind('/');
+    std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string pattern = folder + "." + base + ".new-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    UniqueFd fd(::mkostemp(name.data(), O_CLOEXEC));
+    if (!fd) {
+        failMissing("cannot write", path, errno);
+    }
+    std::string temp(name.data());
+    try {
+        struct stat old {};
+        mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+        if (::fchmod(fd.get(), mode) != 0) {
+            failErrno("cannot write", path, errno);
+        }
+        writeAll(fd.get(), 0, bytes, path);
+        if (::fsync(fd.get()) != 0 || fd.close() != 0) {
+            failErrno("cannot write", path, errno);
+        }
+        if (::rename(temp.c_str(), path.c_str()) != 0) {
+            failErrno("cannot replace", path, errno);
+        }
+    } catch (...) {
+        ::unlink(temp.c_str());
+        throw;
+    }
+    syncFolder(path);
+}
+
+} // namespace il

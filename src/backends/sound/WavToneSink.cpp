@@ -1,0 +1,143 @@
+#include "backends/sound/WavToneSink.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <vector>
+
+#include "backends/sound/SquareTone.h"
+#include "services/Errors.h"
+
+namespace il {
+
+namespace {
+
+constexpr std::int64_t HeaderBytes = 44;
+constexpr int BytesPerSample = 2;
+
+void putU16(std::uint8_t* p, std::uint32_t v) {
+    p[0] = static_cast<std::uint8_t>(v);
+    p[1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void putU32(std::uint8_t* p, std::uint32_t v) {
+    putU16(p, v & 0xFFFF);
+    putU16(p + 2, v >> 16);
+}
+
+std::array<std::uint8_t, HeaderBytes> header(std::uint32_t dataBytes) {
+    std::array<std::uint8_t, HeaderBytes> h{};
+    auto tag = [&](std::size_t at, const char(&text)[5]) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            h[at + i] = static_cast<std::uint8_t>(text[i]);
+        }
+    };
+    tag(0, "RIFF");
+    putU32(&h[4], 36 + dataBytes);
+    tag(8, "WAVE");
+    tag(12, "fmt ");
+    putU32(&h[16], 16);
+    putU16(&h[20], 1); // PCM
+    putU16(&h[22], 1); // mono
+    putU32(&h[24], WavToneSink::SampleRate);
+    putU32(&h[28], WavToneSink::SampleRate * BytesPerSample);
+    putU16(&h[32], BytesPerSample);
+    putU16(&h[34], 8 * BytesPerSample);
+    tag(36, "data");
+    putU32(&h[40], dataBytes);
+    return h;
+}
+
+} // namespace
+
+WavToneSink::WavToneSink(const std::string& path) : path_(path) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        fail(errno);
+    }
+    updateHeader();
+}
+
+WavToneSink::~WavToneSink() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void WavToneSink::fail(int e) const {
+    throw RuntimeError(errorNumberFromErrno(e), "cannot write the sound file " + path_);
+}
+
+std::int64_t WavToneSink::sampleAt(double t) const {
+    return samplesFor(t - skipped_, SampleRate);
+}
+
+void WavToneSink::writeAt(std::int64_t offset, const void* data, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    while (size > 0) {
+        ssize_t n = ::pwrite(fd_, p, size, static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(errno);
+        }
+        p += n;
+        offset += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+void WavToneSink::updateHeader() {
+    auto h = header(static_cast<std::uint32_t>(samples_ * BytesPerSample));
+    writeAt(0, h.data(), h.size());
+}
+
+void WavToneSink::append(double frequency, std::int64_t samples) {
+    SquareTone tone(SampleRate, frequency, samples);
+    std::vector<std::int16_t> block(4096);
+    while (!tone.finished()) {
+        std::size_t n = tone.render(block);
+        std::vector<std::uint8_t> bytes(n * BytesPerSample);
+        for (std::size_t i = 0; i < n; ++i) {
+            auto v = static_cast<std::uint16_t>(block[i]);
+            putU16(&bytes[i * BytesPerSample], v);
+        }
+        writeAt(HeaderBytes + samples_ * BytesPerSample, bytes.data(), bytes.size());
+        samples_ += static_cast<std::int64_t>(n);
+    }
+}
+
+void WavToneSink::play(double start, double frequency, double seconds) {
+    if (start - end_ > LongestGapSeconds) {
+        skipped_ += start - end_ - LongestGapSeconds;
+    }
+    // Positions come from the time line, not from summed lengths, so rounding never drifts.
+    std::int64_t from = sampleAt(start);
+    if (from > samples_) {
+        append(0, from - samples_);
+    }
+    std::int64_t to = sampleAt(start + seconds);
+    append(frequency, to - std::max(from, samples_));
+    end_ = start + seconds;
+    // Once the header is written the kernel has the whole tone: a killed process leaves a
+    // valid file.
+    updateHeader();
+}
+
+void WavToneSink::stop(double at) {
+    std::int64_t cut = std::max<std::int64_t>(sampleAt(at), 0);
+    if (cut >= samples_) {
+        return;
+    }
+    samples_ = cut;
+    end_ = at;
+    if (::ftruncate(fd_, static_cast<off_t>(HeaderBytes + samples_ * BytesPerSample)) != 0) {
+        fail(errno);
+    }
+    updateHeader();
+}
+
+} // namespace il

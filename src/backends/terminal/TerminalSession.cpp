@@ -1,0 +1,146 @@
+#include "backends/terminal/TerminalSession.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "backends/terminal/CursesDisplay.h"
+#include "backends/terminal/CursesKeySource.h"
+#include "backends/terminal/ScreenDump.h"
+#include "backends/terminal/StderrLog.h"
+#include "backends/terminal/TerminalSignals.h"
+#include "services/Environment.h"
+#include "services/Errors.h"
+
+namespace il {
+
+namespace {
+
+// Short enough that Esc answers at once, long enough for a key's sequence to arrive whole.
+constexpr int EscapeDelayMs = 25;
+constexpr const char* FallbackUtf8Locale = "C.UTF-8";
+
+// Terminal capabilities that give the terminal back: attributes and colours off, the
+// cursor shown, the keypad's application mode and the screen mode left.
+constexpr const char* ResetCapabilities[] = {"sgr0", "op", "cnorm", "rmkx", "rmcup"};
+
+// Only the character type follows the user's locale: numbers are written and read in the
+// C form whatever the user's language is.
+void useUtf8CharacterType() {
+    std::setlocale(LC_CTYPE, "");
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+        std::setlocale(LC_CTYPE, FallbackUtf8Locale);
+    }
+}
+
+std::string resetBytes() {
+    std::string bytes;
+    for (const char* name : ResetCapabilities) {
+        const char* cap = tigetstr(name);
+        if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) {
+            bytes += withoutPadding(cap);
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+struct TerminalSession::Impl {
+    Impl();
+    ~Impl();
+    void restore();
+
+    int terminalFd = STDOUT_FILENO;
+    termios settings{};
+    bool haveSettings = false;
+    SCREEN* screen = nullptr;
+    std::optional<CursesDisplay> display;
+    std::optional<CursesKeySource> keys;
+    std::optional<StderrLog> log;
+    std::optional<TerminalSignals> signals;
+    bool restored = false;
+};
+
+TerminalSession::Impl::Impl() {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        throw RuntimeError(err::DeviceUnavailable,
+                           "the screen needs a terminal on standard input and output");
+    }
+    useUtf8CharacterType();
+    haveSettings = tcgetattr(terminalFd, &settings) == 0;
+    screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) {
+        const char* term = std::getenv("TERM");
+        throw RuntimeError(err::DeviceUnavailable, std::string("cannot use the terminal type '") +
+                                                       (term ? term : "") + "'");
+    }
+    try {
+        set_term(screen);
+        raw(); // Ctrl+C arrives as a key, which ends the system cleanly
+        noecho();
+        nonl();
+        keypad(stdscr, TRUE);
+        intrflush(stdscr, FALSE);
+        set_escdelay(EscapeDelayMs);
+        display.emplace(ScreenDump::fromEnvironment(ProcessEnvironment{}));
+        keys.emplace(*display);
+        log.emplace(stderrLogPath(ProcessEnvironment{}));
+        signals.emplace(TerminalSignals::Restore{terminalFd, haveSettings ? &settings : nullptr,
+                                                 resetBytes(), log->savedDescriptor()});
+    } catch (...) {
+        restore();
+        delscreen(screen);
+        throw;
+    }
+}
+
+TerminalSession::Impl::~Impl() {
+    restore();
+    delscreen(screen);
+}
+
+void TerminalSession::Impl::restore() {
+    if (restored) {
+        return;
+    }
+    restored = true;
+    if (keys) {
+        keys->stop();
+    }
+    if (display) {
+        display->stop();
+    }
+    attrset(A_NORMAL);
+    curs_set(1);
+    endwin();
+    if (log) {
+        log->restore();
+    }
+    signals.reset(); // the handlers stay until the terminal is back
+}
+
+TerminalSession::TerminalSession() : impl_(std::make_unique<Impl>()) {}
+
+TerminalSession::~TerminalSession() = default;
+
+Display& TerminalSession::display() {
+    return *impl_->display;
+}
+
+KeySource& TerminalSession::keys() {
+    return *impl_->keys;
+}
+
+void TerminalSession::restore() {
+    impl_->restore();
+}
+
+} // namespace il

@@ -1,0 +1,136 @@
+#include "backends/terminal/TerminalSignals.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <stdexcept>
+
+#include "services/Events.h"
+
+namespace il {
+
+namespace {
+
+constexpr std::array<int, 3> TerminationSignals = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::array<int, 5> CrashSignals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr std::size_t ResetCapacity = 512;
+constexpr int SignalExitBase = 128;
+
+// A signal handler is handed no context, so what it needs lives here: written before the
+// handlers are installed, read by them, cleared after they are removed.
+struct EmergencyRestore {
+    bool armed = false;
+    int terminalFd = -1;
+    bool haveSettings = false;
+    termios settings{};
+    std::array<char, ResetCapacity> reset{};
+    std::size_t resetLength = 0;
+    int savedStderr = -1;
+    volatile std::sig_atomic_t terminationSignals = 0;
+    std::array<struct sigaction, NSIG> previous{};
+};
+
+EmergencyRestore g_emergency;
+
+void restoreTerminalNow() {
+    EmergencyRestore& e = g_emergency;
+    if (e.terminalFd >= 0) {
+        if (e.resetLength > 0) {
+            [[maybe_unused]] ssize_t written = write(e.terminalFd, e.reset.data(), e.resetLength);
+        }
+        if (e.haveSettings) {
+            tcsetattr(e.terminalFd, TCSANOW, &e.settings);
+        }
+    }
+    if (e.savedStderr >= 0) {
+        dup2(e.savedStderr, STDERR_FILENO);
+    }
+}
+
+extern "C" void onTermination(int sig) {
+    if (g_emergency.terminationSignals != 0) {
+        restoreTerminalNow();
+        _exit(SignalExitBase + sig);
+    }
+    g_emergency.terminationSignals = 1;
+    Events::raiseSignal(sig);
+}
+
+extern "C" void onCrash(int sig) {
+    restoreTerminalNow();
+    // Hand the signal on to whoever had it before (by default: end with a core dump).
+    sigaction(sig, &g_emergency.previous[static_cast<std::size_t>(sig)], nullptr);
+    raise(sig);
+}
+
+void install(int sig, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    for (int blocked : TerminationSignals) {
+        sigaddset(&action.sa_mask, blocked);
+    }
+    action.sa_flags = flags;
+    sigaction(sig, &action, &g_emergency.previous[static_cast<std::size_t>(sig)]);
+}
+
+} // namespace
+
+TerminalSignals::TerminalSignals(const Restore& restore) {
+    EmergencyRestore& e = g_emergency;
+    if (e.armed) {
+        throw std::logic_error("a terminal session is already running");
+    }
+    if (restore.resetBytes.size() > e.reset.size()) {
+        throw std::length_error("terminal reset sequence too long");
+    }
+    e.terminalFd = restore.terminalFd;
+    e.haveSettings = restore.settings != nullptr;
+    if (restore.settings) {
+        e.settings = *restore.settings;
+    }
+    restore.resetBytes.copy(e.reset.data(), restore.resetBytes.size());
+    e.resetLength = restore.resetBytes.size();
+    e.savedStderr = restore.savedStderr;
+    e.terminationSignals = 0;
+    e.armed = true;
+    // Restarting interrupted calls keeps a signal from failing a file write half-way.
+    for (int sig : TerminationSignals) {
+        install(sig, onTermination, SA_RESTART);
+    }
+    for (int sig : CrashSignals) {
+        install(sig, onCrash, 0);
+    }
+}
+
+TerminalSignals::~TerminalSignals() {
+    EmergencyRestore& e = g_emergency;
+    for (int sig : TerminationSignals) {
+        sigaction(sig, &e.previous[static_cast<std::size_t>(sig)], nullptr);
+    }
+    for (int sig : CrashSignals) {
+        sigaction(sig, &e.previous[static_cast<std::size_t>(sig)], nullptr);
+    }
+    e.terminalFd = -1;
+    e.resetLength = 0;
+    e.savedStderr = -1;
+    e.armed = false;
+}
+
+std::string withoutPadding(std::string_view capability) {
+    std::string bytes;
+    for (std::size_t i = 0; i < capability.size(); ++i) {
+        if (capability.compare(i, 2, "$<") == 0) {
+            std::size_t end = capability.find('>', i);
+            if (end != std::string_view::npos) {
+                i = end;
+                continue;
+            }
+        }
+        bytes += capability[i];
+    }
+    return bytes;
+}
+
+} // namespace il
