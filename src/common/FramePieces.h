@@ -12,6 +12,7 @@ inline constexpr unsigned char BottomLeft = 200;
 inline constexpr unsigned char BottomRight = 188;
 inline constexpr unsigned char Horizontal = 205;
 inline constexpr unsigned char Vertical = 186;
+inline constexpr unsigned char TeeDown = 203; // a double T pointing down
 } // namespace frame
 
 } // namespace il
