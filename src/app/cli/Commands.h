@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace il {
 
@@ -10,6 +11,10 @@ class Environment;
 int initLeague(const std::string& folder);
 // "inningledger sample FOLDER": a sample league written through the data files' own code.
 int createSampleLeague(const std::string& folder);
+
+// "inningledger check [--folder DIR]": the league's files read and their problems listed;
+// 0 clean, 1 problems, 2 bad usage.
+int checkCommand(const std::vector<std::string>& args);
 
 // TLX, TLX01 ... TLX07 (any case), whether or not this build holds them.
 bool isSystemProgramName(const std::string& name);

@@ -108,6 +108,7 @@ void printHelp() {
         "\n"
         "  init [FOLDER]    create an empty league team list in FOLDER (default .)\n"
         "  sample [FOLDER]  create a sample league in FOLDER (default .)\n"
+        "  check [--folder DIR]  report problems in the league's files (writes nothing)\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "\n"
@@ -142,6 +143,9 @@ int main(int argc, char** argv) {
         }
         std::string folder = args.size() == 2 ? args[1] : ".";
         return cmd == "init" ? initLeague(folder) : createSampleLeague(folder);
+    }
+    if (cmd == "check") {
+        return checkCommand({args.begin() + 1, args.end()});
     }
     if (args.size() == 1 && findProgram(cmd)) {
         return runSystem(std::string(findProgram(cmd)->name));

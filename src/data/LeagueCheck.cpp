@@ -1,0 +1,242 @@
+#include "data/LeagueCheck.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "data/InningsText.h"
+#include "data/LeagueTeamList.h"
+#include "data/NumberReading.h"
+#include "data/SeasonTexts.h"
+#include "data/TeamFile.h"
+#include "data/TeamFileName.h"
+#include "data/TeamRecords.h"
+#include "services/Errors.h"
+#include "services/Files.h"
+
+namespace il {
+
+namespace {
+
+// True when the field holds a number the reading rule takes whole: blanks, then an optional
+// sign, digits and at most one point (or nothing at all).
+bool readsAsNumber(std::string_view field) {
+    std::string text;
+    for (char c : field) {
+        if (c != ' ') {
+            text += c;
+        }
+    }
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.' && !point) {
+            point = true;
+        } else if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+class TeamFileChecker {
+  public:
+    TeamFileChecker(std::string_view file, std::string_view bytes) : file_(file), bytes_(bytes) {}
+
+    std::vector<FileProblem> run() {
+        if (bytes_.size() % TeamRecordLength != 0) {
+            report(0, "",
+                   "length " + std::to_string(bytes_.size()) +
+                       " is not a whole number of 60-byte records");
+        }
+        if (recordCount() < TeamFile::RosterRecords) {
+            report(0, "", "shorter than its 81 roster records");
+        }
+        std::vector<std::pair<int, RosterEntry>> roster = walkRoster();
+        checkBlocks(roster);
+        return std::move(problems_);
+    }
+
+  private:
+    int recordCount() const { return static_cast<int>(bytes_.size() / TeamRecordLength); }
+
+    std::string_view record(int n) const {
+        auto offset = static_cast<std::size_t>(n - 1) * TeamRecordLength;
+        return offset < bytes_.size() ? bytes_.substr(offset, TeamRecordLength)
+                                      : std::string_view{};
+    }
+
+    void report(int record, std::string field, std::string what) {
+        problems_.push_back({file_, record, std::move(field), std::move(what)});
+    }
+
+    void number(int rec, std::string_view name, const std::string& field) {
+        if (!readsAsNumber(field)) {
+            report(rec, std::string(name), "\"" + field + "\" does not read as a number");
+        }
+    }
+
+    std::vector<std::pair<int, RosterEntry>> walkRoster() {
+        std::vector<std::pair<int, RosterEntry>> roster;
+        int last = std::min(TeamFile::RosterRecords, recordCount());
+        for (int n = 1; n <= last; ++n) {
+            RosterEntry e = decode<RosterEntry>(record(n));
+            if (e.isEndMarker()) {
+                return roster;
+            }
+            number(n, "Number", e.Number);
+            number(n, "BlockStart", e.BlockStart);
+            number(n, "AvgText", e.AvgText);
+            number(n, "RbiText", e.RbiText);
+            roster.emplace_back(n, std::move(e));
+        }
+        report(0, "LastName", "no end of roster in records 1 to 81");
+        return roster;
+    }
+
+    void checkBlocks(const std::vector<std::pair<int, RosterEntry>>& roster) {
+        std::map<int, int> starts; // block start -> roster record
+        for (const auto& [slot, entry] : roster) {
+            int start = entry.blockStart();
+            int lastRecord = start + PlayerBlock::Records - 1;
+            if (start < TeamFile::FirstBlockRecord || lastRecord > recordCount()) {
+                report(slot, "BlockStart",
+                       "block " + std::to_string(start) + " lies outside records 82 to " +
+                           std::to_string(recordCount()));
+                continue;
+            }
+            auto next = starts.lower_bound(start);
+            bool overlaps = (next != starts.end() && next->first <= lastRecord) ||
+                            (next != starts.begin() &&
+                             std::prev(next)->first + PlayerBlock::Records - 1 >= start);
+            if (overlaps) {
+                int other = next != starts.end() && next->first <= lastRecord
+                                ? next->second
+                                : std::prev(next)->second;
+                report(slot, "BlockStart",
+                       "block " + std::to_string(start) + " overlaps the block of roster record " +
+                           std::to_string(other));
+                continue; // its records belong to the other player
+            }
+            starts.emplace(start, slot);
+            checkBlock(slot, entry, start);
+        }
+    }
+
+    void checkBlock(int slot, const RosterEntry& entry, int start) {
+        PlayerHeader header = decode<PlayerHeader>(record(start));
+        for (std::size_t f = 0; f < PlayerHeader::Fields.size(); ++f) {
+            const auto& field = PlayerHeader::Fields[f];
+            if (field.align == Align::Right) {
+                number(start, fieldName(header, f), header.*field.member);
+            }
+        }
+        const char* lineNames[] = {"BattingTotals", "BattingVsRight", "BattingVsLeft"};
+        for (int k = 0; k < 3; ++k) {
+            int rec = start + 1 + k;
+            BattingLine line = decode<BattingLine>(record(rec));
+            for (std::size_t f = 0; f < BattingLine::Fields.size(); ++f) {
+                number(rec, std::string(lineNames[k]) + "." + BattingFieldNames[f],
+                       line.*BattingLine::Fields[f].member);
+            }
+            if (readCount(line.Hits) > readCount(line.AtBats)) {
+                report(rec, std::string(lineNames[k]) + ".Hits",
+                       "more hits (" + std::to_string(readCount(line.Hits)) + ") than at bats (" +
+                           std::to_string(readCount(line.AtBats)) + ")");
+            }
+            if (k == 0) {
+                int avg = battingAverage(readCount(line.Hits), readCount(line.AtBats));
+                if (readsAsNumber(entry.AvgText) && std::abs(readCount(entry.AvgText) - avg) > 1) {
+                    report(slot, "AvgText",
+                           "average " + std::to_string(readCount(entry.AvgText)) +
+                               " disagrees with " + std::to_string(readCount(line.Hits)) +
+                               " hits in " + std::to_string(readCount(line.AtBats)) + " at bats (" +
+                               std::to_string(avg) + ")");
+                }
+            }
+        }
+        int rec = start + 4;
+        PitchingTotals p = decode<PitchingTotals>(record(rec));
+        for (std::size_t f = 0; f < PitchingTotals::Fields.size(); ++f) {
+            number(rec, std::string("PitchingTotals.") + PitchingFieldNames[f],
+                   p.*PitchingTotals::Fields[f].member);
+        }
+        if (readsAsNumber(p.InningsText) && readInnings(p.InningsText).outs > 2) {
+            report(rec, "PitchingTotals.InningsText",
+                   "innings \"" + p.InningsText + "\" has an outs digit above 2");
+        }
+        int wins = readCount(p.Wins);
+        int losses = readCount(p.Losses);
+        double pct = readNumber(p.PctText);
+        double want = readNumber(pctText(wins, losses));
+        if (readsAsNumber(p.PctText) && std::abs(pct - want) > 1.0) {
+            report(rec, "PitchingTotals.PctText",
+                   "percentage \"" + p.PctText + "\" disagrees with " + std::to_string(wins) + "-" +
+                       std::to_string(losses));
+        }
+    }
+
+    static std::string fieldName(const PlayerHeader&, std::size_t f) {
+        static const char* Names[] = {"SaveAnswer", "MenuAnswer", "Number",  "FirstName",
+                                      "LastName",   "MiddleName", "Bats",    "Throws",
+                                      "Position",   "Errors",     "PutOuts", "Assists"};
+        return std::string("PlayerHeader.") + Names[f];
+    }
+
+    static constexpr const char* BattingFieldNames[] = {
+        "Avg",        "Games",       "AtBats",         "Runs",          "Hits",
+        "Doubles",    "Triples",     "HomeRuns",       "Rbi",           "TotalWalks",
+        "StrikeOuts", "StolenBases", "CaughtStealing", "SacrificeHits", "SacrificeFlies"};
+    static constexpr const char* PitchingFieldNames[] = {
+        "Wins",          "Losses",   "EraText",    "Games",       "GamesStarted",
+        "CompleteGames", "Shutouts", "Saves",      "InningsText", "HitsAllowed",
+        "EarnedRuns",    "Walks",    "StrikeOuts", "PctText",     "EraInnings"};
+
+    std::string file_;
+    std::string_view bytes_;
+    std::vector<FileProblem> problems_;
+};
+
+} // namespace
+
+std::vector<FileProblem> checkTeamFile(std::string_view fileName, std::string_view bytes) {
+    return TeamFileChecker(fileName, bytes).run();
+}
+
+std::vector<FileProblem> checkLeague(Files& files) {
+    std::vector<FileProblem> problems;
+    std::string listName =
+        std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
+    if (!files.probe(listName)) {
+        problems.push_back({listName, 0, "", "the league team list is missing"});
+        return problems;
+    }
+    LeagueTeamList list = LeagueTeamList::load(files, listName);
+    for (const std::string& team : list.names()) {
+        std::string name;
+        try {
+            name = teamFileName("", "", team);
+        } catch (const RuntimeError& e) {
+            problems.push_back(
+                {listName, 0, "", "team \"" + team + "\" names no file: " + e.what()});
+            continue;
+        }
+        if (!files.probe(name)) {
+            std::string shown = files.hostPath(name);
+            problems.push_back({shown.substr(shown.rfind('/') + 1), 0, "",
+                                "the team file of " + team + " is missing"});
+            continue;
+        }
+        // Problems name the file as it stands in the folder ("BAYPORT.TEM", not "BAYPORT .TEM").
+        std::string shown = files.hostPath(name);
+        shown = shown.substr(shown.rfind('/') + 1);
+        std::vector<FileProblem> found = checkTeamFile(shown, files.readWhole(name));
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    return problems;
+}
+
+} // namespace il

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# "inningledger check" on a real folder: a clean sample league, a damaged team file, a missing
+# one, and bad usage, each with its exit status; the command never writes.
+#
+# Usage: bash league_check.sh path/to/inningledger
+BIN=${1:-}
+source "$(dirname "$0")/terminal_tmux.bash"
+
+"$BIN" sample "$WORK/league" >/dev/null
+"$BIN" check --folder "$WORK/league" >"$WORK/out" || fail "the sample league is not clean: $(cat "$WORK/out")"
+[[ ! -s $WORK/out ]] || fail "a clean league printed problems"
+
+team=$(ls "$WORK/league" | grep '\.TEM$' | head -n 1)
+before=$(cd "$WORK/league" && sha256sum -- * | sha256sum)
+# Hits above at bats in the first player's season batting line (record 83, offset 16).
+printf '9999' | dd of="$WORK/league/$team" bs=1 seek=$((82 * 60 + 16)) conv=notrunc status=none
+damaged=$(cd "$WORK/league" && sha256sum -- * | sha256sum)
+set +e
+"$BIN" check --folder "$WORK/league" >"$WORK/out" 2>"$WORK/err"; status=$?
+set -e
+[[ $status == 1 ]] || fail "a damaged team file: status $status"
+grep -q "^$team record 83 BattingTotals.Hits: more hits" "$WORK/out" || fail "no hits problem: $(cat "$WORK/out")"
+grep -q "inningledger: check: " "$WORK/err" || fail "no summary on stderr"
+[[ $(cd "$WORK/league" && sha256sum -- * | sha256sum) == "$damaged" ]] || fail "check wrote to the league"
+[[ $before != "$damaged" ]] || fail "the damage did not land"
+
+rm "$WORK/league/$team"
+set +e
+"$BIN" check --folder "$WORK/league" >"$WORK/out" 2>/dev/null; status=$?
+"$BIN" check --bogus 2>"$WORK/err"; usage=$?
+set -e
+[[ $status == 1 ]] && grep -q "missing" "$WORK/out" || fail "a missing team file: status $status"
+[[ $usage == 2 ]] && grep -q "^inningledger: check: " "$WORK/err" || fail "bad usage: status $usage"
+"$BIN" check --help | grep -q "Usage: inningledger check" || fail "check --help"
+echo "PASS"
