@@ -22,4 +22,14 @@ std::string teamFileName(std::string_view drive, std::string_view path, std::str
     return std::string(drive) + std::string(path) + base + std::string(TeamFileExtension);
 }
 
+std::string teamBackupName(std::string_view teamFileName) {
+    std::string name(teamFileName);
+    auto dot = name.rfind('.');
+    auto separator = name.find_last_of("\\:/");
+    if (dot != std::string::npos && (separator == std::string::npos || dot > separator)) {
+        name.erase(dot);
+    }
+    return name + std::string(TeamBackupExtension);
+}
+
 } // namespace il

@@ -17,4 +17,9 @@ std::string teamFileBase(std::string_view teamName);
 // its own and is refused with RuntimeError 52.
 std::string teamFileName(std::string_view drive, std::string_view path, std::string_view teamName);
 
+inline constexpr std::string_view TeamBackupExtension = ".BAK";
+// The copy of a team file kept before a season update: the same name with ".BAK" in place of
+// its extension ("B:\TEAMS\EAGLES  .BAK").
+std::string teamBackupName(std::string_view teamFileName);
+
 } // namespace il

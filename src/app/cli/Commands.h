@@ -16,6 +16,10 @@ int createSampleLeague(const std::string& folder);
 // 0 clean, 1 problems, 2 bad usage.
 int checkCommand(const std::vector<std::string>& args);
 
+// "inningledger restore [--folder DIR] [--yes] TEAM": the team file put back as it was before
+// the last season update.
+int restoreCommand(const std::vector<std::string>& args);
+
 // TLX, TLX01 ... TLX07 (any case), whether or not this build holds them.
 bool isSystemProgramName(const std::string& name);
 

@@ -100,6 +100,8 @@ void printHelp() {
         "Usage: inningledger [PROGRAM]\n"
         "       inningledger init [FOLDER]\n"
         "       inningledger sample [FOLDER]\n"
+        "       inningledger check [--folder DIR]\n"
+        "       inningledger restore [--folder DIR] [--yes] TEAM\n"
         "\n"
         "Baseball scoring and season statistics for a team's scorer.\n"
         "With no PROGRAM the launcher (TLX) starts; PROGRAM is one of TLX, TLX01 ... TLX07\n"
@@ -109,6 +111,8 @@ void printHelp() {
         "  init [FOLDER]    create an empty league team list in FOLDER (default .)\n"
         "  sample [FOLDER]  create a sample league in FOLDER (default .)\n"
         "  check [--folder DIR]  report problems in the league's files (writes nothing)\n"
+        "  restore [--folder DIR] [--yes] TEAM  put back TEAM's file from before the last\n"
+        "                   season update\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "\n"
@@ -146,6 +150,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "check") {
         return checkCommand({args.begin() + 1, args.end()});
+    }
+    if (cmd == "restore") {
+        return restoreCommand({args.begin() + 1, args.end()});
     }
     if (args.size() == 1 && findProgram(cmd)) {
         return runSystem(std::string(findProgram(cmd)->name));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace il {
+
+class Files;
+
+// What the sub-commands share: the league folder option, the team named on the command
+// line, and messages in the "inningledger: COMMAND: ..." form on stderr.
+struct CommandLine {
+    std::string command;
+    std::string folder = ".";
+    std::vector<std::string> flags;      // "--yes" and the like, as given
+    std::vector<std::string> positional; // everything else, in order
+    bool help = false;
+};
+
+// Splits `args` (after the command's name). `flags` lists the flags the command takes;
+// "--folder DIR" is always taken. A bad argument prints a message and gives nothing.
+std::optional<CommandLine> parseCommandLine(const std::string& command,
+                                            const std::vector<std::string>& args,
+                                            const std::vector<std::string>& flags);
+
+bool hasFlag(const CommandLine& line, const std::string& flag);
+
+// Prints "inningledger: COMMAND: message" on stderr.
+void complain(const CommandLine& line, const std::string& message);
+
+// The league team name that `typed` stands for (any case, trailing blanks ignored), as the
+// list holds it, or nothing with a message when the league has no such team.
+std::optional<std::string> findLeagueTeam(const CommandLine& line, Files& files,
+                                          const std::string& typed);
+
+// Asks on stderr and reads a line from stdin: true for "y" or "yes" in any case.
+bool confirm(const std::string& question);
+
+} // namespace il
