@@ -1,0 +1,249 @@
+#include "data/GameJournal.h"
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+#include "data/GameState.h"
+#include "data/TeamRecords.h"
+#include "services/Errors.h"
+#include "services/Files.h"
+
+namespace il {
+
+namespace {
+
+Json intArray(const int* first, const int* last) {
+    Json::Array a;
+    for (const int* p = first; p != last; ++p) {
+        a.emplace_back(*p);
+    }
+    return Json(std::move(a));
+}
+
+template <std::size_t N> Json strings(const std::array<std::string, N>& texts) {
+    Json::Array a;
+    for (std::size_t i = 1; i < N; ++i) {
+        a.emplace_back(texts[i]);
+    }
+    return Json(std::move(a));
+}
+
+template <std::size_t N> void readStrings(const Json& json, std::array<std::string, N>& texts) {
+    const Json::Array& a = json.array();
+    if (a.size() != N - 1) {
+        throw std::runtime_error("expected " + std::to_string(N - 1) + " texts");
+    }
+    for (std::size_t i = 1; i < N; ++i) {
+        texts[i] = a[i - 1].string();
+    }
+}
+
+template <std::size_t N> void readCounts(const Json& json, std::array<int, N>& counts) {
+    const Json::Array& a = json.array();
+    if (a.size() != N - 1) {
+        throw std::runtime_error("expected " + std::to_string(N - 1) + " counts");
+    }
+    for (std::size_t i = 1; i < N; ++i) {
+        counts[i] = a[i - 1].integer();
+    }
+}
+
+bool anything(const GameState& g, int slot) {
+    for (int c = 1; c <= GameState::BatterColumns; ++c) {
+        if (g.BatterGame[slot][c] != 0) {
+            return true;
+        }
+    }
+    for (int c = 1; c <= GameState::PitcherColumns; ++c) {
+        if (g.PitcherGame[slot][c] != 0) {
+            return true;
+        }
+    }
+    return g.PitcherInnings[slot] != 0;
+}
+
+} // namespace
+
+JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& roster,
+                        std::string date) {
+    JournalGame j;
+    j.date = std::move(date);
+    j.opponent = g.OpponentName;
+    j.homeOrVisitor = g.HomeOrVisitor;
+    j.dayNight = g.DayNight;
+    j.playingSurface = g.PlayingSurface;
+    j.gameResult = g.GameResult;
+    j.gameInnings = g.GameInnings;
+    j.standardInnings = g.StandardInnings;
+    for (int row = 1; row <= GameState::LineRows; ++row) {
+        for (int inning = 1; inning <= g.GameInnings && inning <= GameState::Innings; ++inning) {
+            j.lineScore[static_cast<std::size_t>(row)].push_back(g.LineScore[row][inning]);
+        }
+        j.lineTotals[static_cast<std::size_t>(row)] = g.LineTotals[row];
+    }
+    for (int i = 1; i <= 6; ++i) {
+        j.umpires[static_cast<std::size_t>(i)] = g.Umpires[static_cast<std::size_t>(i)];
+    }
+    for (int i = 1; i <= 2; ++i) {
+        j.scorers[static_cast<std::size_t>(i)] = g.Scorers[static_cast<std::size_t>(i)];
+    }
+    int slots = std::min(static_cast<int>(roster.size()), GameState::Slots);
+    for (int slot = 1; slot <= slots; ++slot) {
+        if (!anything(g, slot)) {
+            continue;
+        }
+        const RosterEntry& e = roster[static_cast<std::size_t>(slot - 1)];
+        JournalLine line;
+        line.lastName = e.LastName;
+        line.firstName = e.FirstName;
+        line.number = e.Number;
+        for (int c = 1; c <= GameState::BatterColumns; ++c) {
+            line.batting[static_cast<std::size_t>(c)] = g.BatterGame[slot][c];
+        }
+        for (int c = 1; c <= GameState::PitcherColumns; ++c) {
+            line.pitching[static_cast<std::size_t>(c)] = g.PitcherGame[slot][c];
+        }
+        line.innings = static_cast<double>(g.PitcherInnings[slot]);
+        j.lines.push_back(std::move(line));
+    }
+    return j;
+}
+
+Json toJson(const JournalGame& j) {
+    Json::Array lineScore;
+    for (int row = 1; row <= GameState::LineRows; ++row) {
+        const auto& r = j.lineScore[static_cast<std::size_t>(row)];
+        lineScore.push_back(intArray(r.data(), r.data() + r.size()));
+    }
+    Json::Array lines;
+    for (const JournalLine& l : j.lines) {
+        // Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
+        int whole = static_cast<int>(l.innings);
+        int outs = static_cast<int>((l.innings - whole) * 10 + 0.5);
+        lines.emplace_back(Json::Object{
+            {"last", l.lastName},
+            {"first", l.firstName},
+            {"number", l.number},
+            {"batting", intArray(l.batting.data() + 1, l.batting.data() + l.batting.size())},
+            {"pitching", intArray(l.pitching.data() + 1, l.pitching.data() + l.pitching.size())},
+            {"inningsOuts", whole * 3 + outs},
+        });
+    }
+    return Json(Json::Object{
+        {"date", j.date},
+        {"opponent", j.opponent},
+        {"homeOrVisitor", j.homeOrVisitor},
+        {"dayNight", j.dayNight},
+        {"playingSurface", j.playingSurface},
+        {"gameResult", j.gameResult},
+        {"gameInnings", j.gameInnings},
+        {"standardInnings", j.standardInnings},
+        {"lineScore", Json(std::move(lineScore))},
+        {"lineTotals",
+         intArray(j.lineTotals.data() + 1, j.lineTotals.data() + j.lineTotals.size())},
+        {"umpires", strings(j.umpires)},
+        {"scorers", strings(j.scorers)},
+        {"players", Json(std::move(lines))},
+        {"removed", j.removed},
+        {"fromZero", j.fromZero},
+        {"totalsDigest", j.totalsDigest},
+    });
+}
+
+JournalGame journalGameFromJson(const Json& json) {
+    JournalGame j;
+    j.date = json["date"].string();
+    j.opponent = json["opponent"].string();
+    j.homeOrVisitor = json["homeOrVisitor"].integer();
+    j.dayNight = json["dayNight"].integer();
+    j.playingSurface = json["playingSurface"].integer();
+    j.gameResult = json["gameResult"].integer();
+    j.gameInnings = json["gameInnings"].integer();
+    j.standardInnings = json["standardInnings"].integer();
+    const Json::Array& rows = json["lineScore"].array();
+    if (rows.size() != GameState::LineRows) {
+        throw std::runtime_error("expected 5 line score rows");
+    }
+    for (std::size_t row = 1; row <= rows.size(); ++row) {
+        for (const Json& v : rows[row - 1].array()) {
+            j.lineScore[row].push_back(v.integer());
+        }
+    }
+    readCounts(json["lineTotals"], j.lineTotals);
+    readStrings(json["umpires"], j.umpires);
+    readStrings(json["scorers"], j.scorers);
+    for (const Json& p : json["players"].array()) {
+        JournalLine l;
+        l.lastName = p["last"].string();
+        l.firstName = p["first"].string();
+        l.number = p["number"].string();
+        readCounts(p["batting"], l.batting);
+        readCounts(p["pitching"], l.pitching);
+        int outs = p["inningsOuts"].integer();
+        l.innings = outs / 3 + (outs % 3) / 10.0;
+        j.lines.push_back(std::move(l));
+    }
+    j.removed = json["removed"].boolean();
+    j.fromZero = json["fromZero"].boolean();
+    j.totalsDigest = json["totalsDigest"].string();
+    return j;
+}
+
+std::string journalFileName(std::string_view teamFileName) {
+    std::string name(teamFileName);
+    auto dot = name.rfind('.');
+    auto separator = name.find_last_of("\\:/");
+    if (dot != std::string::npos && (separator == std::string::npos || dot > separator)) {
+        name.erase(dot);
+    }
+    while (!name.empty() && name.back() == ' ') {
+        name.pop_back();
+    }
+    return name + ".GAMES.jsonl";
+}
+
+std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName) {
+    std::string name = journalFileName(teamFileName);
+    std::vector<JournalGame> games;
+    if (!files.probe(name)) {
+        return games;
+    }
+    std::istringstream in(files.readWhole(name));
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
+        try {
+            games.push_back(journalGameFromJson(Json::parse(line)));
+        } catch (const std::runtime_error& e) {
+            throw RuntimeError(err::BadRecordNumber, "game journal " + name + " line " +
+                                                         std::to_string(number) + ": " + e.what());
+        }
+    }
+    return games;
+}
+
+std::string journalText(const std::vector<JournalGame>& games) {
+    std::string text;
+    for (const JournalGame& g : games) {
+        text += toJson(g).dump();
+        text += '\n';
+    }
+    return text;
+}
+
+std::string totalsDigest(std::string_view bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+} // namespace il

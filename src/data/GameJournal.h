@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Json.h"
+
+namespace il {
+
+class Files;
+struct GameState;
+struct RosterEntry;
+
+// One player's line of one game, as the game state held it, with the player named so that
+// the line still finds him after the roster has been re-sorted.
+struct JournalLine {
+    std::string lastName;  // as the roster holds it, blank-padded
+    std::string firstName; // as the roster holds it, blank-padded
+    std::string number;
+    std::array<int, 20> batting{};  // BatterGame columns 1-19 (index 0 unused)
+    std::array<int, 17> pitching{}; // PitcherGame columns 1-16 (index 0 unused)
+    double innings = 0;             // PitcherInnings, whole innings and an outs digit
+    friend bool operator==(const JournalLine&, const JournalLine&) = default;
+};
+
+// One game added to the season, as the journal beside the team file keeps it.
+struct JournalGame {
+    std::string date; // YYYY-MM-DD of the season update
+    std::string opponent;
+    int homeOrVisitor = 0;
+    int dayNight = 0;
+    int playingSurface = 0;
+    int gameResult = 0;
+    int gameInnings = 0;
+    int standardInnings = 0;
+    std::array<std::vector<int>, 6> lineScore{}; // rows 1-5, innings 1..gameInnings
+    std::array<int, 6> lineTotals{};
+    std::array<std::string, 7> umpires{}; // 1-6
+    std::array<std::string, 3> scorers{}; // 1-2
+    std::vector<JournalLine> lines;       // the players with anything in their lines
+    bool removed = false;                 // taken out of the season totals afterwards
+    bool fromZero = false;                // the team's totals were all zero before this game
+    std::string totalsDigest;             // digest of the team file with this game added
+    friend bool operator==(const JournalGame&, const JournalGame&) = default;
+};
+
+// The game held by `game` for the journal: every roster slot whose batting or pitching line
+// holds anything.
+JournalGame journalGame(const GameState& game, const std::vector<RosterEntry>& roster,
+                        std::string date);
+
+Json toJson(const JournalGame& game);
+// Throws std::runtime_error on a line that is not a journal game.
+JournalGame journalGameFromJson(const Json& json);
+
+// "SEAHAWKS.GAMES.jsonl" beside "SEAHAWKS.TEM" (blanks at the end of the base dropped).
+std::string journalFileName(std::string_view teamFileName);
+
+// The journal's games in order; none when there is no journal. A line that does not read
+// raises RuntimeError 63 (a damaged file), naming the line.
+std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName);
+// The journal's text for `games`, one line each.
+std::string journalText(const std::vector<JournalGame>& games);
+
+// A short digest of a team file's bytes (64-bit FNV-1a in hex), to tell whether a journal
+// entry's totals are the ones on the disk.
+std::string totalsDigest(std::string_view teamFileBytes);
+
+} // namespace il
