@@ -22,4 +22,14 @@ std::string teamFileName(std::string_view drive, std::string_view path, std::str
     return std::string(drive) + std::string(path) + base + std::string(TeamFileExtension);
 }
 
+std::string teamBackupName(std::string_view teamFileName) {
+    // The extension is the part after the last point of the file name itself, not of a folder.
+    auto nameStart = teamFileName.find_last_of(":\\/");
+    auto point = teamFileName.rfind('.');
+    bool hasExtension = point != std::string_view::npos &&
+                        (nameStart == std::string_view::npos || point > nameStart);
+    std::string_view stem = hasExtension ? teamFileName.substr(0, point) : teamFileName;
+    return std::string(stem) + std::string(TeamBackupExtension);
+}
+
 } // namespace il

@@ -17,4 +17,11 @@ std::string teamFileBase(std::string_view teamName);
 // its own and is refused with RuntimeError 52.
 std::string teamFileName(std::string_view drive, std::string_view path, std::string_view teamName);
 
+inline constexpr std::string_view TeamBackupExtension = ".BAK";
+
+// The name of the copy of a team file kept beside it from before its last season update: the
+// same drive, path and base with the extension ".BAK" ("B:\TEAMS\EAGLES  .BAK"); a name
+// without an extension gets it added.
+std::string teamBackupName(std::string_view teamFileName);
+
 } // namespace il

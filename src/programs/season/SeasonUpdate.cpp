@@ -1,0 +1,116 @@
+#include "programs/season/SeasonUpdate.h"
+
+#include <string>
+
+#include "common/MenuBox.h"
+#include "common/ScreenFrame.h"
+#include "data/GameState.h"
+#include "data/TeamFileName.h"
+#include "programs/season/SeasonAddition.h"
+#include "programs/season/SeasonUpdateScreens.h"
+#include "services/Console.h"
+#include "services/Errors.h"
+#include "services/Files.h"
+#include "services/Key.h"
+#include "services/Keyboard.h"
+
+namespace il {
+
+namespace {
+
+using namespace season;
+
+constexpr const char* UpdateHub = "TLX03";
+
+class SeasonUpdate {
+  public:
+    explicit SeasonUpdate(ProgramContext& ctx)
+        : sv_(ctx.sv), con_(ctx.sv.console), game_(ctx.game) {}
+
+    [[noreturn]] void run() {
+        con_.keyLegendOff();
+        if (confirmed()) {
+            showUpdating();
+            try {
+                update();
+            } catch (const RuntimeError& e) {
+                showFailure(e.number());
+            }
+        }
+        handOver(UpdateHub);
+    }
+
+  private:
+    void drawGreenScreen() {
+        con_.setColour(ScreenColours.foreground, ScreenColours.background);
+        con_.clear();
+        drawScreenFrame(con_, ScreenColours.foreground, ScreenColours.background);
+    }
+
+    // The question; true for "Y" or "y", echoed where the cursor waited. Any other key leaves
+    // everything as it was.
+    bool confirmed() {
+        drawGreenScreen();
+        drawMenuBox(con_, QuestionColours.foreground, QuestionColours.background, QuestionBox.top,
+                    QuestionBox.left, QuestionBox.bottom, QuestionBox.right);
+        con_.setColour(QuestionColours.foreground, QuestionColours.background);
+        writeAt(con_, QuestionFirstLine);
+        writeAt(con_, QuestionSecondLine);
+        con_.moveTo(AnswerRow, AnswerColumn);
+        con_.setCursor(true, BlockCursorStart, BlockCursorStop);
+        Key key = sv_.keyboard.waitKey();
+        if (!key.is('Y') && !key.is('y')) {
+            return false;
+        }
+        con_.setCursor(false);
+        writeAt(con_, AnswerRow, AnswerColumn, key.text());
+        con_.moveTo(1, 1);
+        return true;
+    }
+
+    void showUpdating() {
+        drawGreenScreen();
+        con_.moveTo(UpdatingText.row, UpdatingText.column);
+        con_.setCursor(false);
+        con_.write(std::string(UpdatingText.text) + game_.TeamName);
+    }
+
+    // The new team file is worked out whole, the old one kept beside it as the backup, and
+    // the new one put in place at once: a failure anywhere leaves the team file as it was and
+    // the game not added, so the update can be tried again.
+    void update() {
+        Files& files = sv_.files;
+        const std::string before = files.readWhole(game_.TeamFileName);
+        SeasonAddition added = addGameToSeason(before, game_, game_.TeamFileName);
+        files.replaceWhole(teamBackupName(game_.TeamFileName), before);
+        files.replaceWhole(game_.TeamFileName, added.teamFile);
+        game_.RosterCount = static_cast<float>(added.rosterCount);
+        game_.SeasonUpdated = True;
+    }
+
+    void showFailure(int errorNumber) {
+        drawMenuBox(con_, FailureColours.foreground, FailureColours.background, FailureBox.top,
+                    FailureBox.left, FailureBox.bottom, FailureBox.right);
+        con_.moveTo(ErrorCodeText.row, FailureClearColumn);
+        con_.setCursor(false);
+        con_.writeRepeated(' ', FailureClearWidth);
+        writeAt(con_, ErrorCodeText);
+        con_.writeInt(errorNumber);
+        writeAt(con_, UnchangedText);
+        writeAt(con_, ReturnText);
+        while (sv_.keyboard.waitKey() != keys::Esc) {
+        }
+    }
+
+    Services& sv_;
+    Console& con_;
+    GameState& game_;
+};
+
+} // namespace
+
+void runSeasonUpdate(ProgramContext& ctx) {
+    SeasonUpdate(ctx).run();
+}
+
+} // namespace il
