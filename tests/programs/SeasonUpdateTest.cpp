@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,42 @@ TEST(SeasonUpdate, TheBackupHoldsTheFileFromBeforeTheLatestGame) {
     ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
     EXPECT_EQ(s.h.store.contents(BackupPath), afterFirst);
     EXPECT_EQ(s.teamFile(), addGameToSeason(afterFirst, s.h.game, "T").teamFile);
+}
+
+// Seeded random keys, with a write failure here and there: the team file is always either the
+// old one with the game not marked as added, or the new one with the game marked and the old
+// one kept as the backup, never anything between.
+TEST(SeasonUpdate, RandomKeysAndFailuresLeaveTheOldFileOrTheNewOne) {
+    const std::vector<Key> keysToTry = {Key::character('Y'), Key::character('y'),
+                                        Key::character('n'), keys::Esc,
+                                        keys::Enter,         keys::F1,
+                                        Key::character('5'), Key::character(0xE9)};
+    int added = 0;
+    int failed = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        SeasonRun s;
+        s.h.store.failWritesAfter(static_cast<int>(rng() % 4) - 1, err::DeviceIo);
+        for (int i = 0; i < 6; ++i) {
+            s.h.keys.add(keysToTry[rng() % keysToTry.size()]);
+        }
+        test::Harness::Run run = s.h.run("TLX07");
+        if (run.end == End::HandOver) {
+            EXPECT_EQ(run.handedTo, "TLX03");
+        }
+        if (s.h.game.SeasonUpdated == True) {
+            ++added;
+            EXPECT_EQ(s.teamFile(), s.expectedAfter());
+            EXPECT_EQ(s.h.store.contents(BackupPath), s.before);
+        } else {
+            failed += s.h.text(22, 31, 13) == "ERROR CODE =>";
+            EXPECT_EQ(s.teamFile(), s.before);
+        }
+    }
+    // The seeds reach both ends of the update.
+    EXPECT_GT(added, 0);
+    EXPECT_GT(failed, 0);
 }
 
 } // namespace

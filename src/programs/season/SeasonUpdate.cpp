@@ -5,12 +5,10 @@
 #include "common/MenuBox.h"
 #include "common/ScreenFrame.h"
 #include "data/GameState.h"
-#include "data/TeamFileName.h"
-#include "programs/season/SeasonAddition.h"
+#include "programs/season/SeasonFileUpdate.h"
 #include "programs/season/SeasonUpdateScreens.h"
 #include "services/Console.h"
 #include "services/Errors.h"
-#include "services/Files.h"
 #include "services/Key.h"
 #include "services/Keyboard.h"
 
@@ -31,8 +29,10 @@ class SeasonUpdate {
         con_.keyLegendOff();
         if (confirmed()) {
             showUpdating();
+            // All or nothing: a failure leaves the team file as it was and the game not added,
+            // so that the update hub offers the update again.
             try {
-                update();
+                addGameToTeamFile(sv_.files, game_);
             } catch (const RuntimeError& e) {
                 showFailure(e.number());
             }
@@ -73,19 +73,6 @@ class SeasonUpdate {
         con_.moveTo(UpdatingText.row, UpdatingText.column);
         con_.setCursor(false);
         con_.write(std::string(UpdatingText.text) + game_.TeamName);
-    }
-
-    // The new team file is worked out whole, the old one kept beside it as the backup, and
-    // the new one put in place at once: a failure anywhere leaves the team file as it was and
-    // the game not added, so the update can be tried again.
-    void update() {
-        Files& files = sv_.files;
-        const std::string before = files.readWhole(game_.TeamFileName);
-        SeasonAddition added = addGameToSeason(before, game_, game_.TeamFileName);
-        files.replaceWhole(teamBackupName(game_.TeamFileName), before);
-        files.replaceWhole(game_.TeamFileName, added.teamFile);
-        game_.RosterCount = static_cast<float>(added.rosterCount);
-        game_.SeasonUpdated = True;
     }
 
     void showFailure(int errorNumber) {
