@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "backends/files/HostFileStore.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
 #include "programs/season/SeasonAddition.h"
+#include "programs/season/SeasonFileUpdate.h"
 #include "services/Errors.h"
+#include "support/ErrorNumber.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
+#include "support/TempFolder.h"
 
 namespace il {
 namespace {
@@ -257,6 +263,44 @@ TEST(SeasonUpdate, RandomKeysAndFailuresLeaveTheOldFileOrTheNewOne) {
     // The seeds reach both ends of the update.
     EXPECT_GT(added, 0);
     EXPECT_GT(failed, 0);
+}
+
+// On the host's disk: the update leaves the new file, the backup and nothing else; when the
+// backup cannot be put in place (a folder stands under its name) the team file stays as it
+// was and nothing is left lying about.
+TEST(SeasonUpdate, OnTheDiskTheUpdateLeavesNoHalfWrittenFiles) {
+    for (bool backupBlocked : {false, true}) {
+        SCOPED_TRACE(backupBlocked ? "backup blocked" : "plain");
+        test::TempFolder dir;
+        HostFileStore store;
+        FakeEnvironment env;
+        Files files(store, env, dir.path());
+        SeasonRun s;
+        test::writeWholeFile(dir / "TIGERS.TEM", s.before);
+        if (backupBlocked) {
+            std::filesystem::create_directory(dir / "TIGERS.BAK");
+        }
+        GameState game = s.h.game;
+
+        int error = test::errorOf([&] { addGameToTeamFile(files, game); });
+
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            names.push_back(e.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"TIGERS.BAK", "TIGERS.TEM"}));
+        if (backupBlocked) {
+            EXPECT_NE(error, 0);
+            EXPECT_EQ(test::readWholeFile(dir / "TIGERS.TEM"), s.before);
+            EXPECT_EQ(game.SeasonUpdated, False);
+        } else {
+            EXPECT_EQ(error, 0);
+            EXPECT_EQ(test::readWholeFile(dir / "TIGERS.TEM"), s.expectedAfter());
+            EXPECT_EQ(test::readWholeFile(dir / "TIGERS.BAK"), s.before);
+            EXPECT_EQ(game.SeasonUpdated, True);
+        }
+    }
 }
 
 } // namespace
