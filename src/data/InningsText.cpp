@@ -7,10 +7,24 @@
 
 namespace il {
 
+namespace {
+
+constexpr std::size_t InningsWidth = 5;
+
+} // namespace
+
 Innings readInnings(std::string_view text) {
-    double value = readNumber(text);
+    return inningsOf(readNumber(text));
+}
+
+Innings inningsOf(double value) {
     double whole = std::trunc(value);
     return {static_cast<int>(whole), roundToInt((value - whole) * 10)};
+}
+
+Innings addInnings(Innings a, Innings b) {
+    int outs = a.outs + b.outs;
+    return {a.whole + b.whole + outs / 3, outs % 3};
 }
 
 std::string inningsText(Innings innings) {
@@ -24,10 +38,11 @@ std::string inningsText(Innings innings) {
         return hasPoint ? (t + "0").substr(0, 4) : t + ".0";
     }
     if (hasPoint) {
-        return (t + "0").substr(0, 5);
+        return (t + "0").substr(0, InningsWidth);
     }
-    // No innings at all is written 00.0; a whole hundred or more keeps all its digits.
-    return v == 0.0f ? "00.0" : t + ".0";
+    // No innings at all is written 00.0; a whole hundred or more keeps all its digits (100.0),
+    // as far as the field reaches.
+    return v == 0.0f ? "00.0" : (t + ".0").substr(0, InningsWidth);
 }
 
 } // namespace il

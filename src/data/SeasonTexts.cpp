@@ -1,11 +1,18 @@
 #include "data/SeasonTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/TeamRecords.h"
 #include "services/NumberFormat.h"
 
 namespace il {
+
+namespace {
+
+constexpr int EraWidth = 4;
+
+} // namespace
 
 std::string averageText(int thousandths) {
     return fitRight(std::to_string(thousandths), 4);
@@ -34,11 +41,17 @@ std::string eraText(int standardInnings, int earnedRuns, Innings innings) {
         return "0.00";
     }
     float era = static_cast<float>(standardInnings * earnedRuns) / ip;
-    std::string t = numberText(era).substr(1);
-    if (era < 100.0f) {
-        t += t.find('.') != std::string::npos ? "00" : ".00";
+    if (era >= 100.0f) {
+        // Too wide for the cut form: the whole part, as much of it as the field holds, so
+        // that the field still reads as 100 or more.
+        return std::to_string(std::min(static_cast<long>(era), widestCount(EraWidth)));
     }
-    return t.substr(0, 4);
+    std::string t = numberText(era).substr(1);
+    if (t.find('E') != std::string::npos) {
+        return ".000"; // below 0.0001: the number form turns to an exponent
+    }
+    t += t.find('.') != std::string::npos ? "00" : ".00";
+    return t.substr(0, EraWidth);
 }
 
 } // namespace il

@@ -19,7 +19,7 @@ std::string pctText(int wins, int losses);
 
 // The earned-run average over `innings`, (standardInnings x ER) / innings, cut to four
 // characters: 3.85, .500, 12.5, 27.0; "0.00" without innings pitched. An average of 100 or
-// more keeps its first four characters, which still read as 100 or more.
+// more is written as its whole part (324), at most 9999, so that it still reads as 100 or more.
 std::string eraText(int standardInnings, int earnedRuns, Innings innings);
 
 } // namespace il

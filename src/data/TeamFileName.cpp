@@ -23,13 +23,13 @@ std::string teamFileName(std::string_view drive, std::string_view path, std::str
 }
 
 std::string teamBackupName(std::string_view teamFileName) {
-    std::string name(teamFileName);
-    auto dot = name.rfind('.');
-    auto separator = name.find_last_of("\\:/");
-    if (dot != std::string::npos && (separator == std::string::npos || dot > separator)) {
-        name.erase(dot);
-    }
-    return name + std::string(TeamBackupExtension);
+    // The extension is the part after the last point of the file name itself, not of a folder.
+    auto nameStart = teamFileName.find_last_of(":\\/");
+    auto point = teamFileName.rfind('.');
+    bool hasExtension = point != std::string_view::npos &&
+                        (nameStart == std::string_view::npos || point > nameStart);
+    std::string_view stem = hasExtension ? teamFileName.substr(0, point) : teamFileName;
+    return std::string(stem) + std::string(TeamBackupExtension);
 }
 
 } // namespace il

@@ -18,8 +18,10 @@ std::string teamFileBase(std::string_view teamName);
 std::string teamFileName(std::string_view drive, std::string_view path, std::string_view teamName);
 
 inline constexpr std::string_view TeamBackupExtension = ".BAK";
-// The copy of a team file kept before a season update: the same name with ".BAK" in place of
-// its extension ("B:\TEAMS\EAGLES  .BAK").
+
+// The name of the copy of a team file kept beside it from before its last season update: the
+// same drive, path and base with the extension ".BAK" ("B:\TEAMS\EAGLES  .BAK"); a name
+// without an extension gets it added.
 std::string teamBackupName(std::string_view teamFileName);
 
 } // namespace il

@@ -188,6 +188,27 @@ struct PlayerBlock {
     friend bool operator==(const PlayerBlock&, const PlayerBlock&) = default;
 };
 
+// The place of a field in its record kind's Fields, for tables that name fields by member:
+// fieldIndex(&PitchingTotals::Wins) is 0. A member that is no field does not compile.
+template <typename Record> constexpr std::size_t fieldIndex(std::string Record::*member) {
+    for (std::size_t i = 0; i < Record::Fields.size(); ++i) {
+        if (Record::Fields[i].member == member) {
+            return i;
+        }
+    }
+    throw "not a field of this record kind";
+}
+
+// The largest count a field of `width` characters can show: 9999 for the four-character
+// totals.
+constexpr long widestCount(int width) {
+    long widest = 1;
+    for (int i = 0; i < width; ++i) {
+        widest *= 10;
+    }
+    return widest - 1;
+}
+
 // Typed access to a numeric field by its place in a record kind's Fields: the value by the
 // number-reading rule, and a value stored as its digits (encode() sets them into the field's
 // width and alignment). Counts are whole numbers; EraText, PctText and InningsText decimals.
@@ -197,8 +218,13 @@ template <typename Record> int countField(const Record& record, std::size_t fiel
 template <typename Record> double decimalField(const Record& record, std::size_t field) {
     return readNumber(record.*Record::Fields[field].member);
 }
+// Counts are digits without a sign, as many as the field holds: a value below 0 is stored as
+// 0 and one wider than the field as the widest the field can show, since cutting its digits
+// would store a much smaller number (12345 would read back as 1234).
 template <typename Record> void setCountField(Record& record, std::size_t field, long value) {
-    record.*Record::Fields[field].member = std::to_string(value);
+    const long widest = widestCount(Record::Fields[field].width);
+    long stored = value < 0 ? 0 : (value > widest ? widest : value);
+    record.*Record::Fields[field].member = std::to_string(stored);
 }
 
 // A player's name as the game programs list it in RosterNames: the initial of FirstName, "."

@@ -99,10 +99,44 @@ TEST(SeasonTexts, EarnedRunAverageIsCutNotRounded) {
     EXPECT_EQ(eraText(9, 3, {1, 0}), "27.0");
     EXPECT_EQ(eraText(9, 3, {0, 0}), "0.00");
     EXPECT_EQ(eraText(9, 0, {6, 2}), "0.00");
-    // 324 runs a game: too wide for the usual form, still read as 100 or more.
-    std::string large = eraText(9, 12, {0, 1});
-    EXPECT_LE(large.size(), 4u);
-    EXPECT_GE(readNumber(large), 100);
+}
+
+TEST(SeasonTexts, EarnedRunAveragesTooWideForTheCutForm) {
+    struct Case {
+        int standardInnings, earnedRuns;
+        Innings innings;
+        const char* text;
+    };
+    const Case cases[] = {
+        {9, 12, {0, 1}, "324"},     // 324 runs a game: its whole part
+        {9, 13, {1, 0}, "117"},     // not "117."
+        {9, 100, {9, 0}, "100"},    // exactly 100
+        {9, 371, {0, 1}, "9999"},   // 10017: as wide as the field goes
+        {9, 1, {99999, 0}, ".000"}, // 0.00009: no exponent form in the field
+    };
+    for (const Case& c : cases) {
+        std::string text = eraText(c.standardInnings, c.earnedRuns, c.innings);
+        EXPECT_EQ(text, c.text) << c.earnedRuns;
+        EXPECT_LE(text.size(), 4u);
+    }
+}
+
+TEST(InningsText, AddedInOuts) {
+    EXPECT_EQ(addInnings({6, 2}, {2, 2}), (Innings{9, 1}));
+    EXPECT_EQ(addInnings({0, 0}, {0, 0}), (Innings{0, 0}));
+    EXPECT_EQ(addInnings({0, 1}, {0, 2}), (Innings{1, 0}));
+    EXPECT_EQ(addInnings({999, 2}, {1, 1}), (Innings{1001, 0}));
+    // The game state holds a pitcher's innings as a single: 5.2 is five innings, two outs.
+    EXPECT_EQ(inningsOf(5.2f), (Innings{5, 2}));
+    EXPECT_EQ(inningsOf(0.1f), (Innings{0, 1}));
+    EXPECT_EQ(inningsOf(12.0f), (Innings{12, 0}));
+}
+
+TEST(InningsText, AThousandInningsOrMoreKeepTheLeftmostFive) {
+    EXPECT_EQ(inningsText({1000, 0}), "1000.");
+    EXPECT_EQ(inningsText({1234, 2}), "1234.");
+    EXPECT_EQ(inningsText({12345, 1}), "12345");
+    EXPECT_EQ(readInnings(inningsText({1234, 2})), (Innings{1234, 0}));
 }
 
 } // namespace

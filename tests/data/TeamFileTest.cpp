@@ -4,6 +4,7 @@
 
 #include "data/NumberReading.h"
 #include "data/TeamFile.h"
+#include "data/TeamFileName.h"
 #include "services/Errors.h"
 #include "support/Harness.h"
 
@@ -150,6 +151,23 @@ TEST(TeamFile, WalkCountsTheRosterAgain) {
     EXPECT_EQ(team.rosterCount(), 3);
     EXPECT_EQ(team.walkRoster().size(), 2u);
     EXPECT_EQ(team.readRosterEntry(2).LastName, "Player102        ");
+}
+
+TEST(TeamFile, BackupNameBesideTheTeamFile) {
+    struct Case {
+        const char* teamFile;
+        const char* backup;
+    };
+    const Case cases[] = {
+        {"OWLS    .TEM", "OWLS    .BAK"},
+        {"B:\\TEAMS\\EAGLES  .TEM", "B:\\TEAMS\\EAGLES  .BAK"},
+        {"/srv/league\\OWLS    .TEM", "/srv/league\\OWLS    .BAK"},
+        {"B:\\V1.2\\OWLS", "B:\\V1.2\\OWLS.BAK"}, // a point in a folder is no extension
+        {"OWLS", "OWLS.BAK"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(teamBackupName(c.teamFile), c.backup) << c.teamFile;
+    }
 }
 
 } // namespace

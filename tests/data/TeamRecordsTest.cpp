@@ -97,6 +97,41 @@ TEST(TeamRecords, TextLongerThanItsFieldKeepsItsLeftmostCharacters) {
     EXPECT_EQ(bytes.substr(38, 3), "123");
 }
 
+TEST(TeamRecords, CountsAreStoredAsTheirDigitsWithinTheFieldsWidth) {
+    struct Case {
+        long value;
+        const char* field;
+    };
+    const Case cases[] = {
+        {0, "   0"},
+        {7, "   7"},
+        {999, " 999"},
+        {1000, "1000"},
+        {9999, "9999"},
+        // Cutting 12345 to its leftmost digits would store 1234; a count below 0 has no sign.
+        {12345, "9999"},
+        {-3, "   0"},
+    };
+    for (const Case& c : cases) {
+        PitchingTotals p = decode<PitchingTotals>("");
+        setCountField(p, fieldIndex(&PitchingTotals::HitsAllowed), c.value);
+        EXPECT_EQ(encode(p).substr(37, 4), c.field) << c.value;
+        EXPECT_EQ(countField(p, fieldIndex(&PitchingTotals::HitsAllowed)), readCount(c.field));
+    }
+    // EraInnings has three characters.
+    PitchingTotals p = decode<PitchingTotals>("");
+    setCountField(p, fieldIndex(&PitchingTotals::EraInnings), 1000);
+    EXPECT_EQ(encode(p).substr(57, 3), "999");
+}
+
+TEST(TeamRecords, FieldsAreFoundByTheirMember) {
+    static_assert(fieldIndex(&PitchingTotals::Wins) == 0);
+    static_assert(fieldIndex(&PitchingTotals::EraInnings) == 14);
+    static_assert(fieldIndex(&BattingTotals::SacrificeFlies) == 14);
+    static_assert(fieldIndex(&PlayerHeader::Errors) == 9);
+    static_assert(fieldIndex(&RosterEntry::AvgText) == 5);
+}
+
 TEST(TeamRecords, RosterNames) {
     RosterEntry e = decode<RosterEntry>("");
     e.LastName = "Carver";

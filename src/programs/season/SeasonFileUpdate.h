@@ -1,0 +1,18 @@
+#pragma once
+
+namespace il {
+
+class Files;
+struct GameState;
+
+// Adds the game held in `game` into the team file named by its TeamFileName, all or nothing:
+// the new file is worked out whole in memory (addGameToSeason), the old one is kept beside it
+// under its backup name (teamBackupName), and the new one is written aside, flushed and
+// renamed over the old one. Only then are SeasonUpdated set and RosterCount counted.
+//
+// A failure anywhere raises its RuntimeError with the team file as it was and the game state
+// untouched, so that the update can be tried again; at worst the backup has been refreshed
+// with the unchanged file.
+void addGameToTeamFile(Files& files, GameState& game);
+
+} // namespace il

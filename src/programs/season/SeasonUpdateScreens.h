@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+#include "common/ScreenText.h"
+#include "services/Colour.h"
+
+// The season update's screens as data: texts, places and colours.
+namespace il::season {
+
+struct ColourRole {
+    Ink foreground;
+    Colour background;
+};
+
+// The green screen with its frame, under the question and the "UPDATING " line.
+inline constexpr ColourRole ScreenColours{Colour::BrightWhite, Colour::Green};
+
+// --- The question -----------------------------------------------------------------------
+
+inline constexpr ColourRole QuestionColours{Colour::BrightWhite, Colour::Black};
+inline constexpr Box QuestionBox{10, 27, 15, 54};
+inline constexpr ScreenText QuestionFirstLine{12, 28, "UPDATE THE DATA BASE"};
+inline constexpr ScreenText QuestionSecondLine{13, 28, "WITH THE NEW DATA (Y/N)"};
+// Where the block cursor waits for the answer, and a "Y" is echoed.
+inline constexpr int AnswerRow = 13;
+inline constexpr int AnswerColumn = 52;
+inline constexpr int BlockCursorStart = 0;
+inline constexpr int BlockCursorStop = 8;
+
+// --- The update -------------------------------------------------------------------------
+
+// Followed by the team's name; it stays until the program hands over.
+inline constexpr ScreenText UpdatingText{12, 30, "UPDATING "};
+
+// --- A failed update --------------------------------------------------------------------
+
+// The run-time error notice of the game programs, with a line saying that the team file was
+// left as it was.
+inline constexpr ColourRole FailureColours{Colour::BrightWhite, Colour::Blue};
+inline constexpr Box FailureBox{21, 22, 25, 58};
+inline constexpr int FailureClearColumn = 24;
+inline constexpr int FailureClearWidth = 33;
+inline constexpr ScreenText ErrorCodeText{22, 31, "ERROR CODE =>"}; // then the error number
+inline constexpr ScreenText UnchangedText{23, 27, "THE DATA BASE IS UNCHANGED"};
+inline constexpr ScreenText ReturnText{24, 24, "PRESS <ESC> TO RETURN TO THE MENU"};
+
+} // namespace il::season

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "backends/files/HostFileStore.h"
+#include "data/GameState.h"
+#include "data/TeamFile.h"
+#include "programs/season/SeasonAddition.h"
+#include "programs/season/SeasonFileUpdate.h"
+#include "services/Errors.h"
+#include "support/ErrorNumber.h"
+#include "support/Harness.h"
+#include "support/TeamBuilder.h"
+#include "support/TempFolder.h"
+
+namespace il {
+namespace {
+
+using End = test::Harness::Run::End;
+
+const std::string TeamPath = "data/TIGERS.TEM";
+const std::string BackupPath = "data/TIGERS.BAK";
+
+// A harness with a three-player team file and a saved game waiting to be added, as the update
+// hub hands it over.
+struct SeasonRun {
+    test::Harness h;
+    std::string before;
+
+    SeasonRun() {
+        test::TeamBuilder team("TIGERS");
+        team.player("ADAMS", "AL").batting({10, 30, 3, 9});
+        team.player("BAKER", "BO").pitching(2, 1, 5, 5, 1, 0, 0, "30.1", 28, 10, 9, 22);
+        team.player("CRUZ", "CY"); // does not play this game
+        GameState& g = h.game;
+        g.TeamName = "TIGERS";
+        g.TeamFileName = team.save(h);
+        g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
+        g.StandardInnings = 9;
+        g.BatterGame[1][1] = 1;
+        g.BatterGame[1][2] = 4;
+        g.BatterGame[1][4] = 2;
+        g.PitcherGame[2][1] = 1;
+        g.PitcherGame[2][5] = 1;
+        g.PitcherGame[2][11] = 3;
+        g.PitcherInnings[2] = 6.2f;
+        before = h.store.contents(TeamPath);
+    }
+    // The team file as the update makes it from the file it started with.
+    std::string expectedAfter() const { return addGameToSeason(before, h.game, "T").teamFile; }
+    std::string teamFile() const { return h.store.contents(TeamPath); }
+};
+
+TEST(SeasonUpdate, AsksBeforeAddingTheGame) {
+    SeasonRun s;
+    ASSERT_EQ(s.h.run("TLX07").end, End::KeysExhausted);
+    s.h.expectScreen("season_update_question");
+    // Bright white on green with its frame; the black box; the block cursor after the question.
+    EXPECT_EQ(s.h.cell(1, 1).ch, 201);
+    EXPECT_EQ(s.h.cell(1, 1).bg, 2);
+    EXPECT_EQ(s.h.cell(5, 40).bg, 2);
+    EXPECT_EQ(s.h.cell(10, 27).ch, 201);
+    EXPECT_EQ(s.h.cell(15, 54).ch, 188);
+    EXPECT_EQ(s.h.text(12, 28, 20), "UPDATE THE DATA BASE");
+    EXPECT_EQ(s.h.text(13, 28, 23), "WITH THE NEW DATA (Y/N)");
+    EXPECT_EQ(s.h.cell(13, 28).fg, 15);
+    EXPECT_EQ(s.h.cell(13, 28).bg, 0);
+    EXPECT_EQ(s.h.console.cursorRow(), 13);
+    EXPECT_EQ(s.h.console.cursorColumn(), 52);
+    EXPECT_TRUE(s.h.console.cursorVisible());
+    EXPECT_EQ(s.h.console.cursorStartLine(), 0);
+    EXPECT_EQ(s.h.console.cursorStopLine(), 8);
+    EXPECT_TRUE(s.h.console.legendOff());
+    EXPECT_EQ(s.teamFile(), s.before);
+}
+
+TEST(SeasonUpdate, AnyKeyButYesReturnsWithNothingTouched) {
+    const std::vector<Key> refusals = {
+        Key::character('N'), Key::character('n'), Key::character('x'), Key::character('1'),
+        keys::Enter,         keys::Esc,           keys::Space,         keys::F1,
+        keys::Down};
+    for (Key key : refusals) {
+        SCOPED_TRACE(key.text());
+        SeasonRun s;
+        const GameState game = s.h.game;
+        s.h.keys.add(key);
+        test::Harness::Run run = s.h.run("TLX07");
+        ASSERT_EQ(run.end, End::HandOver);
+        EXPECT_EQ(run.handedTo, "TLX03");
+        EXPECT_EQ(s.teamFile(), s.before);
+        EXPECT_FALSE(s.h.store.exists(BackupPath));
+        EXPECT_EQ(s.h.game, game); // SeasonUpdated still FALSE: the update stays on offer
+        EXPECT_EQ(s.h.cell(13, 52).ch, ' ') << "no echo";
+    }
+}
+
+TEST(SeasonUpdate, YesAddsTheGameKeepsTheOldFileAndHandsBack) {
+    for (char yes : {'Y', 'y'}) {
+        SCOPED_TRACE(yes);
+        SeasonRun s;
+        GameState expectedGame = s.h.game;
+        s.h.keys.add(Key::character(static_cast<std::uint8_t>(yes)));
+        test::Harness::Run run = s.h.run("TLX07");
+        ASSERT_EQ(run.end, End::HandOver);
+        EXPECT_EQ(run.handedTo, "TLX03");
+
+        EXPECT_EQ(s.teamFile(), s.expectedAfter());
+        EXPECT_NE(s.teamFile(), s.before);
+        EXPECT_EQ(s.h.store.contents(BackupPath), s.before);
+        expectedGame.SeasonUpdated = True;
+        expectedGame.RosterCount = 3;
+        EXPECT_EQ(s.h.game, expectedGame); // nothing else of the game state changes
+
+        // The "UPDATING " screen stays until the hand-over.
+        EXPECT_EQ(s.h.text(12, 30, 15), "UPDATING TIGERS");
+        EXPECT_EQ(s.h.cell(12, 30).fg, 15);
+        EXPECT_EQ(s.h.cell(12, 30).bg, 2);
+        EXPECT_EQ(s.h.cell(25, 80).ch, 188);
+        EXPECT_EQ(s.h.text(13, 28, 23), std::string(23, ' '));
+        EXPECT_FALSE(s.h.console.cursorVisible());
+    }
+}
+
+TEST(SeasonUpdate, TheFiguresReachTheTeamFile) {
+    SeasonRun s;
+    s.h.keys.type("Y");
+    ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+    TeamFile team = TeamFile::open(s.h.files, s.h.game.TeamFileName);
+    EXPECT_EQ(team.readRosterEntry(1).AvgText, " 324"); // 11 for 34
+    PlayerBlock adams = team.readBlock(1);
+    EXPECT_EQ(adams.batting.Games, "  11");
+    EXPECT_EQ(adams.batting.AtBats, "  34");
+    PitchingTotals baker = team.readBlock(2).pitching;
+    EXPECT_EQ(baker.Wins, "   3");
+    EXPECT_EQ(baker.PctText, " 075");
+    EXPECT_EQ(baker.InningsText, " 37.0"); // 30.1 + 6.2
+    EXPECT_EQ(baker.EraText, "3.16");      // 9 x 13 / 37
+    PitchingTotals cruz = team.readBlock(3).pitching;
+    EXPECT_EQ(cruz.InningsText, " 00.0");
+    EXPECT_EQ(cruz.EraText, "0.00");
+}
+
+// Every write the update makes fails in turn; after each failure the team file is as it was,
+// the game is not marked as added, and the error number is shown until Esc.
+TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
+    int writes = 0;
+    for (;; ++writes) {
+        SCOPED_TRACE("writes allowed: " + std::to_string(writes));
+        SeasonRun s;
+        s.h.store.failWritesAfter(writes, err::DiskFull);
+        // Keys other than Esc at the error notice wait.
+        s.h.keys.script("Y{Enter}y{Esc}");
+        test::Harness::Run run = s.h.run("TLX07");
+        ASSERT_EQ(run.end, End::HandOver);
+        EXPECT_EQ(run.handedTo, "TLX03");
+        if (s.h.game.SeasonUpdated == True) {
+            EXPECT_EQ(s.teamFile(), s.expectedAfter());
+            break;
+        }
+        ASSERT_LT(writes, 5) << "the update never got through";
+        EXPECT_TRUE(s.h.keys.exhausted()) << "left before Esc";
+        EXPECT_EQ(s.teamFile(), s.before);
+        EXPECT_EQ(s.h.game.SeasonUpdated, False);
+        EXPECT_EQ(s.h.text(22, 31, 17), "ERROR CODE => 61 ");
+        EXPECT_EQ(s.h.text(23, 27, 26), "THE DATA BASE IS UNCHANGED");
+        EXPECT_EQ(s.h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+        EXPECT_EQ(s.h.cell(22, 31).fg, 15);
+        EXPECT_EQ(s.h.cell(22, 31).bg, 1);
+        EXPECT_EQ(s.h.cell(21, 22).ch, 201);
+        EXPECT_EQ(s.h.cell(25, 58).ch, 188);
+        EXPECT_EQ(s.h.text(12, 30, 15), "UPDATING TIGERS");
+
+        // Back at the update hub the update is still on offer, and tried again it adds the
+        // game once.
+        s.h.store.failWritesAfter(-1, 0);
+        s.h.keys.type("Y");
+        ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+        EXPECT_EQ(s.h.game.SeasonUpdated, True);
+        EXPECT_EQ(s.teamFile(), s.expectedAfter());
+        EXPECT_EQ(s.h.store.contents(BackupPath), s.before);
+    }
+    // The backup and the team file itself.
+    EXPECT_EQ(writes, 2);
+}
+
+TEST(SeasonUpdate, AMissingOrDamagedTeamFileIsReportedAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        std::string teamFileName;
+        int error;
+    };
+    const Case cases[] = {
+        {"no such file", "EAGLES  .TEM", err::FileNotFound},
+        {"an unmapped drive", "Q:\\TIGERS  .TEM", err::DiskNotReady},
+        {"no name at all (started on its own)", "", err::BadFileName},
+        {"a damaged roster", "TIGERS  .TEM", err::BadRecordNumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeasonRun s;
+        std::string damaged = s.before;
+        damaged.replace(38, 3, " 40"); // slot 1's block among the roster records
+        s.h.store.put(TeamPath, damaged);
+        s.h.game.TeamFileName = c.teamFileName;
+        s.h.keys.script("Y{Esc}");
+        ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+        EXPECT_EQ(s.h.text(22, 31, 17), "ERROR CODE => " + std::to_string(c.error) + " ");
+        EXPECT_EQ(s.h.game.SeasonUpdated, False);
+        EXPECT_EQ(s.h.store.contents(TeamPath), damaged);
+        EXPECT_FALSE(s.h.store.exists("data/EAGLES.TEM"));
+        EXPECT_FALSE(s.h.store.exists(BackupPath));
+        EXPECT_FALSE(s.h.store.exists("data/EAGLES.BAK"));
+    }
+}
+
+TEST(SeasonUpdate, TheBackupHoldsTheFileFromBeforeTheLatestGame) {
+    SeasonRun s;
+    s.h.keys.type("Y");
+    ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+    const std::string afterFirst = s.teamFile();
+    s.h.game.SeasonUpdated = False; // the next game
+    s.h.keys.type("y");
+    ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+    EXPECT_EQ(s.h.store.contents(BackupPath), afterFirst);
+    EXPECT_EQ(s.teamFile(), addGameToSeason(afterFirst, s.h.game, "T").teamFile);
+}
+
+// Seeded random keys, with a write failure here and there: the team file is always either the
+// old one with the game not marked as added, or the new one with the game marked and the old
+// one kept as the backup, never anything between.
+TEST(SeasonUpdate, RandomKeysAndFailuresLeaveTheOldFileOrTheNewOne) {
+    const std::vector<Key> keysToTry = {Key::character('Y'), Key::character('y'),
+                                        Key::character('n'), keys::Esc,
+                                        keys::Enter,         keys::F1,
+                                        Key::character('5'), Key::character(0xE9)};
+    int added = 0;
+    int failed = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        SeasonRun s;
+        s.h.store.failWritesAfter(static_cast<int>(rng() % 4) - 1, err::DeviceIo);
+        for (int i = 0; i < 6; ++i) {
+            s.h.keys.add(keysToTry[rng() % keysToTry.size()]);
+        }
+        test::Harness::Run run = s.h.run("TLX07");
+        if (run.end == End::HandOver) {
+            EXPECT_EQ(run.handedTo, "TLX03");
+        }
+        if (s.h.game.SeasonUpdated == True) {
+            ++added;
+            EXPECT_EQ(s.teamFile(), s.expectedAfter());
+            EXPECT_EQ(s.h.store.contents(BackupPath), s.before);
+        } else {
+            failed += s.h.text(22, 31, 13) == "ERROR CODE =>";
+            EXPECT_EQ(s.teamFile(), s.before);
+        }
+    }
+    // The seeds reach both ends of the update.
+    EXPECT_GT(added, 0);
+    EXPECT_GT(failed, 0);
+}
+
+// On the host's disk: the update leaves the new file, the backup and nothing else; when the
+// backup cannot be put in place (a folder stands under its name) the team file stays as it
+// was and nothing is left lying about.
+TEST(SeasonUpdate, OnTheDiskTheUpdateLeavesNoHalfWrittenFiles) {
+    for (bool backupBlocked : {false, true}) {
+        SCOPED_TRACE(backupBlocked ? "backup blocked" : "plain");
+        test::TempFolder dir;
+        HostFileStore store;
+        FakeEnvironment env;
+        Files files(store, env, dir.path());
+        SeasonRun s;
+        test::writeWholeFile(dir / "TIGERS.TEM", s.before);
+        if (backupBlocked) {
+            std::filesystem::create_directory(dir / "TIGERS.BAK");
+        }
+        GameState game = s.h.game;
+
+        int error = test::errorOf([&] { addGameToTeamFile(files, game); });
+
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            names.push_back(e.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"TIGERS.BAK", "TIGERS.TEM"}));
+        if (backupBlocked) {
+            EXPECT_NE(error, 0);
+            EXPECT_EQ(test::readWholeFile(dir / "TIGERS.TEM"), s.before);
+            EXPECT_EQ(game.SeasonUpdated, False);
+        } else {
+            EXPECT_EQ(error, 0);
+            EXPECT_EQ(test::readWholeFile(dir / "TIGERS.TEM"), s.expectedAfter());
+            EXPECT_EQ(test::readWholeFile(dir / "TIGERS.BAK"), s.before);
+            EXPECT_EQ(game.SeasonUpdated, True);
+        }
+    }
+}
+
+} // namespace
+} // namespace il
