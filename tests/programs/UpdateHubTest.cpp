@@ -134,7 +134,8 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
             g.PitchersUpdated = c.pitchers;
             ASSERT_EQ(run(key).end, End::KeysExhausted);
             EXPECT_EQ(h.text(22, c.column, static_cast<int>(c.message.size())), c.message);
-            EXPECT_EQ(h.cell(22, c.column), (Cell{c.message[0], 15, false, 1}));
+            EXPECT_EQ(h.cell(22, c.column),
+                      (Cell{static_cast<std::uint8_t>(c.message[0]), 15, false, 1}));
             EXPECT_EQ(h.text(22, 1, c.column - 1), std::string(c.column - 1, ' '));
             EXPECT_TRUE(updateMenuShown());
             // Key 5 adds the tune: G G G and E flat.
