@@ -94,22 +94,26 @@ class UpdateHub {
         con_.setColour(Text, Panel);
     }
 
-    // Returns when the user has chosen to leave for the main menu.
+    // Returns when the user has chosen to leave for the main menu. An extended key matches
+    // no choice.
     void keyLoop() {
         for (;;) {
             Key key = sv_.keyboard.waitKey();
-            if (key.is('1') || key.is('2') || key.is('3')) {
+            switch (key.code()) {
+            case '1':
+            case '2':
+            case '3':
                 clearMessageRows();
                 play(RisingSweep);
-                static constexpr const char* EntryPrograms[] = {"TLX04", "TLX05", "TLX06"};
-                handOver(EntryPrograms[key.code() - '1']);
-            } else if (key.is('4')) {
+                handOver(std::string(EntryPrograms[key.code() - '1']));
+            case '4':
                 clearMessageRows();
                 if (entriesSaved(false)) {
                     printMenu();
                     drawUpdateMenu();
                 }
-            } else if (key.is('5')) {
+                break;
+            case '5':
                 clearMessageRows();
                 if (entriesSaved(true)) {
                     if (game_.SeasonUpdated != False) {
@@ -118,18 +122,22 @@ class UpdateHub {
                         handOver("TLX07");
                     }
                 }
-            } else if (key.is('6')) {
+                break;
+            case '6':
                 play(KeySixTones);
-            } else if (key.is('9')) {
+                break;
+            case '9':
                 if (confirmLeaving()) {
                     return;
                 }
-            } else {
+                break;
+            default:
                 clearMessageRows();
                 con_.moveTo(InvalidKey.row, InvalidKey.column);
                 play(InvalidKeyBuzz);
                 con_.setColour(Text, Panel);
                 writeAt(con_, InvalidKey);
+                break;
             }
         }
     }

@@ -41,6 +41,9 @@ inline constexpr std::array<std::string_view, 8> UpdateMenuLines = {
     "Inningledger Menu 9",
 };
 
+// Keys 1, 2 and 3 start the team, batter and pitcher entries.
+inline constexpr std::array<std::string_view, 3> EntryPrograms = {"TLX04", "TLX05", "TLX06"};
+
 // Rows 19 to 22 hold the messages and notices; clearing them blanks 78 columns.
 inline constexpr int MessageFirstRow = 19;
 inline constexpr int MessageLastRow = 22;
