@@ -5,6 +5,7 @@
 #include "programs/launcher/Launcher.h"
 #include "programs/mainmenu/MainMenu.h"
 #include "programs/season/SeasonUpdate.h"
+#include "programs/updatehub/UpdateHub.h"
 #include "services/Ascii.h"
 
 namespace il {
@@ -13,6 +14,7 @@ const std::vector<ProgramInfo>& programTable() {
     static const std::vector<ProgramInfo> table = {
         {"TLX", runLauncher, false},
         {"TLX01", runMainMenu, true},
+        {"TLX03", runUpdateHub, true},
         {"TLX07", runSeasonUpdate, true},
     };
     return table;

@@ -9,8 +9,8 @@ namespace il {
 
 namespace {
 
-constexpr int NoLimit = 255;
 constexpr const char* LineEnd = "\r\n";
+constexpr unsigned char EscapeByte = 27;
 
 bool isPrinterDevice(std::string_view device) {
     constexpr std::string_view name = "LPT1:";
@@ -38,6 +38,9 @@ void MemoryPrinterSink::send(const std::string& more) {
         throw RuntimeError(failWith, "the printer failed");
     }
     bytes += more;
+    if (afterSend) {
+        afterSend();
+    }
 }
 
 void MemoryPrinterSink::end() {
@@ -69,6 +72,8 @@ void Printer::open(std::string_view device) {
     sink_.begin();
     open_ = true;
     column_ = 1;
+    width_ = DefaultWidth;
+    escape_ = Escape::None;
 }
 
 void Printer::setWidth(int columns) {
@@ -80,28 +85,78 @@ void Printer::setWidth(int columns) {
     width_ = columns;
 }
 
+namespace {
+
+enum class ByteKind { Prints, Control, InEscape };
+
+// What `byte` is in the stream, moving the escape state on.
+ByteKind classify(Printer::Escape& state, unsigned char byte) {
+    using Escape = Printer::Escape;
+    switch (state) {
+    case Escape::Started:
+        if (byte == '-') {
+            state = Escape::Argument;
+        } else if (byte >= '!' && byte <= '/') {
+            state = Escape::Parameter;
+        } else {
+            state = Escape::None; // a two-byte code: ESC "E", ESC "F"
+        }
+        return ByteKind::InEscape;
+    case Escape::Argument:
+        state = Escape::None;
+        return ByteKind::InEscape;
+    case Escape::Parameter: {
+        bool ends = byte >= '@' && byte <= '^';
+        bool goesOn = (byte >= '0' && byte <= '9') || byte == '+' || byte == '-' || byte == '.' ||
+                      (byte >= '`' && byte <= '~');
+        if (ends || goesOn) {
+            state = ends ? Escape::None : Escape::Parameter;
+            return ByteKind::InEscape;
+        }
+        state = Escape::None; // a malformed sequence ends before this byte
+        break;
+    }
+    case Escape::None:
+        break;
+    }
+    if (byte == EscapeByte) {
+        state = Escape::Started;
+        return ByteKind::InEscape;
+    }
+    return byte < ' ' ? ByteKind::Control : ByteKind::Prints;
+}
+
+// The columns `text` takes when printed from `state`.
+int printingColumns(Printer::Escape state, std::string_view text) {
+    int columns = 0;
+    for (char c : text) {
+        columns += classify(state, static_cast<unsigned char>(c)) == ByteKind::Prints ? 1 : 0;
+    }
+    return columns;
+}
+
+} // namespace
+
 std::string Printer::layout(std::string_view text) {
     std::string out;
     bool limited = width_ != NoLimit;
-    auto length = static_cast<int>(text.size());
-    if (limited && column_ > 1 && column_ + length - 1 > width_) {
+    if (limited && column_ > 1 && column_ + printingColumns(escape_, text) - 1 > width_) {
         out += LineEnd;
         column_ = 1;
     }
-    // Every byte moves the column on, control codes too, as the old printer service counted
-    // them; only a carriage return goes back to column 1.
     for (char c : text) {
-        if (c == '\r') {
-            out += c;
+        ByteKind kind = classify(escape_, static_cast<unsigned char>(c));
+        if (kind == ByteKind::Prints) {
+            if (limited && column_ > width_) {
+                out += LineEnd;
+                column_ = 1;
+            }
+            ++column_;
+        } else if (kind == ByteKind::Control && c == '\r') {
             column_ = 1;
-            continue;
         }
-        if (limited && column_ > width_) {
-            out += LineEnd;
-            column_ = 1;
-        }
+        // Control codes go out where they stand and take no column.
         out += c;
-        ++column_;
     }
     return out;
 }
@@ -126,6 +181,7 @@ void Printer::writeLine(std::string_view text) {
     requireOpen();
     std::string bytes = layout(text) + LineEnd;
     column_ = 1;
+    escape_ = Escape::None;
     sink_.send(bytes);
 }
 

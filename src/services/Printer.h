@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +29,8 @@ class MemoryPrinterSink final : public PrinterSink {
     std::string bytes; // all runs, one after the other
     int runs = 0;      // completed runs
     int failWith = 0;  // a non-zero error number makes begin() and send() fail
+    // Runs after each send, so that a test can press a key while a report prints.
+    std::function<void()> afterSend;
 };
 
 // The printer device as the programs use it: text with CR LF line ends, the line width rule
@@ -36,11 +40,17 @@ class Printer {
     Printer(PrinterSink& sink, Events& events);
     ~Printer();
 
-    // Opens the device ("LPT1:") for one print run. A run still open (a report stopped half
-    // way) is ended first.
+    static constexpr int DefaultWidth = 80;
+    static constexpr int NoLimit = 255;
+
+    // Opens the device ("LPT1:") for one print run, at the default width of 80 columns. A run
+    // still open (a report stopped half way) is ended first.
     void open(std::string_view device = "LPT1:");
     bool isOpen() const { return open_; }
     // A text that does not fit in the rest of the line starts a new line; 255 is no limit.
+    // Only the columns that print count: control codes (bytes below 32, and the rest of an
+    // escape sequence after its ESC) take none, so a line with bold codes round it still
+    // fits the columns its text takes.
     void setWidth(int columns);
     // Text, keeping the line.
     void write(std::string_view text);
@@ -54,6 +64,15 @@ class Printer {
     // The column the next character prints in, from 1.
     int column() const { return column_; }
 
+    // Where a byte stands in the stream: in text, or inside an escape sequence.
+    enum class Escape : std::uint8_t {
+        None,      // text and single control bytes
+        Started,   // just after ESC
+        Argument,  // ESC "-" takes one argument byte (underline on and off)
+        Parameter, // ESC, a character from "!" to "/", then letters and digits up to a
+                   // capital (or "@") that ends it: ESC "(s1B", ESC "&d@"
+    };
+
   private:
     void requireOpen() const;
     // The bytes for `text` with the line breaks the width asks for; moves the column on.
@@ -62,8 +81,9 @@ class Printer {
     PrinterSink& sink_;
     Events& events_;
     bool open_ = false;
-    int width_ = 80;
+    int width_ = DefaultWidth;
     int column_ = 1;
+    Escape escape_ = Escape::None;
 };
 
 } // namespace il

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A walk through the main menu in a real terminal: the splash screens, the menu, the team
-# list of a sample league, a team, an opponent, and the hand-over to the update hub, which
-# this build does not hold yet, so the system ends naming it.
+# list of a sample league, a team, an opponent, the update hub with its refusal to print a
+# game not yet entered, and key 1 of the hub, whose team entry this build does not hold yet,
+# so the system ends naming it.
 #
 # Usage: bash mainmenu_walk.sh path/to/inningledger
 set -euo pipefail
@@ -77,10 +78,16 @@ keys -l "Mets"
 wait_for "Mets"
 keys Enter
 
+wait_for " Update Menu "
+wait_for "$SECOND"
+keys 4
+wait_for "TEAM DATA NOT YET UPDATED"
+keys 1
+
 wait_for "EXIT=" 15
 final=$(screen)
-grep -qF "TLX03" <<<"$final" || {
-    echo "FAIL: the end of the run does not name TLX03" >&2
+grep -qF "TLX04" <<<"$final" || {
+    echo "FAIL: the end of the run does not name TLX04" >&2
     echo "$final" >&2
     exit 1
 }
@@ -89,4 +96,4 @@ grep -qF "EXIT=1" <<<"$final" || {
     echo "$final" >&2
     exit 1
 }
-echo "PASS: main menu walk ($SECOND against Mets, handed over to TLX03)"
+echo "PASS: main menu walk ($SECOND against Mets, the update hub, handed over to TLX04)"

@@ -54,17 +54,68 @@ TEST_F(PrinterTest, ATextThatDoesNotFitStartsANewLine) {
     EXPECT_EQ(sink.bytes, "12345678ab\r\nc\r\ndefghijklm\r\nnopqrstuvw\r\nxyz\r\n0123456789\r\n");
 }
 
-TEST_F(PrinterTest, ControlCodesCountTowardTheColumn) {
+// A bold heading as the reports print it: the codes of either printer round 79 columns of text.
+TEST_F(PrinterTest, ControlCodesTakeNoColumn) {
+    const std::string text(79, 'x');
+    struct Case {
+        const char* printer;
+        std::string on, off;
+    } cases[] = {
+        {"laser", "\x1b(s1B", "\x1b(s0B"},
+        {"dot matrix",
+         "\x1b"
+         "E",
+         "\x1b"
+         "F"},
+        {"laser underline", "\x1b&dD", "\x1b&d@"},
+        {"dot-matrix underline", std::string("\x1b-\x01", 3), std::string("\x1b-\x00", 3)},
+        {"pitch and cancel-line bytes", "\x0f\x12", std::string("\x18\x0c")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer);
+        MemoryPrinterSink out;
+        Printer p(out, events);
+        p.open();
+        p.write(c.on);
+        EXPECT_EQ(p.column(), 1);
+        p.write(text);
+        p.write(c.off);
+        EXPECT_EQ(p.column(), 80);
+        p.writeLine();
+        EXPECT_EQ(out.bytes, c.on + text + c.off + "\r\n");
+    }
+}
+
+TEST_F(PrinterTest, AnEscapeSequenceSplitOverTwoWritesStillTakesNoColumn) {
     printer.setWidth(10);
-    printer.write("\x1b"
-                  "E");
     printer.write("12345678");
+    printer.write("\x1b(s");
+    printer.write("1B");
+    printer.write("9"); // column 9: fits
+    printer.write("0");
     EXPECT_EQ(printer.column(), 11);
+    EXPECT_EQ(sink.bytes, "12345678\x1b(s1B90");
+}
+
+TEST_F(PrinterTest, TextWithCodesStillBreaksAtTheWidthByItsPrintingColumns) {
+    printer.setWidth(10);
+    printer.write("123456");
     printer.write("\x1b"
-                  "F");
-    EXPECT_EQ(sink.bytes, "\x1b"
-                          "E12345678\r\n\x1b"
-                          "F");
+                  "E"
+                  "abcd"); // four columns: just fits in columns 7 to 10
+    printer.write("\x1b(s0B"
+                  "ef"); // two more do not: a new line before the codes
+    EXPECT_EQ(sink.bytes, "123456\x1b"
+                          "Eabcd\r\n\x1b(s0Bef");
+    EXPECT_EQ(printer.column(), 3);
+}
+
+TEST_F(PrinterTest, EachRunStartsAtTheDefaultWidth) {
+    printer.setWidth(255);
+    printer.close();
+    printer.open();
+    printer.write(std::string(81, 'x'));
+    EXPECT_EQ(sink.bytes, std::string(80, 'x') + "\r\nx");
 }
 
 TEST_F(PrinterTest, Width255HasNoLimit) {

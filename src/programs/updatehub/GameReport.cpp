@@ -1,0 +1,345 @@
+#include "programs/updatehub/GameReport.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/PrinterCodes.h"
+#include "data/GameState.h"
+#include "data/NumberReading.h"
+#include "data/TeamFile.h"
+#include "programs/updatehub/ReportParts.h"
+#include "services/NumberFormat.h"
+#include "services/Printer.h"
+
+namespace il {
+
+namespace {
+
+using report::atColumn;
+using report::padded;
+
+// A heading with bold codes round it is printed at this width, so that the codes can never
+// push it past the line's end.
+constexpr int HeadingWidth = 87;
+constexpr int BattingWidth = 85;
+constexpr int NormalWidth = 80;
+
+// --- Heading and score -------------------------------------------------------------------
+
+constexpr int ScoreColumn = 14;
+constexpr std::string_view ScoreLabel = "Score: ";
+constexpr std::string_view InningsLabel = " Innings ";
+constexpr int OpponentColumn = 21;
+constexpr std::size_t OpponentNameWidth = 14;
+
+// --- Line score --------------------------------------------------------------------------
+
+constexpr int InningsPerPass = 20;
+constexpr std::string_view InningLabel = "Inning  ";
+constexpr std::string_view TotalLabel = "   Total ";
+constexpr std::string_view InningMask = "###";
+constexpr std::string_view LineTotalMask = "######";
+constexpr std::array<std::string_view, GameState::LineRows> LineScoreLabels = {
+    "Runs    ", "Hits    ", "Errors  ", "LOB     ", "Opp Runs"};
+
+// --- Batting summary ---------------------------------------------------------------------
+
+constexpr std::string_view BattingTitle = "                                 Batting Summary ";
+constexpr std::string_view BattingHeading =
+    "   Name              AVG  G AB  R  H 2B 3B HR RBI SH SF HP BB SO SB CS  E PO  A";
+constexpr std::string_view Mask = "###";
+constexpr std::string_view RbiMask = "####";
+constexpr std::array<int, 6> BattingCountsBeforeRbi = {2, 3, 4, 5, 6, 7}; // AB R H 2B 3B HR
+constexpr int RbiColumn = 8;
+// SH SF HP BB SO SB CS E PO A of BatterGame and BatterTotals.
+constexpr std::array<int, 10> BattingCountsAfterRbi = {14, 15, 10, 9, 11, 12, 13, 19, 18, 17};
+constexpr std::string_view SummaryRule =
+    "                 --------------------------------------------------------------";
+constexpr std::string_view BattingTotalsLabel = "   Totals           ";
+
+// --- Pitching summary --------------------------------------------------------------------
+
+constexpr std::string_view PitchingTitle = "                                Pitching Summary ";
+constexpr std::string_view PitchingHeading =
+    "   Name             GS GC RF SH  W  L  SA  IP   R ER H  SO BB HP WP BK";
+constexpr std::string_view InningsMask = "####.#";
+// R ER H SO BB HP WP BK of PitcherGame and PitcherTotals.
+constexpr std::array<int, 8> PitchingCounts = {10, 11, 9, 14, 12, 13, 15, 16};
+constexpr std::string_view PitchingTotalsLabel = "    Totals                              ";
+
+// --- Game facts --------------------------------------------------------------------------
+
+constexpr std::string_view GameWinningRbi = "     Game Winning RBI - ";
+constexpr std::string_view UmpiresLead = "U - ";
+constexpr std::string_view ListSeparator = ", ";
+constexpr std::string_view ScorersLead = "OS - ";
+constexpr std::string_view VisitorScorer = " (Visitor) ";
+constexpr std::string_view HomeScorer = " (Home) ";
+
+// A batter's season average in thousandths as four characters: .000, .005, .045, .333, 1000.
+std::string averageForm(int thousandths) {
+    struct Form {
+        int low, high;
+        std::string_view lead, mask;
+    };
+    constexpr std::array<Form, 3> Forms = {
+        {{1, 9, ".00", "#"}, {10, 99, ".0", "##"}, {100, 999, ".", "###"}}};
+    for (const Form& f : Forms) {
+        if (thousandths >= f.low && thousandths <= f.high) {
+            std::string text(f.lead);
+            text += formatUsing(f.mask, thousandths);
+            return text;
+        }
+    }
+    if (thousandths >= 1000 && thousandths <= 2000) {
+        return "1000";
+    }
+    return ".000";
+}
+
+// H / AB in thousandths, rounded.
+int thousandthsOf(long hits, long atBats) {
+    return roundToInt(static_cast<double>(hits) / static_cast<double>(atBats) * 1000);
+}
+
+class GameReport {
+  public:
+    GameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game)
+        : files_(files), printer_(printer), codes_(codes), game_(game) {}
+
+    void print() {
+        printer_.open();
+        scoreLines();
+        lineScore();
+        seasonAverages();
+        battingSummary();
+        pitchingSummary();
+        gameFacts();
+        printer_.write(codes_.formFeed + codes_.normalPitch + codes_.underlineOff);
+        printer_.close();
+    }
+
+  private:
+    int rosterCount() const { return static_cast<int>(game_.RosterCount); }
+
+    // A bold heading line, printed at the heading width; `after` is the width that follows.
+    void boldHeading(std::string_view text, int after) {
+        printer_.setWidth(HeadingWidth);
+        printer_.write(codes_.boldOn);
+        printer_.write(text);
+        printer_.write(codes_.boldOff);
+        printer_.writeLine();
+        printer_.setWidth(after);
+    }
+
+    void scoreLines() {
+        printer_.writeLine();
+        printer_.write(atColumn(ScoreColumn));
+        printer_.write(ScoreLabel);
+        printer_.write(game_.TeamName);
+        printer_.writeInt(game_.LineTotals[1]);
+        printer_.write(std::string(game_.GameInnings > 9 ? 19 : 20, ' '));
+        printer_.writeInt(game_.GameInnings);
+        printer_.writeLine(InningsLabel);
+        printer_.write(atColumn(OpponentColumn));
+        printer_.write(padded(game_.OpponentName, OpponentNameWidth));
+        printer_.writeInt(game_.LineTotals[5]);
+        printer_.writeLine();
+    }
+
+    void lineScore() {
+        printer_.writeLine(game_.TeamName);
+        const int innings = report::playedInnings(game_);
+        if (innings <= InningsPerPass) {
+            lineScorePass(1, innings, true);
+        } else {
+            lineScorePass(1, InningsPerPass, false);
+            lineScorePass(InningsPerPass + 1, innings, true);
+        }
+    }
+
+    void lineScorePass(int first, int last, bool withTotals) {
+        std::string heading(InningLabel);
+        for (int inning = first; inning <= last; ++inning) {
+            heading += formatUsing(InningMask, inning);
+        }
+        if (withTotals) {
+            heading += TotalLabel;
+        }
+        boldHeading(heading, NormalWidth);
+        for (std::size_t row = 1; row <= GameState::LineRows; ++row) {
+            printer_.write(LineScoreLabels[row - 1]);
+            for (int inning = first; inning <= last; ++inning) {
+                printer_.writeFormatted(InningMask,
+                                        game_.LineScore[row][static_cast<std::size_t>(inning)]);
+            }
+            if (withTotals) {
+                printer_.writeFormatted(LineTotalMask, game_.LineTotals[row]);
+            }
+            printer_.writeLine();
+        }
+        printer_.writeLine();
+    }
+
+    // Each batter's season average, this game counted in when the season totals do not hold
+    // it yet; the team's season hits and at bats the same way.
+    void seasonAverages() {
+        TeamFile team = TeamFile::open(files_, game_.TeamFileName);
+        report::takeRosterNames(team, game_);
+        averages_.assign(static_cast<std::size_t>(rosterCount()) + 1, 0);
+        teamHits_ = 0;
+        teamAtBats_ = 0;
+        for (int n = 1; n <= rosterCount(); ++n) {
+            const auto slot = static_cast<std::size_t>(n);
+            const RosterEntry& entry = team.roster()[slot - 1];
+            BattingTotals season = team.readView<BattingTotals>(entry.blockStart() + 1);
+            long hits = readCount(season.Hits);
+            long atBats = readCount(season.AtBats);
+            teamHits_ += hits;
+            teamAtBats_ += atBats;
+            if (game_.SeasonUpdated == False) {
+                hits += game_.BatterGame[slot][4];
+                atBats += game_.BatterGame[slot][2];
+                teamHits_ += game_.BatterGame[slot][4];
+                teamAtBats_ += game_.BatterGame[slot][2];
+                averages_[slot] = atBats > 0 ? thousandthsOf(hits, atBats) : 0;
+            } else {
+                averages_[slot] = readCount(entry.AvgText);
+            }
+        }
+        team.close();
+    }
+
+    std::string teamAverage() const {
+        if (game_.BatterTotals[2] <= 0 || teamHits_ == 0 || teamAtBats_ <= 0) {
+            return " 000";
+        }
+        int average = thousandthsOf(teamHits_, teamAtBats_);
+        if (average <= 0) {
+            return " 000";
+        }
+        if (average < 100) {
+            return " 0" + formatUsing("##", average);
+        }
+        return formatUsing("####", average);
+    }
+
+    template <std::size_t N> void counts(const auto& line, const std::array<int, N>& columns) {
+        for (int column : columns) {
+            printer_.writeFormatted(Mask, line[static_cast<std::size_t>(column)]);
+        }
+    }
+
+    // G, AB to HR, RBI, then SH to A.
+    void battingCounts(const std::array<std::int16_t, GameState::BatterColumns + 1>& line) {
+        printer_.writeFormatted(Mask, game_.BatterTotals[1]); // the team's one game
+        counts(line, BattingCountsBeforeRbi);
+        printer_.writeFormatted(RbiMask, line[RbiColumn]);
+        counts(line, BattingCountsAfterRbi);
+    }
+
+    void battingSummary() {
+        printer_.writeLine(BattingTitle);
+        printer_.writeLine(game_.TeamName);
+        boldHeading(BattingHeading, BattingWidth);
+        for (int n = 1; n <= rosterCount(); ++n) {
+            const auto slot = static_cast<std::size_t>(n);
+            if (game_.BatterGame[slot][1] != 1) {
+                continue;
+            }
+            printer_.write(game_.RosterNames[slot]);
+            printer_.write(" ");
+            printer_.write(averageForm(averages_[slot]));
+            battingCounts(game_.BatterGame[slot]);
+            printer_.writeLine();
+        }
+        printer_.writeLine(SummaryRule);
+        printer_.write(codes_.boldOn);
+        printer_.write(BattingTotalsLabel);
+        printer_.write(teamAverage());
+        battingCounts(game_.BatterTotals);
+        printer_.writeLine();
+        printer_.writeLine(codes_.boldOff);
+    }
+
+    void pitchingSummary() {
+        printer_.writeLine(PitchingTitle);
+        printer_.writeLine(game_.TeamName);
+        boldHeading(PitchingHeading, NormalWidth);
+        for (int n = 1; n <= rosterCount(); ++n) {
+            const auto slot = static_cast<std::size_t>(n);
+            const auto& line = game_.PitcherGame[slot];
+            if (line[1] != 1) {
+                continue;
+            }
+            const int relief = line[2] == 1 ? 0 : 1;
+            printer_.write(game_.RosterNames[slot]);
+            printer_.writeFormatted(Mask, line[2]);
+            printer_.writeFormatted(Mask, line[3]);
+            printer_.writeFormatted(Mask, relief);
+            printer_.writeFormatted(Mask, line[4]);
+            printer_.writeFormatted(Mask, line[5]);
+            printer_.writeFormatted(Mask, line[6]);
+            printer_.writeFormatted(Mask, line[7]);
+            printer_.writeFormatted(InningsMask, game_.PitcherInnings[slot]);
+            counts(line, PitchingCounts);
+            printer_.writeLine();
+        }
+        printer_.writeLine(SummaryRule);
+        printer_.write(codes_.boldOn);
+        printer_.write(PitchingTotalsLabel);
+        printer_.writeFormatted(InningsMask, game_.TeamInningsPitched);
+        counts(game_.PitcherTotals, PitchingCounts);
+        printer_.write(codes_.boldOff);
+        printer_.writeLine();
+        printer_.setWidth(NormalWidth);
+    }
+
+    void gameFacts() {
+        printer_.write(GameWinningRbi);
+        printer_.writeLine(game_.GameWinningRbiName);
+
+        std::string umpires(UmpiresLead);
+        for (std::size_t i = 1; i < game_.Umpires.size(); ++i) {
+            if (!game_.Umpires[i].empty()) {
+                umpires += game_.Umpires[i];
+                umpires += ListSeparator;
+            }
+        }
+        if (umpires.size() > 6) {
+            umpires.resize(umpires.size() - ListSeparator.size());
+            printer_.writeLine(umpires);
+        }
+
+        std::string scorers(ScorersLead);
+        if (!game_.Scorers[1].empty()) {
+            scorers += game_.Scorers[1];
+            scorers += VisitorScorer;
+        }
+        if (!game_.Scorers[2].empty()) {
+            scorers += game_.Scorers[2];
+            scorers += HomeScorer;
+        }
+        if (scorers.size() > 8) {
+            printer_.writeLine(scorers);
+        }
+    }
+
+    Files& files_;
+    Printer& printer_;
+    const PrinterCodes& codes_;
+    GameState& game_;
+    std::vector<int> averages_;
+    long teamHits_ = 0;
+    long teamAtBats_ = 0;
+};
+
+} // namespace
+
+void printGameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game) {
+    GameReport(files, printer, codes, game).print();
+}
+
+} // namespace il

@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/PrinterCodes.h"
+#include "data/GameState.h"
+#include "programs/updatehub/GameReport.h"
+#include "programs/updatehub/ShortBoxScore.h"
+#include "services/Errors.h"
+#include "support/Harness.h"
+#include "support/LeagueBuilder.h"
+#include "support/TeamBuilder.h"
+
+namespace il {
+namespace {
+
+using End = test::Harness::Run::End;
+using Tones = std::vector<std::pair<double, double>>;
+
+const Tones RisingSweep = {{440, 0.44}, {480, 0.48}, {520, 0.52}, {560, 0.56}, {600, 0.6},
+                           {640, 0.64}, {680, 0.68}, {720, 0.72}, {760, 0.76}};
+const Tones FallingSweep = {{780, 0.78}, {740, 0.74}, {700, 0.7}, {660, 0.66}, {620, 0.62},
+                            {580, 0.58}, {540, 0.54}, {500, 0.5}, {460, 0.46}};
+const Tones InvalidKeyBuzz = {{100, 2}, {110, 2}, {120, 2}, {130, 2}, {140, 2}, {150, 2}};
+
+// The dot-matrix and laser codes the stop-printing notice sends.
+const std::string DotMatrixStop = std::string("\x0c\x12\x1b-\x00", 5);
+const std::string LaserStop = "\x0c\x1b&k0S\x1b&d@";
+
+struct Hub : ::testing::Test {
+    test::Harness h;
+    GameState& g = h.game;
+
+    Hub() {
+        test::TeamBuilder team("TIGERS");
+        team.player("ADAMS", "John")
+            .player("COOK", "Al")
+            .pitching(4, 2, 8, 8, 1, 0, 0, "50.1", 40, 18, 20, 30);
+        g.TeamFileName = team.save(h);
+        g.TeamName = "TIGERS";
+        g.OpponentName = "BEARS";
+        g.HomeOrVisitor = 1;
+        g.GameInnings = 9;
+        g.LineScore[1][9] = 3;
+        g.LineTotals[1] = 3;
+        g.BatterGame[1][1] = 1;
+        g.BatterGame[1][2] = 4;
+        g.BatterGame[1][4] = 2;
+        g.BatterTotals[1] = 1;
+        g.BatterTotals[2] = 4;
+        g.BatterTotals[4] = 2;
+        g.PitcherGame[2][1] = 1;
+        g.PitcherGame[2][2] = 1;
+        g.PitcherGame[2][5] = 1;
+        g.PitcherInnings[2] = 9;
+        g.TeamInningsPitched = 9;
+    }
+
+    void allSaved() { g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True; }
+
+    test::Harness::Run run(std::string_view script) {
+        h.keys.script(script);
+        return h.run("TLX03");
+    }
+
+    // The bytes the report prints on its own for this game, the printer left as it was.
+    std::string reportBytes(void (*report)(Files&, Printer&, const PrinterCodes&, GameState&),
+                            std::int16_t laser = False) {
+        GameState copy = g;
+        report(h.files, h.printer, printerCodes(laser), copy);
+        std::string bytes = h.printed.bytes;
+        h.printed = MemoryPrinterSink{};
+        return bytes;
+    }
+
+    bool updateMenuShown() const {
+        return h.text(1, 58, 13) == " Update Menu " && h.text(9, 60, 19) == "Inningledger Menu 9";
+    }
+    bool printMenuShown() const {
+        return h.text(1, 58, 12) == " Print Menu " && h.text(7, 60, 18) == "Update Menu      9";
+    }
+};
+
+TEST_F(Hub, UpdateMenuScreen) {
+    ASSERT_EQ(run("").end, End::KeysExhausted);
+    h.expectScreen("update_menu");
+    EXPECT_EQ(h.text(1, 10, 6), "TIGERS");
+    EXPECT_EQ(h.cell(1, 10), (Cell{'T', 15, false, 4}));
+    EXPECT_EQ(h.cell(1, 16).bg, 0); // only the name is on red
+    EXPECT_EQ(h.cell(1, 58), (Cell{' ', 0, false, 7}));
+    EXPECT_EQ(h.cell(3, 60), (Cell{'T', 15, false, 1}));
+    EXPECT_EQ(h.cell(10, 80).ch, 188);
+    EXPECT_FALSE(h.console.cursorVisible());
+    EXPECT_TRUE(h.console.legendOff());
+}
+
+TEST_F(Hub, EntryKeysPlayTheRisingSweepAndHandOver) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "TLX04"}, {"2", "TLX05"}, {"3", "TLX06"}};
+    for (const auto& [key, program] : cases) {
+        SCOPED_TRACE(key);
+        test::Harness::Run r = run(key);
+        ASSERT_EQ(r.end, End::HandOver);
+        EXPECT_EQ(r.handedTo, program);
+    }
+    Tones three;
+    for (int i = 0; i < 3; ++i) {
+        three.insert(three.end(), RisingSweep.begin(), RisingSweep.end());
+    }
+    EXPECT_EQ(h.tonesInTicks(), three);
+}
+
+TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
+    struct Case {
+        std::int16_t team, batters, pitchers;
+        int column;
+        std::string message;
+    };
+    const Case cases[] = {
+        {False, False, False, 27, "TEAM DATA NOT YET UPDATED"},
+        {False, True, True, 27, "TEAM DATA NOT YET UPDATED"},
+        {True, False, False, 26, "BATTER DATA NOT YET UPDATED"},
+        {True, False, True, 26, "BATTER DATA NOT YET UPDATED"},
+        {True, True, False, 26, "PITCHER DATA NOT YET UPDATED"},
+    };
+    for (const Case& c : cases) {
+        for (const char* key : {"4", "5"}) {
+            SCOPED_TRACE(c.message + " key " + key);
+            h.tones.tones.clear();
+            g.TeamUpdated = c.team;
+            g.BattersUpdated = c.batters;
+            g.PitchersUpdated = c.pitchers;
+            ASSERT_EQ(run(key).end, End::KeysExhausted);
+            EXPECT_EQ(h.text(22, c.column, static_cast<int>(c.message.size())), c.message);
+            EXPECT_EQ(h.cell(22, c.column),
+                      (Cell{static_cast<std::uint8_t>(c.message[0]), 15, false, 1}));
+            EXPECT_EQ(h.text(22, 1, c.column - 1), std::string(c.column - 1, ' '));
+            EXPECT_TRUE(updateMenuShown());
+            // Key 5 adds the tune: G G G and E flat.
+            EXPECT_EQ(h.tonesInTicks().size(), std::string(key) == "5" ? 4u : 0u);
+            EXPECT_EQ(h.printed.runs, 0);
+        }
+    }
+}
+
+TEST_F(Hub, TheNextKeyClearsTheMessageRows) {
+    ASSERT_EQ(run("4x").end, End::KeysExhausted);
+    for (int row = 19; row <= 22; ++row) {
+        EXPECT_EQ(h.text(row, 1, 78), std::string(78, ' ')) << row;
+        EXPECT_EQ(h.cell(row, 26).bg, 0) << row;
+    }
+    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+}
+
+TEST_F(Hub, InvalidKeysBuzzAndTheMessageStaysUntilTheMenuIsDrawn) {
+    for (const char* script : {"x", "{Up}", "{F1}", "0", "7"}) {
+        SCOPED_TRACE(script);
+        h.tones.tones.clear();
+        ASSERT_EQ(run(script).end, End::KeysExhausted);
+        EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+        EXPECT_EQ(h.cell(25, 30), (Cell{' ', 15, false, 1}));
+        EXPECT_EQ(h.tonesInTicks(), InvalidKeyBuzz);
+    }
+    // Key 4 with the entries unsaved leaves it; the menu drawn again after a print run
+    // does not.
+    ASSERT_EQ(run("x4").end, End::KeysExhausted);
+    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+    allSaved();
+    ASSERT_EQ(run("x49").end, End::KeysExhausted);
+    EXPECT_TRUE(updateMenuShown());
+    EXPECT_EQ(h.text(25, 30, 19), std::string(19, ' '));
+}
+
+TEST_F(Hub, KeySixPlaysFourFallingTonesAndChangesNothing) {
+    ASSERT_EQ(run("").end, End::KeysExhausted);
+    std::vector<std::string> before;
+    for (int row = 1; row <= 25; ++row) {
+        before.push_back(h.row(row));
+    }
+    ASSERT_EQ(run("6").end, End::KeysExhausted);
+    for (int row = 1; row <= 25; ++row) {
+        EXPECT_EQ(h.row(row), before[static_cast<std::size_t>(row - 1)]) << row;
+    }
+    EXPECT_EQ(h.tonesInTicks(), (Tones{{700, 2}, {600, 2}, {500, 2}, {400, 2}}));
+}
+
+TEST_F(Hub, KeyNineWithoutDataLeavesAtOnce) {
+    test::Harness::Run r = run("9");
+    ASSERT_EQ(r.end, End::HandOver);
+    EXPECT_EQ(r.handedTo, "TLX01");
+    for (int row = 1; row <= 25; ++row) {
+        EXPECT_EQ(h.row(row), std::string(80, ' ')) << row;
+    }
+    EXPECT_EQ(h.cell(12, 40), (Cell{' ', 15, false, 0}));
+}
+
+TEST_F(Hub, KeyNineWithDataAsksFirst) {
+    g.BattersUpdated = True;
+    ASSERT_EQ(run("9").end, End::KeysExhausted);
+    h.expectScreen("update_leave_question");
+    EXPECT_TRUE(h.console.cursorVisible());
+    EXPECT_EQ(h.console.cursorRow(), 21);
+    EXPECT_EQ(h.console.cursorColumn(), 64);
+    EXPECT_EQ(h.console.cursorStopLine(), 8);
+
+    // Any key but Y redraws the menu.
+    ASSERT_EQ(run("9n").end, End::KeysExhausted);
+    EXPECT_TRUE(updateMenuShown());
+    EXPECT_EQ(h.text(20, 20, 10), std::string(10, ' '));
+    EXPECT_FALSE(h.console.cursorVisible());
+
+    for (const char* yes : {"9Y", "9y"}) {
+        test::Harness::Run r = run(yes);
+        ASSERT_EQ(r.end, End::HandOver) << yes;
+        EXPECT_EQ(r.handedTo, "TLX01");
+    }
+}
+
+TEST_F(Hub, KeyFiveStartsTheSeasonUpdateOnce) {
+    allSaved();
+    test::Harness::Run r = run("5");
+    ASSERT_EQ(r.end, End::HandOver);
+    EXPECT_EQ(r.handedTo, "TLX07");
+    EXPECT_TRUE(h.tonesInTicks().empty());
+
+    // The season update sets its flag and hands back: the second key 5 is refused.
+    g.SeasonUpdated = True;
+    ASSERT_EQ(run("5").end, End::KeysExhausted);
+    EXPECT_EQ(h.text(20, 25, 20), "TEAM DATA FOR TIGERS");
+    EXPECT_EQ(h.text(21, 25, 24), "HAS ALREADY BEEN UPDATED");
+    EXPECT_EQ(h.cell(19, 23).ch, 201);
+    EXPECT_EQ(h.cell(22, 54).ch, 188);
+    EXPECT_EQ(h.cell(20, 24), (Cell{' ', 15, false, 1}));
+    EXPECT_TRUE(updateMenuShown());
+
+    // The next key clears the notice with the message rows.
+    ASSERT_EQ(run("5x").end, End::KeysExhausted);
+    EXPECT_EQ(h.text(20, 23, 32), std::string(32, ' '));
+}
+
+TEST_F(Hub, PrintMenuScreenAndItsWrongKeys) {
+    allSaved();
+    ASSERT_EQ(run("4").end, End::KeysExhausted);
+    h.expectScreen("print_menu");
+    ASSERT_EQ(run("4x{Down}").end, End::KeysExhausted);
+    EXPECT_TRUE(printMenuShown());
+    Tones twice = FallingSweep;
+    twice.insert(twice.end(), FallingSweep.begin(), FallingSweep.end());
+    EXPECT_EQ(h.tonesInTicks(), twice);
+    ASSERT_EQ(run("49").end, End::KeysExhausted);
+    EXPECT_TRUE(updateMenuShown());
+    EXPECT_EQ(h.printed.runs, 0);
+}
+
+TEST_F(Hub, PrintMenuKeysPrintTheirReports) {
+    allSaved();
+    const std::string box = reportBytes(printShortBoxScore);
+    const std::string stats = reportBytes(printGameReport);
+    struct Case {
+        const char* script;
+        std::string bytes;
+        int runs;
+    } cases[] = {
+        {"41{Enter}", box, 1},
+        {"42{Enter}", stats, 1},
+        {"43{Enter}", box + stats, 2},
+        {"43L{Enter}", reportBytes(printShortBoxScore, True) + reportBytes(printGameReport, True),
+         2},
+        {"41{Esc}", "", 0}, // Esc at the dialog: nothing printed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        h.printed = MemoryPrinterSink{};
+        ASSERT_EQ(run(c.script).end, End::KeysExhausted);
+        EXPECT_EQ(h.printed.bytes, c.bytes);
+        EXPECT_EQ(h.printed.runs, c.runs);
+        EXPECT_TRUE(updateMenuShown());
+        EXPECT_FALSE(h.printer.isOpen());
+    }
+    EXPECT_EQ(g.LaserPrinter, False); // the last dialog had no L
+}
+
+TEST_F(Hub, PleaseWaitShowsWhileAReportPrints) {
+    allSaved();
+    bool seen = false;
+    h.printed.afterSend = [&] {
+        if (!seen) {
+            seen = true;
+            h.expectScreen("please_wait");
+            EXPECT_EQ(h.cell(12, 34), (Cell{'P', 14, true, 1}));
+            EXPECT_EQ(h.cell(12, 33).bg, 12);
+            EXPECT_FALSE(h.console.cursorVisible());
+        }
+    };
+    ASSERT_EQ(run("42{Enter}").end, End::KeysExhausted);
+    EXPECT_TRUE(seen);
+}
+
+// F1 pressed once `lines` lines of a report have gone to the printer.
+struct StopAfter {
+    test::Harness& h;
+    int lines;
+    std::string keysThen;
+    int sends = 0;
+    void operator()() {
+        if (++sends == lines) {
+            h.keys.add(keys::F1);
+            h.keys.script(keysThen);
+        }
+    }
+};
+
+TEST_F(Hub, F1StopsTheReportWithTheNotice) {
+    allSaved();
+    const std::string box = reportBytes(printShortBoxScore);
+    h.printed.afterSend = StopAfter{h, 5, ""};
+    ASSERT_EQ(run("43{Enter}").end, End::KeysExhausted);
+    h.expectScreen("printing_interrupted");
+    // What had printed, then the stop codes on one line without a line end.
+    ASSERT_GT(h.printed.bytes.size(), DotMatrixStop.size());
+    EXPECT_EQ(h.printed.bytes.substr(h.printed.bytes.size() - DotMatrixStop.size()), DotMatrixStop);
+    std::string before = h.printed.bytes.substr(0, h.printed.bytes.size() - DotMatrixStop.size());
+    EXPECT_LT(before.size(), box.size());
+    EXPECT_EQ(box.substr(0, before.size()), before);
+    h.printer.close(); // the run above stopped while the notice waited
+
+    // Keys other than the space bar wait; the space bar leaves for the update menu, and the
+    // game report of key 3 is not printed.
+    h.printed = MemoryPrinterSink{};
+    h.printed.afterSend = StopAfter{h, 5, "x{Esc}{F1}{Space}"};
+    ASSERT_EQ(run("43{Enter}").end, End::KeysExhausted);
+    EXPECT_TRUE(updateMenuShown());
+    EXPECT_EQ(h.printed.runs, 1);
+    EXPECT_FALSE(h.printer.isOpen());
+    EXPECT_EQ(h.printed.bytes.find("Batting Summary"), std::string::npos);
+}
+
+TEST_F(Hub, AReportAfterAStoppedOnePrintsWhole) {
+    allSaved();
+    const std::string stats = reportBytes(printGameReport, True);
+    h.printed.afterSend = StopAfter{h, 3, "{Space}42L{Enter}"};
+    ASSERT_EQ(run("42L{Enter}").end, End::KeysExhausted);
+    EXPECT_EQ(h.printed.runs, 2);
+    std::size_t stop = h.printed.bytes.find(LaserStop);
+    ASSERT_NE(stop, std::string::npos);
+    EXPECT_EQ(h.printed.bytes.substr(stop + LaserStop.size()), stats);
+    EXPECT_TRUE(updateMenuShown());
+}
+
+TEST_F(Hub, F1OutsideAReportDoesNothing) {
+    allSaved();
+    const std::string box = reportBytes(printShortBoxScore);
+    // At the dialog, and at both menus after a report.
+    ASSERT_EQ(run("41{F1}{Enter}4{F1}9{F1}").end, End::KeysExhausted);
+    EXPECT_TRUE(updateMenuShown());
+    EXPECT_EQ(h.printed.bytes, box);
+    EXPECT_EQ(h.text(23, 24, 33), std::string(33, ' '));
+    EXPECT_EQ(h.text(25, 30, 19), std::string(19, ' '));
+}
+
+TEST_F(Hub, RunTimeErrorsShowTheirNumberAndEscReturnsToTheMainMenu) {
+    allSaved();
+    struct Case {
+        const char* what;
+        int printerError;
+        std::string teamFile;
+        std::string number;
+    } cases[] = {
+        {"out of paper", err::OutOfPaper, "", " 27 "},
+        {"device timeout", err::DeviceTimeout, "", " 24 "},
+        {"no team file", 0, "NOSUCH  .TEM", " 53 "},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.printed = MemoryPrinterSink{};
+        h.printed.failWith = c.printerError;
+        if (!c.teamFile.empty()) {
+            g.TeamFileName = c.teamFile;
+        }
+        // Keys other than Esc wait.
+        ASSERT_EQ(run("42{Enter}x{Space}").end, End::KeysExhausted);
+        if (first) {
+            h.expectScreen("update_error");
+            first = false;
+        }
+        EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE =>" + c.number);
+        EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+        EXPECT_EQ(h.cell(22, 22).ch, 201);
+        EXPECT_EQ(h.cell(25, 58).ch, 188);
+        EXPECT_EQ(h.cell(23, 24), (Cell{' ', 15, false, 1}));
+        EXPECT_FALSE(h.console.cursorVisible());
+        h.printer.close();
+
+        // F1 while the error box is up stops nothing; Esc leaves with every file closed.
+        test::Harness::Run r = run("42{Enter}x{F1}{Esc}");
+        ASSERT_EQ(r.end, End::HandOver);
+        EXPECT_EQ(r.handedTo, "TLX01");
+        EXPECT_FALSE(h.printer.isOpen());
+        EXPECT_EQ(h.text(23, 31, 13), std::string(13, ' '));
+    }
+}
+
+TEST_F(Hub, FromTheMainMenuAndBack) {
+    test::saveLeague(h, {"EAGLES", "TIGERS"});
+    h.keys.script("1{Down}{Enter}Rivals{Enter}4");
+    test::Harness::Chain chain = h.runChain("TLX01", "TLX04");
+    ASSERT_EQ(chain.last.end, End::KeysExhausted);
+    ASSERT_EQ(chain.programs, (std::vector<std::string>{"TLX01", "TLX03"}));
+    EXPECT_EQ(h.text(1, 10, 6), "TIGERS");
+    EXPECT_EQ(h.text(22, 27, 25), "TEAM DATA NOT YET UPDATED");
+    h.keys.script("9");
+    chain = h.runChain("TLX03");
+    ASSERT_EQ(chain.programs, (std::vector<std::string>{"TLX03", "TLX01"}));
+    EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+}
+
+} // namespace
+} // namespace il
