@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "programs/entry/TeamUpdate.h"
 #include "programs/launcher/Launcher.h"
 #include "programs/mainmenu/MainMenu.h"
 #include "services/Ascii.h"
@@ -12,6 +13,7 @@ const std::vector<ProgramInfo>& programTable() {
     static const std::vector<ProgramInfo> table = {
         {"TLX", runLauncher, false},
         {"TLX01", runMainMenu, true},
+        {"TLX04", runTeamUpdate, true},
     };
     return table;
 }
