@@ -249,5 +249,225 @@ TEST(LineScore, ScrollingOneInningAtATimeBothWays) {
     }
 }
 
+// Typing, Backspace and Enter in the first cell of a 9-inning grid that holds 3 there.
+TEST(LineScore, TypingBackspaceAndStoring) {
+    struct Case {
+        std::string what;
+        std::string keys;
+        int stored;        // LineScore(1, 1) afterwards
+        std::string shown; // columns 14-15 of the Runs row
+        Tones tones;
+        bool teamUpdated;
+    };
+    const Tones full = {{110, 2}, {330, 2}};
+    const Tones nothing = {{110, 2}, {444, 2}};
+    const std::vector<Case> cases = {
+        {"a typed number shows before it is stored", "7", 3, " 7", {}, false},
+        {"over a two-digit number only the typed digit shows",
+         "12{Enter}{Left}5",
+         12,
+         " 5",
+         {},
+         true},
+        {"0 then 5 is 5", "05{Enter}", 5, " 5", {}, true},
+        {"a third digit is refused", "057{Enter}", 57, "57", {}, true},
+        {"a third digit is refused (two typed)", "578{Enter}", 57, "57", full, true},
+        {"Enter alone stores 0", "{Enter}", 0, " 0", {}, true},
+        {"Backspace on nothing typed", "{Backspace}", 3, " 3", nothing, false},
+        {"Backspace of one digit leaves 0", "8{Backspace}", 3, " 0", {}, false},
+        {"Backspace of one digit, stored", "8{Backspace}{Enter}", 0, " 0", {}, true},
+        {"Backspace of the second digit", "89{Backspace}{Enter}", 8, " 8", {}, true},
+        {"Esc drops the typed number", "9{Esc}", 3, " 3", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Harness h;
+        h.game.LineScore[1][1] = 3;
+        openGrid(h, 9, c.keys);
+        runInGrid(h);
+        EXPECT_EQ(h.game.LineScore[1][1], c.stored);
+        EXPECT_EQ(h.text(RunsRow, 14, 2), c.shown);
+        EXPECT_EQ(h.cell(RunsRow, 13).ch, ' ');
+        EXPECT_EQ(h.tonesInTicks(), c.tones);
+        EXPECT_EQ(h.game.TeamUpdated, c.teamUpdated ? True : False);
+        EXPECT_EQ(h.game.LineTotals[1], c.stored);
+        for (int inning = 2; inning <= 40; ++inning) {
+            EXPECT_EQ(h.game.LineScore[1][inning], 0) << inning;
+        }
+    }
+}
+
+// Enter without typing stores 0 in the cell under the cursor only, also in a scrolled view.
+TEST(LineScore, EnterAloneStoresZeroInThatCellOnly) {
+    test::Harness h;
+    for (int row = 1; row <= 5; ++row) {
+        for (int inning = 1; inning <= 20; ++inning) {
+            h.game.LineScore[row][inning] = 7;
+        }
+    }
+    openGrid(h, 20, "{Down}" + repeated("{Right}", 16) + "{Enter}");
+    runInGrid(h);
+    for (int row = 1; row <= 5; ++row) {
+        for (int inning = 1; inning <= 20; ++inning) {
+            EXPECT_EQ(h.game.LineScore[row][inning], row == 2 && inning == 17 ? 0 : 7)
+                << row << "," << inning;
+        }
+    }
+    EXPECT_EQ(h.game.LineTotals[2], 19 * 7);
+    EXPECT_EQ(h.game.LineTotals[1], 20 * 7);
+    // Storing moved the cursor on: innings 4 to 18 in view, inning 17 in grid column 14.
+    EXPECT_EQ(h.text(HeaderRow, 65, 4), header(17));
+    EXPECT_EQ(h.text(19, 66, 2), " 0");
+    EXPECT_EQ(h.text(19, 70, 2), " 7");
+    EXPECT_EQ(h.text(19, 73, 3), "133");
+}
+
+// Totals count every inning of the game, capped at 999; innings past the game's are left out.
+TEST(LineScore, TotalsOverAllInningsCappedAt999) {
+    test::Harness h;
+    for (int inning = 1; inning <= 40; ++inning) {
+        h.game.LineScore[1][inning] = 99;
+        h.game.LineScore[2][inning] = 25;
+    }
+    h.game.LineScore[3][41 - 1] = 5; // inning 40
+    h.game.LineScore[4][16] = 6;     // past a 15-inning game
+    h.game.LineTotals = {0, 1, 1, 1, 1, 1};
+    test::Harness shorter;
+    shorter.game.LineScore = h.game.LineScore;
+    openGrid(h, 40);
+    runInGrid(h);
+    EXPECT_EQ(h.game.LineTotals[1], 999);
+    EXPECT_EQ(h.game.LineTotals[2], 999);
+    EXPECT_EQ(h.game.LineTotals[3], 5);
+    EXPECT_EQ(h.game.LineTotals[4], 6);
+    EXPECT_EQ(h.game.LineTotals[5], 0);
+    EXPECT_EQ(h.text(RunsRow, 73, 3), "999");
+    EXPECT_EQ(h.text(20, 73, 3), "  5");
+
+    openGrid(shorter, 15, "{Enter}");
+    runInGrid(shorter);
+    EXPECT_EQ(shorter.game.LineScore[1][1], 0);
+    EXPECT_EQ(shorter.game.LineTotals[1], 999); // 14 x 99
+    EXPECT_EQ(shorter.game.LineTotals[2], 15 * 25);
+    EXPECT_EQ(shorter.game.LineTotals[4], 0);
+    EXPECT_EQ(shorter.text(19, 73, 3), "375");
+}
+
+// Up and Down: the edges sound their series and keep the typing; elsewhere the typing is
+// dropped and the cursor moves a row.
+TEST(LineScore, UpAndDownWithTheirEdges) {
+    const Tones rising = {{600, .6}, {675, .68}, {750, .75}, {825, .83}, {900, .9}, {975, .98}};
+    const Tones falling = {{840, .84}, {765, .77}, {690, .69}, {615, .62}, {540, .54}, {465, .47}};
+    struct Case {
+        std::string what;
+        std::string keys;
+        int row;
+        int stored; // LineScore(row, 1) afterwards
+        Tones tones;
+    };
+    const std::vector<Case> cases = {
+        {"Up on the first row keeps the typing", "4{Up}{Enter}", 1, 4, rising},
+        {"Down on the last row keeps the typing", "{Down}{Down}{Down}{Down}4{Down}{Enter}", 5, 4,
+         falling},
+        {"Down drops the typing", "4{Down}{Up}{Enter}", 1, 0, {}},
+        {"Up drops the typing", "{Down}4{Up}{Down}{Enter}", 2, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Harness h;
+        openGrid(h, 9, c.keys);
+        runInGrid(h);
+        EXPECT_EQ(h.tonesInTicks(), c.tones);
+        EXPECT_EQ(h.game.LineScore[c.row][1], c.stored);
+        EXPECT_EQ(h.game.TeamUpdated, True);
+        // Stored, then moved right.
+        EXPECT_EQ(h.console.cursorRow(), RunsRow + c.row - 1);
+        EXPECT_EQ(h.console.cursorColumn(), 20);
+    }
+}
+
+TEST(LineScore, OtherKeysAreRefusedWithTones) {
+    struct Case {
+        std::string keys;
+        Tones tones;
+    };
+    const Tones extended = {{665, 1}, {700, 1}, {790, 1}, {835, 1}};
+    const Tones character = {{650, 1}, {700, 2}};
+    const std::vector<Case> cases = {
+        {"{PgDn}", extended}, {"{Home}", extended}, {"{F2}", extended},
+        {"x", character},     {" ", character},     {"-", character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        test::Harness h;
+        openGrid(h, 9, "5" + c.keys + "{Enter}");
+        runInGrid(h);
+        EXPECT_EQ(h.tonesInTicks(), c.tones);
+        EXPECT_EQ(h.game.LineScore[1][1], 5);
+        EXPECT_EQ(h.console.cursorColumn(), 20);
+    }
+}
+
+// Esc leaves the grid, which stays on the screen, for the day/night box.
+TEST(LineScore, EscReturnsToTheDayNightBox) {
+    test::Harness h;
+    openGrid(h, 9, "6{Enter}{Esc}");
+    runInGrid(h);
+    EXPECT_EQ(h.game.LineScore[1][1], 6);
+    EXPECT_EQ(h.text(24, 3, 11), " <SPC BAR> ");
+    EXPECT_EQ(h.text(4, 5, 14), "DAY           ");
+    EXPECT_EQ(h.cell(4, 5).bg, 15);
+    EXPECT_EQ(h.text(RunsRow, 14, 2), " 6");
+    EXPECT_FALSE(h.console.cursorVisible());
+}
+
+// The screen's cells before and after some more keys: where they differ.
+std::vector<std::pair<int, int>> changedCells(int innings, const std::string& before,
+                                              const std::string& more) {
+    test::Harness a;
+    test::Harness b;
+    for (test::Harness* h : {&a, &b}) {
+        for (int row = 1; row <= 5; ++row) {
+            for (int inning = 1; inning <= 40; ++inning) {
+                h->game.LineScore[row][inning] = static_cast<std::int16_t>((row * inning) % 100);
+            }
+        }
+    }
+    openGrid(a, innings, before);
+    openGrid(b, innings, before + more);
+    EXPECT_EQ(a.run("TLX04").end, End::KeysExhausted);
+    EXPECT_EQ(b.run("TLX04").end, End::KeysExhausted);
+    std::vector<std::pair<int, int>> changed;
+    for (int row = 1; row <= 25; ++row) {
+        for (int col = 1; col <= 80; ++col) {
+            if (!(a.cell(row, col) == b.cell(row, col))) {
+                changed.emplace_back(row, col);
+            }
+        }
+    }
+    return changed;
+}
+
+// Moving the cursor rewrites a cell with what it already shows, so the screen does not change
+// and the terminal is sent the cursor's move alone; a scroll step changes only the inning
+// numbers and the cells whose value differs.
+TEST(LineScore, MovesChangeOnlyTheCellsThatChange) {
+    EXPECT_TRUE(changedCells(9, "", "{Right}").empty());
+    EXPECT_TRUE(changedCells(9, "{Right}{Right}", "{Left}").empty());
+    EXPECT_TRUE(changedCells(13, "{Down}", "{Down}").empty());
+    EXPECT_TRUE(changedCells(20, "", "{Left}").empty()); // a wrap, no scroll
+
+    const auto scrolled = changedCells(20, repeated("{Right}", 14), "{Right}");
+    ASSERT_FALSE(scrolled.empty());
+    for (auto [row, col] : scrolled) {
+        EXPECT_TRUE(row == HeaderRow || (row >= RunsRow && row <= OppRunsRow)) << row << "," << col;
+        EXPECT_GE(col, 13);
+        EXPECT_LE(col, 72); // the total column stays
+        EXPECT_NE((col - 12) % 4, 0) << "a separator changed at " << col;
+    }
+    // Changed: the header of every grid column and, per row, the cells whose number is new.
+    EXPECT_LE(scrolled.size(), 15u * 3 + 5 * 15 * 2);
+}
+
 } // namespace
 } // namespace il
