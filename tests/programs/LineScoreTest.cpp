@@ -110,11 +110,14 @@ TEST(LineScore, NoStrayCharacterOutsideTheFrame) {
         for (int i = 1; i <= 5 * innings; ++i) {
             g.keys.type(digits(10 + i % 90));
             g.keys.add(keys::Enter);
+            g.keys.pause(0.05); // within what the keyboard holds typed ahead
         }
         for (int i = 0; i < innings; ++i) {
             g.keys.add(keys::Left);
         }
         runInGrid(g);
+        EXPECT_EQ(g.game.LineScore[1][1], 11);
+        EXPECT_GE(g.game.LineScore[5][innings], 10);
         int frameRight = 12;
         while (frameRight < 80 && g.cell(17, frameRight).ch != TopRight) {
             ++frameRight;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -214,8 +215,7 @@ TEST(TeamUpdate, UmpireFields) {
         {"Tab leaves it", "{Tab}", "JONES", "JONES" + pad},
         {"Tab leaves it after a Backspace cleared it", "{Backspace}{Tab}", "JONES", "JONES" + pad},
         {"typing and Enter", "SMITH{Enter}", "SMITH", "SMITH" + pad},
-        {"typing over a longer name shows over it until Enter", "LEE", "JONES",
-         "LEEES" + pad},
+        {"typing over a longer name shows over it until Enter", "LEE", "JONES", "LEEES" + pad},
         {"Backspace of a second character", "AB{Backspace}{Enter}", "A", "A" + pad + "    "},
         {"Backspace of the only character clears the name", "A{Backspace}", "",
          std::string(20, ' ')},
@@ -512,6 +512,81 @@ TEST(TeamUpdate, SavingWithoutALineScoreLeavesTeamUpdatedAlone) {
     EXPECT_EQ(run.handedTo, "TLX03");
     EXPECT_EQ(h.game.TeamUpdated, False);
     EXPECT_EQ(h.game.GameInnings, 0);
+}
+
+// Keys the team update screen acts on, more often than others, so that long runs get deep
+// into every section and the grid.
+Key randomTeamUpdateKey(std::mt19937& rng) {
+    static const std::vector<Key> named = {keys::Enter, keys::Enter,     keys::Tab,      keys::Esc,
+                                           keys::Space, keys::Backspace, keys::Up,       keys::Down,
+                                           keys::Left,  keys::Right,     keys::ShiftTab, keys::F2,
+                                           keys::PgDn,  keys::Home};
+    const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+    if (kind < 4) {
+        return named[std::uniform_int_distribution<std::size_t>(0, named.size() - 1)(rng)];
+    }
+    if (kind < 7) {
+        return Key::character(static_cast<std::uint8_t>('0' + rng() % 10));
+    }
+    if (kind < 9) {
+        return Key::character(static_cast<std::uint8_t>(32 + rng() % 95));
+    }
+    std::uint8_t b = static_cast<std::uint8_t>(rng() % 256);
+    return Key::character(b == 3 ? 4 : b); // not Ctrl+C
+}
+
+// Long seeded random key runs, each saved run started again as the update hub would: nothing
+// crashes or hangs, and the game state stays within its bounds.
+TEST(TeamUpdate, RandomKeysKeepTheGameStateInBounds) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        test::Harness h;
+        std::mt19937 rng(seed);
+        for (int i = 0; i < 3000; ++i) {
+            h.keys.add(randomTeamUpdateKey(rng));
+            // Within what the keyboard holds typed ahead, so that no key is dropped.
+            if (i % 32 == 31) {
+                h.keys.pause(0.05);
+            }
+        }
+        int saves = 0;
+        for (int runs = 0; runs < 3000; ++runs) {
+            test::Harness::Run run = h.run("TLX04");
+            if (run.end == End::KeysExhausted) {
+                break;
+            }
+            ASSERT_EQ(run.end, End::HandOver);
+            ASSERT_EQ(run.handedTo, "TLX03");
+            ++saves;
+        }
+        EXPECT_GT(saves, 0);
+        const GameState& g = h.game;
+        EXPECT_GE(g.GameInnings, 0);
+        EXPECT_LE(g.GameInnings, 40);
+        EXPECT_GE(g.StandardInnings, 0);
+        EXPECT_LE(g.StandardInnings, 9);
+        for (std::int16_t option : {g.DayNight, g.PlayingSurface, g.HomeOrVisitor}) {
+            EXPECT_GE(option, 0);
+            EXPECT_LE(option, 2);
+        }
+        EXPECT_LE(g.GameResult, 3);
+        for (int row = 1; row <= 5; ++row) {
+            EXPECT_GE(g.LineTotals[row], 0);
+            EXPECT_LE(g.LineTotals[row], 999);
+            for (int inning = 1; inning <= 40; ++inning) {
+                EXPECT_GE(g.LineScore[row][inning], 0);
+                EXPECT_LE(g.LineScore[row][inning], 99);
+            }
+        }
+        for (int i = 1; i <= 6; ++i) {
+            EXPECT_LE(g.Umpires[static_cast<std::size_t>(i)].size(), 19u);
+        }
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_LE(g.Scorers[static_cast<std::size_t>(i)].size(), 30u);
+        }
+        EXPECT_EQ(h.cell(1, 1).ch, 201);
+        EXPECT_EQ(h.cell(25, 80).ch, 188);
+    }
 }
 
 } // namespace
