@@ -1,8 +1,9 @@
+#include "programs/entry/TeamUpdateSections.h"
+
 #include <string>
 
 #include "programs/entry/TeamUpdatePrompt.h"
 #include "programs/entry/TeamUpdateScreens.h"
-#include "programs/entry/TeamUpdateSections.h"
 #include "services/Keyboard.h"
 #include "services/Services.h"
 
@@ -48,7 +49,7 @@ InningsAnswer askGameInnings(Services& sv, GameState& game) {
             }
             showAnswer();
         } else if (key == keys::Backspace) {
-            if (answer.size() == 2) {
+            if (static_cast<int>(answer.size()) == InningsAnswerDigits) {
                 answer.pop_back();
             } else {
                 answer.clear();

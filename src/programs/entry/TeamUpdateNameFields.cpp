@@ -1,8 +1,10 @@
+#include "programs/entry/TeamUpdateSections.h"
+
+#include <algorithm>
 #include <string>
 
 #include "programs/entry/TeamUpdatePrompt.h"
 #include "programs/entry/TeamUpdateScreens.h"
-#include "programs/entry/TeamUpdateSections.h"
 #include "services/Keyboard.h"
 #include "services/Services.h"
 

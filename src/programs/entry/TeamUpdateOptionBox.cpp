@@ -1,6 +1,7 @@
+#include "programs/entry/TeamUpdateSections.h"
+
 #include "programs/entry/TeamUpdatePrompt.h"
 #include "programs/entry/TeamUpdateScreens.h"
-#include "programs/entry/TeamUpdateSections.h"
 #include "services/Keyboard.h"
 #include "services/Services.h"
 
