@@ -273,7 +273,7 @@ TEST(LineScore, TypingBackspaceAndStoring) {
          {},
          true},
         {"0 then 5 is 5", "05{Enter}", 5, " 5", {}, true},
-        {"a third digit is refused", "057{Enter}", 57, "57", {}, true},
+        {"0, 5 and 7 give 57", "057{Enter}", 57, "57", {}, true},
         {"a third digit is refused (two typed)", "578{Enter}", 57, "57", full, true},
         {"Enter alone stores 0", "{Enter}", 0, " 0", {}, true},
         {"Backspace on nothing typed", "{Backspace}", 3, " 3", nothing, false},
