@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "programs/entry/TeamUpdate.h"
 #include "programs/launcher/Launcher.h"
 #include "programs/mainmenu/MainMenu.h"
 #include "programs/season/SeasonUpdate.h"
@@ -15,6 +16,7 @@ const std::vector<ProgramInfo>& programTable() {
         {"TLX", runLauncher, false},
         {"TLX01", runMainMenu, true},
         {"TLX03", runUpdateHub, true},
+        {"TLX04", runTeamUpdate, true},
         {"TLX07", runSeasonUpdate, true},
     };
     return table;

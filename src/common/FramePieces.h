@@ -13,6 +13,7 @@ inline constexpr unsigned char BottomRight = 188;
 inline constexpr unsigned char Horizontal = 205;
 inline constexpr unsigned char Vertical = 186;
 inline constexpr unsigned char TeeDown = 203; // a double T pointing down
+inline constexpr unsigned char TeeUp = 202;   // a double T pointing up
 } // namespace frame
 
 } // namespace il
