@@ -83,17 +83,14 @@ wait_for "$SECOND"
 keys 4
 wait_for "TEAM DATA NOT YET UPDATED"
 keys 1
+wait_for " TEAM UPDATE "
+keys C-c
 
 wait_for "EXIT=" 15
 final=$(screen)
-grep -qF "TLX04" <<<"$final" || {
-    echo "FAIL: the end of the run does not name TLX04" >&2
+grep -qF "EXIT=130" <<<"$final" || {
+    echo "FAIL: expected exit status 130 after Ctrl+C at the team update screen" >&2
     echo "$final" >&2
     exit 1
 }
-grep -qF "EXIT=1" <<<"$final" || {
-    echo "FAIL: expected exit status 1 for a program outside the build" >&2
-    echo "$final" >&2
-    exit 1
-}
-echo "PASS: main menu walk ($SECOND against Mets, the update hub, handed over to TLX04)"
+echo "PASS: main menu walk ($SECOND against Mets, the update hub, the team update screen)"

@@ -156,7 +156,8 @@ wait_text_at 24 3 " <SPC BAR> TO TOGGLE"
 send Escape
 wait_text_at 24 6 " <ENTER> TO SAVE TEAM DATA"
 send Enter
+wait_text " Update Menu " 10 || fail "the save did not return to the update hub"
+send C-c
 status=$(wait_exit 15)
-[[ "$status" == 1 ]] || fail "exit status $status, expected 1 for a program outside the build"
-wait_text "TLX03" 5 || fail "the end of the run does not name TLX03"
-echo "PASS: team update walk (9, 13 and 20 innings, handed over to TLX03)"
+[[ "$status" == 130 ]] || fail "exit status $status after Ctrl+C at the update hub"
+echo "PASS: team update walk (9, 13 and 20 innings, saved, back at the update hub)"
