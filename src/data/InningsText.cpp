@@ -1,5 +1,6 @@
 #include "data/InningsText.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/NumberReading.h"
@@ -23,8 +24,9 @@ Innings inningsOf(double value) {
 }
 
 Innings addInnings(Innings a, Innings b) {
-    int outs = a.outs + b.outs;
-    return {a.whole + b.whole + outs / 3, outs % 3};
+    // Counted in outs, so that taking innings away (b negative) borrows as adding carries.
+    int outs = std::max(0, (a.whole + b.whole) * 3 + a.outs + b.outs);
+    return {outs / 3, outs % 3};
 }
 
 std::string inningsText(Innings innings) {

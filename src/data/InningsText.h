@@ -20,6 +20,8 @@ Innings readInnings(std::string_view text);
 Innings inningsOf(double value);
 
 // Two counts of innings added in outs: every three outs carry one inning (6.2 + 2.2 = 9.1).
+// A negative count takes innings away, borrowing three outs for an inning (9.1 - 2.2 = 6.2);
+// the result is never below none.
 Innings addInnings(Innings a, Innings b);
 
 // The season update's text for innings pitched: 6.2, .10, 12.1, 123.2, 100.0; 00.0 for none.

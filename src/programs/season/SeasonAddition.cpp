@@ -8,6 +8,7 @@
 #include "data/InningsText.h"
 #include "data/SeasonTexts.h"
 #include "data/TeamFile.h"
+#include "data/TeamImage.h"
 #include "data/TeamRecords.h"
 #include "services/Errors.h"
 
@@ -75,63 +76,6 @@ void addColumns(Record& record, const std::array<ColumnInto, N>& columns,
     }
 }
 
-// The file's bytes as 60-byte records numbered from 1.
-class TeamImage {
-  public:
-    TeamImage(std::string_view bytes, std::string_view name) : bytes_(bytes), name_(name) {}
-
-    int records() const { return static_cast<int>(bytes_.size() / TeamRecordLength); }
-    template <typename View> View read(int record) const {
-        return decode<View>(std::string_view(bytes_).substr(offset(record), TeamRecordLength));
-    }
-    // Only the view's fields change: the bytes between and after them stay as they were.
-    template <typename View> void write(int record, const View& view) {
-        const std::string encoded = encode(view);
-        for (const auto& f : View::Fields) {
-            auto at = static_cast<std::size_t>(f.offset);
-            auto width = static_cast<std::size_t>(f.width);
-            bytes_.replace(offset(record) + at, width, encoded, at, width);
-        }
-    }
-
-    [[noreturn]] void refuse(const std::string& why) const {
-        throw RuntimeError(err::BadRecordNumber, "invalid team file " + name_ + ": " + why);
-    }
-
-    // The block starts of the roster in list order, each block checked to lie in the file.
-    std::vector<int> rosterBlocks() const {
-        if (records() < TeamFile::RosterRecords) {
-            refuse("shorter than its " + std::to_string(TeamFile::RosterRecords) +
-                   " roster records");
-        }
-        std::vector<int> blocks;
-        for (int n = 1; n <= TeamFile::RosterRecords; ++n) {
-            RosterEntry entry = read<RosterEntry>(n);
-            if (entry.isEndMarker()) {
-                return blocks;
-            }
-            int start = entry.blockStart();
-            if (start < TeamFile::FirstBlockRecord ||
-                start + PlayerBlock::Records - 1 > records()) {
-                refuse("the block of roster slot " + std::to_string(n) + " at record " +
-                       std::to_string(start) + " lies outside the player blocks");
-            }
-            blocks.push_back(start);
-        }
-        refuse("no end of roster in records 1 to " + std::to_string(TeamFile::RosterRecords));
-    }
-
-    std::string take() && { return std::move(bytes_); }
-
-  private:
-    static std::size_t offset(int record) {
-        return static_cast<std::size_t>(record - 1) * TeamRecordLength;
-    }
-
-    std::string bytes_;
-    std::string name_;
-};
-
 // One player's records, read, changed and written back in the order the old program used, so
 // that two roster entries sharing a block (a damaged file) add up as they always did.
 void addPlayer(TeamImage& image, const GameState& game, int slot, int block) {
@@ -167,7 +111,124 @@ void addPlayer(TeamImage& image, const GameState& game, int slot, int block) {
     image.write(block + 4, pitching);
 }
 
+std::string batFieldName(std::size_t field) {
+    static constexpr const char* Names[] = {
+        "Avg",        "Games",       "AtBats",         "Runs",          "Hits",
+        "Doubles",    "Triples",     "HomeRuns",       "Rbi",           "TotalWalks",
+        "StrikeOuts", "StolenBases", "CaughtStealing", "SacrificeHits", "SacrificeFlies"};
+    return Names[field];
+}
+
+std::string pitchFieldName(std::size_t field) {
+    static constexpr const char* Names[] = {"Wins",         "Losses",        "EraText",    "Games",
+                                            "GamesStarted", "CompleteGames", "Shutouts",   "Saves",
+                                            "InningsText",  "HitsAllowed",   "EarnedRuns", "Walks",
+                                            "StrikeOuts",   "PctText",       "EraInnings"};
+    return Names[field];
+}
+
+// Calls `visit(record, field)` for every count the season adds into, in every kind.
+template <typename Visit> void forEachSeasonCount(Visit&& visit) {
+    for (const ColumnInto& c : FieldingColumns) {
+        visit(0, c.field);
+    }
+    for (const ColumnInto& c : BattingColumns) {
+        visit(1, c.field);
+    }
+    for (const ColumnInto& c : PitchingColumns) {
+        visit(4, c.field);
+    }
+}
+
 } // namespace
+
+bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName) {
+    TeamImage image(teamFile, fileName);
+    for (int block : image.rosterBlocks()) {
+        auto header = image.read<PlayerHeader>(block);
+        auto batting = image.read<BattingTotals>(block + 1);
+        auto pitching = image.read<PitchingTotals>(block + 4);
+        bool zero = readInnings(pitching.InningsText) == Innings{};
+        forEachSeasonCount([&](int record, std::size_t field) {
+            int value = record == 0   ? countField(header, field)
+                        : record == 1 ? countField(batting, field)
+                                      : countField(pitching, field);
+            zero = zero && value == 0;
+        });
+        if (!zero) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view fileName) {
+    TeamImage image(teamFile, fileName);
+    for (int block : image.rosterBlocks()) {
+        auto header = image.read<PlayerHeader>(block);
+        auto batting = image.read<BattingTotals>(block + 1);
+        auto pitching = image.read<PitchingTotals>(block + 4);
+        forEachSeasonCount([&](int record, std::size_t field) {
+            if (record == 0) {
+                setCountField(header, field, 0);
+            } else if (record == 1) {
+                setCountField(batting, field, 0);
+            } else {
+                setCountField(pitching, field, 0);
+            }
+        });
+        pitching.InningsText = inningsText(Innings{});
+        image.write(block, header);
+        image.write(block + 1, batting);
+        image.write(block + 4, pitching);
+    }
+    return std::move(image).take();
+}
+
+std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_view b,
+                                                std::string_view fileName) {
+    static constexpr const char* HeaderNames[] = {"Errors", "PutOuts", "Assists"};
+    TeamImage left(a, fileName);
+    TeamImage right(b, fileName);
+    std::vector<int> leftBlocks = left.rosterBlocks();
+    std::vector<int> rightBlocks = right.rosterBlocks();
+    std::vector<std::string> differences;
+    if (leftBlocks.size() != rightBlocks.size()) {
+        differences.push_back("the rosters differ in length");
+        return differences;
+    }
+    for (std::size_t i = 0; i < leftBlocks.size(); ++i) {
+        auto entry = left.read<RosterEntry>(static_cast<int>(i) + 1);
+        std::string who = entry.LastName.substr(0, entry.LastName.find_last_not_of(' ') + 1) + " " +
+                          entry.FirstName.substr(0, 1);
+        int l = leftBlocks[i];
+        int r = rightBlocks[i];
+        auto note = [&](const std::string& name, const std::string& x, const std::string& y) {
+            if (x != y) {
+                differences.push_back(who + ": " + name + " " + x + " / " + y);
+            }
+        };
+        auto lh = left.read<PlayerHeader>(l), rh = right.read<PlayerHeader>(r);
+        auto lb = left.read<BattingTotals>(l + 1), rb = right.read<BattingTotals>(r + 1);
+        auto lp = left.read<PitchingTotals>(l + 4), rp = right.read<PitchingTotals>(r + 4);
+        std::size_t k = 0;
+        for (const ColumnInto& c : FieldingColumns) {
+            note(HeaderNames[k++], std::to_string(countField(lh, c.field)),
+                 std::to_string(countField(rh, c.field)));
+        }
+        for (const ColumnInto& c : BattingColumns) {
+            note(batFieldName(c.field), std::to_string(countField(lb, c.field)),
+                 std::to_string(countField(rb, c.field)));
+        }
+        for (const ColumnInto& c : PitchingColumns) {
+            note(pitchFieldName(c.field), std::to_string(countField(lp, c.field)),
+                 std::to_string(countField(rp, c.field)));
+        }
+        Innings li = readInnings(lp.InningsText), ri = readInnings(rp.InningsText);
+        note("InningsText", inningsText(li), inningsText(ri));
+    }
+    return differences;
+}
 
 SeasonAddition addGameToSeason(std::string_view teamFile, const GameState& game,
                                std::string_view fileName) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace il {
 
@@ -26,5 +27,18 @@ struct SeasonAddition {
 // `fileName`, before anything is worked out.
 SeasonAddition addGameToSeason(std::string_view teamFile, const GameState& game,
                                std::string_view fileName);
+
+// True when every count the season update adds into, and the innings, are zero for every
+// player of the team file (a season with no game in it yet). Refuses a damaged file as above.
+bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName);
+
+// The team file with every count the season update adds into, and the innings, set to zero;
+// the texts are left for the next addition to work out.
+std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view fileName);
+
+// One text for each count the season update adds into (and the innings) that differs between
+// the team files `a` and `b`, player by player in roster order: "ADAMS A: AtBats 40 / 36".
+std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_view b,
+                                                std::string_view fileName);
 
 } // namespace il
