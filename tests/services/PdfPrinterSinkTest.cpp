@@ -23,6 +23,12 @@
 #include "services/Printer.h"
 #include "support/TempFolder.h"
 
+// The font library keeps the fonts it found for the process's lifetime and frees nothing at
+// exit; the leak checker of the sanitizer build is told so, for that library alone.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace il {
 namespace {
 
@@ -266,7 +272,8 @@ void printTeamReport(Printer& p, const PrinterCodes& c) {
     for (const char* name : {"Abbott, Jim", "Baker, Frank"}) {
         std::string line = padded(name, 30) + "P  R  L  ";
         for (int field = 0; field < 15; ++field) {
-            line += " " + masked(field * 3, 4);
+            line += ' ';
+            line += masked(field * 3, 4);
         }
         p.writeLine(line + "    0 .412 .500");
     }

@@ -42,7 +42,9 @@ struct PrintedPage {
 //   never wipes out what is printed there. LF moves to the next line; the 67th line starts a
 //   new page. A form feed ends the page. Backspace steps back one cell, tab moves on to the
 //   next multiple of 8 columns.
-// - Bold, underline and pitch switch as the codes say and hold across lines and pages.
+// - Bold, underline and pitch switch as the codes say and hold across lines and pages. ESC E
+//   is read as the dot-matrix bold-on code (to a laser printer it would be a reset, which the
+//   programs never send).
 // - The dot-matrix cancel-line code would erase the line's text on that printer; here the
 //   text stays on the page.
 // - Every other control byte, and every escape sequence not understood, is read and dropped:
