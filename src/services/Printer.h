@@ -18,6 +18,9 @@ class PrinterSink {
     virtual void begin() = 0;                        // a print run starts
     virtual void send(const std::string& bytes) = 0; // bytes as the old printer got them
     virtual void end() = 0;                          // the run is complete
+    // Where the runs go, in words the user can be shown ("prints/"); empty when there is
+    // nothing worth showing.
+    virtual std::string destination() const { return {}; }
 };
 
 // Test sink: every run's bytes kept in memory; can be made to fail.
@@ -61,6 +64,8 @@ class Printer {
     void writeFormatted(std::string_view mask, double value);
     // Ends the run and hands the bytes to the sink; the event check comes after that.
     void close();
+    // Where the runs go, for a screen that has room to say so; may be empty.
+    std::string destination() const { return sink_.destination(); }
     // The column the next character prints in, from 1.
     int column() const { return column_; }
 

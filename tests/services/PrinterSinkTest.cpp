@@ -53,16 +53,6 @@ TEST(RawPrinterSinkTest, EachRunIsAppendedToTheFile) {
     EXPECT_EQ(test::readWholeFile(dir / "out.prn"), "first run\r\n\x1b(s1Bsecond\r\n");
 }
 
-TEST(RawPrinterSinkTest, WithoutASettingThePrintFileIsInTheCurrentFolder) {
-    test::TempFolder dir;
-    auto here = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    auto sink = sinkFor("");
-    printRun(*sink, "page\f");
-    std::filesystem::current_path(here);
-    EXPECT_EQ(test::readWholeFile(dir / "inningledger-printer.prn"), "page\f");
-}
-
 TEST(RawPrinterSinkTest, MissingDevicesFoldersAndFullDevicesGiveTheirErrors) {
     test::TempFolder dir;
     EXPECT_EQ(errorOf([&] { sinkFor("raw:/dev/no-such-printer")->begin(); }).number(),
@@ -77,7 +67,7 @@ TEST(RawPrinterSinkTest, MissingDevicesFoldersAndFullDevicesGiveTheirErrors) {
 
 TEST(PrinterSettingTest, UnknownOrUnsafeSettingsAreRefused) {
     const std::string refused[] = {
-        "bogus", "file:x", "raw:", "lp:", "lp:-o", "lp:a;b", "lp:a b", "lp:$(x)", "lp:a/b",
+        "bogus", "file:x", "raw:", "pdf:", "lp:", "lp:-o", "lp:a;b", "lp:a b", "lp:$(x)", "lp:a/b",
     };
     for (const std::string& setting : refused) {
         EXPECT_EQ(errorOf([&] { sinkFor(setting); }).number(), err::BadFileName) << setting;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "backends/printer/LpPrinterSink.h"
+#include "backends/printer/PdfPrinterSink.h"
 #include "backends/printer/RawPrinterSink.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
@@ -13,7 +14,15 @@ namespace il {
 
 namespace {
 
-constexpr const char* DefaultPrintFile = "inningledger-printer.prn";
+// Beside the data files, which are in the current folder.
+constexpr const char* DefaultPrintFolder = "prints";
+
+std::unique_ptr<PrinterSink> makePdf(const std::string& target, const Environment&) {
+    if (target.empty()) {
+        throw RuntimeError(err::BadFileName, "INNINGLEDGER_PRINTER=pdf: needs a folder");
+    }
+    return std::make_unique<PdfPrinterSink>(target);
+}
 
 std::unique_ptr<PrinterSink> makeRaw(const std::string& target, const Environment&) {
     if (target.empty()) {
@@ -32,7 +41,8 @@ struct SinkKind {
     std::unique_ptr<PrinterSink> (*make)(const std::string& target, const Environment& env);
 };
 
-constexpr std::array<SinkKind, 2> SinkKinds{{
+constexpr std::array<SinkKind, 3> SinkKinds{{
+    {"pdf", makePdf},
     {"raw", makeRaw},
     {"lp", makeLp},
 }};
@@ -42,7 +52,7 @@ constexpr std::array<SinkKind, 2> SinkKinds{{
 std::unique_ptr<PrinterSink> makePrinterSink(const Environment& env) {
     std::string setting = env.get("INNINGLEDGER_PRINTER");
     if (setting.empty()) {
-        return std::make_unique<RawPrinterSink>(DefaultPrintFile);
+        return std::make_unique<PdfPrinterSink>(DefaultPrintFolder);
     }
     auto colon = setting.find(':');
     if (colon != std::string::npos) {
@@ -54,8 +64,8 @@ std::unique_ptr<PrinterSink> makePrinterSink(const Environment& env) {
         }
     }
     throw RuntimeError(err::BadFileName, "INNINGLEDGER_PRINTER=\"" + setting +
-                                             "\" is not a printer setting (use raw:PATH or "
-                                             "lp:QUEUE)");
+                                             "\" is not a printer setting (use pdf:FOLDER, "
+                                             "raw:PATH or lp:QUEUE)");
 }
 
 } // namespace il

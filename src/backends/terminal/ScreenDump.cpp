@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "backends/Utf8.h"
 #include "backends/terminal/CodePage437.h"
 #include "services/Console.h"
 #include "services/Environment.h"
@@ -15,24 +16,6 @@ namespace {
 
 constexpr const char* DumpVariable = "INNINGLEDGER_SCREEN_DUMP";
 constexpr const char* HexDigits = "0123456789abcdef";
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 } // namespace
 
