@@ -479,7 +479,7 @@ TEST(TeamUpdate, SavingHandsOverToTheUpdateHub) {
     test::Harness h;
     walkToSavePrompt(h);
     h.keys.script("{Enter}");
-    test::Harness::Chain chain = h.runChain("TLX04");
+    test::Harness::Chain chain = h.runChain("TLX04", "TLX03");
     ASSERT_EQ(chain.programs, std::vector<std::string>{"TLX04"});
     ASSERT_EQ(chain.last.end, End::HandOver);
     EXPECT_EQ(chain.last.handedTo, "TLX03");
