@@ -145,9 +145,7 @@ Json toJson(const JournalGame& j) {
         {"umpires", strings(j.umpires)},
         {"scorers", strings(j.scorers)},
         {"players", Json(std::move(lines))},
-        {"removed", j.removed},
         {"fromZero", j.fromZero},
-        {"totalsDigest", j.totalsDigest},
     });
 }
 
@@ -184,9 +182,7 @@ JournalGame journalGameFromJson(const Json& json) {
         l.innings = outs / 3 + (outs % 3) / 10.0;
         j.lines.push_back(std::move(l));
     }
-    j.removed = json["removed"].boolean();
     j.fromZero = json["fromZero"].boolean();
-    j.totalsDigest = json["totalsDigest"].string();
     return j;
 }
 
@@ -203,33 +199,83 @@ std::string journalFileName(std::string_view teamFileName) {
     return name + ".GAMES.jsonl";
 }
 
-std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName) {
+Json toJson(const JournalRecord& record) {
+    Json::Object o;
+    if (record.game) {
+        o = toJson(*record.game).object();
+    } else {
+        o["removeGame"] = Json(record.removedGame);
+        o["date"] = Json(record.date);
+    }
+    o["previousDigest"] = Json(record.previousDigest);
+    o["totalsDigest"] = Json(record.totalsDigest);
+    return Json(std::move(o));
+}
+
+JournalRecord journalRecordFromJson(const Json& json) {
+    JournalRecord r;
+    if (json.has("removeGame")) {
+        r.removedGame = json["removeGame"].integer();
+        r.date = json["date"].string();
+    } else {
+        r.game = journalGameFromJson(json);
+    }
+    r.previousDigest = json["previousDigest"].string();
+    r.totalsDigest = json["totalsDigest"].string();
+    return r;
+}
+
+std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName) {
     std::string name = journalFileName(teamFileName);
-    std::vector<JournalGame> games;
+    std::vector<JournalRecord> records;
     if (!files.probe(name)) {
-        return games;
+        return records;
     }
     std::istringstream in(files.readWhole(name));
     int number = 0;
+    int games = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (line.empty()) {
             continue;
         }
         try {
-            games.push_back(journalGameFromJson(Json::parse(line)));
+            JournalRecord r = journalRecordFromJson(Json::parse(line));
+            if (r.game) {
+                ++games;
+            } else if (r.removedGame < 1 || r.removedGame > games) {
+                throw std::runtime_error("takes out game " + std::to_string(r.removedGame) +
+                                         ", which is not before it");
+            }
+            records.push_back(std::move(r));
         } catch (const std::runtime_error& e) {
             throw RuntimeError(err::BadRecordNumber, "game journal " + name + " line " +
                                                          std::to_string(number) + ": " + e.what());
         }
     }
+    return records;
+}
+
+std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records) {
+    std::vector<JournalGame> games;
+    for (const JournalRecord& r : records) {
+        if (r.game) {
+            games.push_back(*r.game);
+        } else if (r.removedGame >= 1 && r.removedGame <= static_cast<int>(games.size())) {
+            games[static_cast<std::size_t>(r.removedGame - 1)].removed = true;
+        }
+    }
     return games;
 }
 
-std::string journalText(const std::vector<JournalGame>& games) {
+std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName) {
+    return journalGames(readJournalRecords(files, teamFileName));
+}
+
+std::string journalText(const std::vector<JournalRecord>& records) {
     std::string text;
-    for (const JournalGame& g : games) {
-        text += toJson(g).dump();
+    for (const JournalRecord& r : records) {
+        text += toJson(r).dump();
         text += '\n';
     }
     return text;

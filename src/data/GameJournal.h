@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +42,8 @@ struct JournalGame {
     std::array<std::string, 7> umpires{}; // 1-6
     std::array<std::string, 3> scorers{}; // 1-2
     std::vector<JournalLine> lines;       // the players with anything in their lines
-    bool removed = false;                 // taken out of the season totals afterwards
+    bool removed = false;                 // taken out again by a later line of the journal
     bool fromZero = false;                // the team's totals were all zero before this game
-    std::string totalsDigest;             // digest of the team file with this game added
     friend bool operator==(const JournalGame&, const JournalGame&) = default;
 };
 
@@ -59,11 +59,29 @@ JournalGame journalGameFromJson(const Json& json);
 // "SEAHAWKS.GAMES.jsonl" beside "SEAHAWKS.TEM" (blanks at the end of the base dropped).
 std::string journalFileName(std::string_view teamFileName);
 
-// The journal's games in order; none when there is no journal. A line that does not read
-// raises RuntimeError 63 (a damaged file), naming the line.
+// One line of the journal, which is only ever appended to: a game added to the season, or a
+// game taken out of it again, each with the digests of the team file before and after.
+struct JournalRecord {
+    std::optional<JournalGame> game; // a game added
+    int removedGame = 0;             // or the number (from 1) of the game taken out
+    std::string date;                // of a removal (a game has its own)
+    std::string previousDigest;
+    std::string totalsDigest;
+    friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
+};
+
+Json toJson(const JournalRecord& record);
+JournalRecord journalRecordFromJson(const Json& json);
+
+// The journal's lines in order; none when there is no journal. A line that does not read, or
+// a removal of a game that is not there, raises RuntimeError 63 (a damaged file) naming it.
+std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName);
+// The games of `records` in order, each marked removed when a later line took it out.
+std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records);
+// journalGames(readJournalRecords(...)).
 std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName);
-// The journal's text for `games`, one line each.
-std::string journalText(const std::vector<JournalGame>& games);
+// The journal's text for `records`, one line each.
+std::string journalText(const std::vector<JournalRecord>& records);
 
 // A short digest of a team file's bytes (64-bit FNV-1a in hex), to tell whether a journal
 // entry's totals are the ones on the disk.

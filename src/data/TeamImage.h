@@ -58,6 +58,16 @@ class TeamImage {
         refuse("no end of roster in records 1 to " + std::to_string(TeamFile::RosterRecords));
     }
 
+    // The roster entries in list order (checked as rosterBlocks() checks them).
+    std::vector<RosterEntry> roster() const {
+        std::vector<RosterEntry> entries;
+        int count = static_cast<int>(rosterBlocks().size());
+        for (int slot = 1; slot <= count; ++slot) {
+            entries.push_back(read<RosterEntry>(slot));
+        }
+        return entries;
+    }
+
     std::string take() && { return std::move(bytes_); }
 
   private:

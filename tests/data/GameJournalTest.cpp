@@ -74,18 +74,28 @@ TEST(GameJournal, NamesItsFileAfterTheTeamFile) {
 TEST(GameJournal, ReadsItsGamesInOrderAndRefusesADamagedLine) {
     test::Harness h;
     EXPECT_TRUE(readJournal(h.files, "OWLS    .TEM").empty());
-    JournalGame a = journalGame(sampleGame(), roster(), "2026-12-01");
-    JournalGame b = a;
-    b.date = "2026-12-02";
-    b.removed = true;
-    h.files.replaceWhole("OWLS.GAMES.jsonl", journalText({a, b}));
+    JournalRecord a{journalGame(sampleGame(), roster(), "2026-12-01"), 0, "", "d0", "d1"};
+    a.game->lines[1].innings = 6.2; // as the journal reads it back (kept as 20 outs)
+    JournalRecord b = a;
+    b.game->date = "2026-12-02";
+    JournalRecord out{std::nullopt, 2, "2026-12-03", "d2", "d3"};
+    h.files.replaceWhole("OWLS.GAMES.jsonl", journalText({a, b, out}));
+    std::vector<JournalRecord> records = readJournalRecords(h.files, "OWLS    .TEM");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[2], out);
+    EXPECT_EQ(records[0], a);
     std::vector<JournalGame> games = readJournal(h.files, "OWLS    .TEM");
     ASSERT_EQ(games.size(), 2u);
     EXPECT_EQ(games[0].date, "2026-12-01");
+    EXPECT_FALSE(games[0].removed);
     EXPECT_TRUE(games[1].removed);
 
-    h.files.replaceWhole("OWLS.GAMES.jsonl", journalText({a}) + "{\"date\":\n");
-    EXPECT_EQ(test::errorOf([&] { readJournal(h.files, "OWLS    .TEM"); }), err::BadRecordNumber);
+    for (const std::string& damaged :
+         {journalText({a}) + "{\"date\":\n", journalText({out, a}), journalText({a, out})}) {
+        h.files.replaceWhole("OWLS.GAMES.jsonl", damaged);
+        EXPECT_EQ(test::errorOf([&] { readJournal(h.files, "OWLS    .TEM"); }),
+                  err::BadRecordNumber);
+    }
 }
 
 TEST(Json, ParsesWhatItWritesAndRefusesBadText) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backends/files/HostFileStore.h"
+#include "data/GameJournal.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
 #include "programs/season/SeasonAddition.h"
@@ -182,9 +183,11 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
         EXPECT_EQ(s.h.game.SeasonUpdated, True);
         EXPECT_EQ(s.teamFile(), s.expectedAfter());
         EXPECT_EQ(s.h.store.contents(BackupPath), s.before);
+        // A journal line left by the failed try (its team file never written) is not kept.
+        EXPECT_EQ(readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
     }
-    // The backup and the team file itself.
-    EXPECT_EQ(writes, 2);
+    // The backup, the game journal and the team file itself.
+    EXPECT_EQ(writes, 3);
 }
 
 TEST(SeasonUpdate, AMissingOrDamagedTeamFileIsReportedAndNothingIsWritten) {
@@ -243,7 +246,8 @@ TEST(SeasonUpdate, RandomKeysAndFailuresLeaveTheOldFileOrTheNewOne) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 rng(seed);
         SeasonRun s;
-        s.h.store.failWritesAfter(static_cast<int>(rng() % 4) - 1, err::DeviceIo);
+        // -2 and -1 let every write through; 0 to 2 fail the backup, the journal or the file.
+        s.h.store.failWritesAfter(static_cast<int>(rng() % 5) - 2, err::DeviceIo);
         for (int i = 0; i < 6; ++i) {
             s.h.keys.add(keysToTry[rng() % keysToTry.size()]);
         }
@@ -289,12 +293,14 @@ TEST(SeasonUpdate, OnTheDiskTheUpdateLeavesNoHalfWrittenFiles) {
             names.push_back(e.path().filename().string());
         }
         std::sort(names.begin(), names.end());
-        EXPECT_EQ(names, (std::vector<std::string>{"TIGERS.BAK", "TIGERS.TEM"}));
         if (backupBlocked) {
+            EXPECT_EQ(names, (std::vector<std::string>{"TIGERS.BAK", "TIGERS.TEM"}));
             EXPECT_NE(error, 0);
             EXPECT_EQ(test::readWholeFile(dir / "TIGERS.TEM"), s.before);
             EXPECT_EQ(game.SeasonUpdated, False);
         } else {
+            EXPECT_EQ(names, (std::vector<std::string>{"TIGERS.BAK", "TIGERS.GAMES.jsonl",
+                                                       "TIGERS.TEM"}));
             EXPECT_EQ(error, 0);
             EXPECT_EQ(test::readWholeFile(dir / "TIGERS.TEM"), s.expectedAfter());
             EXPECT_EQ(test::readWholeFile(dir / "TIGERS.BAK"), s.before);

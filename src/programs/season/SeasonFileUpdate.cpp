@@ -4,16 +4,18 @@
 
 #include "data/GameState.h"
 #include "data/TeamFileName.h"
+#include "data/TeamImage.h"
 #include "programs/season/SeasonAddition.h"
+#include "programs/season/SeasonJournal.h"
 #include "services/Files.h"
 
 namespace il {
 
-void addGameToTeamFile(Files& files, GameState& game) {
+void addGameToTeamFile(Files& files, GameState& game, const std::string& date) {
     const std::string before = files.readWhole(game.TeamFileName);
     SeasonAddition added = addGameToSeason(before, game, game.TeamFileName);
-    files.replaceWhole(teamBackupName(game.TeamFileName), before);
-    files.replaceWhole(game.TeamFileName, added.teamFile);
+    JournalGame entry = journalGame(game, TeamImage(before, game.TeamFileName).roster(), date);
+    commitSeasonGame(files, game.TeamFileName, before, added.teamFile, std::move(entry));
     game.RosterCount = static_cast<float>(added.rosterCount);
     game.SeasonUpdated = True;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace il {
 
 class Files;
@@ -13,6 +15,9 @@ struct GameState;
 // A failure anywhere raises its RuntimeError with the team file as it was and the game state
 // untouched, so that the update can be tried again; at worst the backup has been refreshed
 // with the unchanged file.
-void addGameToTeamFile(Files& files, GameState& game);
+//
+// The game is also appended to the journal beside the team file (dated `date`, YYYY-MM-DD),
+// in the same step: the journal is put back when the team file cannot be written.
+void addGameToTeamFile(Files& files, GameState& game, const std::string& date = {});
 
 } // namespace il

@@ -13,13 +13,7 @@ namespace il {
 namespace {
 
 std::vector<RosterEntry> rosterOf(std::string_view teamFile, std::string_view name) {
-    TeamImage image(teamFile, name);
-    std::vector<RosterEntry> roster;
-    int count = static_cast<int>(image.rosterBlocks().size());
-    for (int slot = 1; slot <= count; ++slot) {
-        roster.push_back(image.read<RosterEntry>(slot));
-    }
-    return roster;
+    return TeamImage(teamFile, name).roster();
 }
 
 // Writes the backup, the journal and the team file in that order. When the team file cannot
@@ -51,27 +45,38 @@ void writeTogether(Files& files, std::string_view teamFileName, const std::strin
     }
 }
 
-std::string textOf(const JournalGame& game) {
-    return toJson(game).dump() + "\n";
-}
-
 [[noreturn]] void refuse(const std::string& why) {
     throw RuntimeError(err::BadFileName, why);
 }
 
 } // namespace
 
+std::vector<JournalRecord> liveJournalRecords(Files& files, std::string_view teamFileName) {
+    std::vector<JournalRecord> records = readJournalRecords(files, teamFileName);
+    if (!records.empty() && files.probe(teamFileName)) {
+        const std::string onDisk = totalsDigest(files.readWhole(teamFileName));
+        const JournalRecord& last = records.back();
+        if (last.totalsDigest != onDisk && last.previousDigest == onDisk) {
+            records.pop_back();
+        }
+    }
+    return records;
+}
+
+std::vector<JournalGame> liveJournal(Files& files, std::string_view teamFileName) {
+    return journalGames(liveJournalRecords(files, teamFileName));
+}
+
 void commitSeasonGame(Files& files, std::string_view teamFileName, const std::string& oldTeamFile,
                       const std::string& newTeamFile, JournalGame game) {
-    std::vector<JournalGame> games = readJournal(files, teamFileName);
-    game.fromZero = games.empty() && seasonCountsAreZero(oldTeamFile, teamFileName);
-    game.totalsDigest = totalsDigest(newTeamFile);
-    const std::string journal = journalFileName(teamFileName);
-    std::string text = files.probe(journal) ? files.readWhole(journal) : std::string();
-    if (!text.empty() && text.back() != '\n') {
-        text += '\n';
-    }
-    text += textOf(game);
+    std::vector<JournalRecord> records = liveJournalRecords(files, teamFileName);
+    game.fromZero = journalGames(records).empty() && seasonCountsAreZero(oldTeamFile, teamFileName);
+    JournalRecord added;
+    added.game = std::move(game);
+    added.previousDigest = totalsDigest(oldTeamFile);
+    added.totalsDigest = totalsDigest(newTeamFile);
+    records.push_back(std::move(added));
+    const std::string text = journalText(records);
     writeTogether(files, teamFileName, oldTeamFile, newTeamFile, &text);
 }
 
@@ -109,8 +114,10 @@ GameState journalGameState(const JournalGame& game, const std::vector<RosterEntr
     return g;
 }
 
-std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFileName, int number) {
-    std::vector<JournalGame> games = readJournal(files, teamFileName);
+std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFileName, int number,
+                                          const std::string& date) {
+    std::vector<JournalRecord> records = liveJournalRecords(files, teamFileName);
+    std::vector<JournalGame> games = journalGames(records);
     if (number < 1 || number > static_cast<int>(games.size())) {
         refuse("there is no game " + std::to_string(number) + " in the journal of " +
                std::string(teamFileName));
@@ -123,14 +130,19 @@ std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFil
     std::vector<std::string> missing;
     GameState negated = journalGameState(game, rosterOf(before, teamFileName), -1, &missing);
     const std::string after = addGameToSeason(before, negated, teamFileName).teamFile;
-    game.removed = true;
-    const std::string journal = journalText(games);
+    JournalRecord removal;
+    removal.removedGame = number;
+    removal.date = date;
+    removal.previousDigest = totalsDigest(before);
+    removal.totalsDigest = totalsDigest(after);
+    records.push_back(std::move(removal));
+    const std::string journal = journalText(records);
     writeTogether(files, teamFileName, before, after, &journal);
     return missing;
 }
 
 std::string rebuildSeason(Files& files, std::string_view teamFileName, bool write) {
-    std::vector<JournalGame> games = readJournal(files, teamFileName);
+    std::vector<JournalGame> games = liveJournal(files, teamFileName);
     if (games.empty() || !games.front().fromZero) {
         refuse("the journal of " + std::string(teamFileName) +
                " does not hold every game of the season");
@@ -159,7 +171,7 @@ std::string rebuildSeason(Files& files, std::string_view teamFileName, bool writ
 }
 
 std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName) {
-    std::vector<JournalGame> games = readJournal(files, teamFileName);
+    std::vector<JournalGame> games = liveJournal(files, teamFileName);
     if (games.empty() || !games.front().fromZero) {
         return {};
     }

@@ -17,8 +17,15 @@ struct RosterEntry;
 // back when the team file cannot be written), and the team file's previous version kept as
 // its backup.
 
+// The journal's games that are in the season totals' history: all of them, but for a last
+// game whose team file never got written (the file on the disk is still the one from before
+// that game, and not the one with it): a season update that failed after its journal line.
+std::vector<JournalGame> liveJournal(Files& files, std::string_view teamFileName);
+std::vector<JournalRecord> liveJournalRecords(Files& files, std::string_view teamFileName);
+
 // Writes the team file `newTeamFile` (the old one is `oldTeamFile`) with `game` appended to
-// the journal: the backup, then the journal, then the team file.
+// the journal: the backup, then the journal, then the team file. A journal line whose team
+// file was never written is dropped here (see liveJournal).
 void commitSeasonGame(Files& files, std::string_view teamFileName, const std::string& oldTeamFile,
                       const std::string& newTeamFile, JournalGame game);
 
@@ -29,9 +36,11 @@ GameState journalGameState(const JournalGame& game, const std::vector<RosterEntr
                            int sign, std::vector<std::string>* missing = nullptr);
 
 // Takes game `number` (from 1, as `inningledger games` lists them) out of the season totals:
-// its counts are subtracted, the texts worked out again, and the game marked removed in the
-// journal. RuntimeError 52 for a number that names no game or a game already removed.
-std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFileName, int number);
+// its counts are subtracted, the texts worked out again, and a line taking it out (dated
+// `date`) appended to the journal. RuntimeError 52 for a number that names no game or a game
+// already taken out. Returns the players of the game no longer on the roster.
+std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFileName, int number,
+                                          const std::string& date = {});
 
 // The team file's season totals worked out again from the journal alone: every season count
 // set to zero, then every game not removed added in order. Only for a journal that holds

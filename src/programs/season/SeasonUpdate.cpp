@@ -1,5 +1,6 @@
 #include "programs/season/SeasonUpdate.h"
 
+#include <cstdio>
 #include <string>
 
 #include "common/MenuBox.h"
@@ -7,6 +8,7 @@
 #include "data/GameState.h"
 #include "programs/season/SeasonFileUpdate.h"
 #include "programs/season/SeasonUpdateScreens.h"
+#include "services/Clock.h"
 #include "services/Console.h"
 #include "services/Errors.h"
 #include "services/Key.h"
@@ -15,6 +17,14 @@
 namespace il {
 
 namespace {
+
+// The journal's date of the update: YYYY-MM-DD.
+std::string isoDate(const Clock& clock) {
+    Clock::LocalTime t = clock.localTime();
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year % 10000, t.month % 100, t.day % 100);
+    return text;
+}
 
 using namespace season;
 
@@ -32,7 +42,7 @@ class SeasonUpdate {
             // All or nothing: a failure leaves the team file as it was and the game not added,
             // so that the update hub offers the update again.
             try {
-                addGameToTeamFile(sv_.files, game_);
+                addGameToTeamFile(sv_.files, game_, isoDate(sv_.clock));
             } catch (const RuntimeError& e) {
                 showFailure(e.number());
             }
