@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "programs/entry/BatterEntry.h"
+#include "programs/entry/PitcherEntry.h"
 #include "programs/launcher/Launcher.h"
 #include "programs/mainmenu/MainMenu.h"
 #include "services/Ascii.h"
@@ -12,6 +14,8 @@ const std::vector<ProgramInfo>& programTable() {
     static const std::vector<ProgramInfo> table = {
         {"TLX", runLauncher, false},
         {"TLX01", runMainMenu, true},
+        {"TLX05", runBatterEntry, true},
+        {"TLX06", runPitcherEntry, true},
     };
     return table;
 }
