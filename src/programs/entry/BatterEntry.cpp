@@ -100,8 +100,10 @@ class BatterRules final : public GridRules {
             return R;
         }
         if (line[H] < line[Doubles] || line[H] < line[Triples] || line[H] < line[HR]) {
-            for (int k = AB; k <= HR; ++k) {
+            for (int k : {AB, H, Doubles, Triples, HR}) {
                 line[slot(k)] = 0;
+            }
+            for (int k = AB; k <= HR; ++k) {
                 updateTotal(k);
             }
             announce(ExtraBaseOverHits);
