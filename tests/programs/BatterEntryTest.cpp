@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EntryFixture.h"
+#include "EntryRig.h"
 #include "programs/entry/BatterEntry.h"
 #include "services/RecordFile.h"
 
@@ -292,6 +293,36 @@ TEST(BatterEntry, ATeamFileChangedBetweenVisitsIsReadAfresh) {
     EXPECT_EQ(h.text(7, 1, 7), "B.COLE ");
     EXPECT_EQ(h.text(8, 1, 20), std::string(20, ' '));
     EXPECT_EQ(h.text(6, 24, 2), " 2");
+}
+
+// The team file is read and closed before the grid opens: damaging it while the grid is open
+// changes nothing there, and the next visit meets the damage on the error path.
+TEST(BatterEntry, ATeamFileDamagedWhileTheGridIsOpen) {
+    HeadlessDisplay display;
+    Rig rig(display);
+    rig.useTeamOf(3);
+    const std::vector<Key> keys = keysOf("{Tab}3{Enter}{Down}{Tab}2{Enter}{Esc}{Enter}");
+    std::size_t at = 0;
+    rig.keys.remaining = static_cast<long>(keys.size());
+    rig.keys.next = [&] {
+        if (at == 2) {
+            rig.files.replaceWhole(rig.game.TeamFileName, "damaged");
+        }
+        return keys[at++];
+    };
+    EXPECT_EQ(rig.runOnce("TLX05"), "TLX03");
+    EXPECT_EQ(rig.game.BatterGame[1][AB], 3);
+    EXPECT_EQ(rig.game.BatterGame[2][AB], 2);
+    EXPECT_EQ(rig.game.RosterNames[2], "A.PLAYER02         ");
+
+    const std::vector<Key> back = keysOf("{Esc}");
+    at = 0;
+    rig.keys.remaining = 1;
+    rig.keys.next = [&] { return back[at++]; };
+    EXPECT_EQ(rig.runOnce("TLX05"), "TLX03");
+    EXPECT_EQ(rig.console.textAt(23, 31, 17), "ERROR CODE => 63 ");
+    EXPECT_EQ(rig.game.BatterGame[2][AB], 2);
+    EXPECT_EQ(rig.game.RosterCount, 3);
 }
 
 } // namespace
