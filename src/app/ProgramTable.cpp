@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "programs/entry/BatterEntry.h"
+#include "programs/entry/PitcherEntry.h"
 #include "programs/entry/TeamUpdate.h"
 #include "programs/launcher/Launcher.h"
 #include "programs/mainmenu/MainMenu.h"
@@ -17,6 +19,8 @@ const std::vector<ProgramInfo>& programTable() {
         {"TLX01", runMainMenu, true},
         {"TLX03", runUpdateHub, true},
         {"TLX04", runTeamUpdate, true},
+        {"TLX05", runBatterEntry, true},
+        {"TLX06", runPitcherEntry, true},
         {"TLX07", runSeasonUpdate, true},
     };
     return table;

@@ -1,5 +1,6 @@
 #include "services/NumberFormat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,8 +73,15 @@ bool startsField(std::string_view mask, std::size_t i) {
     return mask[i] == '.' && i + 1 < mask.size() && mask[i + 1] == '#';
 }
 
-// `value` with `decimals` digits after the point, however long that is.
+// `value` with `decimals` digits after the point, however long that is: the printf form,
+// made without printf's cost (every cell of every grid row goes through here).
 std::string fixedText(double value, int decimals) {
+    char buf[64];
+    auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (ec == std::errc{}) {
+        return std::string(buf, end);
+    }
     int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
     std::string text(static_cast<std::size_t>(length), '\0');
     std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "services/Services.h"
+
+namespace il {
+
+// TLX05, the batter entry: the batting and fielding line of every player of the roster in the
+// statistics grid, with the team totals and the checks between at bats, hits and extra-base
+// hits and the single game-winning RBI; back to the update hub on leaving.
+void runBatterEntry(ProgramContext& ctx);
+
+namespace entry {
+// The game-winning RBI batter as the game state names him: the initial text and the last name
+// cut after the first blank of its first pair of blanks (all 17 characters without a pair).
+std::string gameWinnerName(const std::string& initial, const std::string& lastName);
+} // namespace entry
+
+} // namespace il
