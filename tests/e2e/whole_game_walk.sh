@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# One whole game on the sample league, in a real terminal: the main menu, a team and an
+# opponent, the team update with a line score, one batter's and one pitcher's lines, both
+# reports printed to PDF, the season update, and the update refused a second time. The team
+# file then holds the new totals, the old one is kept as the backup, the game is in the
+# journal, and the league checks clean.
+#
+# Usage: bash whole_game_walk.sh path/to/inningledger
+BIN=${1:-}
+source "$(dirname "$0")/terminal_tmux.bash"
+
+mkdir -p "$WORK/data"
+"$BIN" sample "$WORK/data" >/dev/null
+team=$(cd "$WORK/data" && ls | grep '\.TEM$' | sort | head -n 1) # the first team of the list
+cp "$WORK/data/$team" "$WORK/before"
+
+keys() { for k in "$@"; do send "$k"; sleep 0.08; done; }
+entries() { for v in "$@"; do send -l "$v"; send Enter; sleep 0.08; done; }
+
+start_binary 80 25
+wait_text "Press any key to continue" || fail "no first splash screen"
+keys x
+wait_text "Printed Reports" || fail "no second splash screen"
+keys x
+wait_text " Inningledger Menu " || fail "no main menu"
+keys 1
+wait_text "NEXT COLUMN" || fail "no team list"
+keys Enter
+wait_text "PLEASE ENTER THE OPPONENTS NAME" || fail "no opponent question"
+send -l METS
+keys Enter
+wait_text " Update Menu " || fail "no update menu"
+
+# The team update: 9 innings of a standard 9, a line score, the options, umpires, scorers.
+keys 1
+wait_text " TEAM UPDATE " || fail "no team update screen"
+keys 9 Enter 9
+wait_text "SAVE NUMBER" || fail "no line score grid"
+entries 1 0 2
+keys Right Right Right Right Right
+entries 10
+wait_text_at 18 58 "  13"
+keys Escape Space Tab Tab Space Tab Space Tab
+entries WEST NORTH
+keys Tab Tab Tab Tab
+entries ANN BOB
+wait_text "TO SAVE TEAM DATA AND RETURN" || fail "no save prompt"
+keys Enter
+wait_text " Update Menu " || fail "the team update did not return"
+
+# The first batter: G 1, AB 4, R 1, H 2, 2B 1, 3B 0, HR 0, RBI 2.
+keys 2
+wait_text "BATTER ENTRY PAGE" || fail "no batter entry"
+entries 1 4 1 2 1 0 0 2
+keys Escape
+wait_text "TO RETURN TO BATTER ENTRY" || fail "no batter save prompt"
+keys Enter
+wait_text " Update Menu " || fail "the batter entry did not return"
+
+# The first pitcher: G 1, GS 1, CG 0, SHO 0, W 1, L 0, S 0, IP 6.2, H 5, R 2, ER 2, BB 1.
+keys 3
+wait_text "PITCHER ENTRY PAGE" || fail "no pitcher entry"
+entries 1 1 0 0 1 0 0 6.2 5 2 2 1
+wait_text_at 6 45 "6.2"
+keys Escape Enter
+wait_text " Update Menu " || fail "the pitcher entry did not return"
+
+# Both reports, to PDF in prints/ beside the data files.
+keys 4
+wait_text " Print Menu " || fail "no print menu"
+keys 3
+wait_text "IS YOUR PRINTER READY?" || fail "no printer-ready dialog"
+keys Enter
+wait_text " Update Menu " || fail "printing did not return to the update menu"
+for _ in $(seq 50); do [[ $(ls "$WORK/data/prints" 2>/dev/null | grep -c '\.pdf$') == 2 ]] && break; sleep 0.1; done
+pdfs=("$WORK"/data/prints/*.pdf)
+[[ ${#pdfs[@]} == 2 ]] || fail "expected two PDF files, found ${#pdfs[@]}"
+all_text=$(for p in "${pdfs[@]}"; do pdftotext -layout "$p" -; done)
+grep -q "METS" <<<"$all_text" || fail "the reports do not name the opponent"
+grep -q "6 2/3" <<<"$all_text" || fail "the box score lacks the pitcher's 6 2/3 innings"
+grep -q "Batting Summary" <<<"$all_text" || fail "the game report lacks its batting summary"
+
+# The season update, then the same game refused.
+keys 5
+wait_text "WITH THE NEW DATA (Y/N)" || fail "no season update question"
+keys y
+wait_text " Update Menu " || fail "the season update did not return"
+keys 5
+wait_text "HAS ALREADY BEEN UPDATED" || fail "the game was offered for the season a second time"
+
+cmp -s "$WORK/data/${team%.TEM}.BAK" "$WORK/before" || fail "the backup is not the file from before"
+! cmp -s "$WORK/data/$team" "$WORK/before" || fail "the team file did not change"
+grep -q '"opponent":"METS"' "$WORK/data/${team%.TEM}.GAMES.jsonl" || fail "the game is not in the journal"
+"$BIN" check --folder "$WORK/data" >"$WORK/check" || fail "check after the game: $(cat "$WORK/check")"
+
+# Back to the main menu (the game's entries are let go) and out of the system.
+keys 9
+wait_text "DO YOU WANT TO LEAVE (Y/N)" || fail "no leave question"
+keys y
+wait_text_at 1 58 " Inningledger Menu "
+keys 9
+status=$(wait_exit 10)
+[[ $status == 0 ]] || fail "exit status $status"
+echo "PASS: a whole game entered, printed to PDF, added to the season and refused a second time"
