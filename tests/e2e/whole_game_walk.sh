@@ -101,4 +101,22 @@ wait_text_at 1 58 " Inningledger Menu "
 keys 9
 status=$(wait_exit 10)
 [[ $status == 0 ]] || fail "exit status $status"
-echo "PASS: a whole game entered, printed to PDF, added to the season and refused a second time"
+
+# The journal's commands on the game just added.
+name=$(head -c 14 "$WORK/data/tlx01.dat" | sed 's/ *$//')
+block=$(dd if="$WORK/data/$team" bs=1 skip=38 count=3 status=none | tr -d ' ')
+at_bats() { dd if="$1" bs=1 skip=$(((block) * 60 + 8)) count=4 status=none; }
+"$BIN" games --folder "$WORK/data" "$name" >"$WORK/games" || fail "games"
+grep -q "  1  .*METS" "$WORK/games" || fail "games does not list the game: $(cat "$WORK/games")"
+[[ $(at_bats "$WORK/data/$team") != $(at_bats "$WORK/before") ]] || fail "the at bats did not change"
+"$BIN" remove-game --folder "$WORK/data" "$name" 1 >/dev/null || fail "remove-game"
+[[ $(at_bats "$WORK/data/$team") == $(at_bats "$WORK/before") ]] || fail "remove-game left the at bats"
+"$BIN" games --folder "$WORK/data" "$name" | grep -q "(taken out)" || fail "the game is not marked"
+set +e
+"$BIN" remove-game --folder "$WORK/data" "$name" 1 2>/dev/null; again=$?
+"$BIN" rebuild --folder "$WORK/data" "$name" 2>"$WORK/err"; rebuild=$?
+set -e
+[[ $again == 1 ]] || fail "a game taken out twice: status $again"
+[[ $rebuild == 1 ]] && grep -q "every game" "$WORK/err" || fail "rebuild of a season begun before the journal: $rebuild"
+"$BIN" check --folder "$WORK/data" >"$WORK/check" || fail "check after remove-game: $(cat "$WORK/check")"
+echo "PASS: a whole game entered, printed to PDF, added to the season, refused a second time and taken out again"

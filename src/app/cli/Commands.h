@@ -20,6 +20,12 @@ int checkCommand(const std::vector<std::string>& args);
 // the last season update.
 int restoreCommand(const std::vector<std::string>& args);
 
+// The game journal: "games TEAM" lists it, "remove-game TEAM N" takes a game out of the
+// season totals, "rebuild TEAM" works the totals out again from it.
+int gamesCommand(const std::vector<std::string>& args);
+int removeGameCommand(const std::vector<std::string>& args);
+int rebuildCommand(const std::vector<std::string>& args);
+
 // TLX, TLX01 ... TLX07 (any case), whether or not this build holds them.
 bool isSystemProgramName(const std::string& name);
 

@@ -102,6 +102,8 @@ void printHelp() {
         "       inningledger sample [FOLDER]\n"
         "       inningledger check [--folder DIR]\n"
         "       inningledger restore [--folder DIR] [--yes] TEAM\n"
+        "       inningledger games|rebuild [--folder DIR] TEAM\n"
+        "       inningledger remove-game [--folder DIR] TEAM N\n"
         "\n"
         "Baseball scoring and season statistics for a team's scorer.\n"
         "With no PROGRAM the launcher (TLX) starts; PROGRAM is one of TLX, TLX01 ... TLX07\n"
@@ -113,6 +115,9 @@ void printHelp() {
         "  check [--folder DIR]  report problems in the league's files (writes nothing)\n"
         "  restore [--folder DIR] [--yes] TEAM  put back TEAM's file from before the last\n"
         "                   season update\n"
+        "  games [--folder DIR] TEAM  list the games in TEAM's journal\n"
+        "  remove-game [--folder DIR] TEAM N  take game N out of TEAM's season totals\n"
+        "  rebuild [--folder DIR] TEAM  work TEAM's season totals out from its journal\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "\n"
@@ -153,6 +158,15 @@ int main(int argc, char** argv) {
     }
     if (cmd == "restore") {
         return restoreCommand({args.begin() + 1, args.end()});
+    }
+    if (cmd == "games") {
+        return gamesCommand({args.begin() + 1, args.end()});
+    }
+    if (cmd == "remove-game") {
+        return removeGameCommand({args.begin() + 1, args.end()});
+    }
+    if (cmd == "rebuild") {
+        return rebuildCommand({args.begin() + 1, args.end()});
     }
     if (args.size() == 1 && findProgram(cmd)) {
         return runSystem(std::string(findProgram(cmd)->name));
