@@ -4,6 +4,7 @@
 
 #include "programs/launcher/Launcher.h"
 #include "programs/mainmenu/MainMenu.h"
+#include "programs/teambase/TeamBase.h"
 #include "services/Ascii.h"
 
 namespace il {
@@ -12,6 +13,7 @@ const std::vector<ProgramInfo>& programTable() {
     static const std::vector<ProgramInfo> table = {
         {"TLX", runLauncher, false},
         {"TLX01", runMainMenu, true},
+        {"TLX02", runTeamBase, false},
     };
     return table;
 }
