@@ -22,9 +22,27 @@ struct TeamBaseHarness : Harness {
         store.addFolder(DriveA);
     }
 
+    // Runs TLX02 on the keys of `script`, typed one at a time: a short pause after each key
+    // lets the program take it before the next comes, as a user types, so that a long script is
+    // never cut by the keyboard's type-ahead limit.
     Run runTeamBase(std::string_view script) {
-        keys.script(script);
+        typeSlowly(script);
         return run("TLX02");
+    }
+
+    void typeSlowly(std::string_view script) {
+        std::size_t i = 0;
+        while (i < script.size()) {
+            std::size_t length = 1;
+            if (script[i] == '{' && i + 1 < script.size() && script[i + 1] != '{') {
+                length = script.find('}', i) - i + 1;
+            } else if (script[i] == '{') {
+                length = 2;
+            }
+            keys.script(script.substr(i, length));
+            keys.pause(0.001);
+            i += length;
+        }
     }
 
     std::string listBytes() const { return store.contents("data/tlx01.dat"); }
