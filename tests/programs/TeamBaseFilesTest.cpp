@@ -75,7 +75,7 @@ TEST(TeamBaseFiles, FormattingMessageChangesColoursEveryFiveToSixRecords) {
     for (Case c : {Case{5, 4, 15}, Case{6, 15, 1}, Case{10, 4, 15}, Case{19, 15, 1}}) {
         test::TeamBaseHarness h;
         test::saveLeague(h, {"TIGERS"});
-        h.store.failWritesAfter(1 + c.records, 61); // the league list's write first
+        h.store.failWritesAfter(c.records, 61);
         ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
         EXPECT_EQ(h.text(10, 20, 34), " Formatting the team file OWLS    ") << c.records;
         EXPECT_EQ(h.cell(10, 20).fg, c.fg) << c.records;
@@ -108,11 +108,13 @@ TEST(TeamBaseFiles, FailedFormattingShowsTheErrorAndTakesTheNameOutOfTheList) {
 TEST(TeamBaseFiles, DiskFullWhileFormattingLeavesThePartFileInPlace) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});
-    h.store.failWritesAfter(1 + 100, 61); // the list's write, then 100 records
+    std::string before = h.listBytes();
+    h.store.failWritesAfter(100, 61);
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
     EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 61 ");
     ASSERT_TRUE(h.exists("drivea/OWLS.TEM"));
     EXPECT_EQ(h.store.contents("drivea/OWLS.TEM").size(), 100u * 60);
+    EXPECT_EQ(h.listBytes(), before); // the name is not in the list without its file
 }
 
 TEST(TeamBaseFiles, NewTeamLeftWithoutPlayersIsRemovedWithItsFile) {

@@ -142,9 +142,11 @@ class PlayerMenu {
         tb_.ErrorContext = errorcontext::Printing;
         PrinterReadyColours colours{tb_.colours.ink(Role::Fore), tb_.colours.colour(Role::Back),
                                     PrinterReadyColours{}.title, tb_.colours.ink(Role::Laser)};
-        return askPrinterReady(
-                   sv_, tb_.LaserPrinter, [this] { tb_.stopPrinting(); }, colours)
-                   .cancelled == 0;
+        // F1 stays armed after the player menu is left: the notice relies on the program's
+        // records alone.
+        TeamBase& tb = tb_;
+        auto notice = [&tb] { tb.stopPrinting(); };
+        return askPrinterReady(sv_, tb_.LaserPrinter, notice, colours).cancelled == 0;
     }
 
     // The player list, then the choice's action on the player taken.

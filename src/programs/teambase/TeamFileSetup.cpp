@@ -112,6 +112,10 @@ void setUpNewTeamFile(TeamBase& tb) {
     TeamFile file = TeamFile::create(tb.sv.files, tb.TeamFileName,
                                      [&](int record) { showFormatting(tb, record); });
     file.close();
+    // Only a team whose file is there goes into the list: a run ended during the questions or
+    // the formatting leaves no name without its file.
+    tb.league.add(tb.TeamName);
+    tb.league.save(tb.sv.files, tb.leagueFileName);
     tb.sv.console.clear();
     tb.ErrorContext = errorcontext::Normal;
 }

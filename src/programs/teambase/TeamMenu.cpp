@@ -267,9 +267,8 @@ class TeamMenu {
             tb_.TeamDrive = check.drive;
             tb_.TeamPath = check.path;
         } else {
+            // The name goes into the league team list once its file is formatted.
             tb_.TeamFileName = teamFileName(tb_.TeamDrive, tb_.TeamPath, name);
-            tb_.league.add(name);
-            tb_.league.save(sv_.files, tb_.leagueFileName);
         }
     }
 
