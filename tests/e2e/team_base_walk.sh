@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A walk through the team data base in a real terminal: from the main menu key 2, the first
 # team of a sample league, a new player typed into the form and saved, the player found in
-# the player list, and back through the Team Menu to the main menu, which ends the system.
+# the player list and his report printed to a raw printer file, and back through the Team
+# Menu to the main menu, which ends the system.
 #
 # Usage: bash team_base_walk.sh path/to/inningledger
 set -euo pipefail
@@ -72,7 +73,7 @@ key() {
 text() { tmux -L "$SOCKET" send-keys -t walk -l "$1"; sleep 0.25; }
 
 tmux -L "$SOCKET" -f /dev/null new-session -d -s walk -x 80 -y 25 -c "$LEAGUE" \
-    "env -u INNINGLEDGER_DRIVE_B LC_ALL=C.UTF-8 INNINGLEDGER_SOUND=off '$BINARY' TLX01; echo EXIT=\$?; read -r _"
+    "env -u INNINGLEDGER_DRIVE_B LC_ALL=C.UTF-8 INNINGLEDGER_SOUND=off INNINGLEDGER_PRINTER='raw:$WORK/printer' '$BINARY' TLX01; echo EXIT=\$?; read -r _"
 
 wait_for " Inningledger Menu "
 key 2
@@ -111,6 +112,26 @@ row=$(screen | sed -n '5p')
 }
 key Escape
 wait_for " Modification Menu "
+
+# His player report, on a dot-matrix printer.
+key 4
+wait_for "Print Player"
+key Enter
+wait_for "IS YOUR PRINTER READY?"
+key Enter
+wait_for " Modification Menu "
+for ((i = 0; i < 50; i++)); do
+    [[ -s "$WORK/printer" ]] && break
+    sleep 0.1
+done
+# No middle name: its blank stays in the name.
+grep -aqF "Name : Walt  Aardvark " "$WORK/printer" || {
+    echo "FAIL: the printer file does not hold the player report" >&2
+    cat -v "$WORK/printer" >&2 || true
+    exit 1
+}
+grep -aqF " Pitcher Statistics " "$WORK/printer" || { echo "FAIL: no pitching heading printed" >&2; exit 1; }
+
 key 9
 wait_for " Team Menu  "
 key Escape
@@ -124,4 +145,4 @@ dd if="$TEAMFILE" bs=60 count=1 2>/dev/null | grep -q '^Aardvark         Walt' |
     echo "FAIL: the roster's first record does not hold the new player" >&2
     exit 1
 }
-echo "PASS: team data base walk ($FIRST: Walt Aardvark, number $NUMBER)"
+echo "PASS: team data base walk ($FIRST: Walt Aardvark, number $NUMBER, report printed)"

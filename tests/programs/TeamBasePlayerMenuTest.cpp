@@ -160,6 +160,23 @@ TEST(TeamBasePlayerMenu, EscLeavesTheListAndEnterTakesThePlayer) {
     EXPECT_EQ(take.text(4, 30, 8), "PLAYER02");
 }
 
+TEST(TeamBasePlayerMenu, AfterTheLastPlayerIsDeletedThereIsNoListToShow) {
+    MenuHarness h(numbered(1));
+    // The menu stays until it is left; with no player the list choices only beep, and the
+    // next player added gets the first block after 82.
+    ASSERT_EQ(h.runTeamBase("{Enter}3{Enter}234").end, End::KeysExhausted);
+    EXPECT_EQ(h.text(1, 56, 19), " Modification Menu ");
+    EXPECT_EQ(h.beeps(), 3);
+    MenuHarness add(numbered(1));
+    ASSERT_EQ(add.runTeamBase("{Enter}3{Enter}1" + player("40", "D", "Dunn") +
+                              test::SaveFromAnyField + LeaveFirstTime)
+                  .end,
+              End::KeysExhausted);
+    TeamFile owls = add.owls();
+    ASSERT_EQ(owls.rosterCount(), 1);
+    EXPECT_EQ(owls.roster()[0].blockStart(), 87);
+}
+
 TEST(TeamBasePlayerMenu, AFullRosterTakesNoMorePlayers) {
     MenuHarness h(numbered(80));
     ASSERT_EQ(h.runTeamBase("{Enter}1").end, End::KeysExhausted);
