@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,31 @@ TEST(TeamBaseMenu, SelectionMovesAndBeepsLikeTheListScreen) {
     ASSERT_EQ(edge.runTeamBase("{Up}{Left}{Right}{Right}x{F2}").end, End::KeysExhausted);
     EXPECT_EQ(edge.beeps(), 5);
     EXPECT_EQ(edge.text(6, 29, 14), "CLUB16        ");
+}
+
+TEST(TeamBaseMenu, AnEmptyLeagueHasNoTeamToChoose) {
+    test::TeamBaseHarness h;
+    test::saveLeagueList(h, {});
+    ASSERT_EQ(h.runTeamBase("{Enter}").end, End::KeysExhausted);
+    EXPECT_EQ(h.beeps(), 1);
+    EXPECT_EQ(h.text(1, 34, 12), " Team Menu  ");
+    EXPECT_EQ(h.text(6, 29, 14), std::string(14, ' '));
+}
+
+TEST(TeamBaseMenu, AFullLeagueTakesNoNewTeam) {
+    test::TeamBaseHarness h;
+    std::vector<std::string> names;
+    for (int i = 1; i <= 99; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "T%03d", i);
+        names.push_back(name);
+    }
+    test::saveLeagueList(h, names);
+    std::string before = h.listBytes();
+    ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
+    EXPECT_EQ(h.text(23, 31, 16), "ERROR CODE => 9 ");
+    EXPECT_EQ(h.listBytes(), before);
+    EXPECT_FALSE(h.exists("drivea/OWLS.TEM"));
 }
 
 TEST(TeamBaseMenu, ChoosingATeamOpensItsPlayerMenu) {

@@ -19,6 +19,8 @@ namespace {
 
 using namespace formscreen;
 
+static_assert(!TeamBase::SplitStatistics, "the form neither shows nor visits the split lines");
+
 constexpr int RosterNumberWidth = 2;
 constexpr int LastNameWidth = 17;
 

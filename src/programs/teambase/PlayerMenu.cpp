@@ -55,7 +55,7 @@ class PlayerMenu {
         if (tb_.roster.count() >= 1) {
             menuLoop();
         }
-        image_ = TeamFileImage();
+        image_ = TeamFileImage(); // everything it changed is on the disk
         tb_.PlayerMenuChoice = 0;
     }
 

@@ -31,16 +31,20 @@ void Roster::load(std::vector<RosterEntry> players) {
     entries_.push_back(RosterEntry::endMarker());
 }
 
-RosterEntry& Roster::at(int position) {
+std::size_t Roster::indexOf(int position) const {
     if (position < 1 || position > static_cast<int>(entries_.size())) {
         throw RuntimeError(err::BadRecordNumber,
                            "roster position " + std::to_string(position) + " is not held");
     }
-    return entries_[static_cast<std::size_t>(position - 1)];
+    return static_cast<std::size_t>(position - 1);
+}
+
+RosterEntry& Roster::at(int position) {
+    return entries_[indexOf(position)];
 }
 
 const RosterEntry& Roster::at(int position) const {
-    return const_cast<Roster*>(this)->at(position);
+    return entries_[indexOf(position)];
 }
 
 int Roster::highestBlockPosition() const {

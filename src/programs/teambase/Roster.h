@@ -62,6 +62,8 @@ class Roster {
     void writeTo(TeamFileImage& image) const;
 
   private:
+    std::size_t indexOf(int position) const;
+
     std::vector<RosterEntry> entries_; // position p is element p - 1
     int count_ = 0;
 };

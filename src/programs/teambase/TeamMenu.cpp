@@ -14,6 +14,7 @@
 #include "services/Ascii.h"
 #include "services/Clock.h"
 #include "services/Console.h"
+#include "services/Errors.h"
 #include "services/Keyboard.h"
 #include "services/Sound.h"
 
@@ -267,7 +268,11 @@ class TeamMenu {
             tb_.TeamDrive = check.drive;
             tb_.TeamPath = check.path;
         } else {
-            // The name goes into the league team list once its file is formatted.
+            // The name goes into the league team list once its file is formatted; a full list
+            // is refused before any file is made.
+            if (tb_.league.isFull()) {
+                throw RuntimeError(LeagueTeamList::FullError, "the league team list is full");
+            }
             tb_.TeamFileName = teamFileName(tb_.TeamDrive, tb_.TeamPath, name);
         }
     }
