@@ -304,6 +304,19 @@ TEST(TeamBaseReports, F1AfterTheReports) {
     EXPECT_EQ(player.beeps(), 1);
 }
 
+TEST(TeamBaseReports, APrinterFailureShowsItsErrorAndReturnsToTheMainMenu) {
+    ReportHarness h(owls());
+    h.printed.failWith = 27; // out of paper
+    ASSERT_EQ(h.runTeamBase("{Enter}5{Enter}").end, End::KeysExhausted);
+    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 27 ");
+    ReportHarness esc(owls());
+    esc.printed.failWith = 27;
+    auto run = esc.runTeamBase("{Enter}4{Enter}{Enter}{Esc}");
+    EXPECT_EQ(run.end, End::HandOver);
+    EXPECT_EQ(run.handedTo, "TLX01");
+    EXPECT_TRUE(esc.exists("data/OWLS.TEM"));
+}
+
 TEST(TeamBaseReports, ReportNames) {
     EXPECT_EQ(reportName("John        ", "Q      ", "Smith            "), "John Q Smith ");
     EXPECT_EQ(teamReportName("John        ", "Q      ", "Smith            "),
