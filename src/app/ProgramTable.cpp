@@ -8,6 +8,7 @@
 #include "programs/launcher/Launcher.h"
 #include "programs/mainmenu/MainMenu.h"
 #include "programs/season/SeasonUpdate.h"
+#include "programs/teambase/TeamBase.h"
 #include "programs/updatehub/UpdateHub.h"
 #include "services/Ascii.h"
 
@@ -17,6 +18,7 @@ const std::vector<ProgramInfo>& programTable() {
     static const std::vector<ProgramInfo> table = {
         {"TLX", runLauncher, false},
         {"TLX01", runMainMenu, true},
+        {"TLX02", runTeamBase, false},
         {"TLX03", runUpdateHub, true},
         {"TLX04", runTeamUpdate, true},
         {"TLX05", runBatterEntry, true},

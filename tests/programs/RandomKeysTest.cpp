@@ -57,7 +57,8 @@ TEST(RandomKeys, LauncherAndMainMenuSurviveAndLeaveTheFilesAlone) {
                 h.keys.pause(0.5);
             }
         }
-        // Programs this build lacks stand for a round trip back to the main menu, and the end
+        // Programs this build lacks, and the team data base (which changes the files and has
+        // random runs of its own), stand for a round trip back to the main menu, and the end
         // of the system for a new start, so that every key is used.
         std::string program = "TLX";
         int runs = 0;
@@ -68,8 +69,9 @@ TEST(RandomKeys, LauncherAndMainMenuSurviveAndLeaveTheFilesAlone) {
                 break;
             }
             ++ends[run.end == End::HandOver ? run.handedTo : "end"];
-            program =
-                run.end == End::HandOver && findProgram(run.handedTo) ? run.handedTo : "TLX01";
+            bool follow =
+                run.end == End::HandOver && findProgram(run.handedTo) && run.handedTo != "TLX02";
+            program = follow ? run.handedTo : "TLX01";
         }
         EXPECT_LT(runs, 5000) << "seed " << seed << " never used up its keys";
         EXPECT_GT(ends["TLX03"] + ends["TLX02"] + ends["end"], 0) << "seed " << seed;

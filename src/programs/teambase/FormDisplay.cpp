@@ -1,0 +1,88 @@
+#include "programs/teambase/FormDisplay.h"
+
+#include <span>
+#include <string>
+
+#include "programs/teambase/PlayerFormScreen.h"
+#include "programs/teambase/TeamBase.h"
+#include "services/Console.h"
+#include "services/Errors.h"
+
+namespace il {
+
+namespace {
+
+std::span<const std::string_view> choices(int number) {
+    switch (number) {
+    case field::Save:
+    case field::Menu:
+        return formscreen::YesNoChoices;
+    case field::Bats:
+        return formscreen::BatsChoices;
+    case field::Throws:
+        return formscreen::ThrowsChoices;
+    default:
+        noMatchingCase("the choice lists of the player form");
+    }
+}
+
+} // namespace
+
+void showStoredText(TeamBase& tb, int number) {
+    const FieldSpec& spec = fieldSpec(number);
+    const std::string& text = tb.fields[static_cast<std::size_t>(number)];
+    Console& con = tb.sv.console;
+    con.moveTo(spec.row, spec.first);
+    if (text.empty()) {
+        tb.use(Role::Fore, Role::BlankField);
+        con.writeRepeated(' ', spec.width());
+    } else {
+        tb.use(Role::ValueFore, Role::ValueBack);
+        con.write(fitLeft(text, spec.width()));
+    }
+}
+
+void blankField(TeamBase& tb, int number) {
+    const FieldSpec& spec = fieldSpec(number);
+    Console& con = tb.sv.console;
+    int row = con.cursorRow();
+    int column = con.cursorColumn();
+    tb.use(Role::ValueFore, Role::ValueBack);
+    con.moveTo(spec.row, spec.first);
+    con.writeRepeated(' ', spec.width());
+    con.moveTo(row, column);
+}
+
+void clearMessageRows(TeamBase& tb) {
+    Console& con = tb.sv.console;
+    tb.use(Role::Black, Role::Black);
+    for (int r = 0; r < formscreen::MessageRows; ++r) {
+        con.moveTo(formscreen::FirstMessageRow + r, 1);
+        con.writeRepeated(' ', formscreen::MessageWidth);
+    }
+}
+
+int choiceCount(int number) {
+    return static_cast<int>(choices(number).size());
+}
+
+std::string_view choiceText(int number, int position) {
+    return choices(number)[static_cast<std::size_t>(position - 1)];
+}
+
+int& choicePosition(ChoicePositions& positions, int number) {
+    switch (number) {
+    case field::Save:
+        return positions.SaveChoice;
+    case field::Menu:
+        return positions.MenuChoice;
+    case field::Bats:
+        return positions.BatsChoice;
+    case field::Throws:
+        return positions.ThrowsChoice;
+    default:
+        noMatchingCase("the choice fields of the player form");
+    }
+}
+
+} // namespace il

@@ -1,0 +1,115 @@
+#include "programs/teambase/TeamBase.h"
+
+#include <string>
+
+#include "common/MenuBox.h"
+#include "programs/teambase/NoticeScreen.h"
+#include "programs/teambase/PlayerMenu.h"
+#include "programs/teambase/TeamFileSetup.h"
+#include "programs/teambase/TeamMenu.h"
+#include "services/Console.h"
+#include "services/Errors.h"
+#include "services/Keyboard.h"
+#include "services/Printer.h"
+
+namespace il {
+
+namespace {
+
+using namespace noticescreen;
+
+constexpr std::string_view MainMenu = "TLX01";
+
+void drawNoticeBox(TeamBase& tb) {
+    drawMenuBox(tb.sv.console, tb.colours.ink(Role::Fore), tb.colours.colour(Role::Back),
+                NoticeBox.top, NoticeBox.left, NoticeBox.bottom, NoticeBox.right);
+}
+
+void waitFor(TeamBase& tb, Key wanted) {
+    while (tb.sv.keyboard.waitKey() != wanted) {
+    }
+}
+
+// Everything closed; back to the main menu.
+[[noreturn]] void leaveTeamBase(TeamBase& tb) {
+    tb.sv.keyboard.untrapF1();
+    tb.sv.printer.close();
+    handOver(std::string(MainMenu));
+}
+
+// F1 while a report prints, or at any time after the printer-ready dialog armed it.
+[[noreturn]] void printingInterrupted(TeamBase& tb) {
+    tb.sv.keyboard.untrapF1();
+    // Without an open printer this fails, and the error handler takes over.
+    for (std::string_view code : StopPrinterCodes) {
+        tb.sv.printer.write(code);
+    }
+    Console& con = tb.sv.console;
+    drawNoticeBox(tb);
+    writeAt(con, PrintingInterrupted);
+    con.moveTo(InterruptedBlankRow, BlankColumn);
+    con.writeRepeated(' ', BlankWidth);
+    con.setCursor(false);
+    writeAt(con, Continue);
+    waitFor(tb, keys::Space);
+    leaveTeamBase(tb);
+}
+
+[[noreturn]] void runTimeError(TeamBase& tb, int number) {
+    tb.sv.keyboard.untrapF1();
+    Console& con = tb.sv.console;
+    tb.use(Role::Fore, Role::Black);
+    con.setCursor(false);
+    drawNoticeBox(tb);
+    con.moveTo(ErrorBlankRow, BlankColumn);
+    con.writeRepeated(' ', BlankWidth);
+    writeAt(con, ErrorCode);
+    con.writeInt(number);
+    writeAt(con, BackToMenu);
+    if (tb.ErrorContext == errorcontext::Formatting) {
+        // The new name goes out of the list again; the half-formatted file stays.
+        tb.roster.markForRemoval();
+        try {
+            removeTeamIfMarked(tb);
+        } catch (const RuntimeError&) {
+            // The error on the screen is the one that matters; the list stays as it was.
+        }
+    }
+    waitFor(tb, keys::Esc);
+    leaveTeamBase(tb);
+}
+
+} // namespace
+
+void TeamBase::use(Role fg, Role bg) const {
+    colours.use(sv.console, fg, bg);
+}
+
+void TeamBase::stopPrinting() {
+    printingInterrupted(*this);
+}
+
+void TeamBase::armStopPrinting() {
+    sv.keyboard.trapF1([this] { stopPrinting(); });
+}
+
+void runTeamBase(ProgramContext& ctx) {
+    TeamBase tb(ctx.sv);
+    tb.Monochrome = 0;
+    tb.applyColourScheme();
+    try {
+        tb.TeamMenuMode = teammenu::NewTeam;
+        while (tb.TeamMenuMode != teammenu::Leave) {
+            showTeamMenu(tb);
+            if (tb.TeamMenuMode != teammenu::Leave) {
+                runPlayerMenu(tb);
+                removeTeamIfMarked(tb);
+            }
+        }
+    } catch (const RuntimeError& e) {
+        runTimeError(tb, e.number());
+    }
+    leaveTeamBase(tb);
+}
+
+} // namespace il

@@ -1,0 +1,124 @@
+#include "programs/teambase/TeamFileImage.h"
+
+#include "data/TeamFile.h"
+#include "services/Errors.h"
+#include "services/Files.h"
+
+namespace il {
+
+namespace {
+
+constexpr auto RecordLength = static_cast<std::size_t>(TeamRecordLength);
+
+[[noreturn]] void refuse(const std::string& file, const std::string& why) {
+    throw RuntimeError(err::BadRecordNumber, "invalid team file " + file + ": " + why);
+}
+
+} // namespace
+
+TeamFileImage TeamFileImage::load(Files& files, std::string_view name) {
+    TeamFileImage image(std::string(name), files.readWhole(name));
+    if (image.recordCount() < TeamFile::RosterRecords) {
+        refuse(image.name_,
+               "shorter than its " + std::to_string(TeamFile::RosterRecords) + " roster records");
+    }
+    image.roster(); // refuses a roster without its end
+    return image;
+}
+
+int TeamFileImage::recordCount() const {
+    return static_cast<int>(bytes_.size() / RecordLength);
+}
+
+std::string_view TeamFileImage::rawRecord(int number) const {
+    std::string_view all(bytes_);
+    auto offset = static_cast<std::size_t>(number - 1) * RecordLength;
+    if (number < 1 || offset >= all.size()) {
+        return {};
+    }
+    return all.substr(offset, RecordLength);
+}
+
+void TeamFileImage::putRecord(int number, std::string_view bytes) {
+    if (number < 1) {
+        throw RuntimeError(err::BadRecordNumber, "bad record number " + std::to_string(number));
+    }
+    auto offset = static_cast<std::size_t>(number - 1) * RecordLength;
+    if (bytes_.size() < offset + RecordLength) {
+        bytes_.resize(offset + RecordLength, ' '); // the records between come out blank
+    }
+    std::string record(RecordLength, ' ');
+    record.replace(0, std::min(bytes.size(), RecordLength), bytes.substr(0, RecordLength));
+    bytes_.replace(offset, RecordLength, record);
+}
+
+std::vector<RosterEntry> TeamFileImage::roster() const {
+    std::vector<RosterEntry> entries;
+    for (int slot = 1; slot <= TeamFile::RosterRecords; ++slot) {
+        RosterEntry entry = rosterEntry(slot);
+        if (entry.isEndMarker()) {
+            return entries;
+        }
+        entries.push_back(std::move(entry));
+    }
+    refuse(name_, "no end of roster in records 1 to " + std::to_string(TeamFile::RosterRecords));
+}
+
+RosterEntry TeamFileImage::rosterEntry(int slot) const {
+    return decode<RosterEntry>(rawRecord(slot));
+}
+
+void TeamFileImage::setRosterEntry(int slot, const RosterEntry& entry) {
+    if (slot < 1 || slot > TeamFile::RosterRecords) {
+        throw RuntimeError(err::BadRecordNumber,
+                           "record " + std::to_string(slot) + " is not a roster record");
+    }
+    putRecord(slot, encode(entry));
+}
+
+void TeamFileImage::checkBlockRecords(int first, int count, bool reading) const {
+    if (first < TeamFile::FirstBlockRecord) {
+        refuse(name_, "player block at record " + std::to_string(first) + ", below record " +
+                          std::to_string(TeamFile::FirstBlockRecord));
+    }
+    if (reading && first + count - 1 > recordCount()) {
+        refuse(name_, "player block at record " + std::to_string(first) +
+                          " lies past the end of the file");
+    }
+}
+
+PlayerBlock TeamFileImage::block(int record) const {
+    checkBlockRecords(record, PlayerBlock::Records, true);
+    PlayerBlock block;
+    block.header = decode<PlayerHeader>(rawRecord(record));
+    block.batting = decode<BattingTotals>(rawRecord(record + 1));
+    block.vsRight = decode<BattingVsRight>(rawRecord(record + 2));
+    block.vsLeft = decode<BattingVsLeft>(rawRecord(record + 3));
+    block.pitching = decode<PitchingTotals>(rawRecord(record + 4));
+    return block;
+}
+
+void TeamFileImage::setBlock(int record, const PlayerBlock& block) {
+    checkBlockRecords(record, PlayerBlock::Records, false);
+    putRecord(record, encode(block.header));
+    putRecord(record + 1, encode(block.batting));
+    putRecord(record + 2, encode(block.vsRight));
+    putRecord(record + 3, encode(block.vsLeft));
+    putRecord(record + 4, encode(block.pitching));
+}
+
+std::string TeamFileImage::record(int number) const {
+    checkBlockRecords(number, 1, true);
+    return std::string(rawRecord(number));
+}
+
+void TeamFileImage::setRecord(int number, std::string_view bytes) {
+    checkBlockRecords(number, 1, false);
+    putRecord(number, bytes);
+}
+
+void TeamFileImage::save(Files& files) const {
+    files.replaceWhole(name_, bytes_);
+}
+
+} // namespace il

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/TeamRecords.h"
+
+namespace il {
+
+class Files;
+
+// A team file as the team data base changes it: read whole, changed record by record, and
+// put back whole with the atomic replace, so that a save leaves the file either as it was or
+// as it is after the save, never half-written.
+//
+// The old program kept the file open on six handles, one for each record kind (roster
+// entries, player header, season batting, batting against right- and left-handed pitchers,
+// pitching); here each record kind is read and written through its own view of the one image.
+// The player at block R uses records R to R+4.
+class TeamFileImage {
+  public:
+    // No file yet: an image without records.
+    TeamFileImage() = default;
+    // Reads the team file `name`. Refused with RuntimeError: an absent file (53), a file
+    // shorter than its 81 roster records or without an end of roster in them (63).
+    static TeamFileImage load(Files& files, std::string_view name);
+
+    const std::string& name() const { return name_; }
+
+    // The roster entries before the end marker, in list order.
+    std::vector<RosterEntry> roster() const;
+    RosterEntry rosterEntry(int slot) const;
+    void setRosterEntry(int slot, const RosterEntry& entry);
+
+    // The five records from `record` on (82 or later; refused with 63 below that or past the
+    // end of the file).
+    PlayerBlock block(int record) const;
+    void setBlock(int record, const PlayerBlock& block);
+    // One block record's bytes, moved as they stand.
+    std::string record(int number) const;
+    void setRecord(int number, std::string_view bytes);
+
+    // Puts the image back in place of the file, whole.
+    void save(Files& files) const;
+
+    int recordCount() const;
+    const std::string& bytes() const { return bytes_; }
+
+  private:
+    TeamFileImage(std::string name, std::string bytes)
+        : name_(std::move(name)), bytes_(std::move(bytes)) {}
+    std::string_view rawRecord(int number) const;
+    void putRecord(int number, std::string_view bytes);
+    void checkBlockRecords(int first, int count, bool reading) const;
+
+    std::string name_;
+    std::string bytes_;
+};
+
+} // namespace il

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "common/ScreenText.h"
+
+// The questions for the place of a new team file, and the formatting message.
+namespace il::setupscreen {
+
+// Centred on the screen: the column is half of what the longest line leaves free, rounded.
+inline constexpr int ScreenWidth = 80;
+inline constexpr int QuestionWidth = 57;
+inline constexpr int FirstQuestionRow = 5;
+inline constexpr std::array<std::string_view, 4> Questions = {
+    " The name you have entered is new. A team with this name ",
+    " will be entered into your Team Data Base. ",
+    " On which disk drive is your Team Disk located? ",
+    " (A,B,C,D,E,F,G) => ",
+};
+inline constexpr std::string_view DriveLetters = "ABCDEFGabcdefg";
+
+inline constexpr ScreenText SubdirectoryQuestion{11, 18, "Is there a subdirectory path? "};
+inline constexpr std::array<ScreenText, 2> PathPrompt = {{
+    {12, 18, "Enter in the subdirectory path using "},
+    {13, 18, "this form: \\ddd\\ "},
+}};
+inline constexpr std::string_view PathLinePrompt = " ";
+
+// " The " + base + " Team File will be placed " centred on row 14, then the place below it.
+inline constexpr int PlaceRow = 14;
+inline constexpr std::string_view PlaceLead = " The ";
+inline constexpr std::string_view PlaceTail = " Team File will be placed ";
+inline constexpr std::string_view OnThe = " on the ";
+inline constexpr std::string_view DriveWord = " drive. ";
+
+inline constexpr ScreenText ReadyQuestion{16, 18, "Is the requested drive ready "};
+
+// Written after every record; its colours change every five to six records.
+inline constexpr ScreenText Formatting{10, 20, " Formatting the team file "};
+inline constexpr int FlickerPeriod = 10;
+inline constexpr int FlickerWarningUpTo = 5; // record number mod 10 up to this: warning colours
+
+} // namespace il::setupscreen

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "programs/TeamBaseFixture.h"
+
+namespace il {
+namespace {
+
+using End = test::Harness::Run::End;
+
+std::string record(const std::string& bytes, int n) {
+    return bytes.substr(static_cast<std::size_t>(n - 1) * 60, 60);
+}
+
+TEST(TeamBaseFiles, NewTeamFileIsFormattedWithItsRosterRecordsMarked) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
+    ASSERT_TRUE(h.exists("drivea/OWLS.TEM"));
+    const std::string& bytes = h.store.contents("drivea/OWLS.TEM");
+    ASSERT_EQ(bytes.size(), 481u * 60);
+    for (int n : {1, 2, 80, 81}) {
+        EXPECT_EQ(record(bytes, n).substr(0, 17), "zzzz             ") << n;
+    }
+    for (int n : {82, 87, 300, 481}) {
+        EXPECT_EQ(record(bytes, n).substr(0, 17), std::string(17, ' ')) << n;
+    }
+    EXPECT_EQ(h.team("A:\\OWLS    .TEM").rosterCount(), 0);
+}
+
+TEST(TeamBaseFiles, DriveQuestionsPlaceTheFileAndAskAgainWhenTheDriveIsNotReady) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    h.store.addFolder("drivea/TEAMS");
+    // Drive a, a subdirectory typed without backslashes, not ready: the questions again.
+    ASSERT_EQ(h.runTeamBase("{Tab}OWLS{Enter}xaYTEAMS{Enter}N").end, End::KeysExhausted);
+    EXPECT_EQ(h.text(5, 12, 57), " The name you have entered is new. A team with this name ");
+    EXPECT_EQ(h.text(6, 12, 43), " will be entered into your Team Data Base. ");
+    EXPECT_EQ(h.text(7, 12, 48), " On which disk drive is your Team Disk located? ");
+    EXPECT_EQ(h.text(8, 12, 20), " (A,B,C,D,E,F,G) => ");
+    EXPECT_EQ(h.text(14, 1, 80), std::string(1, '\xBA') + std::string(78, ' ') + '\xBA');
+    EXPECT_EQ(h.cell(1, 1).ch, 201);
+    EXPECT_EQ(h.beeps(), 1); // the x
+    EXPECT_FALSE(h.exists("drivea/TEAMS/OWLS.TEM"));
+
+    test::TeamBaseHarness placed;
+    test::saveLeague(placed, {"TIGERS"});
+    placed.store.addFolder("drivea/TEAMS");
+    ASSERT_EQ(placed.runTeamBase("{Tab}OWLS{Enter}aYTEAMS{Enter}").end, End::KeysExhausted);
+    EXPECT_EQ(placed.text(8, 32, 2), "A:");
+    EXPECT_EQ(placed.text(11, 18, 44), "Is there a subdirectory path?  (Y or N) => Y");
+    EXPECT_EQ(placed.text(13, 18, 19), "this form: \\ddd\\ A:");
+    EXPECT_EQ(placed.text(14, 20, 39), " The OWLS     Team File will be placed ");
+    EXPECT_EQ(placed.text(15, 20, 25), " on the A:\\TEAMS\\ drive. ");
+    EXPECT_EQ(placed.text(16, 18, 29), "Is the requested drive ready ");
+}
+
+TEST(TeamBaseFiles, PlacedFileAfterTheQuestions) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    h.store.addFolder("drivea/TEAMS");
+    ASSERT_EQ(h.runTeamBase("{Tab}OWLS{Enter}aY\\TEAMS{Enter}Y").end, End::KeysExhausted);
+    EXPECT_TRUE(h.exists("drivea/TEAMS/OWLS.TEM"));
+    EXPECT_EQ(h.text(2, 1, 18), " Player Data Form ");
+}
+
+TEST(TeamBaseFiles, FormattingMessageChangesColoursEveryFiveToSixRecords) {
+    struct Case {
+        int records; // written before the disk fails
+        int fg, bg;
+    };
+    // The message stands as the last good record left it.
+    for (Case c : {Case{5, 4, 15}, Case{6, 15, 1}, Case{10, 4, 15}, Case{19, 15, 1}}) {
+        test::TeamBaseHarness h;
+        test::saveLeague(h, {"TIGERS"});
+        h.store.failWritesAfter(c.records, 61);
+        ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
+        EXPECT_EQ(h.text(10, 20, 34), " Formatting the team file OWLS    ") << c.records;
+        EXPECT_EQ(h.cell(10, 20).fg, c.fg) << c.records;
+        EXPECT_EQ(h.cell(10, 20).bg, c.bg) << c.records;
+    }
+}
+
+TEST(TeamBaseFiles, FailedFormattingShowsTheErrorAndTakesTheNameOutOfTheList) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    std::string before = h.listBytes();
+    // Drive C is not ready: the file cannot be created.
+    ASSERT_EQ(h.runTeamBase("{Tab}c:owls{Enter}").end, End::KeysExhausted);
+    EXPECT_EQ(h.text(23, 24, 33), "       ERROR CODE => 71          ");
+    EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+    EXPECT_EQ(h.cell(22, 22).ch, 201);
+    EXPECT_EQ(h.cell(25, 58).ch, 188);
+    EXPECT_EQ(h.cell(23, 31).fg, 15);
+    EXPECT_EQ(h.cell(23, 31).bg, 1);
+    EXPECT_EQ(h.listBytes(), before);
+
+    // Only Esc leaves the notice, for the main menu.
+    test::TeamBaseHarness esc;
+    test::saveLeague(esc, {"TIGERS"});
+    auto run = esc.runTeamBase("{Tab}c:owls{Enter}xY{Enter}{Esc}");
+    EXPECT_EQ(run.end, End::HandOver);
+    EXPECT_EQ(run.handedTo, "TLX01");
+}
+
+TEST(TeamBaseFiles, DiskFullWhileFormattingLeavesThePartFileInPlace) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    std::string before = h.listBytes();
+    h.store.failWritesAfter(100, 61);
+    ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
+    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 61 ");
+    ASSERT_TRUE(h.exists("drivea/OWLS.TEM"));
+    EXPECT_EQ(h.store.contents("drivea/OWLS.TEM").size(), 100u * 60);
+    EXPECT_EQ(h.listBytes(), before); // the name is not in the list without its file
+}
+
+TEST(TeamBaseFiles, NewTeamLeftWithoutPlayersIsRemovedWithItsFile) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    std::string before = h.listBytes();
+    ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + test::LeaveFormFromAnyField).end,
+              End::KeysExhausted);
+    EXPECT_EQ(h.listBytes(), before);
+    EXPECT_FALSE(h.exists("drivea/OWLS.TEM"));
+    EXPECT_EQ(h.text(1, 34, 12), " Team Menu  ");
+}
+
+TEST(TeamBaseFiles, DeletingTheLastPlayerRemovesTheTeam) {
+    test::TeamBaseHarness h;
+    test::saveLeagueList(h, {"OWLS", "TIGERS"});
+    test::TeamBuilder("OWLS").player("Smith", "John", "7").save(h);
+    ASSERT_EQ(h.runTeamBase("{Enter}3{Enter}9").end, End::KeysExhausted);
+    EXPECT_EQ(h.leagueNames(), std::vector<std::string>{"TIGERS        "});
+    EXPECT_FALSE(h.exists("data/OWLS.TEM"));
+}
+
+TEST(TeamBaseFiles, DeleteTeamAsksFirstThenRemovesTheTeam) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"OWLS", "TIGERS"});
+    ASSERT_EQ(h.runTeamBase("{Enter}Z").end, End::KeysExhausted);
+    EXPECT_EQ(h.text(8, 12, 49), "The DELETE TEAM option deletes the team file from");
+    EXPECT_EQ(h.text(9, 12, 46), "your disk drive and also removes the team from");
+    EXPECT_EQ(h.text(10, 12, 30), "your Team Data Base directory.");
+    EXPECT_EQ(h.text(11, 12, 56), "Are you sure you want to DELETE this team?  (Y or N) => ");
+    EXPECT_EQ(h.cell(11, 12).fg, 7);
+    EXPECT_EQ(h.cell(11, 12).bg, 4);
+    EXPECT_EQ(h.cell(6, 8).ch, 201);
+    EXPECT_EQ(h.cell(14, 70).ch, 188);
+
+    test::TeamBaseHarness no;
+    test::saveLeague(no, {"OWLS", "TIGERS"});
+    ASSERT_EQ(no.runTeamBase("{Enter}Zn").end, End::KeysExhausted);
+    EXPECT_EQ(no.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TRUE(no.exists("data/OWLS.TEM"));
+
+    test::TeamBaseHarness yes;
+    test::saveLeague(yes, {"OWLS", "TIGERS"});
+    ASSERT_EQ(yes.runTeamBase("{Enter}zy").end, End::KeysExhausted);
+    EXPECT_EQ(yes.leagueNames(), std::vector<std::string>{"TIGERS        "});
+    EXPECT_FALSE(yes.exists("data/OWLS.TEM"));
+    EXPECT_EQ(yes.text(1, 34, 12), " Team Menu  ");
+}
+
+TEST(TeamBaseFiles, DeleteTeamIsWholeWhenTheListCannotBeWritten) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"OWLS", "TIGERS"});
+    std::string list = h.listBytes();
+    std::string team = h.store.contents("data/OWLS.TEM");
+    h.store.failWritesAfter(0, 61);
+    ASSERT_EQ(h.runTeamBase("{Enter}zy").end, End::KeysExhausted);
+    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 61 ");
+    h.store.failWritesAfter(-1, 0);
+    EXPECT_EQ(h.listBytes(), list);
+    ASSERT_TRUE(h.exists("data/OWLS.TEM"));
+    EXPECT_EQ(h.store.contents("data/OWLS.TEM"), team);
+}
+
+} // namespace
+} // namespace il
