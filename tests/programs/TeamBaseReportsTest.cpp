@@ -73,14 +73,14 @@ TEST(TeamBaseReports, PlayerReportOnALaserPrinter) {
         BoldOff + " Bats L     Throws R     Position Shortstop              Number 12",
         BoldOff + " Fielding Errors    3 Put outs  120 Assists  250 Fielding Average  992",
         BoldOn + " Batter Year to Date Statistics " + blanks(23) + " OBP  374 SLG  500",
-        // The heading and the underline codes fill the 90 columns: the bold-off code and the
-        // line of figures go on the next line.
-        UnderOn + BoldOn + BattingHeading + UnderOff,
-        BoldOff + line7,
+        // Control codes take no column of the line width, so each heading stays on its line
+        // with its codes, and its figures follow on the next.
+        UnderOn + BoldOn + BattingHeading + UnderOff + BoldOff,
+        line7,
         " ",
         BoldOn + " Pitcher Statistics ",
-        UnderOn + BoldOn + "  " + PitchingHeading,
-        UnderOff + BoldOff + line16,
+        UnderOn + BoldOn + "  " + PitchingHeading + UnderOff + BoldOff,
+        line16,
         " ",
         "\x0c" + Normal + UnderOff,
     };
