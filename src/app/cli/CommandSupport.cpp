@@ -24,7 +24,8 @@ std::string trimmedUpper(std::string s) {
 
 std::optional<CommandLine> parseCommandLine(const std::string& command,
                                             const std::vector<std::string>& args,
-                                            const std::vector<std::string>& flags) {
+                                            const std::vector<std::string>& flags,
+                                            const std::vector<std::string>& options) {
     CommandLine line;
     line.command = command;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -37,6 +38,12 @@ std::optional<CommandLine> parseCommandLine(const std::string& command,
                 return std::nullopt;
             }
             line.folder = args[++i];
+        } else if (std::find(options.begin(), options.end(), a) != options.end()) {
+            if (i + 1 == args.size()) {
+                complain(line, a + " needs a value");
+                return std::nullopt;
+            }
+            line.values[a] = args[++i];
         } else if (std::find(flags.begin(), flags.end(), a) != flags.end()) {
             line.flags.push_back(a);
         } else if (a.size() > 1 && a[0] == '-') {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,16 +14,19 @@ class Files;
 struct CommandLine {
     std::string command;
     std::string folder = ".";
-    std::vector<std::string> flags;      // "--yes" and the like, as given
-    std::vector<std::string> positional; // everything else, in order
+    std::vector<std::string> flags;            // "--yes" and the like, as given
+    std::map<std::string, std::string> values; // "--output FILE" and the like
+    std::vector<std::string> positional;       // everything else, in order
     bool help = false;
 };
 
-// Splits `args` (after the command's name). `flags` lists the flags the command takes;
-// "--folder DIR" is always taken. A bad argument prints a message and gives nothing.
+// Splits `args` (after the command's name). `flags` lists the flags the command takes and
+// `options` those that take a value; "--folder DIR" is always taken. A bad argument prints a
+// message and gives nothing.
 std::optional<CommandLine> parseCommandLine(const std::string& command,
                                             const std::vector<std::string>& args,
-                                            const std::vector<std::string>& flags);
+                                            const std::vector<std::string>& flags,
+                                            const std::vector<std::string>& options = {});
 
 bool hasFlag(const CommandLine& line, const std::string& flag);
 

@@ -26,6 +26,10 @@ int gamesCommand(const std::vector<std::string>& args);
 int removeGameCommand(const std::vector<std::string>& args);
 int rebuildCommand(const std::vector<std::string>& args);
 
+// "export [--folder DIR] [--output FILE] [--table T] [--format F] TEAM...": season tables as
+// CSV or JSON for spreadsheets.
+int exportCommand(const std::vector<std::string>& args);
+
 // TLX, TLX01 ... TLX07 (any case), whether or not this build holds them.
 bool isSystemProgramName(const std::string& name);
 

@@ -102,6 +102,8 @@ void printHelp() {
         "       inningledger sample [FOLDER]\n"
         "       inningledger check [--folder DIR]\n"
         "       inningledger restore [--folder DIR] [--yes] TEAM\n"
+        "       inningledger export [--folder DIR] [--output FILE] [--table batting|pitching]\n"
+        "                          [--format csv|json] [TEAM...]\n"
         "       inningledger games|rebuild [--folder DIR] TEAM\n"
         "       inningledger remove-game [--folder DIR] TEAM N\n"
         "\n"
@@ -115,6 +117,7 @@ void printHelp() {
         "  check [--folder DIR]  report problems in the league's files (writes nothing)\n"
         "  restore [--folder DIR] [--yes] TEAM  put back TEAM's file from before the last\n"
         "                   season update\n"
+        "  export ...       season tables as CSV or JSON (see export --help)\n"
         "  games [--folder DIR] TEAM  list the games in TEAM's journal\n"
         "  remove-game [--folder DIR] TEAM N  take game N out of TEAM's season totals\n"
         "  rebuild [--folder DIR] TEAM  work TEAM's season totals out from its journal\n"
@@ -158,6 +161,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "restore") {
         return restoreCommand({args.begin() + 1, args.end()});
+    }
+    if (cmd == "export") {
+        return exportCommand({args.begin() + 1, args.end()});
     }
     if (cmd == "games") {
         return gamesCommand({args.begin() + 1, args.end()});

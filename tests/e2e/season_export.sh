@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# "inningledger export" on the sample league: the CSV read back with Python's csv module, its
+# figures worked out again from its own counts by the team data base's rules, the JSON form
+# holding the same rows, one team alone, and bad usage.
+#
+# Usage: bash season_export.sh path/to/inningledger
+BIN=${1:-}
+source "$(dirname "$0")/terminal_tmux.bash"
+command -v python3 >/dev/null || fail "python3 is needed for this test"
+
+"$BIN" sample "$WORK/league" >/dev/null
+"$BIN" export --folder "$WORK/league" --output "$WORK/batting.csv" || fail "export"
+"$BIN" export --folder "$WORK/league" --table pitching >"$WORK/pitching.csv" || fail "export pitching"
+"$BIN" export --folder "$WORK/league" --format json >"$WORK/season.json" || fail "export json"
+"$BIN" export --folder "$WORK/league" "$(head -c 14 "$WORK/league/tlx01.dat" | tr 'A-Z' 'a-z')" \
+    >"$WORK/one.csv" || fail "export of one team"
+
+python3 - "$WORK" <<'PY' || fail "the exported tables do not hold"
+import csv, json, sys
+work = sys.argv[1]
+
+def rows(name):
+    with open(f"{work}/{name}", newline="", encoding="utf-8") as f:
+        return list(csv.DictReader(f))
+
+def thousandths(a, b):
+    # the team data base's rounding: to the nearest, halves away from zero
+    return int(a * 1000 / b + 0.5) / 1000 if b > 0 else 0.0
+
+batting, pitching = rows("batting.csv"), rows("pitching.csv")
+assert len(batting) == len(pitching) > 90, (len(batting), len(pitching))
+assert list(batting[0])[:7] == ["team", "last", "first", "number", "position", "bats", "throws"]
+for col in "G AB R H 2B 3B HR RBI BB SO SB CS SH SF AVG OBP SLG".split():
+    assert col in batting[0], col
+for col in "W L G GS CG SHO SV IP H ER BB SO ERA PCT".split():
+    assert col in pitching[0], col
+assert len({r["team"] for r in batting}) == 5
+
+for r in batting:
+    n = {k: int(r[k]) for k in "AB H 2B 3B HR BB SF".split()}
+    singles = n["H"] - n["2B"] - n["3B"] - n["HR"]
+    bases = singles + 2 * n["2B"] + 3 * n["3B"] + 4 * n["HR"]
+    assert abs(float(r["AVG"]) - thousandths(n["H"], n["AB"])) < 1e-9, r
+    assert abs(float(r["SLG"]) - thousandths(bases, n["AB"])) < 1e-9, r
+    assert abs(float(r["OBP"]) - thousandths(n["BB"] + n["H"], n["SF"] + n["AB"] + n["BB"])) < 1e-9, r
+for r in pitching:
+    w, l = int(r["W"]), int(r["L"])
+    pct = w / (w + l) * 100 if w + l else 0
+    assert abs(float(r["PCT"]) - pct) <= 0.05 + 1e-9, r
+    whole, _, outs = r["IP"].partition(".")
+    innings = int(whole or 0) + {"": 0, "0": 0, "1": 0.33, "2": 0.67}[outs]
+    if innings > 0 and int(r["ER"]) > 0:
+        era = int(r["ER"]) * 9 / innings
+        assert abs(float(r["ERA"]) - era) < 0.006, (r, era)
+
+season = json.load(open(f"{work}/season.json", encoding="utf-8"))
+assert len(season["batting"]) == len(batting) and len(season["pitching"]) == len(pitching)
+for a, b in zip(season["batting"], batting):
+    assert a["last"] == b["last"] and a["AB"] == int(b["AB"]) and abs(a["AVG"] - float(b["AVG"])) < 1e-9
+
+one = rows("one.csv")
+assert one and len({r["team"] for r in one}) == 1 and one == [r for r in batting if r["team"] == one[0]["team"]]
+PY
+
+set +e
+"$BIN" export --folder "$WORK/league" NOSUCHTEAM >/dev/null 2>"$WORK/err"; unknown=$?
+"$BIN" export --table fielding 2>/dev/null; bad=$?
+set -e
+[[ $unknown == 1 ]] && grep -q "no team" "$WORK/err" || fail "an unknown team: $unknown"
+[[ $bad == 2 ]] || fail "a bad table: $bad"
+echo "PASS"
