@@ -104,6 +104,7 @@ void printHelp() {
         "       inningledger restore [--folder DIR] [--yes] TEAM\n"
         "       inningledger export [--folder DIR] [--output FILE] [--table batting|pitching]\n"
         "                          [--format csv|json] [TEAM...]\n"
+        "       inningledger import-roster [--folder DIR] TEAM FILE.csv\n"
         "       inningledger games|rebuild [--folder DIR] TEAM\n"
         "       inningledger remove-game [--folder DIR] TEAM N\n"
         "\n"
@@ -118,6 +119,7 @@ void printHelp() {
         "  restore [--folder DIR] [--yes] TEAM  put back TEAM's file from before the last\n"
         "                   season update\n"
         "  export ...       season tables as CSV or JSON (see export --help)\n"
+        "  import-roster ... add players to a team from a CSV file (all or none)\n"
         "  games [--folder DIR] TEAM  list the games in TEAM's journal\n"
         "  remove-game [--folder DIR] TEAM N  take game N out of TEAM's season totals\n"
         "  rebuild [--folder DIR] TEAM  work TEAM's season totals out from its journal\n"
@@ -164,6 +166,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "export") {
         return exportCommand({args.begin() + 1, args.end()});
+    }
+    if (cmd == "import-roster") {
+        return importRosterCommand({args.begin() + 1, args.end()});
     }
     if (cmd == "games") {
         return gamesCommand({args.begin() + 1, args.end()});

@@ -42,6 +42,19 @@ PlayerBlock blockOf(const PlayerFields& fields) {
     return block;
 }
 
+RosterEntry rosterEntryOf(const PlayerFields& f, int blockStart) {
+    RosterEntry e;
+    e.LastName = f[field::Last];
+    e.FirstName = f[field::First];
+    e.MiddleName = f[field::Middle];
+    e.Number = f[field::Number];
+    e.BlockStart = std::to_string(blockStart);
+    e.AvgText = f[field::Avg];
+    e.RbiText = f[field::Rbi];
+    e.PositionCode = f[field::Position];
+    return e;
+}
+
 int fieldValue(const PlayerFields& fields, int number) {
     return readCount(fields[static_cast<std::size_t>(number)]);
 }

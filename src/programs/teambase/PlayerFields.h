@@ -145,6 +145,10 @@ PlayerFields fieldsOf(const PlayerBlock& block);
 // left-aligned, counts right-aligned, longer texts cut to the field's width).
 PlayerBlock blockOf(const PlayerFields& fields);
 
+// The roster entry of a player whose block starts at `blockStart`: his names, number,
+// average, runs batted in and position as the fields hold them.
+RosterEntry rosterEntryOf(const PlayerFields& fields, int blockStart);
+
 // The integer value of a field text: its number rounded to the nearest whole number.
 int fieldValue(const PlayerFields& fields, int number);
 // The decimal value of a field text.

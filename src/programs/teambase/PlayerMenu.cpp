@@ -180,17 +180,7 @@ class PlayerMenu {
     }
 
     RosterEntry entryFromFields(int blockStart) const {
-        const PlayerFields& f = tb_.fields;
-        RosterEntry e;
-        e.LastName = f[field::Last];
-        e.FirstName = f[field::First];
-        e.MiddleName = f[field::Middle];
-        e.Number = f[field::Number];
-        e.BlockStart = std::to_string(blockStart);
-        e.AvgText = f[field::Avg];
-        e.RbiText = f[field::Rbi];
-        e.PositionCode = f[field::Position];
-        return e;
+        return rosterEntryOf(tb_.fields, blockStart);
     }
 
     void addPlayers() {

@@ -26,6 +26,14 @@ TeamFileImage TeamFileImage::load(Files& files, std::string_view name) {
     return image;
 }
 
+TeamFileImage TeamFileImage::formatted(std::string_view name) {
+    std::string bytes;
+    for (int n = 1; n <= TeamFile::FormattedRecords; ++n) {
+        bytes += TeamFile::formattedRecord(n);
+    }
+    return TeamFileImage(std::string(name), std::move(bytes));
+}
+
 int TeamFileImage::recordCount() const {
     return static_cast<int>(bytes_.size() / RecordLength);
 }

@@ -25,6 +25,9 @@ class TeamFileImage {
     // Reads the team file `name`. Refused with RuntimeError: an absent file (53), a file
     // shorter than its 81 roster records or without an end of roster in them (63).
     static TeamFileImage load(Files& files, std::string_view name);
+    // A new team file under `name`, formatted in memory as TeamFile::create formats one on
+    // the disk (records 1 to 481), to be put in place whole by save().
+    static TeamFileImage formatted(std::string_view name);
 
     const std::string& name() const { return name_; }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace il {
+
+class TeamFileImage;
+
+// Players taken from a spreadsheet into a team's roster, through the checks the player form
+// makes: a last name of 1 to 17 characters and a first name of at most 12 (a middle name of
+// at most 7), a uniform number 0 to 98 that no other player has, a position code 0 to 9,
+// bats L, R or S and throws L or R (R when the column is left out), and room on the roster.
+//
+// The CSV's header row names its columns in any order, in any case: last, first, number,
+// position, and optionally middle, bats, throws; other columns are ignored (so an export
+// reads back). All or nothing: any bad line leaves the image as it was.
+struct ImportProblem {
+    int line; // of the CSV file, from 1; 0 for the file as a whole
+    std::string reason;
+};
+
+// Adds the players of `csv` to `image` (its roster sorted and rewritten, each player's block
+// written after the highest block in use). Returns the problems found; the image changes only
+// when there are none. `added` receives the number of players added.
+std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv,
+                                        int* added = nullptr);
+
+} // namespace il
