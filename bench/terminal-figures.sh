@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Terminal figures of the real backend, measured in an 80 x 25 tmux pane with the binary run
 # under `script`, which records every byte written to the terminal with its time:
-#   (a) processor time used while idle at the first splash screen over 10 s;
+#   (a) processor time used while idle (default 20 s each): at the first splash screen (its
+#       tune plays in the background), at the main menu (a static screen) and at the team
+#       list of a sample league (its clock runs);
 #   (b) time from start to the first byte and to the whole first screen on the terminal;
 #   (c) bytes written for one key that changes one line (an invalid key at the main menu,
 #       which shows " INVALID KEY INPUT " on row 25), beside a whole-screen change and idle.
@@ -10,7 +12,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 
 BIN=$(realpath "${1:?usage: bash $0 path/to/inningledger [idle-seconds] [start-runs]}")
-IDLE_SECONDS=${2:-10}
+IDLE_SECONDS=${2:-20}
 START_RUNS=${3:-5}
 for tool in tmux script awk; do
     command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }
@@ -60,6 +62,14 @@ end_run() {
 }
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Processor ticks the binary uses while the screen waits for IDLE_SECONDS.
+idle_ticks() {
+    local t0 t1
+    t0=$(cpu_ticks "$1")
+    sleep "$IDLE_SECONDS"
+    t1=$(cpu_ticks "$1")
+    echo $((t1 - t0))
+}
 
 # Output bytes from the start up to the end of TEXT's first appearance, and the time then.
 time_to_text() {
@@ -91,19 +101,28 @@ bytes_before_first_input() {
 
 clk_tck=$(getconf CLK_TCK)
 
-# Main run: idle, then the walk to the main menu and one invalid key there.
+# Main run: idle at each kind of screen, then one invalid key at the main menu.
+# Inputs: 1 x (splash 1 -> 2), 2 x (-> main menu), 3 "1" (-> team list), 4 Esc (-> main menu),
+# 5 z (invalid key), 6 "9" (end).
 main=$WORK/main
+"$BIN" sample "$WORK/data" >/dev/null
 start_run "$main"
 wait_for "Press any key to continue"
 sleep 0.5 # let start-up work settle before measuring the idle state
 pid=$(cat "$main/pid")
 drawn_bytes=$(($(stat -c %s "$main/out") - $(head -1 "$main/out" | wc -c)))
-t0=$(cpu_ticks "$pid")
-sleep "$IDLE_SECONDS"
-t1=$(cpu_ticks "$pid")
+splash_ticks=$(idle_ticks "$pid")
 send x
 wait_for "Team Data Base"
 send x
+wait_for "Inningledger Menu"
+sleep 0.5
+menu_ticks=$(idle_ticks "$pid")
+send 1
+wait_for "LEAGUE TEAMS"
+sleep 0.5
+list_ticks=$(idle_ticks "$pid")
+send Escape
 wait_for "Inningledger Menu"
 sleep 0.5
 send z
@@ -115,7 +134,8 @@ end_run "$main"
 idle_bytes=$(bytes_before_first_input "$main" "$drawn_bytes")
 screen_change=$(bytes_after_input "$main" 1)
 menu_bytes=$(bytes_after_input "$main" 2)
-key_bytes=$(bytes_after_input "$main" 3)
+list_bytes=$(bytes_after_input "$main" 3)
+key_bytes=$(bytes_after_input "$main" 5)
 
 # Start-up runs.
 starts=()
@@ -129,8 +149,14 @@ for ((i = 1; i <= START_RUNS; i++)); do
 done
 
 echo "Terminal figures (80 x 25 tmux pane, TERM=$TERM_NAME, sound off)"
-awk -v d="$((t1 - t0))" -v hz="$clk_tck" -v s="$IDLE_SECONDS" 'BEGIN {
-    printf "(a) idle at the first splash screen: %d ticks of %d Hz in %d s = %.2f%% of one core\n", d, hz, s, 100 * d / hz / s }'
+idle_share() {
+    awk -v d="$2" -v hz="$clk_tck" -v s="$IDLE_SECONDS" -v what="$1" 'BEGIN {
+        printf "    %-40s %3d ticks of %d Hz in %d s = %.2f%% of one core\n", what, d, hz, s, 100 * d / hz / s }'
+}
+echo "(a) processor time while idle:"
+idle_share "at the first splash screen (tune playing):" "$splash_ticks"
+idle_share "at the main menu (static screen):" "$menu_ticks"
+idle_share "at the team list (clock running):" "$list_ticks"
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] }'; }
 first_byte=$(printf '%s\n' "${starts[@]}" | cut -d' ' -f1 | median)
 whole_screen=$(printf '%s\n' "${starts[@]}" | cut -d' ' -f2 | median)
@@ -138,4 +164,5 @@ range=$(printf '%s\n' "${starts[@]}" | cut -d' ' -f2 | sort -n | sed -n '1p;$p' 
 echo "(b) start to first byte / whole first screen, median of $START_RUNS runs:" \
     "$first_byte ms / $whole_screen ms (whole screen fastest, slowest: $range ms)"
 echo "(c) bytes for one key changing one line (invalid key at the main menu): $key_bytes"
-echo "    for comparison: first screen $drawn_bytes, splash 1 -> splash 2 $screen_change, splash 2 -> main menu $menu_bytes, idle for $IDLE_SECONDS s: $idle_bytes"
+echo "    for comparison: first screen $drawn_bytes, splash 1 -> splash 2 $screen_change, splash 2 -> main menu $menu_bytes,"
+echo "    idle at the first splash screen for $IDLE_SECONDS s: $idle_bytes, team list with $IDLE_SECONDS s of its clock: $list_bytes"

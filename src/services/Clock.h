@@ -7,7 +7,7 @@
 namespace il {
 
 // Wall-clock time for the date and time texts, and a monotonic time line for waits
-// and for the sound queue. The fake clock makes every wait instant.
+// and for the sound queue. The tests' fake clock makes every wait instant.
 class Clock {
   public:
     virtual ~Clock() = default;
@@ -35,20 +35,6 @@ class SystemClock final : public Clock {
 
   private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
-// Test clock: local time and the time line move only when told to, or by sleeps.
-class FakeClock final : public Clock {
-  public:
-    LocalTime localTime() const override;
-    double now() const override { return now_; }
-    void sleepUntil(double t) override;
-    void setLocalTime(LocalTime t) { base_ = t; }
-    void advance(double seconds) { now_ += seconds; }
-
-  private:
-    LocalTime base_{2026, 4, 1, 13, 5, 9};
-    double now_ = 0;
 };
 
 } // namespace il

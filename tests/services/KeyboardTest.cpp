@@ -7,7 +7,8 @@
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Keyboard.h"
-#include "services/ScriptedKeySource.h"
+#include "support/FakeClock.h"
+#include "support/ScriptedKeySource.h"
 
 namespace il {
 namespace {

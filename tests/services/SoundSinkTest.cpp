@@ -16,6 +16,7 @@
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/ToneSink.h"
+#include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace il {

@@ -60,7 +60,7 @@ int runSystem(const std::string& first) {
     std::string failure;
     int signal = 0;
     try {
-        TerminalSession terminal;
+        TerminalSession terminal(env);
         Console console(terminal.display(), events);
         Keyboard keyboard(terminal.keys(), console, events);
         Sound sound(clock, events, *toneSink);

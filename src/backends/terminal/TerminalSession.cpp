@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -51,10 +50,17 @@ std::string resetBytes() {
     return bytes;
 }
 
+// The screen is drawn by moving the cursor to each change: a terminal without cursor
+// addressing (TERM=dumb, a printing terminal) would only show a garbled line.
+bool canAddressTheCursor() {
+    const char* cap = tigetstr("cup");
+    return cap != nullptr && cap != reinterpret_cast<const char*>(-1);
+}
+
 } // namespace
 
 struct TerminalSession::Impl {
-    Impl();
+    explicit Impl(const Environment& env);
     ~Impl();
     void restore();
 
@@ -69,30 +75,38 @@ struct TerminalSession::Impl {
     bool restored = false;
 };
 
-TerminalSession::Impl::Impl() {
+TerminalSession::Impl::Impl(const Environment& env) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         throw RuntimeError(err::DeviceUnavailable,
                            "the screen needs a terminal on standard input and output");
     }
+    const std::string term = env.get("TERM");
+    if (term.empty()) {
+        throw RuntimeError(err::DeviceUnavailable,
+                           "TERM is not set: the screen needs to know the terminal type");
+    }
     useUtf8CharacterType();
     haveSettings = tcgetattr(terminalFd, &settings) == 0;
-    screen = newterm(nullptr, stdout, stdin);
+    screen = newterm(term.c_str(), stdout, stdin);
     if (screen == nullptr) {
-        const char* term = std::getenv("TERM");
-        throw RuntimeError(err::DeviceUnavailable, std::string("cannot use the terminal type '") +
-                                                       (term ? term : "") + "'");
+        throw RuntimeError(err::DeviceUnavailable, "cannot use the terminal type '" + term + "'");
     }
     try {
         set_term(screen);
+        if (!canAddressTheCursor()) {
+            throw RuntimeError(err::DeviceUnavailable,
+                               "the terminal type '" + term +
+                                   "' cannot move the cursor, which the screen needs");
+        }
         raw(); // Ctrl+C arrives as a key, which ends the system cleanly
         noecho();
         nonl();
         keypad(stdscr, TRUE);
         intrflush(stdscr, FALSE);
         set_escdelay(EscapeDelayMs);
-        display.emplace(ScreenDump::fromEnvironment(ProcessEnvironment{}));
+        display.emplace(ScreenDump::fromEnvironment(env));
         keys.emplace(*display);
-        log.emplace(stderrLogPath(ProcessEnvironment{}));
+        log.emplace(stderrLogPath(env));
         signals.emplace(TerminalSignals::Restore{terminalFd, haveSettings ? &settings : nullptr,
                                                  resetBytes(), log->savedDescriptor()});
     } catch (...) {
@@ -127,7 +141,7 @@ void TerminalSession::Impl::restore() {
     signals.reset(); // the handlers stay until the terminal is back
 }
 
-TerminalSession::TerminalSession() : impl_(std::make_unique<Impl>()) {}
+TerminalSession::TerminalSession(const Environment& env) : impl_(std::make_unique<Impl>(env)) {}
 
 TerminalSession::~TerminalSession() = default;
 

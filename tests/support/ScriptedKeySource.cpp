@@ -1,6 +1,6 @@
-#include "services/ScriptedKeySource.h"
+#include "support/ScriptedKeySource.h"
 
-#include "services/Clock.h"
+#include "support/FakeClock.h"
 
 #include <stdexcept>
 #include <string>
