@@ -119,7 +119,7 @@ wait_for "Inningledger Menu"
 sleep 0.5
 menu_ticks=$(idle_ticks "$pid")
 send 1
-wait_for "LEAGUE TEAMS"
+wait_for "PREV. TEAM"
 sleep 0.5
 list_ticks=$(idle_ticks "$pid")
 send Escape
@@ -151,7 +151,7 @@ done
 echo "Terminal figures (80 x 25 tmux pane, TERM=$TERM_NAME, sound off)"
 idle_share() {
     awk -v d="$2" -v hz="$clk_tck" -v s="$IDLE_SECONDS" -v what="$1" 'BEGIN {
-        printf "    %-40s %3d ticks of %d Hz in %d s = %.2f%% of one core\n", what, d, hz, s, 100 * d / hz / s }'
+        printf "    %-42s %3d ticks of %d Hz in %d s = %.2f%% of one core\n", what, d, hz, s, 100 * d / hz / s }'
 }
 echo "(a) processor time while idle:"
 idle_share "at the first splash screen (tune playing):" "$splash_ticks"

@@ -43,6 +43,8 @@ class RecordView {
 // A file of fixed-length records numbered from 1, created when absent. Reading past the end
 // gives a blank record; writing past the end extends the file. Several RecordFiles may be
 // open on the same file at once, each with its own buffer. Failures raise RuntimeError.
+// Writes reach the disk at the save points: sync() and close() (and, without a report of a
+// failure, the end of the RecordFile).
 class RecordFile {
   public:
     RecordFile(Files& files, std::string_view name, int recordLength);
@@ -57,6 +59,9 @@ class RecordFile {
     void write(int n, std::string_view record);
     // Length of the file in bytes.
     std::int64_t length();
+    // A save point: every record written so far is on the disk when it returns.
+    void sync();
+    // A save point, then the file is closed (also when the save point fails and raises).
     void close();
     bool isOpen() const { return file_ != nullptr; }
     const std::string& name() const { return name_; }
