@@ -8,7 +8,9 @@ namespace il {
 
 struct Services;
 
-// The time as "hh:mm:ss AM" (12-hour clock) at (row, column), cursor hidden.
+// The time as "hh:mm:ss AM" (12-hour clock) at (row, column), cursor hidden. The next key
+// wait ends when the second changes, so that a loop that shows the clock at every pass keeps
+// it running.
 void showClock(Services& sv, Ink foreground, Colour background, int row, int column);
 
 // The 12-hour text that showClock writes for a 24-hour "HH:MM:SS".

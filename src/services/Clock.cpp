@@ -31,6 +31,14 @@ double SystemClock::now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
+double SystemClock::secondsToNextSecond() const {
+    // The local time's seconds are those of the wall clock; a millisecond more makes sure the
+    // second has changed when the wait is over.
+    timespec wall{};
+    clock_gettime(CLOCK_REALTIME, &wall);
+    return 1.0 - static_cast<double>(wall.tv_nsec) / 1e9 + 0.001;
+}
+
 void SystemClock::sleepUntil(double t) {
     double wait = t - now();
     if (wait > 0) {

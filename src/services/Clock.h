@@ -20,6 +20,9 @@ class Clock {
     // Waits until now() >= t (returns at once when it already is).
     virtual void sleepUntil(double t) = 0;
     void sleepFor(double seconds) { sleepUntil(now() + seconds); }
+    // Seconds from now until the local time's seconds change next (so that a clock on the
+    // screen is redrawn then); one second when the clock cannot tell.
+    virtual double secondsToNextSecond() const { return 1.0; }
 
     // "MM-DD-YYYY"
     std::string dateText() const;
@@ -32,6 +35,7 @@ class SystemClock final : public Clock {
     LocalTime localTime() const override;
     double now() const override;
     void sleepUntil(double t) override;
+    double secondsToNextSecond() const override;
 
   private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

@@ -40,6 +40,8 @@ class Sound final : public EventSource {
     void reset();
 
     void checkEvents() override;
+    // While the low-queue handler is armed: when the queue falls below its threshold next.
+    std::optional<double> dueAt() const override;
 
   private:
     struct Scheduled {

@@ -1,5 +1,6 @@
 #include "support/FakeClock.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace il {
@@ -18,6 +19,10 @@ Clock::LocalTime FakeClock::localTime() const {
     std::tm out{};
     gmtime_r(&when, &out);
     return {out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec};
+}
+
+double FakeClock::secondsToNextSecond() const {
+    return std::floor(now_) + 1 - now_;
 }
 
 void FakeClock::sleepUntil(double t) {

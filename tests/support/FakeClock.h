@@ -10,6 +10,8 @@ class FakeClock final : public Clock {
     LocalTime localTime() const override;
     double now() const override { return now_; }
     void sleepUntil(double t) override;
+    // The local time moves on a second each whole second of the time line.
+    double secondsToNextSecond() const override;
     void setLocalTime(LocalTime t) { base_ = t; }
     void advance(double seconds) { now_ += seconds; }
 

@@ -44,6 +44,7 @@ int runSystem(const std::string& first) {
     ProcessEnvironment env;
     SystemClock clock;
     Events events;
+    events.useClock(clock);
     HostFileStore store;
     Files files(store, env, ".");
     std::unique_ptr<ToneSink> toneSink;

@@ -15,6 +15,7 @@
 #include "backends/terminal/ScreenDump.h"
 #include "backends/terminal/StderrLog.h"
 #include "backends/terminal/TerminalSignals.h"
+#include "backends/terminal/WakePipe.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 
@@ -68,6 +69,7 @@ struct TerminalSession::Impl {
     termios settings{};
     bool haveSettings = false;
     SCREEN* screen = nullptr;
+    WakePipe wake;
     std::optional<CursesDisplay> display;
     std::optional<CursesKeySource> keys;
     std::optional<StderrLog> log;
@@ -105,10 +107,11 @@ TerminalSession::Impl::Impl(const Environment& env) {
         intrflush(stdscr, FALSE);
         set_escdelay(EscapeDelayMs);
         display.emplace(ScreenDump::fromEnvironment(env));
-        keys.emplace(*display);
+        keys.emplace(*display, wake);
         log.emplace(stderrLogPath(env));
         signals.emplace(TerminalSignals::Restore{terminalFd, haveSettings ? &settings : nullptr,
-                                                 resetBytes(), log->savedDescriptor()});
+                                                 resetBytes(), log->savedDescriptor(),
+                                                 wake.writeFd()});
     } catch (...) {
         restore();
         delscreen(screen);
