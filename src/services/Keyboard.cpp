@@ -139,7 +139,7 @@ void Keyboard::trapF1(std::function<void()> handler) {
     f1Handler_ = std::move(handler);
 }
 
-void Keyboard::untrapF1() {
+void Keyboard::untrapF1() noexcept {
     f1Handler_ = nullptr;
 }
 

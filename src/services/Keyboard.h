@@ -56,7 +56,7 @@ class Keyboard final : public EventSource {
 
     // While armed, F1 is never returned by poll(); the handler runs between two steps.
     void trapF1(std::function<void()> handler);
-    void untrapF1();
+    void untrapF1() noexcept;
 
     void checkEvents() override;
 

@@ -130,10 +130,14 @@ std::optional<double> Sound::dueAt() const {
     return queue_[static_cast<std::size_t>(count - threshold_)].end;
 }
 
-void Sound::reset() {
+void Sound::reset() noexcept {
     double now = clock_.now();
     if (timelineEnd_ > now) {
-        sink_.stop(now);
+        try {
+            sink_.stop(now);
+        } catch (...) {
+            // The sink broke its promise not to throw; the sound is left to play out.
+        }
     }
     queue_.clear();
     timelineEnd_ = now;

@@ -93,6 +93,21 @@ TEST_F(KeyboardTest, TrappedF1RunsTheHandlerAndIsNeverReturned) {
     EXPECT_EQ(calls, 3);
 }
 
+// The handler is kept alive while it runs, so that it may disarm its own trap (the printing
+// notice does, once the user has answered it).
+TEST_F(KeyboardTest, AHandlerMayDisarmItsOwnTrapWhileItRuns) {
+    int calls = 0;
+    std::string captured = "captured by the handler";
+    kb.trapF1([&, captured] {
+        kb.untrapF1();
+        ++calls;
+        EXPECT_EQ(captured, "captured by the handler"); // still alive after the untrap
+    });
+    keys.add({keys::F1, keys::F1});
+    EXPECT_EQ(kb.waitKey(), keys::F1); // the second F1 is an ordinary key again
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(KeyboardTest, F1TypedAheadBeforeTheTrapIsTakenByIt) {
     keys.add({keys::F1, Key::character('y')});
     con.write(""); // both keys reach the type-ahead before the trap is armed
