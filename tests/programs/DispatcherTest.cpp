@@ -7,6 +7,7 @@
 #include "services/Errors.h"
 #include "services/ToneSink.h"
 #include "support/Harness.h"
+#include "support/LeagueBuilder.h"
 
 namespace il {
 namespace {
@@ -65,6 +66,48 @@ TEST(Dispatcher, AFailingSoundAtTheHandOverDoesNotEndTheRun) {
     h.keys.script("ab"); // both splash screens while the tune still plays
     EXPECT_EQ(dispatcher.runOne("TLX"), "TLX01");
     EXPECT_NO_THROW(sound.reset());
+}
+
+// runChain follows the hand-overs as the dispatcher does, game state and all, and stops at
+// the program asked for, at a program the build lacks, at the end of the system or of the keys.
+TEST(HarnessChain, FollowsHandOversUntilItIsToldToStop) {
+    using End = test::Harness::Run::End;
+    struct Case {
+        const char* what;
+        const char* keys;
+        const char* until;
+        std::vector<std::string> programs;
+        End end;
+        const char* handedTo;
+    };
+    const Case cases[] = {
+        {"into a program the build lacks",
+         "ab1{Enter}Mets{Enter}",
+         "",
+         {"TLX", "TLX01"},
+         End::HandOver,
+         "TLX03"},
+        {"stopped before the program asked for", "ab", "TLX01", {"TLX"}, End::HandOver, "TLX01"},
+        {"the end of the system", "ab9", "", {"TLX", "TLX01"}, End::SystemEnded, ""},
+        {"the end of the keys", "ab", "", {"TLX", "TLX01"}, End::KeysExhausted, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Harness h;
+        test::saveLeague(h, {"EAGLES"});
+        h.keys.script(c.keys);
+        test::Harness::Chain chain = h.runChain("TLX", c.until);
+        EXPECT_EQ(chain.programs, c.programs);
+        EXPECT_EQ(chain.last.end, c.end);
+        EXPECT_EQ(chain.last.handedTo, c.handedTo);
+    }
+    // The game state TLX01 filled is there after the chain.
+    test::Harness h;
+    test::saveLeague(h, {"EAGLES"});
+    h.keys.script("ab1{Enter}Mets{Enter}");
+    h.runChain("TLX");
+    EXPECT_EQ(h.game.TeamName, "EAGLES        ");
+    EXPECT_EQ(h.game.OpponentName, "Mets");
 }
 
 TEST(Dispatcher, AProgramOutsideTheBuildEndsTheRunWithItsName) {
