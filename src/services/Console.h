@@ -55,6 +55,7 @@ class Console {
     // The border colour of the old screen has no counterpart.
     void setColour(Ink fg, Colour bg);
     void setColour(Ink fg, Colour bg, Colour border);
+    void setColour(ColourPair colours) { setColour(colours.foreground, colours.background); }
     void setForeground(Ink fg);
     // Hands row 25 to the program (there is no function-key legend line to switch off here,
     // but the call is kept so that every program says it).
