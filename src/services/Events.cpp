@@ -56,9 +56,13 @@ std::optional<double> Events::secondsUntilDue() {
     for (double t : wakeRequests_) {
         consider(t);
     }
-    for (const EventSource* s : sources_) {
-        if (std::optional<double> due = s->dueAt()) {
-            consider(*due);
+    // Inside a handler the sources are not looked at (check() does not re-enter them), so
+    // their due times would only wake a wait for nothing.
+    if (!inHandler_) {
+        for (const EventSource* s : sources_) {
+            if (std::optional<double> due = s->dueAt()) {
+                consider(*due);
+            }
         }
     }
     if (!earliest) {

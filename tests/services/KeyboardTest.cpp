@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 #include "services/Clock.h"
 #include "services/Console.h"
@@ -180,6 +181,28 @@ TEST_F(KeyboardTest, ReadLineEditsWithBackspace) {
 
 TEST_F(KeyboardTest, ScriptRunsOutAfterAnIdleWait) {
     EXPECT_THROW(kb.waitKey(), KeysExhausted);
+}
+
+// A handler that waits for a key (a notice answered with a key) waits inside the event check,
+// where no source's handler can run: their due times must not end its waits, or it would
+// wake again and again for a handler that cannot run.
+TEST(Events, DueTimesAreNotLookedAtInsideAHandler) {
+    struct Source final : EventSource {
+        explicit Source(Events& e) : events(e) {}
+        void checkEvents() override { seenInside = events.secondsUntilDue(); }
+        std::optional<double> dueAt() const override { return 1.0; }
+        Events& events;
+        std::optional<double> seenInside = 99.0;
+    };
+    FakeClock clock;
+    Events events;
+    events.useClock(clock);
+    Source source(events);
+    events.attach(source);
+    EXPECT_EQ(events.secondsUntilDue(), 1.0);
+    events.check();
+    EXPECT_FALSE(source.seenInside.has_value());
+    events.detach(source);
 }
 
 } // namespace
