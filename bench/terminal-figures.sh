@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Terminal figures of the real backend, measured in an 80 x 25 tmux pane with the binary run
 # under `script`, which records every byte written to the terminal with its time:
-#   (a) processor time used while idle at the first splash screen over 10 s;
+#   (a) processor time used while idle (default 20 s each, from /proc/PID/schedstat): at the
+#       first splash screen (its tune plays in the background), at the main menu (a static
+#       screen) and at the team list of a sample league (its clock runs);
 #   (b) time from start to the first byte and to the whole first screen on the terminal;
 #   (c) bytes written for one key that changes one line (an invalid key at the main menu,
 #       which shows " INVALID KEY INPUT " on row 25), beside a whole-screen change and idle.
@@ -10,7 +12,7 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 
 BIN=$(realpath "${1:?usage: bash $0 path/to/inningledger [idle-seconds] [start-runs]}")
-IDLE_SECONDS=${2:-10}
+IDLE_SECONDS=${2:-20}
 START_RUNS=${3:-5}
 for tool in tmux script awk; do
     command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }
@@ -59,7 +61,17 @@ end_run() {
     tmux -L "$SOCKET" kill-server 2>/dev/null || true
 }
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Processor time (ns) and times the process was run, from the scheduler's own account.
+cpu_account() { awk '{ print $1, $3 }' "/proc/$1/schedstat"; }
+# Processor nanoseconds and run count while the screen waits for IDLE_SECONDS.
+idle_account() {
+    local before after
+    before=$(cpu_account "$1")
+    sleep "$IDLE_SECONDS"
+    after=$(cpu_account "$1")
+    awk -v b="$before" -v a="$after" 'BEGIN { split(b, x, " "); split(a, y, " ");
+        print y[1] - x[1], y[2] - x[2] }'
+}
 
 # Output bytes from the start up to the end of TEXT's first appearance, and the time then.
 time_to_text() {
@@ -80,6 +92,14 @@ bytes_after_input() {
     ' "$1/timing"
 }
 
+# Milliseconds from input number N to the first byte written after it.
+delay_after_input() {
+    awk -v n="$2" '
+        $1 == "I" { seen++; if (seen == n) waiting = 1; next }
+        $1 == "O" && waiting { printf "%.1f\n", $2 * 1000; exit }
+    ' "$1/timing"
+}
+
 # Output bytes written while nothing was typed, after the screen had first been drawn.
 bytes_before_first_input() {
     awk -v from="$2" '
@@ -89,21 +109,29 @@ bytes_before_first_input() {
     ' "$1/timing"
 }
 
-clk_tck=$(getconf CLK_TCK)
 
-# Main run: idle, then the walk to the main menu and one invalid key there.
+# Main run: idle at each kind of screen, then one invalid key at the main menu.
+# Inputs: 1 x (splash 1 -> 2), 2 x (-> main menu), 3 "1" (-> team list), 4 Esc (-> main menu),
+# 5 z (invalid key), 6 "9" (end).
 main=$WORK/main
+"$BIN" sample "$WORK/data" >/dev/null
 start_run "$main"
 wait_for "Press any key to continue"
 sleep 0.5 # let start-up work settle before measuring the idle state
 pid=$(cat "$main/pid")
 drawn_bytes=$(($(stat -c %s "$main/out") - $(head -1 "$main/out" | wc -c)))
-t0=$(cpu_ticks "$pid")
-sleep "$IDLE_SECONDS"
-t1=$(cpu_ticks "$pid")
+splash_idle=$(idle_account "$pid")
 send x
 wait_for "Team Data Base"
 send x
+wait_for "Inningledger Menu"
+sleep 0.5
+menu_idle=$(idle_account "$pid")
+send 1
+wait_for "PREV. TEAM"
+sleep 0.5
+list_idle=$(idle_account "$pid")
+send Escape
 wait_for "Inningledger Menu"
 sleep 0.5
 send z
@@ -115,7 +143,9 @@ end_run "$main"
 idle_bytes=$(bytes_before_first_input "$main" "$drawn_bytes")
 screen_change=$(bytes_after_input "$main" 1)
 menu_bytes=$(bytes_after_input "$main" 2)
-key_bytes=$(bytes_after_input "$main" 3)
+list_bytes=$(bytes_after_input "$main" 3)
+key_bytes=$(bytes_after_input "$main" 5)
+key_delay=$(delay_after_input "$main" 5)
 
 # Start-up runs.
 starts=()
@@ -129,13 +159,22 @@ for ((i = 1; i <= START_RUNS; i++)); do
 done
 
 echo "Terminal figures (80 x 25 tmux pane, TERM=$TERM_NAME, sound off)"
-awk -v d="$((t1 - t0))" -v hz="$clk_tck" -v s="$IDLE_SECONDS" 'BEGIN {
-    printf "(a) idle at the first splash screen: %d ticks of %d Hz in %d s = %.2f%% of one core\n", d, hz, s, 100 * d / hz / s }'
+idle_share() {
+    awk -v what="$1" -v account="$2" -v s="$IDLE_SECONDS" 'BEGIN { split(account, a, " ");
+        printf "    %-42s %8.2f ms in %d s = %.3f%% of one core, run %d times\n",
+            what, a[1] / 1e6, s, 100 * a[1] / 1e9 / s, a[2] }'
+}
+echo "(a) processor time while idle:"
+idle_share "at the first splash screen (tune playing):" "$splash_idle"
+idle_share "at the main menu (static screen):" "$menu_idle"
+idle_share "at the team list (clock running):" "$list_idle"
 median() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] }'; }
 first_byte=$(printf '%s\n' "${starts[@]}" | cut -d' ' -f1 | median)
 whole_screen=$(printf '%s\n' "${starts[@]}" | cut -d' ' -f2 | median)
 range=$(printf '%s\n' "${starts[@]}" | cut -d' ' -f2 | sort -n | sed -n '1p;$p' | paste -sd' ')
 echo "(b) start to first byte / whole first screen, median of $START_RUNS runs:" \
     "$first_byte ms / $whole_screen ms (whole screen fastest, slowest: $range ms)"
-echo "(c) bytes for one key changing one line (invalid key at the main menu): $key_bytes"
-echo "    for comparison: first screen $drawn_bytes, splash 1 -> splash 2 $screen_change, splash 2 -> main menu $menu_bytes, idle for $IDLE_SECONDS s: $idle_bytes"
+echo "(c) bytes for one key changing one line (invalid key at the main menu): $key_bytes," \
+    "first byte $key_delay ms after the key"
+echo "    for comparison: first screen $drawn_bytes, splash 1 -> splash 2 $screen_change, splash 2 -> main menu $menu_bytes,"
+echo "    idle at the first splash screen for $IDLE_SECONDS s: $idle_bytes, team list with $IDLE_SECONDS s of its clock: $list_bytes"

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need (Debian), when it is missing, and builds.
-# Sourced by scripts/run and scripts/test.
+# Installs what the build, the tests and the benchmarks need (Debian), when it is missing,
+# and configures and builds. Sourced by scripts/run and scripts/test.
 set -euo pipefail
 
 IL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Build: compiler, CMake, Ninja, pkg-config, ncursesw, PortAudio, cairo with its fonts.
+# Tests and benchmarks: GoogleTest, tmux, infocmp (ncurses-bin), script (bsdutils),
+# pdftotext (poppler-utils), strace.
 IL_PACKAGES=(build-essential cmake ninja-build pkg-config libncurses-dev portaudio19-dev
-             libgtest-dev libgmock-dev tmux)
+             libcairo2-dev fonts-dejavu-core libgtest-dev tmux ncurses-bin bsdutils
+             poppler-utils strace)
 
 il_install_missing() {
     local missing=()
@@ -15,17 +19,33 @@ il_install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages: ${missing[*]}; install them as root with:" \
+                "apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
 }
 
-# il_build DIR TYPE [extra cmake args...]
+# il_build DIR TYPE [cmake args...] [-- targets...]: configures DIR and builds the targets
+# (all when none are named).
 il_build() {
     local dir="$1" type="$2"
     shift 2
-    cmake -S "$IL_ROOT" -B "$IL_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$IL_ROOT/$dir" --parallel
+    local args=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        args+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
+    cmake -S "$IL_ROOT" -B "$IL_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+        ${args[@]+"${args[@]}"} >/dev/null
+    cmake --build "$IL_ROOT/$dir" --parallel ${targets[@]+--target "${targets[@]}"}
 }

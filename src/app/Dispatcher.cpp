@@ -12,7 +12,10 @@ std::string Dispatcher::runOne(const std::string& name) {
     if (!p) {
         return name;
     }
-    // Each program starts with the keyboard and the tune as a new program finds them.
+    // Each program starts with the keyboard and the tune as a new program finds them. The F1
+    // handler and the low-queue handler a program arms capture that program, so they go with
+    // it, whichever way it ends; both calls are noexcept, as the tidy may run while an
+    // exception unwinds.
     struct Tidy {
         Services& sv;
         ~Tidy() {

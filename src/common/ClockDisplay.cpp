@@ -2,6 +2,7 @@
 
 #include "services/Clock.h"
 #include "services/Console.h"
+#include "services/Events.h"
 #include "services/Services.h"
 
 namespace il {
@@ -28,6 +29,8 @@ void showClock(Services& sv, Ink foreground, Colour background, int row, int col
     con.moveTo(row, column);
     con.setCursor(false);
     con.write(text);
+    // The screen's wait ends when the time shown changes, so that it can be drawn anew.
+    sv.events.wakeAt(sv.clock.now() + sv.clock.secondsToNextSecond());
 }
 
 } // namespace il

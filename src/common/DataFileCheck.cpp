@@ -58,13 +58,19 @@ namespace strikes {
 constexpr ScreenText Message{12, 24, "3 STRIKES; HIT BREAK TO START OVER"};
 constexpr int Flashes = 5;
 constexpr double PauseSeconds = 0.2;
-struct Colours {
-    Ink foreground;
-    Colour background;
-};
-constexpr Colours Shown[] = {{Colour::BrightWhite, Colour::Red},
-                             {Colour::Red, Colour::BrightWhite}};
 } // namespace strikes
+
+// The file check's colours by role.
+struct FileCheckColours {
+    ColourPair blank;      // the screen cleared before each drive question
+    ColourPair question;   // the frame, the message and the questions
+    ColourPair strikes[2]; // the three-strikes message flashes between these
+};
+constexpr FileCheckColours Colours{
+    .blank = {Colour::Black, Colour::Blue},
+    .question = {Colour::BrightWhite, Colour::Blue},
+    .strikes = {{Colour::BrightWhite, Colour::Red}, {Colour::Red, Colour::BrightWhite}},
+};
 
 // A search-path folder as a name prefix: "\" is added unless the entry already ends in a
 // folder separator or a drive colon.
@@ -104,14 +110,13 @@ char askDriveLetter(Services& sv) {
 }
 
 bool yes(Services& sv, const ScreenText& question) {
-    return askYesNo(sv, question.text, question.row, question.column, Colour::BrightWhite,
-                    Colour::Blue) != 0;
+    return askYesNo(sv, question.text, question.row, question.column, Colours.question) != 0;
 }
 
 // One drive question: the user names the drive and, if asked for, the subdirectory path.
 void askWhereTheFileIs(Services& sv, FileCheck& check) {
     Console& con = sv.console;
-    drawScreenFrame(con, Colour::BrightWhite, Colour::Blue);
+    drawScreenFrame(con, Colours.question);
     showNotFound(con, check);
 
     con.setCursor(true, 0, 7);
@@ -143,8 +148,8 @@ void askWhereTheFileIs(Services& sv, FileCheck& check) {
     Console& con = sv.console;
     con.clear();
     for (int flash = 0; flash < strikes::Flashes; ++flash) {
-        for (const strikes::Colours& c : strikes::Shown) {
-            con.setColour(c.foreground, c.background);
+        for (const ColourPair& shown : Colours.strikes) {
+            con.setColour(shown);
             con.moveTo(strikes::Message.row, strikes::Message.column);
             con.setCursor(false);
             con.write(strikes::Message.text);
@@ -215,7 +220,7 @@ void findDataFile(Services& sv, FileCheck& check) {
     Console& con = sv.console;
     int strikeCount = 0;
     for (;;) {
-        con.setColour(Colour::Black, Colour::Blue);
+        con.setColour(Colours.blank);
         con.clear();
         if (++strikeCount == ThreeStrikes) {
             giveUp(sv);

@@ -19,6 +19,16 @@ constexpr ScreenText Labels[] = {
     {4, 60, "TIME :"},
 };
 
+// The list screen's colours by role (the names' are the caller's).
+struct ListColours {
+    ColourPair screen; // the frame and the labels
+    ColourPair title;  // "LEAGUE TEAMS"
+};
+constexpr ListColours Colours{
+    .screen = {Colour::BrightWhite, Colour::Blue},
+    .title = {Colour::BrightWhite, Colour::Black},
+};
+
 // The list holds at most 100 positions; anything a file holds beyond them is not shown.
 int heldCount(const std::vector<std::string>& names) {
     return std::min(static_cast<int>(names.size()), LeagueTeamList::Capacity);
@@ -34,21 +44,21 @@ LeagueListScreen drawLeagueListScreen(Services& sv, FileCheck& check) {
     LeagueListScreen screen{LeagueTeamList::load(sv.files, check.name), check.name};
 
     Console& con = sv.console;
-    con.setColour(Colour::BrightWhite, Colour::Blue);
+    con.setColour(Colours.screen);
     con.clear();
     // The frame routine shows the cursor; this screen keeps it as it was.
     bool cursorVisible = con.cursorVisible();
     int cursorStart = con.cursorStartLine();
     int cursorStop = con.cursorStopLine();
-    drawScreenFrame(con, Colour::BrightWhite, Colour::Blue);
+    drawScreenFrame(con, Colours.screen);
     con.setCursor(cursorVisible, cursorStart, cursorStop);
 
-    con.setColour(Colour::BrightWhite, Colour::Black);
+    con.setColour(Colours.title);
     con.moveTo(Title.row, Title.column);
     con.setCursor(false);
     con.write(Title.text);
 
-    con.setColour(Colour::BrightWhite, Colour::Blue);
+    con.setColour(Colours.screen);
     for (const ScreenText& label : Labels) {
         writeAt(con, label);
     }

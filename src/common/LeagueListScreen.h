@@ -45,10 +45,7 @@ struct LeagueListScreen {
 LeagueListScreen drawLeagueListScreen(Services& sv, FileCheck& check);
 
 // The colours of a name on the list screen.
-struct NameColours {
-    Ink foreground;
-    Colour background;
-};
+using NameColours = ColourPair;
 
 // The highlight over the names of the list screen, moved with the cursor keys.
 //

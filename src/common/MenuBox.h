@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ScreenText.h"
 #include "services/Colour.h"
 
 namespace il {
@@ -10,5 +11,9 @@ class Console;
 // stay set for the caller's text.
 void drawMenuBox(Console& con, Ink foreground, Colour background, int topRow, int leftColumn,
                  int bottomRow, int rightColumn);
+inline void drawMenuBox(Console& con, ColourPair colours, const Box& box) {
+    drawMenuBox(con, colours.foreground, colours.background, box.top, box.left, box.bottom,
+                box.right);
+}
 
 } // namespace il

@@ -3,10 +3,10 @@
 #include "common/FramePieces.h"
 #include "common/ScreenFrame.h"
 #include "common/ScreenText.h"
-#include "data/GameState.h"
 #include "services/Console.h"
 #include "services/Keyboard.h"
 #include "services/Services.h"
+#include "services/Truth.h"
 
 namespace il {
 

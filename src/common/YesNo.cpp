@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "data/GameState.h"
 #include "services/Console.h"
 #include "services/Keyboard.h"
 #include "services/Services.h"
 #include "services/Sound.h"
+#include "services/Truth.h"
 
 namespace il {
 

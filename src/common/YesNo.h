@@ -13,5 +13,9 @@ struct Services;
 // other key beeps. The answer is written after the prompt as a capital.
 std::int16_t askYesNo(Services& sv, std::string_view prompt, int row, int column, Ink foreground,
                       Colour background);
+inline std::int16_t askYesNo(Services& sv, std::string_view prompt, int row, int column,
+                             ColourPair colours) {
+    return askYesNo(sv, prompt, row, column, colours.foreground, colours.background);
+}
 
 } // namespace il

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace il {
+#include "services/Truth.h"
 
-inline constexpr std::int16_t True = -1;
-inline constexpr std::int16_t False = 0;
+namespace il {
 
 // COMDEFT: the block of variables carried by every hand-over between the game programs
 // (TLX01, TLX03-TLX07). Fields in their defined order; every array keeps index 0.

@@ -1,16 +1,5 @@
 #pragma once
 
-#include <string_view>
-
-namespace il {
-
-// The value of a numeric field of a data file: blanks anywhere in the field are skipped, then
-// an optional sign, digits, an optional point and further digits are taken; reading stops at
-// the first other character. A field without digits reads as 0. Every reader of a numeric
-// field goes through here, so a number may stand anywhere in its field.
-double readNumber(std::string_view field);
-
-// readNumber rounded to the nearest whole number, as the programs take counts.
-int readCount(std::string_view field);
-
-} // namespace il
+// The number-reading rule of the data files lives with the record fields in the services, so
+// that a numeric field can be read wherever a record is laid out.
+#include "services/NumberReading.h"

@@ -35,6 +35,7 @@ TeamFile TeamFile::create(Files& files, std::string_view name,
             afterRecord(n);
         }
     }
+    team.file_.sync();
     team.roster_.clear();
     return team;
 }

@@ -30,8 +30,8 @@ class TeamFile {
 
     // Formats a new team file under `name`: records 1 to 481, written in order, the roster
     // records holding the end marker and the block records blank. `afterRecord(n)` runs after
-    // record n is written (for a progress display). A failure half way leaves the records
-    // written so far.
+    // record n is written (for a progress display). The formatted file is a save point: it is
+    // on the disk when create returns. A failure half way leaves the records written so far.
     static TeamFile create(Files& files, std::string_view name,
                            const std::function<void(int)>& afterRecord = {});
     // Record n of a freshly formatted file.
@@ -71,6 +71,9 @@ class TeamFile {
     std::string readRecord(int record);
     void writeRecord(int record, std::string_view bytes);
 
+    // A save point: every record written so far is on the disk when it returns.
+    void sync() { file_.sync(); }
+    // A save point, then the file is closed.
     void close() { file_.close(); }
 
   private:

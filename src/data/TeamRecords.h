@@ -4,25 +4,31 @@
 #include <string>
 #include <string_view>
 
+#include <stdexcept>
+
 #include "data/NumberReading.h"
+#include "services/RecordFields.h"
 
 namespace il {
 
 // The 60-byte records of a team file. Every field is text: names and letter codes stand
 // left-aligned, counts right-aligned, both blank-padded; text longer than its field is cut to
 // the field's width, keeping its leftmost characters. A decoded field holds the field's bytes
-// exactly as they stand (full width); numeric fields are read with readNumber().
+// exactly as they stand (full width); numeric fields are read by their kind (count(),
+// decimal() below, or readNumber()).
 
 inline constexpr int TeamRecordLength = 60;
 
-enum class Align { Left, Right };
-
-// One field of a record kind: where it lies and how a text is set into it.
+// One field of a record kind: the record member that holds it, and where it lies, how a text
+// is set into it and what it holds, as a FieldSpec says (spec()).
 template <typename Record> struct FieldLayout {
     std::string Record::*member;
     int offset;
     int width;
     Align align;
+    FieldKind kind = FieldKind::Text;
+
+    constexpr FieldSpec spec() const { return {offset, width, align, kind}; }
 };
 
 // Roster list entry (records 1 to 81).
@@ -42,10 +48,10 @@ struct RosterEntry {
         {&RosterEntry::LastName, 0, 17, Align::Left},
         {&RosterEntry::FirstName, 17, 12, Align::Left},
         {&RosterEntry::MiddleName, 29, 7, Align::Left},
-        {&RosterEntry::Number, 36, 2, Align::Left},
-        {&RosterEntry::BlockStart, 38, 3, Align::Right},
-        {&RosterEntry::AvgText, 41, 4, Align::Left},
-        {&RosterEntry::RbiText, 45, 4, Align::Left},
+        {&RosterEntry::Number, 36, 2, Align::Left, FieldKind::Count},
+        {&RosterEntry::BlockStart, 38, 3, Align::Right, FieldKind::Count},
+        {&RosterEntry::AvgText, 41, 4, Align::Left, FieldKind::Count},
+        {&RosterEntry::RbiText, 45, 4, Align::Left, FieldKind::Count},
         {&RosterEntry::PositionCode, 49, 1, Align::Left},
     }};
 
@@ -78,16 +84,16 @@ struct PlayerHeader {
     static constexpr std::array<FieldLayout<PlayerHeader>, 12> Fields{{
         {&PlayerHeader::SaveAnswer, 0, 1, Align::Left},
         {&PlayerHeader::MenuAnswer, 1, 1, Align::Left},
-        {&PlayerHeader::Number, 2, 2, Align::Right},
+        {&PlayerHeader::Number, 2, 2, Align::Right, FieldKind::Count},
         {&PlayerHeader::FirstName, 4, 12, Align::Left},
         {&PlayerHeader::LastName, 16, 17, Align::Left},
         {&PlayerHeader::MiddleName, 33, 7, Align::Left},
         {&PlayerHeader::Bats, 40, 1, Align::Left},
         {&PlayerHeader::Throws, 41, 1, Align::Left},
         {&PlayerHeader::Position, 42, 1, Align::Left},
-        {&PlayerHeader::Errors, 43, 4, Align::Right},
-        {&PlayerHeader::PutOuts, 47, 4, Align::Right},
-        {&PlayerHeader::Assists, 51, 4, Align::Right},
+        {&PlayerHeader::Errors, 43, 4, Align::Right, FieldKind::Count},
+        {&PlayerHeader::PutOuts, 47, 4, Align::Right, FieldKind::Count},
+        {&PlayerHeader::Assists, 51, 4, Align::Right, FieldKind::Count},
     }};
 
     friend bool operator==(const PlayerHeader&, const PlayerHeader&) = default;
@@ -112,21 +118,21 @@ struct BattingLine {
     std::string SacrificeFlies;
 
     static constexpr std::array<FieldLayout<BattingLine>, 15> Fields{{
-        {&BattingLine::Avg, 0, 4, Align::Right},
-        {&BattingLine::Games, 4, 4, Align::Right},
-        {&BattingLine::AtBats, 8, 4, Align::Right},
-        {&BattingLine::Runs, 12, 4, Align::Right},
-        {&BattingLine::Hits, 16, 4, Align::Right},
-        {&BattingLine::Doubles, 20, 4, Align::Right},
-        {&BattingLine::Triples, 24, 4, Align::Right},
-        {&BattingLine::HomeRuns, 28, 4, Align::Right},
-        {&BattingLine::Rbi, 32, 4, Align::Right},
-        {&BattingLine::TotalWalks, 36, 4, Align::Right},
-        {&BattingLine::StrikeOuts, 40, 4, Align::Right},
-        {&BattingLine::StolenBases, 44, 4, Align::Right},
-        {&BattingLine::CaughtStealing, 48, 4, Align::Right},
-        {&BattingLine::SacrificeHits, 52, 4, Align::Right},
-        {&BattingLine::SacrificeFlies, 56, 4, Align::Right},
+        {&BattingLine::Avg, 0, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::Games, 4, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::AtBats, 8, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::Runs, 12, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::Hits, 16, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::Doubles, 20, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::Triples, 24, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::HomeRuns, 28, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::Rbi, 32, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::TotalWalks, 36, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::StrikeOuts, 40, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::StolenBases, 44, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::CaughtStealing, 48, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::SacrificeHits, 52, 4, Align::Right, FieldKind::Count},
+        {&BattingLine::SacrificeFlies, 56, 4, Align::Right, FieldKind::Count},
     }};
 
     friend bool operator==(const BattingLine&, const BattingLine&) = default;
@@ -155,21 +161,21 @@ struct PitchingTotals {
     std::string EraInnings;
 
     static constexpr std::array<FieldLayout<PitchingTotals>, 15> Fields{{
-        {&PitchingTotals::Wins, 0, 4, Align::Right},
-        {&PitchingTotals::Losses, 4, 4, Align::Right},
-        {&PitchingTotals::EraText, 8, 4, Align::Right},
-        {&PitchingTotals::Games, 12, 4, Align::Right},
-        {&PitchingTotals::GamesStarted, 16, 4, Align::Right},
-        {&PitchingTotals::CompleteGames, 20, 4, Align::Right},
-        {&PitchingTotals::Shutouts, 24, 4, Align::Right},
-        {&PitchingTotals::Saves, 28, 4, Align::Right},
-        {&PitchingTotals::InningsText, 32, 5, Align::Right},
-        {&PitchingTotals::HitsAllowed, 37, 4, Align::Right},
-        {&PitchingTotals::EarnedRuns, 41, 4, Align::Right},
-        {&PitchingTotals::Walks, 45, 4, Align::Right},
-        {&PitchingTotals::StrikeOuts, 49, 4, Align::Right},
-        {&PitchingTotals::PctText, 53, 4, Align::Right},
-        {&PitchingTotals::EraInnings, 57, 3, Align::Right},
+        {&PitchingTotals::Wins, 0, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::Losses, 4, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::EraText, 8, 4, Align::Right, FieldKind::Decimal},
+        {&PitchingTotals::Games, 12, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::GamesStarted, 16, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::CompleteGames, 20, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::Shutouts, 24, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::Saves, 28, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::InningsText, 32, 5, Align::Right, FieldKind::Decimal},
+        {&PitchingTotals::HitsAllowed, 37, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::EarnedRuns, 41, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::Walks, 45, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::StrikeOuts, 49, 4, Align::Right, FieldKind::Count},
+        {&PitchingTotals::PctText, 53, 4, Align::Right, FieldKind::Decimal},
+        {&PitchingTotals::EraInnings, 57, 3, Align::Right, FieldKind::Count},
     }};
 
     friend bool operator==(const PitchingTotals&, const PitchingTotals&) = default;
@@ -209,6 +215,15 @@ constexpr long widestCount(int width) {
     return widest - 1;
 }
 
+// A count's text for a field of `width` characters: digits without a sign, as many as the
+// field holds. A value below 0 is stored as 0 and one wider than the field as the widest the
+// field can show, since cutting its digits would store a much smaller number (12345 would
+// read back as 1234).
+inline std::string countText(long value, int width) {
+    const long widest = widestCount(width);
+    return std::to_string(value < 0 ? 0 : (value > widest ? widest : value));
+}
+
 // Typed access to a numeric field by its place in a record kind's Fields: the value by the
 // number-reading rule, and a value stored as its digits (encode() sets them into the field's
 // width and alignment). Counts are whole numbers; EraText, PctText and InningsText decimals.
@@ -218,13 +233,52 @@ template <typename Record> int countField(const Record& record, std::size_t fiel
 template <typename Record> double decimalField(const Record& record, std::size_t field) {
     return readNumber(record.*Record::Fields[field].member);
 }
-// Counts are digits without a sign, as many as the field holds: a value below 0 is stored as
-// 0 and one wider than the field as the widest the field can show, since cutting its digits
-// would store a much smaller number (12345 would read back as 1234).
 template <typename Record> void setCountField(Record& record, std::size_t field, long value) {
-    const long widest = widestCount(Record::Fields[field].width);
-    long stored = value < 0 ? 0 : (value > widest ? widest : value);
-    record.*Record::Fields[field].member = std::to_string(stored);
+    record.*Record::Fields[field].member = countText(value, Record::Fields[field].width);
+}
+// A decimal stored as its decimal text (decimalText), cut to the field's width.
+template <typename Record> void setDecimalField(Record& record, std::size_t field, double value) {
+    record.*Record::Fields[field].member = decimalText(value, Record::Fields[field].width);
+}
+
+// The same by the field's member, checked against the field's kind: a count where the record
+// holds a count, a decimal where it holds a decimal, so that a program adding a game into the
+// season totals names each field once and never converts its text by hand:
+//
+//   setCount(line, &BattingLine::Hits, count(line, &BattingLine::Hits) + hits);
+//   addToCount(line, &BattingLine::Hits, hits); // the same
+//
+// A member that is no field of the record, or of another kind, raises std::logic_error.
+template <typename Record>
+const FieldLayout<Record>& fieldOf(std::string Record::*member, FieldKind kind) {
+    for (const auto& f : Record::Fields) {
+        if (f.member == member) {
+            if (f.kind != kind) {
+                throw std::logic_error("the field does not hold that kind of value");
+            }
+            return f;
+        }
+    }
+    throw std::logic_error("no such field in the record");
+}
+template <typename Record> int count(const Record& record, std::string Record::*member) {
+    return readCount(record.*fieldOf(member, FieldKind::Count).member);
+}
+template <typename Record> void setCount(Record& record, std::string Record::*member, long value) {
+    const FieldLayout<Record>& f = fieldOf(member, FieldKind::Count);
+    record.*f.member = countText(value, f.width);
+}
+template <typename Record>
+void addToCount(Record& record, std::string Record::*member, long amount) {
+    setCount(record, member, count(record, member) + amount);
+}
+template <typename Record> double decimal(const Record& record, std::string Record::*member) {
+    return readNumber(record.*fieldOf(member, FieldKind::Decimal).member);
+}
+template <typename Record>
+void setDecimal(Record& record, std::string Record::*member, double value) {
+    const FieldLayout<Record>& f = fieldOf(member, FieldKind::Decimal);
+    record.*f.member = decimalText(value, f.width);
 }
 
 // A player's name as the game programs list it in RosterNames: the initial of FirstName, "."
@@ -239,9 +293,7 @@ std::string fitRight(std::string_view text, int width);
 template <typename Record> std::string encode(const Record& record) {
     std::string bytes(TeamRecordLength, ' ');
     for (const auto& f : Record::Fields) {
-        const std::string& text = record.*f.member;
-        std::string field =
-            f.align == Align::Left ? fitLeft(text, f.width) : fitRight(text, f.width);
+        std::string field = f.spec().fit(record.*f.member);
         bytes.replace(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width), field);
     }
     return bytes;
@@ -251,13 +303,7 @@ template <typename Record> std::string encode(const Record& record) {
 template <typename Record> Record decode(std::string_view bytes) {
     Record record;
     for (const auto& f : Record::Fields) {
-        std::string field(static_cast<std::size_t>(f.width), ' ');
-        auto offset = static_cast<std::size_t>(f.offset);
-        if (offset < bytes.size()) {
-            std::string_view present = bytes.substr(offset, field.size());
-            field.replace(0, present.size(), present);
-        }
-        record.*f.member = std::move(field);
+        record.*f.member = f.spec().get(bytes);
     }
     return record;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 #include "services/Errors.h"
 #include "services/RecordFile.h"
@@ -84,56 +83,6 @@ float unpackSingle(std::string_view bytes) {
     double magnitude = std::ldexp(static_cast<double>(mantissa),
                                   static_cast<int>(biased) - ExponentBias - MantissaBits);
     return static_cast<float>((byte(2) & 0x80) ? -magnitude : magnitude);
-}
-
-RecordView::RecordView(std::vector<int> widths) : widths_(std::move(widths)) {
-    int offset = 0;
-    for (int w : widths_) {
-        if (w < 0) {
-            throw std::invalid_argument("a field width cannot be negative");
-        }
-        offsets_.push_back(offset);
-        offset += w;
-    }
-}
-
-std::string RecordView::get(std::string_view record, int field) const {
-    auto off = static_cast<std::size_t>(offset(field));
-    auto w = static_cast<std::size_t>(width(field));
-    std::string out(w, ' ');
-    if (off < record.size()) {
-        std::string_view have = record.substr(off, w);
-        out.replace(0, have.size(), have);
-    }
-    return out;
-}
-
-namespace {
-
-// The field's place in `record`, blank-extending a short record to hold it.
-std::string& fitRecord(std::string& record, std::size_t end) {
-    if (record.size() < end) {
-        record.resize(end, ' ');
-    }
-    return record;
-}
-
-} // namespace
-
-void RecordView::putLeft(std::string& record, int field, std::string_view text) const {
-    auto off = static_cast<std::size_t>(offset(field));
-    auto w = static_cast<std::size_t>(width(field));
-    std::string bytes(w, ' ');
-    setLeft(bytes, text);
-    fitRecord(record, off + w).replace(off, w, bytes);
-}
-
-void RecordView::putRight(std::string& record, int field, std::string_view text) const {
-    auto off = static_cast<std::size_t>(offset(field));
-    auto w = static_cast<std::size_t>(width(field));
-    std::string bytes(w, ' ');
-    setRight(bytes, text);
-    fitRecord(record, off + w).replace(off, w, bytes);
 }
 
 } // namespace il

@@ -31,32 +31,18 @@ double SystemClock::now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
+double SystemClock::secondsToNextSecond() const {
+    // The local time's seconds are those of the wall clock; a millisecond more makes sure the
+    // second has changed when the wait is over.
+    timespec wall{};
+    clock_gettime(CLOCK_REALTIME, &wall);
+    return 1.0 - static_cast<double>(wall.tv_nsec) / 1e9 + 0.001;
+}
+
 void SystemClock::sleepUntil(double t) {
     double wait = t - now();
     if (wait > 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
-}
-
-Clock::LocalTime FakeClock::localTime() const {
-    // The fake local time runs on with the fake time line.
-    std::tm tm{};
-    tm.tm_year = base_.year - 1900;
-    tm.tm_mon = base_.month - 1;
-    tm.tm_mday = base_.day;
-    tm.tm_hour = base_.hour;
-    tm.tm_min = base_.minute;
-    tm.tm_sec = base_.second + static_cast<int>(now_);
-    tm.tm_isdst = -1;
-    std::time_t when = timegm(&tm);
-    std::tm out{};
-    gmtime_r(&when, &out);
-    return {out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec};
-}
-
-void FakeClock::sleepUntil(double t) {
-    if (t > now_) {
-        now_ = t;
     }
 }
 

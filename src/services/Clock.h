@@ -7,7 +7,7 @@
 namespace il {
 
 // Wall-clock time for the date and time texts, and a monotonic time line for waits
-// and for the sound queue. The fake clock makes every wait instant.
+// and for the sound queue. The tests' fake clock makes every wait instant.
 class Clock {
   public:
     virtual ~Clock() = default;
@@ -20,6 +20,9 @@ class Clock {
     // Waits until now() >= t (returns at once when it already is).
     virtual void sleepUntil(double t) = 0;
     void sleepFor(double seconds) { sleepUntil(now() + seconds); }
+    // Seconds from now until the local time's seconds change next (so that a clock on the
+    // screen is redrawn then); one second when the clock cannot tell.
+    virtual double secondsToNextSecond() const { return 1.0; }
 
     // "MM-DD-YYYY"
     std::string dateText() const;
@@ -32,23 +35,10 @@ class SystemClock final : public Clock {
     LocalTime localTime() const override;
     double now() const override;
     void sleepUntil(double t) override;
+    double secondsToNextSecond() const override;
 
   private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
-// Test clock: local time and the time line move only when told to, or by sleeps.
-class FakeClock final : public Clock {
-  public:
-    LocalTime localTime() const override;
-    double now() const override { return now_; }
-    void sleepUntil(double t) override;
-    void setLocalTime(LocalTime t) { base_ = t; }
-    void advance(double seconds) { now_ += seconds; }
-
-  private:
-    LocalTime base_{2026, 4, 1, 13, 5, 9};
-    double now_ = 0;
 };
 
 } // namespace il

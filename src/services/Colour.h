@@ -35,6 +35,15 @@ struct Ink {
     friend constexpr bool operator==(Ink, Ink) = default;
 };
 
+// The colours of one role on a screen (a title, a menu line, a message, a highlight): a
+// foreground on a background. Each program names its roles in one table of these, so that
+// its look is written once and a second scheme (colour or monochrome) is a second table.
+struct ColourPair {
+    Ink foreground;
+    Colour background;
+    friend constexpr bool operator==(ColourPair, ColourPair) = default;
+};
+
 constexpr Ink blinking(Colour c) {
     return Ink{c, true};
 }

@@ -48,7 +48,10 @@ void Console::clear() {
     events_.check();
     Cell blank{' ', static_cast<std::uint8_t>(fg_ & 15), (fg_ & 16) != 0,
                static_cast<std::uint8_t>(bg_)};
-    cells_.fill(blank);
+    if (std::any_of(cells_.begin(), cells_.end(), [&](const Cell& c) { return c != blank; })) {
+        cells_.fill(blank);
+        ++version_;
+    }
     row_ = 1;
     col_ = 1;
 }
@@ -58,10 +61,12 @@ void Console::put(std::uint8_t ch) {
         lineBreak();
     }
     Cell& c = cells_[index(row_, col_)];
-    c.ch = ch;
-    c.fg = static_cast<std::uint8_t>(fg_ & 15);
-    c.blink = (fg_ & 16) != 0;
-    c.bg = static_cast<std::uint8_t>(bg_);
+    Cell written{ch, static_cast<std::uint8_t>(fg_ & 15), (fg_ & 16) != 0,
+                 static_cast<std::uint8_t>(bg_)};
+    if (c != written) {
+        c = written;
+        ++version_;
+    }
     ++col_;
 }
 
@@ -70,6 +75,7 @@ void Console::scrollUp() {
     std::copy(cells_.begin() + Columns, cells_.begin() + (Rows - 1) * Columns, cells_.begin());
     Cell blank{' ', static_cast<std::uint8_t>(fg_ & 15), false, static_cast<std::uint8_t>(bg_)};
     std::fill(cells_.begin() + (Rows - 2) * Columns, cells_.begin() + (Rows - 1) * Columns, blank);
+    ++version_;
 }
 
 void Console::lineBreak() {

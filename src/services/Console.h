@@ -55,6 +55,7 @@ class Console {
     // The border colour of the old screen has no counterpart.
     void setColour(Ink fg, Colour bg);
     void setColour(Ink fg, Colour bg, Colour border);
+    void setColour(ColourPair colours) { setColour(colours.foreground, colours.background); }
     void setForeground(Ink fg);
     // Hands row 25 to the program (there is no function-key legend line to switch off here,
     // but the call is kept so that every program says it).
@@ -88,6 +89,10 @@ class Console {
 
     std::uint8_t charAt(int row, int col) const { return cell(row, col).ch; }
     const Cell& cell(int row, int col) const { return cells_[index(row, col)]; }
+    // Goes up whenever a cell's character or colours change (writing what a cell already
+    // holds changes nothing), so that a waiting loop can tell work from waiting.
+    std::uint64_t contentsVersion() const { return version_; }
+
     // The row's 80 characters (PC character set), for tests and dumps.
     std::string rowText(int row) const;
     // `length` characters from (row, col).
@@ -115,6 +120,7 @@ class Console {
     int cursorStart_ = 0;
     int cursorStop_ = 7;
     bool legendOff_ = false;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace il

@@ -9,9 +9,4 @@ std::string ProcessEnvironment::get(const std::string& name) const {
     return v ? std::string(v) : std::string();
 }
 
-std::string FakeEnvironment::get(const std::string& name) const {
-    auto it = vars_.find(name);
-    return it == vars_.end() ? std::string() : it->second;
-}
-
 } // namespace il

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 namespace il {
@@ -15,15 +14,6 @@ class Environment {
 class ProcessEnvironment final : public Environment {
   public:
     std::string get(const std::string& name) const override;
-};
-
-class FakeEnvironment final : public Environment {
-  public:
-    std::string get(const std::string& name) const override;
-    void set(const std::string& name, const std::string& value) { vars_[name] = value; }
-
-  private:
-    std::map<std::string, std::string> vars_;
 };
 
 } // namespace il

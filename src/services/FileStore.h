@@ -14,13 +14,18 @@ class StoredFile {
     virtual ~StoredFile() = default;
     // Up to `count` bytes from `offset`; fewer (or none) past the end.
     virtual std::string readAt(std::int64_t offset, std::size_t count) = 0;
-    // Writes at `offset`, extending the file; returns only once the bytes are on the disk.
+    // Writes at `offset`, extending the file. The bytes are on the disk once the next sync()
+    // (or the end of the handle) has returned: a save point, not every record, pays for that.
     virtual void writeAt(std::int64_t offset, const std::string& bytes) = 0;
     virtual std::int64_t size() = 0;
+    // A save point: every write so far is on the disk when it returns. Closing the handle
+    // (destroying it) does the same as well as it can, but cannot report a failure.
+    virtual void sync() {}
 };
 
 // Where files live: the host file system, or memory for tests. Every failure raises a
-// RuntimeError with the classic error number.
+// RuntimeError with the classic error number. Only regular files are opened: anything else
+// (a folder, a named pipe, a device) is refused, never waited on.
 class FileStore {
   public:
     virtual ~FileStore() = default;
@@ -48,6 +53,11 @@ class MemoryFileStore final : public FileStore {
     // Every write after the next `okWrites` ones fails with `errorNumber` (disk full etc.);
     // a negative count lets every write succeed again.
     void failWritesAfter(int okWrites, int errorNumber);
+    // How many save points (StoredFile::sync) the file's handles have made.
+    int syncs(const std::string& path) const {
+        auto it = state_->syncs.find(path);
+        return it == state_->syncs.end() ? 0 : it->second;
+    }
     // The folders that exist (paths without a trailing "/"); "" is always there.
     void addFolder(const std::string& folder) { state_->folders.insert(folder); }
 
@@ -56,6 +66,7 @@ class MemoryFileStore final : public FileStore {
     // writes, and the write failures count across all of them.
     struct State {
         std::map<std::string, std::string> files;
+        std::map<std::string, int> syncs;
         std::set<std::string> folders;
         int okWrites = -1; // -1: writes never fail
         int failError = 0;

@@ -1,6 +1,9 @@
 #include "services/Keyboard.h"
 
+#include <climits>
+#include <cmath>
 #include <csignal>
+#include <optional>
 
 #include "services/Console.h"
 #include "services/Errors.h"
@@ -47,10 +50,34 @@ void Keyboard::checkEvents() {
     pump();
 }
 
+bool Keyboard::screenChangedSinceLastPoll() {
+    ScreenState now{console_.contentsVersion(), console_.cursorRow(),
+                    console_.cursorColumn(),    console_.cursorStartLine(),
+                    console_.cursorStopLine(),  console_.cursorVisible()};
+    bool changed = now != lastPoll_;
+    lastPoll_ = now;
+    return changed;
+}
+
+int Keyboard::waitMs() {
+    if (screenChangedSinceLastPoll()) {
+        return 0;
+    }
+    if (!events_.knowsTheTime()) {
+        return PollWaitMs;
+    }
+    std::optional<double> due = events_.secondsUntilDue();
+    if (!due) {
+        return KeySource::WaitForever;
+    }
+    double ms = std::ceil(*due * 1000);
+    return ms >= INT_MAX ? INT_MAX : static_cast<int>(ms);
+}
+
 Key Keyboard::take() {
     Key k;
     if (typedAhead_.empty()) {
-        k = source_.read(PollWaitMs);
+        k = source_.read(waitMs());
     } else {
         // A key typed ahead before F1 was armed is taken by the trap now.
         k = typedAhead_.front();
@@ -78,11 +105,17 @@ std::string Keyboard::readLine(std::string_view prompt) {
     console_.write(prompt);
     int startCol = console_.cursorColumn();
     int row = console_.cursorRow();
+    // The line is typed where the user sees it, whatever the screen had done to the cursor.
+    const bool wasVisible = console_.cursorVisible();
+    const int startLine = console_.cursorStartLine();
+    const int stopLine = console_.cursorStopLine();
+    console_.setCursor(true);
     std::string line;
     for (;;) {
         Key k = waitKey();
         if (k == keys::Enter) {
             console_.writeLine();
+            console_.setCursor(wasVisible, startLine, stopLine);
             return line;
         }
         if (k == keys::Backspace) {
@@ -106,7 +139,7 @@ void Keyboard::trapF1(std::function<void()> handler) {
     f1Handler_ = std::move(handler);
 }
 
-void Keyboard::untrapF1() {
+void Keyboard::untrapF1() noexcept {
     f1Handler_ = nullptr;
 }
 

@@ -56,6 +56,8 @@ class MemoryStoredFile final : public StoredFile {
 
     std::int64_t size() override { return static_cast<std::int64_t>(current().size()); }
 
+    void sync() override { ++state_->syncs[path_]; }
+
   private:
     // A file removed while open reads as empty.
     const std::string& current() const {

@@ -27,26 +27,6 @@ bool isPrinterDevice(std::string_view device) {
 
 } // namespace
 
-void MemoryPrinterSink::begin() {
-    if (failWith != 0) {
-        throw RuntimeError(failWith, "the printer failed");
-    }
-}
-
-void MemoryPrinterSink::send(const std::string& more) {
-    if (failWith != 0) {
-        throw RuntimeError(failWith, "the printer failed");
-    }
-    bytes += more;
-    if (afterSend) {
-        afterSend();
-    }
-}
-
-void MemoryPrinterSink::end() {
-    ++runs;
-}
-
 Printer::Printer(PrinterSink& sink, Events& events) : sink_(sink), events_(events) {}
 
 Printer::~Printer() {

@@ -23,19 +23,6 @@ class PrinterSink {
     virtual std::string destination() const { return {}; }
 };
 
-// Test sink: every run's bytes kept in memory; can be made to fail.
-class MemoryPrinterSink final : public PrinterSink {
-  public:
-    void begin() override;
-    void send(const std::string& bytes) override;
-    void end() override;
-    std::string bytes; // all runs, one after the other
-    int runs = 0;      // completed runs
-    int failWith = 0;  // a non-zero error number makes begin() and send() fail
-    // Runs after each send, so that a test can press a key while a report prints.
-    std::function<void()> afterSend;
-};
-
 // The printer device as the programs use it: text with CR LF line ends, the line width rule
 // and the number forms of the console.
 class Printer {

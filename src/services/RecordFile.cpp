@@ -63,8 +63,15 @@ std::int64_t RecordFile::length() {
     return file_->size();
 }
 
+void RecordFile::sync() {
+    checkOpen(file_, name_);
+    file_->sync();
+}
+
 void RecordFile::close() {
-    file_.reset();
+    if (std::unique_ptr<StoredFile> file = std::move(file_)) {
+        file->sync();
+    }
 }
 
 } // namespace il

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/RecordFields.h"
+
 namespace il {
 
 class Files;
@@ -23,26 +25,37 @@ std::int16_t unpackInt(std::string_view bytes);
 std::string packSingle(float value);
 float unpackSingle(std::string_view bytes);
 
-// An ordered list of fixed-width fields laid end to end from byte 0 of a record.
+// An ordered list of fixed-width fields (FieldSpec, the one description of a record field).
+// Built from widths, the fields lie end to end from byte 0 of a record, as the old run-time's
+// views did, and hold text; built from field specs, they lie and hold what those say. Fields
+// are counted from 0.
 class RecordView {
   public:
     explicit RecordView(std::vector<int> widths);
-    int fieldCount() const { return static_cast<int>(offsets_.size()); }
-    int offset(int field) const { return offsets_.at(static_cast<std::size_t>(field)); }
-    int width(int field) const { return widths_.at(static_cast<std::size_t>(field)); }
-    // The field's bytes in `record` (fields are counted from 0).
+    explicit RecordView(std::vector<FieldSpec> fields);
+    int fieldCount() const { return static_cast<int>(fields_.size()); }
+    const FieldSpec& field(int field) const { return fields_.at(static_cast<std::size_t>(field)); }
+    int offset(int f) const { return field(f).offset; }
+    int width(int f) const { return field(f).width; }
+    // The field's bytes in `record`.
     std::string get(std::string_view record, int field) const;
     void putLeft(std::string& record, int field, std::string_view text) const;
     void putRight(std::string& record, int field, std::string_view text) const;
+    // A numeric field's value, and a number stored into it (see FieldSpec).
+    int count(std::string_view record, int field) const;
+    double decimal(std::string_view record, int field) const;
+    void putCount(std::string& record, int field, long value) const;
+    void putDecimal(std::string& record, int field, double value) const;
 
   private:
-    std::vector<int> widths_;
-    std::vector<int> offsets_;
+    std::vector<FieldSpec> fields_;
 };
 
 // A file of fixed-length records numbered from 1, created when absent. Reading past the end
 // gives a blank record; writing past the end extends the file. Several RecordFiles may be
 // open on the same file at once, each with its own buffer. Failures raise RuntimeError.
+// Writes reach the disk at the save points: sync() and close() (and, without a report of a
+// failure, the end of the RecordFile).
 class RecordFile {
   public:
     RecordFile(Files& files, std::string_view name, int recordLength);
@@ -57,6 +70,9 @@ class RecordFile {
     void write(int n, std::string_view record);
     // Length of the file in bytes.
     std::int64_t length();
+    // A save point: every record written so far is on the disk when it returns.
+    void sync();
+    // A save point, then the file is closed (also when the save point fails and raises).
     void close();
     bool isOpen() const { return file_ != nullptr; }
     const std::string& name() const { return name_; }

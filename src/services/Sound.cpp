@@ -116,10 +116,28 @@ void Sound::checkEvents() {
     lastCount_ = count;
 }
 
-void Sound::reset() {
+std::optional<double> Sound::dueAt() const {
+    if (!lowQueueEnabled_ || !lowQueueHandler_ || threshold_ < 1) {
+        return std::nullopt;
+    }
+    drain();
+    auto count = static_cast<int>(queue_.size());
+    if (count < threshold_) {
+        // Below already: due now if no check has seen the fall yet, else it has had its turn.
+        return lastCount_ >= threshold_ ? std::optional<double>(clock_.now()) : std::nullopt;
+    }
+    // Fewer than `threshold_` notes remain once the one `threshold_` from the end has ended.
+    return queue_[static_cast<std::size_t>(count - threshold_)].end;
+}
+
+void Sound::reset() noexcept {
     double now = clock_.now();
     if (timelineEnd_ > now) {
-        sink_.stop(now);
+        try {
+            sink_.stop(now);
+        } catch (...) {
+            // The sink broke its promise not to throw; the sound is left to play out.
+        }
     }
     queue_.clear();
     timelineEnd_ = now;

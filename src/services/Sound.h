@@ -36,10 +36,13 @@ class Sound final : public EventSource {
     // Notes and pauses queued and not yet finished.
     int queuedNotes() const;
 
-    // Silences the queue and forgets the music settings; used at a hand-over.
-    void reset();
+    // Silences the queue and forgets the music settings and the low-queue handler; used at a
+    // hand-over, where nothing may be thrown.
+    void reset() noexcept;
 
     void checkEvents() override;
+    // While the low-queue handler is armed: when the queue falls below its threshold next.
+    std::optional<double> dueAt() const override;
 
   private:
     struct Scheduled {

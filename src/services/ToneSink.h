@@ -16,7 +16,9 @@ class ToneSink {
     // `frequency` 0 is silence. `start` is on the clock's time line, in seconds; tones come
     // in order and never overlap.
     virtual void play(double start, double frequency, double seconds) = 0;
-    // Cuts off whatever is still sounding or buffered, from `at` on.
+    // Cuts off whatever is still sounding or buffered, from `at` on. Must not throw: it is
+    // called while a program is left, also when that is by an exception; a sink keeps a
+    // failure for its next play().
     virtual void stop(double at) { (void)at; }
     // Told once for each beep, before its tone is played.
     virtual void beeped() {}
@@ -25,22 +27,6 @@ class ToneSink {
 class SilentToneSink final : public ToneSink {
   public:
     void play(double, double, double) override {}
-};
-
-// Test sink: keeps every tone for the test to read.
-class RecordingToneSink final : public ToneSink {
-  public:
-    struct Tone {
-        double start;
-        double frequency;
-        double seconds;
-    };
-    void play(double start, double frequency, double seconds) override {
-        tones.push_back({start, frequency, seconds});
-    }
-    void beeped() override { ++beeps; }
-    std::vector<Tone> tones;
-    int beeps = 0;
 };
 
 } // namespace il

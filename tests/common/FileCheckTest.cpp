@@ -209,6 +209,18 @@ TEST(FileCheck, SubdirectoryLineAndReadyQuestion) {
     EXPECT_EQ(r.check.name, "C:\\ddd\\tlx01.dat");
 }
 
+// The yes/no question before the path line hides the cursor; the path is still typed with the
+// cursor showing where the next character goes.
+TEST(FileCheck, ThePathIsTypedWithTheCursorShowing) {
+    FileCheckRig r;
+    r.h.keys.type("cyd");
+    EXPECT_THROW(r.run(), KeysExhausted);
+    EXPECT_EQ(r.h.text(16, 18, 21), "this form: \\ddd\\ C: d");
+    EXPECT_TRUE(r.h.console.cursorVisible());
+    EXPECT_EQ(r.h.console.cursorRow(), 16);
+    EXPECT_EQ(r.h.console.cursorColumn(), 39);
+}
+
 TEST(FileCheck, ReadyIsAskedUntilYesAndThePathIsKept) {
     FileCheckRig r;
     r.h.store.put("cdrive/ddd/tlx01.dat", "x");
@@ -268,7 +280,7 @@ TEST(FileCheck, ThreeStrikesFlashFiveTimesAndHandOver) {
         r.recorder.looked,
         (std::vector<std::string>{"data/tlx01.dat", "/nowhere/tlx01.dat", "bdrive/tlx01.dat",
                                   "Adrive/tlx01.dat", "Ddrive/q/tlx01.dat", "Gdrive/q/tlx01.dat"}));
-    EXPECT_TRUE(r.h.keyboard.poll().empty());
+    EXPECT_TRUE(r.h.keyboard.poll().empty()); // every key was used
 
     ASSERT_EQ(pictures.pauses.size(), 10u);
     for (std::size_t i = 0; i < pictures.pauses.size(); ++i) {

@@ -19,6 +19,7 @@
 #include "services/Environment.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
+#include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace il {

@@ -68,6 +68,25 @@ TEST(TeamFile, NewFileIsFormattedAndHoldsAnEmptyTeam) {
     EXPECT_NE(errorOf([&] { team.readBlock(1); }), 0);
 }
 
+// Writing records costs no sync; the formatted file and each close are the save points.
+TEST(TeamFile, SyncsOnlyAtItsSavePoints) {
+    test::Harness h;
+    TeamFile team = TeamFile::create(h.files, Name);
+    EXPECT_EQ(h.store.syncs(Path), 1); // 481 records written, one save point
+    for (int n = 1; n <= TeamFile::MaxPlayers; ++n) {
+        team.writeBlockAt(TeamFile::FirstBlockRecord + 5 * (n - 1), blockFor(n));
+        team.writeRosterEntry(n, player(n, TeamFile::FirstBlockRecord + 5 * (n - 1)));
+    }
+    EXPECT_EQ(h.store.syncs(Path), 1);
+    team.close();
+    EXPECT_EQ(h.store.syncs(Path), 2);
+
+    TeamFile again = TeamFile::open(h.files, Name);
+    again.writeRecord(TeamFile::FirstBlockRecord, std::string(60, 'x'));
+    again.sync();
+    EXPECT_EQ(h.store.syncs(Path), 3);
+}
+
 TEST(TeamFile, EightyPlayersEndAtRecordEightyOne) {
     test::Harness h;
     makeTeam(h.files, 80);

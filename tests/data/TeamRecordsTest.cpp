@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <string>
 
 #include "data/NumberReading.h"
@@ -130,6 +132,30 @@ TEST(TeamRecords, FieldsAreFoundByTheirMember) {
     static_assert(fieldIndex(&BattingTotals::SacrificeFlies) == 14);
     static_assert(fieldIndex(&PlayerHeader::Errors) == 9);
     static_assert(fieldIndex(&RosterEntry::AvgText) == 5);
+}
+
+// Numeric fields by name: the season figures are added without converting text by hand, and
+// written back in the field's own form.
+TEST(TeamRecords, NumericFieldsByName) {
+    BattingLine line = decode<BattingLine>(" 250  10  40   5  10");
+    EXPECT_EQ(count(line, &BattingLine::Hits), 10);
+    addToCount(line, &BattingLine::Hits, 3);
+    setCount(line, &BattingLine::AtBats, 44);
+    EXPECT_EQ(encode(line).substr(4, 16), "  10  44   5  13");
+
+    PitchingTotals p = decode<PitchingTotals>("");
+    setDecimal(p, &PitchingTotals::EraText, 3.857143);
+    setDecimal(p, &PitchingTotals::InningsText, 6.2);
+    EXPECT_EQ(encode(p).substr(8, 4), "3.85");
+    EXPECT_EQ(encode(p).substr(32, 5), "  6.2");
+    EXPECT_DOUBLE_EQ(decimal(p, &PitchingTotals::InningsText), 6.2);
+
+    // A name is no count, and a count no decimal.
+    RosterEntry e;
+    EXPECT_THROW(count(e, &RosterEntry::LastName), std::logic_error);
+    EXPECT_THROW(setDecimal(p, &PitchingTotals::Wins, 1.5), std::logic_error);
+    EXPECT_EQ(count(decode<RosterEntry>(std::string(38, ' ') + " 87"), &RosterEntry::BlockStart),
+              87);
 }
 
 TEST(TeamRecords, RosterNames) {

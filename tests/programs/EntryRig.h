@@ -14,10 +14,14 @@
 #include "services/Files.h"
 #include "services/Keyboard.h"
 #include "services/Printer.h"
-#include "services/ScriptedKeySource.h"
 #include "services/Services.h"
 #include "services/Sound.h"
 #include "services/ToneSink.h"
+#include "support/FakeClock.h"
+#include "support/FakeEnvironment.h"
+#include "support/MemoryPrinterSink.h"
+#include "support/RecordingToneSink.h"
+#include "support/ScriptedKeySource.h"
 #include "support/TeamBuilder.h"
 
 // A headless system for the entry programs in which a test acts between two keys: it sees

@@ -198,6 +198,30 @@ TEST(NewGame, TheTeamFileNameCarriesTheDriveWhereTheFileWasFound) {
     EXPECT_EQ(h.game.TeamPath, "");
 }
 
+// The league list was found on drive B in \LEAGUE\ (the user named both), the team file lies
+// in the data folder. Enter in the team list empties the drive and the path, so the team
+// file check starts from the data folder again and finds it without a question; were they
+// kept, it would look for B:\LEAGUE\EAGLES.TEM and ask the user where the file is.
+TEST(NewGame, EnterInTheTeamListEmptiesTheDriveAndThePath) {
+    test::Harness h;
+    test::saveLeague(h, {"EAGLES", "TIGERS"});
+    h.env.set("INNINGLEDGER_DRIVE_B", "floppy");
+    h.store.put("floppy/LEAGUE/tlx01.dat", h.store.contents("data/tlx01.dat"));
+    h.store.remove("data/tlx01.dat");
+    h.keys.script("1"
+                  "by\\LEAGUE\\{Enter}y" // the drive question: B, a path, ready
+                  "{Enter}"              // the first team
+                  "Mets{Enter}");
+    auto run = h.run("TLX01");
+    ASSERT_EQ(run.end, End::HandOver);
+    EXPECT_EQ(run.handedTo, "TLX03");
+    EXPECT_EQ(h.game.TeamName, "EAGLES        ");
+    EXPECT_EQ(h.game.TeamFileName, "EAGLES  .TEM");
+    EXPECT_EQ(h.game.TeamDrive, "");
+    EXPECT_EQ(h.game.TeamPath, "");
+    EXPECT_EQ(h.game.OpponentName, "Mets");
+}
+
 TEST(NewGame, EscInTheTeamListComesBackToTheMenuForAnotherTry) {
     test::Harness h;
     test::saveLeague(h, {"EAGLES", "TIGERS"});

@@ -299,8 +299,8 @@ TEST(SeasonUpdate, OnTheDiskTheUpdateLeavesNoHalfWrittenFiles) {
             EXPECT_EQ(test::readWholeFile(dir / "TIGERS.TEM"), s.before);
             EXPECT_EQ(game.SeasonUpdated, False);
         } else {
-            EXPECT_EQ(names, (std::vector<std::string>{"TIGERS.BAK", "TIGERS.GAMES.jsonl",
-                                                       "TIGERS.TEM"}));
+            EXPECT_EQ(names,
+                      (std::vector<std::string>{"TIGERS.BAK", "TIGERS.GAMES.jsonl", "TIGERS.TEM"}));
             EXPECT_EQ(error, 0);
             EXPECT_EQ(test::readWholeFile(dir / "TIGERS.TEM"), s.expectedAfter());
             EXPECT_EQ(test::readWholeFile(dir / "TIGERS.BAK"), s.before);

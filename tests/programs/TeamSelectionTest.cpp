@@ -5,6 +5,7 @@
 
 #include "common/ClockDisplay.h"
 #include "common/LeagueListScreen.h"
+#include "programs/mainmenu/TeamSelection.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
 
@@ -165,6 +166,9 @@ TEST(TeamSelection, EscAfterMovingGoesBackToTheMenu) {
     EXPECT_TRUE(h.game.OpponentName.empty());
 }
 
+// The list waits for keys with the clock running: the time is drawn anew whenever its second
+// changes. The list opens at 13:05:09; a 5 s pause, then Down, then the 30 s the script waits
+// past its last key before the run stops: the last time drawn is 13:05:44.
 TEST(TeamSelection, TheClockRunsOnWhileTheListWaits) {
     test::Harness h;
     test::saveNumberedLeague(h, 3);
@@ -173,15 +177,44 @@ TEST(TeamSelection, TheClockRunsOnWhileTheListWaits) {
     h.keys.pause(5);
     h.keys.add(keys::Down);
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
-    std::string shown = h.text(4, 67, 11);
-    EXPECT_NE(shown, "01:05:09 PM");
-    // The last pass of the loop came one poll before the end of the run.
-    FakeClock lastPass;
-    lastPass.setLocalTime({2026, 4, 1, 13, 5, 9});
-    lastPass.advance(h.clock.now() - Keyboard::PollWaitMs / 1000.0);
-    EXPECT_EQ(shown, twelveHourText(lastPass.timeText()));
+    EXPECT_EQ(h.text(4, 67, 11), "01:05:44 PM");
     EXPECT_TRUE(normal(h, 4, 67));
     EXPECT_EQ(h.console.cursorRow(), 6);
+    EXPECT_EQ(selectedText(h), "CLUB02        ");
+}
+
+// Keeps each new time the terminal would show at row 4, column 67.
+class ShownTimes final : public Display {
+  public:
+    void present(const Console& screen) override {
+        std::string time = screen.textAt(4, 67, 11);
+        if (time != std::string(11, ' ') && (shown.empty() || shown.back() != time)) {
+            shown.push_back(time);
+        }
+    }
+    std::vector<std::string> shown;
+};
+
+// The clock runs from the moment the list is up, before any key: each second is shown once,
+// and nothing else wakes the waiting list.
+TEST(TeamSelection, TheClockIsShownEachSecondBeforeTheFirstKey) {
+    test::Harness h;
+    test::saveNumberedLeague(h, 3);
+    // The harness's files and keys with a display of its own.
+    ShownTimes times;
+    Events events;
+    events.useClock(h.clock);
+    Console console{times, events};
+    Keyboard keyboard{h.keys, console, events};
+    Sound sound{h.clock, events, h.tones};
+    Printer printer{h.printed, events};
+    Services sv{console, keyboard, sound, h.files, printer, h.clock, h.env, events};
+    FileCheck check;
+    h.keys.pause(3.5);
+    h.keys.add(keys::Esc);
+    EXPECT_EQ(selectTeam(sv, check).result, TeamSelection::Cancelled);
+    EXPECT_EQ(times.shown, (std::vector<std::string>{"01:05:09 PM", "01:05:10 PM", "01:05:11 PM",
+                                                     "01:05:12 PM"}));
 }
 
 TEST(TeamSelection, NamesBeyondSeventyFiveScrollIntoView) {

@@ -4,6 +4,7 @@
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
+#include "support/FakeEnvironment.h"
 
 namespace il {
 namespace {

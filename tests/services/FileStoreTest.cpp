@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
 
 #include <filesystem>
 
@@ -101,6 +107,37 @@ TEST_F(HostFileStoreTest, ReplaceSwapsTheWholeFileAndLeavesNothingAside) {
     EXPECT_EQ(entries, 1);
     store.replace(dir / "fresh.dat", "made");
     EXPECT_EQ(test::readWholeFile(dir / "fresh.dat"), "made");
+}
+
+// Runs `check` in a child process and gives its exit status, or -1 when it has not ended
+// within `seconds` (the child is then killed): a call that waits for ever fails the test
+// instead of hanging it.
+int statusWithin(double seconds, const std::function<int()>& check) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(check());
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A named pipe in place of a data file: opening it for reading would wait until some other
+// program opened its other end. It is not a file the system can read, and says so at once.
+TEST_F(HostFileStoreTest, ANamedPipeIsRefusedWithoutWaiting) {
+    std::string pipe = dir / "tlx01.dat";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(statusWithin(5, [&] { return store.canRead(pipe) ? 1 : 0; }), 0);
+    EXPECT_EQ(statusWithin(5, [&] { return errorOf([&] { store.open(pipe); }); }),
+              err::PathFileAccess);
 }
 
 TEST_F(HostFileStoreTest, AFileThatMayOnlyBeReadOpensForReading) {

@@ -21,6 +21,7 @@
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Printer.h"
+#include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
 // The font library keeps the fonts it found for the process's lifetime and frees nothing at

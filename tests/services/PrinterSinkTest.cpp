@@ -11,6 +11,7 @@
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Printer.h"
+#include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace il {

@@ -4,6 +4,7 @@
 #include "services/Events.h"
 #include "services/Printer.h"
 #include "support/ErrorNumber.h"
+#include "support/MemoryPrinterSink.h"
 
 namespace il {
 namespace {

@@ -7,6 +7,7 @@
 #include "services/Files.h"
 #include "services/RecordFile.h"
 #include "support/ErrorNumber.h"
+#include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace il {

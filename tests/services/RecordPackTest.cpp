@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -107,6 +109,25 @@ TEST(RecordPackTest, UnrepresentableSinglesAndShortFieldsAreErrors) {
     EXPECT_EQ(errorOf([] { packSingle(NAN); }), err::Overflow);
     EXPECT_EQ(errorOf([] { unpackSingle("abc"); }), err::IllegalFunctionCall);
     EXPECT_EQ(errorOf([] { unpackInt("a"); }), err::IllegalFunctionCall);
+}
+
+// A view of fields that say where they lie and what they hold: numbers are read by the
+// number-reading rule wherever they stand in their field, and written by the field's kind.
+TEST(RecordPackTest, ViewsWithNumericFieldsReadAndWriteNumbers) {
+    RecordView view({{0, 4, Align::Right, FieldKind::Count},
+                     {4, 4, Align::Right, FieldKind::Decimal},
+                     {10, 3, Align::Left, FieldKind::Count}});
+    std::string record = "12   .5 xx7    ";
+    EXPECT_EQ(view.count(record, 0), 12);
+    EXPECT_DOUBLE_EQ(view.decimal(record, 1), 0.5);
+    EXPECT_EQ(view.count(record, 2), 7);
+    view.putCount(record, 0, 345);
+    view.putDecimal(record, 1, 3.857143); // cut to the field, not rounded
+    view.putCount(record, 2, 9);
+    EXPECT_EQ(record, " 3453.85xx9    ");
+    view.putDecimal(record, 1, 0.5);
+    EXPECT_EQ(view.get(record, 1), "  .5");
+    EXPECT_THROW(RecordView(std::vector<FieldSpec>{{-1, 2}}), std::invalid_argument);
 }
 
 TEST(RecordPackTest, ViewsLayFieldsEndToEnd) {

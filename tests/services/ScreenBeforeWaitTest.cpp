@@ -8,6 +8,8 @@
 #include "services/Events.h"
 #include "services/Sound.h"
 #include "services/ToneSink.h"
+#include "support/FakeClock.h"
+#include "support/RecordingToneSink.h"
 
 namespace il {
 namespace {

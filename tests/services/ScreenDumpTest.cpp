@@ -9,6 +9,7 @@
 #include "services/Console.h"
 #include "services/Environment.h"
 #include "services/Events.h"
+#include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace il {

@@ -6,6 +6,7 @@
 #include "services/Events.h"
 #include "services/Sound.h"
 #include "services/ToneSink.h"
+#include "support/FakeClock.h"
 
 namespace il {
 namespace {

@@ -16,6 +16,7 @@
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/ToneSink.h"
+#include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace il {
@@ -142,6 +143,17 @@ TEST(WavToneSink, StopCutsTheToneThatRunsPastIt) {
     EXPECT_EQ(after.samples.size(), 22050u);
     EXPECT_TRUE(after.silent(0.4, 0.5));
     EXPECT_NEAR(after.hertz(0.5, 1.0), 880, 4);
+}
+
+// A stop comes from the tidy-up at a hand-over, which may run while an exception unwinds: it
+// never throws. Its failure (a sound file that cannot be cut: /dev/null takes the writes but
+// not the cut) comes out at the next tone instead.
+TEST(WavToneSink, AFailedStopIsReportedByTheNextTone) {
+    WavToneSink sink("/dev/null");
+    sink.play(0.0, 440, 1.0);
+    EXPECT_NO_THROW(sink.stop(0.4));
+    EXPECT_THROW(sink.play(0.5, 880, 0.5), RuntimeError);
+    EXPECT_NO_THROW(sink.play(1.0, 880, 0.5)); // reported once
 }
 
 TEST(MakeToneSink, ChoosesTheSinkThatTheSettingNames) {

@@ -100,12 +100,35 @@ TEST(TerminalKeyDecoding, EscAloneAnswersAtOnce) {
     EXPECT_FALSE(r.leftOver);
 }
 
-TEST(TerminalKeyDecoding, EscFollowedByAKeyKeepsThatKey) {
-    for (Input next : {ch(U'x'), ch(27), code(KEY_F(1))}) {
-        Waiting w{{next, ch(U'z')}};
+// A terminal sends Alt+key as Esc and the key in one burst. That is one key, Alt with the
+// key's PC scan code, and never an Esc followed by the key (an Esc would leave a list or a
+// form before the key acts on what comes next).
+TEST(TerminalKeyDecoding, EscFollowedAtOnceByAKeyIsThatKeyWithAlt) {
+    struct Case {
+        Input next;
+        Decoded decoded;
+    };
+    const Case cases[] = {
+        {ch(U'j'), delivers(Key::extended(36))},
+        {ch(U'J'), delivers(Key::extended(36))},
+        {ch(U'x'), delivers(Key::extended(45))},
+        {ch(U'q'), delivers(Key::extended(16))},
+        {ch(U'1'), delivers(Key::extended(120))},
+        {ch(U'='), delivers(Key::extended(131))},
+        {ch(U'!'), delivers(Key::extended(120))},
+        {ch(U'/'), delivers(Key::extended(53))},
+        {ch(27), delivers(Key::extended(1))},
+        {ch(U'\r'), delivers(Key::extended(28))},
+        {code(KEY_F(1)), delivers(Key::extended(104))},
+        {code(KEY_UP), delivers(Key::extended(152))},
+        {ch(U'\u00F1'), {Action::Ignore, {}}}, // a character no PC key types with Alt
+        {code(KEY_MOUSE), {Action::Ignore, {}}},
+    };
+    for (const Case& c : cases) {
+        Waiting w{{c.next, ch(U'z')}};
         keydecode::Result r = w.decode(ch(27));
-        EXPECT_EQ(r.decoded, delivers(keys::Esc));
-        EXPECT_EQ(r.leftOver, next);
+        EXPECT_EQ(r.decoded, c.decoded) << "after Esc: " << c.next.value;
+        EXPECT_FALSE(r.leftOver);
         EXPECT_EQ(w.inputs.size(), 1u); // nothing read past the key
     }
 }

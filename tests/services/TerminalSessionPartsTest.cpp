@@ -14,6 +14,7 @@
 #include "backends/terminal/TerminalSignals.h"
 #include "services/Environment.h"
 #include "services/Events.h"
+#include "support/FakeEnvironment.h"
 
 namespace il {
 namespace {

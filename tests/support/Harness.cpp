@@ -8,6 +8,7 @@ namespace il::test {
 
 Harness::Harness() {
     store.addFolder("data");
+    events.useClock(clock);
 }
 
 Harness::Run Harness::run(const std::string& program) {

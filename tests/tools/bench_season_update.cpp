@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     std::mt19937 rng(7);
     const std::string teamBytes = fullTeamFile(rng);
     CountingStore store;
-    il::FakeEnvironment env;
+    il::ProcessEnvironment env; // the drives are not used: the file is in the data folder
     il::Files files(store, env, work);
     const std::string name = "BENCH   .TEM";
     il::GameState game = fullGame(rng, name);

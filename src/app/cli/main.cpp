@@ -44,6 +44,7 @@ int runSystem(const std::string& first) {
     ProcessEnvironment env;
     SystemClock clock;
     Events events;
+    events.useClock(clock);
     HostFileStore store;
     Files files(store, env, ".");
     std::unique_ptr<ToneSink> toneSink;
@@ -60,7 +61,7 @@ int runSystem(const std::string& first) {
     std::string failure;
     int signal = 0;
     try {
-        TerminalSession terminal;
+        TerminalSession terminal(env);
         Console console(terminal.display(), events);
         Keyboard keyboard(terminal.keys(), console, events);
         Sound sound(clock, events, *toneSink);

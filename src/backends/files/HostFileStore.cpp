@@ -48,6 +48,39 @@ bool folderExists(const std::string& path) {
     failErrno(what, path, e);
 }
 
+bool isRegularFile(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isFolder(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Opens without waiting: opening a named pipe waits until another program opens its other
+// end, and a device may wait for its hardware, so the open itself must not block. The caller
+// looks at what it got before reading; for a regular file the flag changes nothing, and it is
+// taken off again.
+UniqueFd openWithoutWaiting(const std::string& path, int flags, mode_t mode = 0) {
+    UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode));
+    if (fd && isRegularFile(fd.get())) {
+        int status = ::fcntl(fd.get(), F_GETFL);
+        if (status != -1) {
+            ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK);
+        }
+    }
+    return fd;
+}
+
+void syncData(int fd, const std::string& path) {
+    while (::fdatasync(fd) != 0) {
+        if (errno != EINTR) {
+            failErrno("cannot write", path, errno);
+        }
+    }
+}
+
 void syncFolder(const std::string& path) {
     UniqueFd dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir && ::fsync(dir.get()) != 0 && errno != EINVAL) {
@@ -74,6 +107,16 @@ class HostStoredFile final : public StoredFile {
   public:
     HostStoredFile(UniqueFd fd, std::string path, bool readOnly)
         : fd_(std::move(fd)), path_(std::move(path)), readOnly_(readOnly) {}
+    HostStoredFile(const HostStoredFile&) = delete;
+    HostStoredFile& operator=(const HostStoredFile&) = delete;
+
+    // The end of the handle is a save point too; a failure here has no one to go to (the
+    // program has already gone on), so only an explicit sync() reports one.
+    ~HostStoredFile() override {
+        if (unsynced_) {
+            ::fdatasync(fd_.get());
+        }
+    }
 
     std::string readAt(std::int64_t offset, std::size_t count) override {
         std::string out(count, '\0');
@@ -100,12 +143,14 @@ class HostStoredFile final : public StoredFile {
         if (readOnly_) {
             fail(err::PermissionDenied, "cannot write", path_, EACCES);
         }
+        unsynced_ = true;
         writeAll(fd_.get(), offset, bytes, path_);
-        // A write that has returned must survive a crash.
-        while (::fdatasync(fd_.get()) != 0) {
-            if (errno != EINTR) {
-                failErrno("cannot write", path_, errno);
-            }
+    }
+
+    void sync() override {
+        if (unsynced_) {
+            syncData(fd_.get(), path_);
+            unsynced_ = false;
         }
     }
 
@@ -121,33 +166,37 @@ class HostStoredFile final : public StoredFile {
     UniqueFd fd_;
     std::string path_;
     bool readOnly_;
+    bool unsynced_ = false; // written since the last save point
 };
 
 } // namespace
 
 std::unique_ptr<StoredFile> HostFileStore::open(const std::string& path) {
-    constexpr int flags = O_RDWR | O_CLOEXEC;
-    UniqueFd fd(::open(path.c_str(), flags));
+    constexpr int flags = O_RDWR;
+    UniqueFd fd = openWithoutWaiting(path, flags);
     bool created = false;
     bool readOnly = false;
     if (!fd && errno == ENOENT) {
-        fd.reset(::open(path.c_str(), flags | O_CREAT | O_EXCL, 0644));
+        fd = openWithoutWaiting(path, flags | O_CREAT | O_EXCL, 0644);
         created = static_cast<bool>(fd);
         if (!fd && errno == EEXIST) { // made by someone else meanwhile
-            fd.reset(::open(path.c_str(), flags));
+            fd = openWithoutWaiting(path, flags);
         }
     }
     if (!fd && (errno == EACCES || errno == EROFS)) {
         // A file that may only be read can still be read; its writes fail.
-        fd.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        fd = openWithoutWaiting(path, O_RDONLY);
         readOnly = static_cast<bool>(fd);
     }
     if (!fd) {
         failMissing("cannot open", path, errno);
     }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (isFolder(fd.get())) {
         fail(err::PathFileAccess, "cannot open", path, EISDIR);
+    }
+    if (!isRegularFile(fd.get())) {
+        throw RuntimeError(err::PathFileAccess,
+                           "cannot open " + path + ": not a regular file (a pipe or a device)");
     }
     if (created) {
         syncFolder(path); // the new name must survive a crash too
@@ -156,12 +205,8 @@ std::unique_ptr<StoredFile> HostFileStore::open(const std::string& path) {
 }
 
 bool HostFileStore::canRead(const std::string& path) {
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) {
-        return false;
-    }
-    struct stat st {};
-    return ::fstat(fd.get(), &st) == 0 && !S_ISDIR(st.st_mode);
+    UniqueFd fd = openWithoutWaiting(path, O_RDONLY);
+    return fd && isRegularFile(fd.get());
 }
 
 void HostFileStore::remove(const std::string& path) {
@@ -191,6 +236,7 @@ void HostFileStore::replace(const std::string& path, const std::string& bytes) {
             failErrno("cannot write", path, errno);
         }
         writeAll(fd.get(), 0, bytes, path);
+        // The whole file, its permissions too, is on the disk before its name is.
         if (::fsync(fd.get()) != 0 || fd.close() != 0) {
             failErrno("cannot write", path, errno);
         }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <span>
 
+#include "backends/UniqueFd.h"
+
 namespace il {
 
 namespace {
@@ -17,29 +19,27 @@ namespace {
 class StderrMuted {
   public:
     StderrMuted() {
-        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null < 0) {
+        UniqueFd null(::open("/dev/null", O_WRONLY | O_CLOEXEC));
+        if (!null) {
             return;
         }
         std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        if (saved_ >= 0) {
-            ::dup2(null, STDERR_FILENO);
+        saved_.reset(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+        if (saved_) {
+            ::dup2(null.get(), STDERR_FILENO);
         }
-        ::close(null);
     }
     ~StderrMuted() {
-        if (saved_ >= 0) {
+        if (saved_) {
             std::fflush(stderr);
-            ::dup2(saved_, STDERR_FILENO);
-            ::close(saved_);
+            ::dup2(saved_.get(), STDERR_FILENO);
         }
     }
     StderrMuted(const StderrMuted&) = delete;
     StderrMuted& operator=(const StderrMuted&) = delete;
 
   private:
-    int saved_ = -1;
+    UniqueFd saved_;
 };
 
 int streamCallback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
@@ -84,34 +84,22 @@ void PortAudioToneSink::play(double start, double frequency, double seconds) {
     if (!stream_) {
         return;
     }
-    std::lock_guard lock(mutex_);
+    // A gap between two tones while sound is still queued is kept as silence, up to a limit.
     double gap = start - end_;
-    if (gap > 0 && !queue_.empty()) {
-        queue_.emplace_back(SampleRate, 0,
-                            samplesFor(std::min(gap, LongestGapSeconds), SampleRate));
+    if (gap > 0 && queue_.unfinished() > 0) {
+        queue_.push(0, samplesFor(std::min(gap, LongestGapSeconds), SampleRate));
     }
-    queue_.emplace_back(SampleRate, frequency, samplesFor(seconds, SampleRate));
+    queue_.push(frequency, samplesFor(seconds, SampleRate));
     end_ = start + seconds;
 }
 
-void PortAudioToneSink::stop(double at) {
-    std::lock_guard lock(mutex_);
+void PortAudioToneSink::stop(double at) noexcept {
     queue_.clear();
     end_ = at;
 }
 
 void PortAudioToneSink::render(std::int16_t* out, std::size_t frames) {
-    std::span<std::int16_t> rest(out, frames);
-    {
-        std::lock_guard lock(mutex_);
-        while (!rest.empty() && !queue_.empty()) {
-            rest = rest.subspan(queue_.front().render(rest));
-            if (queue_.front().finished()) {
-                queue_.pop_front();
-            }
-        }
-    }
-    std::fill(rest.begin(), rest.end(), std::int16_t{0});
+    queue_.render(std::span<std::int16_t>(out, frames));
 }
 
 } // namespace il

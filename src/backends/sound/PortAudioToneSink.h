@@ -1,16 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
-#include <mutex>
 
-#include "backends/sound/SquareTone.h"
+#include "backends/sound/ToneQueue.h"
 #include "services/ToneSink.h"
 
 namespace il {
 
 // Plays the tones on the default audio output. The stream's callback thread renders the
-// queued tones; play() only appends. Without a usable device the sink stays silent.
+// queued tones; play() and stop() only hand them over through a lock-free queue, so the
+// callback never waits on the program. Without a usable device the sink stays silent.
 class PortAudioToneSink final : public ToneSink {
   public:
     static constexpr int SampleRate = 44100;
@@ -27,7 +26,7 @@ class PortAudioToneSink final : public ToneSink {
     bool hasDevice() const { return stream_ != nullptr; }
 
     void play(double start, double frequency, double seconds) override;
-    void stop(double at) override;
+    void stop(double at) noexcept override;
 
     // Called on the audio thread: fills `frames` samples.
     void render(std::int16_t* out, std::size_t frames);
@@ -35,9 +34,8 @@ class PortAudioToneSink final : public ToneSink {
   private:
     void* stream_ = nullptr;
     bool initialised_ = false;
-    std::mutex mutex_;
-    std::deque<SquareTone> queue_; // guarded by mutex_
-    double end_ = 0;               // time-line end of the last tone handed in
+    ToneQueue queue_{SampleRate};
+    double end_ = 0; // time-line end of the last tone handed in (program side only)
 };
 
 } // namespace il

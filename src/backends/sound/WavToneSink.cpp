@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "backends/sound/SquareTone.h"
@@ -53,18 +54,14 @@ std::array<std::uint8_t, HeaderBytes> header(std::uint32_t dataBytes) {
 } // namespace
 
 WavToneSink::WavToneSink(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
+    fd_.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd_) {
         fail(errno);
     }
     updateHeader();
 }
 
-WavToneSink::~WavToneSink() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
+WavToneSink::~WavToneSink() = default;
 
 void WavToneSink::fail(int e) const {
     throw RuntimeError(errorNumberFromErrno(e), "cannot write the sound file " + path_);
@@ -74,25 +71,38 @@ std::int64_t WavToneSink::sampleAt(double t) const {
     return samplesFor(t - skipped_, SampleRate);
 }
 
-void WavToneSink::writeAt(std::int64_t offset, const void* data, std::size_t size) {
+int WavToneSink::tryWriteAt(std::int64_t offset, const void* data, std::size_t size) noexcept {
     const auto* p = static_cast<const std::uint8_t*>(data);
     while (size > 0) {
-        ssize_t n = ::pwrite(fd_, p, size, static_cast<off_t>(offset));
+        ssize_t n = ::pwrite(fd_.get(), p, size, static_cast<off_t>(offset));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            fail(errno);
+            return errno;
         }
         p += n;
         offset += n;
         size -= static_cast<std::size_t>(n);
     }
+    return 0;
+}
+
+void WavToneSink::writeAt(std::int64_t offset, const void* data, std::size_t size) {
+    if (int e = tryWriteAt(offset, data, size)) {
+        fail(e);
+    }
+}
+
+int WavToneSink::tryUpdateHeader() noexcept {
+    auto h = header(static_cast<std::uint32_t>(samples_ * BytesPerSample));
+    return tryWriteAt(0, h.data(), h.size());
 }
 
 void WavToneSink::updateHeader() {
-    auto h = header(static_cast<std::uint32_t>(samples_ * BytesPerSample));
-    writeAt(0, h.data(), h.size());
+    if (int e = tryUpdateHeader()) {
+        fail(e);
+    }
 }
 
 void WavToneSink::append(double frequency, std::int64_t samples) {
@@ -111,6 +121,9 @@ void WavToneSink::append(double frequency, std::int64_t samples) {
 }
 
 void WavToneSink::play(double start, double frequency, double seconds) {
+    if (int e = std::exchange(stopFailure_, 0)) {
+        fail(e);
+    }
     if (start - end_ > LongestGapSeconds) {
         skipped_ += start - end_ - LongestGapSeconds;
     }
@@ -127,17 +140,20 @@ void WavToneSink::play(double start, double frequency, double seconds) {
     updateHeader();
 }
 
-void WavToneSink::stop(double at) {
+void WavToneSink::stop(double at) noexcept {
     std::int64_t cut = std::max<std::int64_t>(sampleAt(at), 0);
     if (cut >= samples_) {
         return;
     }
     samples_ = cut;
     end_ = at;
-    if (::ftruncate(fd_, static_cast<off_t>(HeaderBytes + samples_ * BytesPerSample)) != 0) {
-        fail(errno);
+    // A stop comes from the tidy-up at a hand-over as well, where nothing may be thrown: a
+    // failure is kept and reported by the next tone.
+    if (::ftruncate(fd_.get(), static_cast<off_t>(HeaderBytes + samples_ * BytesPerSample)) != 0) {
+        stopFailure_ = errno;
+    } else if (int e = tryUpdateHeader()) {
+        stopFailure_ = e;
     }
-    updateHeader();
 }
 
 } // namespace il

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "backends/UniqueFd.h"
 #include "services/ToneSink.h"
 
 namespace il {
@@ -25,21 +26,26 @@ class WavToneSink final : public ToneSink {
     WavToneSink& operator=(const WavToneSink&) = delete;
 
     void play(double start, double frequency, double seconds) override;
-    void stop(double at) override;
+    // Never throws: a failure to cut the file is raised by the next play().
+    void stop(double at) noexcept override;
 
   private:
     // Sample index of a time on the clock's time line.
     std::int64_t sampleAt(double t) const;
     void append(double frequency, std::int64_t samples);
     void writeAt(std::int64_t offset, const void* data, std::size_t size);
+    // 0, or the errno of the failure.
+    int tryWriteAt(std::int64_t offset, const void* data, std::size_t size) noexcept;
     void updateHeader();
+    int tryUpdateHeader() noexcept;
     [[noreturn]] void fail(int e) const;
 
     std::string path_;
-    int fd_ = -1;
+    UniqueFd fd_;
     std::int64_t samples_ = 0; // samples in the data chunk
     double end_ = 0;           // time-line end of what is written
     double skipped_ = 0;       // idle time left out of the file
+    int stopFailure_ = 0;      // errno of a failed stop, for the next play() to raise
 };
 
 } // namespace il

@@ -23,6 +23,8 @@ class CursesDisplay final : public Display {
     // whole screen again.
     void resized();
     void beep();
+    // The "too small" notice hides the screen model.
+    bool showsNotice() const { return active_ && tooSmall_; }
     // The terminal has been given back; nothing more is drawn.
     void stop() { active_ = false; }
 

@@ -1,17 +1,20 @@
 #include "backends/terminal/CursesKeySource.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <utility>
 
 #include "backends/terminal/CursesDisplay.h"
+#include "backends/terminal/WakePipe.h"
 
 namespace il {
 
-std::optional<keydecode::Input> CursesKeySource::readInput(int waitMs) {
-    if (waitMs != waitSet_) {
-        wtimeout(stdscr, waitMs);
-        waitSet_ = waitMs;
+std::optional<keydecode::Input> CursesKeySource::readNow() {
+    if (!noDelaySet_) {
+        wtimeout(stdscr, 0); // an Esc still waits the escape delay for the rest of a sequence
+        noDelaySet_ = true;
     }
     wint_t typed = 0;
     int got = wget_wch(stdscr, &typed);
@@ -19,6 +22,27 @@ std::optional<keydecode::Input> CursesKeySource::readInput(int waitMs) {
         return std::nullopt;
     }
     return keydecode::Input{got == KEY_CODE_YES, static_cast<std::int32_t>(typed)};
+}
+
+bool CursesKeySource::waitForTerminal(int waitMs) const {
+    pollfd watched[] = {{STDIN_FILENO, POLLIN, 0}, {wake_.readFd(), POLLIN, 0}};
+    nfds_t count = wake_.readFd() >= 0 ? 2 : 1;
+    int ready = ::poll(watched, count, waitMs < 0 ? -1 : waitMs);
+    if (count == 2 && watched[1].revents != 0) {
+        wake_.drain();
+    }
+    // Interrupted (a resize ncurses has seen), woken, or input: ncurses is asked in each case.
+    return ready != 0;
+}
+
+std::optional<keydecode::Input> CursesKeySource::readInput(int waitMs) {
+    if (std::optional<keydecode::Input> input = readNow()) {
+        return input;
+    }
+    if (waitMs == 0 || !waitForTerminal(waitMs)) {
+        return std::nullopt;
+    }
+    return readNow();
 }
 
 Key CursesKeySource::read(int waitMs) {
@@ -35,6 +59,10 @@ Key CursesKeySource::read(int waitMs) {
     pending_ = result.leftOver;
     switch (result.decoded.action) {
     case keydecode::Action::Deliver:
+        if (display_.showsNotice() && !keydecode::actsWhileHidden(result.decoded.key)) {
+            refuse();
+            return {};
+        }
         return result.decoded.key;
     case keydecode::Action::Resize:
         display_.resized();

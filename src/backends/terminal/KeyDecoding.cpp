@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <array>
+#include <string_view>
 
 #include "backends/terminal/CodePage437.h"
 
@@ -26,6 +27,35 @@ constexpr std::array<KeyCodeScan, 29> ScanCodes = {{
     {KEY_C1, 79},     {KEY_C3, 81},     {KEY_FIND, 71},  {KEY_SELECT, 79},
 }};
 
+// The PC scan codes of Alt with a key, for the keys a terminal sends after an Esc when Alt is
+// held. Typed characters stand for the key that types them (a shifted one for its key).
+struct AltCharacter {
+    char c;
+    std::uint8_t scan;
+};
+constexpr AltCharacter AltLetters[] = {
+    {'a', 30}, {'b', 48}, {'c', 46}, {'d', 32}, {'e', 18}, {'f', 33}, {'g', 34},
+    {'h', 35}, {'i', 23}, {'j', 36}, {'k', 37}, {'l', 38}, {'m', 50}, {'n', 49},
+    {'o', 24}, {'p', 25}, {'q', 16}, {'r', 19}, {'s', 31}, {'t', 20}, {'u', 22},
+    {'v', 47}, {'w', 17}, {'x', 45}, {'y', 21}, {'z', 44},
+};
+// The top row: Alt+1 ... Alt+= have codes of their own (120-131).
+constexpr std::string_view AltTopRow = "1234567890-=";
+constexpr std::string_view AltTopRowShifted = "!@#$%^&*()_+";
+constexpr AltCharacter AltOthers[] = {
+    {'[', 26},  {'{', 26},   {']', 27},    {'}', 27},  {';', 39}, {':', 39},  {'\'', 40},
+    {'"', 40},  {'`', 41},   {'~', 41},    {'\\', 43}, {'|', 43}, {',', 51},  {'<', 51},
+    {'.', 52},  {'>', 52},   {'/', 53},    {'?', 53},  {' ', 57}, {'\r', 28}, {'\t', 165},
+    {'\n', 28}, {'\x1b', 1}, {'\x7f', 14}, {'\b', 14},
+};
+constexpr KeyCodeScan AltKeyCodes[] = {
+    {KEY_F(1), 104},  {KEY_F(2), 105},  {KEY_F(3), 106}, {KEY_F(4), 107}, {KEY_F(5), 108},
+    {KEY_F(6), 109},  {KEY_F(7), 110},  {KEY_F(8), 111}, {KEY_F(9), 112}, {KEY_F(10), 113},
+    {KEY_F(11), 139}, {KEY_F(12), 140}, {KEY_HOME, 151}, {KEY_UP, 152},   {KEY_PPAGE, 153},
+    {KEY_LEFT, 155},  {KEY_RIGHT, 157}, {KEY_END, 159},  {KEY_DOWN, 160}, {KEY_NPAGE, 161},
+    {KEY_IC, 162},    {KEY_DC, 163},
+};
+
 constexpr char32_t Escape = 27;
 constexpr char32_t Delete = 127;
 constexpr char32_t ControlSequenceStart = U'[';
@@ -46,14 +76,49 @@ Decoded deliver(Key k) {
     return {Action::Deliver, k};
 }
 
-// What follows an Esc that the terminal library handed over on its own.
+// Alt held with the key that `input` came from: an extended key of the PC's Alt scan codes,
+// which the programs take as an invalid key; a key without one comes to nothing.
+Decoded altKey(Input input) {
+    if (input.isKeyCode) {
+        for (const KeyCodeScan& k : AltKeyCodes) {
+            if (k.code == input.value) {
+                return deliver(Key::extended(k.scan));
+            }
+        }
+        return {};
+    }
+    char32_t c = static_cast<char32_t>(input.value);
+    if (c >= U'A' && c <= U'Z') {
+        c += U'a' - U'A';
+    }
+    for (const AltCharacter& a : AltLetters) {
+        if (static_cast<char32_t>(a.c) == c) {
+            return deliver(Key::extended(a.scan));
+        }
+    }
+    for (std::string_view row : {AltTopRow, AltTopRowShifted}) {
+        if (std::size_t at = row.find(static_cast<char>(c)); c < 0x80 && at != row.npos) {
+            return deliver(Key::extended(static_cast<std::uint8_t>(120 + at)));
+        }
+    }
+    for (const AltCharacter& a : AltOthers) {
+        if (static_cast<char32_t>(a.c) == c) {
+            return deliver(Key::extended(a.scan));
+        }
+    }
+    return {};
+}
+
+// What follows an Esc that the terminal library handed over on its own. Nothing at once: the
+// Esc key. Another key at once, in the same burst: that key with Alt held, which is how a
+// terminal sends Alt+letter.
 Result decodeAfterEscape(const NextInput& next) {
     std::optional<Input> following = next(0);
     if (!following) {
         return {deliver(keys::Esc), std::nullopt};
     }
     if (following->isKeyCode) {
-        return {deliver(keys::Esc), following};
+        return {altKey(*following), std::nullopt};
     }
     char32_t c = static_cast<char32_t>(following->value);
     if (c == ControlSequenceStart) {
@@ -79,7 +144,7 @@ Result decodeAfterEscape(const NextInput& next) {
         }
         return {{}, std::nullopt};
     }
-    return {deliver(keys::Esc), following}; // Esc, then an ordinary key
+    return {altKey(*following), std::nullopt};
 }
 
 } // namespace
@@ -116,6 +181,11 @@ Decoded decodeCharacter(char32_t typed) {
         return deliver(Key::character(*code));
     }
     return {Action::Refuse, {}};
+}
+
+bool actsWhileHidden(Key key) {
+    constexpr std::uint8_t CtrlC = 3;
+    return key.isCharacter() && key.code() == CtrlC;
 }
 
 Result decode(Input first, const NextInput& next) {

@@ -43,9 +43,14 @@ Decoded decodeKeyCode(int code);
 // forms, other text in the PC character set or refused.
 Decoded decodeCharacter(char32_t typed);
 
+// Whether a key may act while the screen is hidden (by the "too small" notice): only Ctrl+C,
+// which ends the system cleanly and loses nothing saved. Any other key would act unseen.
+bool actsWhileHidden(Key key);
+
 // Decodes one key that starts with `first`. An Esc that begins a control sequence the
 // terminal library did not know (ESC [ ... final, ESC O x) swallows the whole sequence, so
-// an unknown function key never shows up as stray characters.
+// an unknown function key never shows up as stray characters. An Esc followed at once by
+// another key is that key with Alt held (the PC's Alt scan codes); a lone Esc is Esc.
 Result decode(Input first, const NextInput& next);
 
 } // namespace il::keydecode

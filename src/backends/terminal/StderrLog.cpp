@@ -18,16 +18,16 @@ constexpr const char* AppFolder = "inningledger";
 constexpr const char* LogName = "stderr.log";
 constexpr mode_t LogMode = 0600;
 
-int openLog(const std::string& path) {
+UniqueFd openLog(const std::string& path) {
     if (!path.empty()) {
         std::error_code ignored;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, LogMode);
-        if (fd >= 0) {
+        UniqueFd fd(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, LogMode));
+        if (fd) {
             return fd;
         }
     }
-    return open("/dev/null", O_WRONLY | O_CLOEXEC);
+    return UniqueFd(open("/dev/null", O_WRONLY | O_CLOEXEC));
 }
 
 } // namespace
@@ -45,24 +45,22 @@ std::string stderrLogPath(const Environment& env) {
 }
 
 StderrLog::StderrLog(const std::string& path) {
-    int log = openLog(path);
-    if (log < 0) {
+    UniqueFd log = openLog(path);
+    if (!log) {
         return;
     }
     std::fflush(stderr);
-    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    if (dup2(log, STDERR_FILENO) >= 0) {
+    saved_.reset(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+    if (dup2(log.get(), STDERR_FILENO) >= 0) {
         redirected_ = true;
         std::time_t now = std::time(nullptr);
         char stamp[32] = "";
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
         std::fprintf(stderr, "--- inningledger %ld started %s\n", static_cast<long>(getpid()),
                      stamp);
-    } else if (saved_ >= 0) {
-        close(saved_);
-        saved_ = -1;
+    } else {
+        saved_.reset();
     }
-    close(log);
 }
 
 StderrLog::~StderrLog() {
@@ -75,10 +73,9 @@ void StderrLog::restore() {
     }
     redirected_ = false;
     std::fflush(stderr);
-    if (saved_ >= 0) {
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-        saved_ = -1;
+    if (saved_) {
+        dup2(saved_.get(), STDERR_FILENO);
+        saved_.reset();
     } else {
         close(STDERR_FILENO); // there was no stderr before
     }

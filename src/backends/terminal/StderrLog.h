@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "backends/UniqueFd.h"
+
 namespace il {
 
 class Environment;
@@ -22,12 +24,12 @@ class StderrLog {
     StderrLog& operator=(const StderrLog&) = delete;
 
     // stderr as it was before (a descriptor kept open until restore), or -1.
-    int savedDescriptor() const { return saved_; }
+    int savedDescriptor() const { return saved_.get(); }
     // Puts stderr back (idempotent).
     void restore();
 
   private:
-    int saved_ = -1;
+    UniqueFd saved_;
     bool redirected_ = false;
 };
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "backends/terminal/ScreenDump.h"
 #include "backends/terminal/StderrLog.h"
 #include "backends/terminal/TerminalSignals.h"
+#include "backends/terminal/WakePipe.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 
@@ -51,10 +51,17 @@ std::string resetBytes() {
     return bytes;
 }
 
+// The screen is drawn by moving the cursor to each change: a terminal without cursor
+// addressing (TERM=dumb, a printing terminal) would only show a garbled line.
+bool canAddressTheCursor() {
+    const char* cap = tigetstr("cup");
+    return cap != nullptr && cap != reinterpret_cast<const char*>(-1);
+}
+
 } // namespace
 
 struct TerminalSession::Impl {
-    Impl();
+    explicit Impl(const Environment& env);
     ~Impl();
     void restore();
 
@@ -62,6 +69,7 @@ struct TerminalSession::Impl {
     termios settings{};
     bool haveSettings = false;
     SCREEN* screen = nullptr;
+    WakePipe wake;
     std::optional<CursesDisplay> display;
     std::optional<CursesKeySource> keys;
     std::optional<StderrLog> log;
@@ -69,32 +77,41 @@ struct TerminalSession::Impl {
     bool restored = false;
 };
 
-TerminalSession::Impl::Impl() {
+TerminalSession::Impl::Impl(const Environment& env) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         throw RuntimeError(err::DeviceUnavailable,
                            "the screen needs a terminal on standard input and output");
     }
+    const std::string term = env.get("TERM");
+    if (term.empty()) {
+        throw RuntimeError(err::DeviceUnavailable,
+                           "TERM is not set: the screen needs to know the terminal type");
+    }
     useUtf8CharacterType();
     haveSettings = tcgetattr(terminalFd, &settings) == 0;
-    screen = newterm(nullptr, stdout, stdin);
+    screen = newterm(term.c_str(), stdout, stdin);
     if (screen == nullptr) {
-        const char* term = std::getenv("TERM");
-        throw RuntimeError(err::DeviceUnavailable, std::string("cannot use the terminal type '") +
-                                                       (term ? term : "") + "'");
+        throw RuntimeError(err::DeviceUnavailable, "cannot use the terminal type '" + term + "'");
     }
     try {
         set_term(screen);
+        if (!canAddressTheCursor()) {
+            throw RuntimeError(err::DeviceUnavailable,
+                               "the terminal type '" + term +
+                                   "' cannot move the cursor, which the screen needs");
+        }
         raw(); // Ctrl+C arrives as a key, which ends the system cleanly
         noecho();
         nonl();
         keypad(stdscr, TRUE);
         intrflush(stdscr, FALSE);
         set_escdelay(EscapeDelayMs);
-        display.emplace(ScreenDump::fromEnvironment(ProcessEnvironment{}));
-        keys.emplace(*display);
-        log.emplace(stderrLogPath(ProcessEnvironment{}));
+        display.emplace(ScreenDump::fromEnvironment(env));
+        keys.emplace(*display, wake);
+        log.emplace(stderrLogPath(env));
         signals.emplace(TerminalSignals::Restore{terminalFd, haveSettings ? &settings : nullptr,
-                                                 resetBytes(), log->savedDescriptor()});
+                                                 resetBytes(), log->savedDescriptor(),
+                                                 wake.writeFd()});
     } catch (...) {
         restore();
         delscreen(screen);
@@ -127,7 +144,7 @@ void TerminalSession::Impl::restore() {
     signals.reset(); // the handlers stay until the terminal is back
 }
 
-TerminalSession::TerminalSession() : impl_(std::make_unique<Impl>()) {}
+TerminalSession::TerminalSession(const Environment& env) : impl_(std::make_unique<Impl>(env)) {}
 
 TerminalSession::~TerminalSession() = default;
 

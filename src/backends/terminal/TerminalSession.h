@@ -5,14 +5,17 @@
 namespace il {
 
 class Display;
+class Environment;
 class KeySource;
 
 // The real terminal for the length of a run: ncursesw set up, the screen model shown on it,
 // keys decoded from it, stderr sent to a log file while the screen is up, and the terminal
-// restored on every way out (normal end, an error, Ctrl+C, SIGTERM, SIGHUP).
+// restored on every way out (normal end, an error, Ctrl+C, SIGTERM, SIGHUP). The terminal
+// type (TERM) and the settings come from `env`; a terminal that cannot move its cursor is
+// refused, as an unknown one is, with RuntimeError 68.
 class TerminalSession {
   public:
-    TerminalSession();
+    explicit TerminalSession(const Environment& env);
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
     TerminalSession& operator=(const TerminalSession&) = delete;

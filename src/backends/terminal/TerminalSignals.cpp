@@ -27,6 +27,7 @@ struct EmergencyRestore {
     std::array<char, ResetCapacity> reset{};
     std::size_t resetLength = 0;
     int savedStderr = -1;
+    int wakeFd = -1;
     volatile std::sig_atomic_t terminationSignals = 0;
     std::array<struct sigaction, NSIG> previous{};
 };
@@ -48,6 +49,13 @@ void restoreTerminalNow() {
     }
 }
 
+void wakeTheKeyRead() {
+    if (g_emergency.wakeFd >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] ssize_t written = write(g_emergency.wakeFd, &byte, 1);
+    }
+}
+
 extern "C" void onTermination(int sig) {
     if (g_emergency.terminationSignals != 0) {
         restoreTerminalNow();
@@ -55,6 +63,18 @@ extern "C" void onTermination(int sig) {
     }
     g_emergency.terminationSignals = 1;
     Events::raiseSignal(sig);
+    wakeTheKeyRead();
+}
+
+// ncurses keeps its own resize handler; it runs first, then the key read is woken to pick up
+// the resize.
+extern "C" void onResize(int sig) {
+    const struct sigaction& before = g_emergency.previous[static_cast<std::size_t>(sig)];
+    if ((before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler != SIG_DFL &&
+        before.sa_handler != SIG_IGN) {
+        before.sa_handler(sig);
+    }
+    wakeTheKeyRead();
 }
 
 extern "C" void onCrash(int sig) {
@@ -93,6 +113,7 @@ TerminalSignals::TerminalSignals(const Restore& restore) {
     restore.resetBytes.copy(e.reset.data(), restore.resetBytes.size());
     e.resetLength = restore.resetBytes.size();
     e.savedStderr = restore.savedStderr;
+    e.wakeFd = restore.wakeFd;
     e.terminationSignals = 0;
     e.armed = true;
     // Restarting interrupted calls keeps a signal from failing a file write half-way.
@@ -102,6 +123,7 @@ TerminalSignals::TerminalSignals(const Restore& restore) {
     for (int sig : CrashSignals) {
         install(sig, onCrash, 0);
     }
+    install(SIGWINCH, onResize, SA_RESTART);
 }
 
 TerminalSignals::~TerminalSignals() {
@@ -112,6 +134,8 @@ TerminalSignals::~TerminalSignals() {
     for (int sig : CrashSignals) {
         sigaction(sig, &e.previous[static_cast<std::size_t>(sig)], nullptr);
     }
+    sigaction(SIGWINCH, &e.previous[SIGWINCH], nullptr);
+    e.wakeFd = -1;
     e.terminalFd = -1;
     e.resetLength = 0;
     e.savedStderr = -1;

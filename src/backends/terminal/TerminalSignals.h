@@ -12,7 +12,9 @@ namespace il {
 // terminal is restored the normal way. A second such signal while that is under way, or a
 // crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL), restores the terminal from the handler
 // itself with async-signal-safe calls only: the reset bytes are written, the saved terminal
-// settings and stderr are put back. Only one instance may exist at a time.
+// settings and stderr are put back. Each of those signals, and a resize (SIGWINCH, which
+// ncurses handles), also writes a byte to the wake descriptor, so that a key read sleeping in
+// the kernel wakes up at once. Only one instance may exist at a time.
 class TerminalSignals {
   public:
     struct Restore {
@@ -20,6 +22,7 @@ class TerminalSignals {
         const termios* settings = nullptr; // the terminal's settings before the screen came up
         std::string resetBytes;            // leaves the screen mode, shows the cursor
         int savedStderr = -1;              // stderr as it was, or -1
+        int wakeFd = -1;                   // written to by the handlers (non-blocking), or -1
     };
 
     explicit TerminalSignals(const Restore& restore);

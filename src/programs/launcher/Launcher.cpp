@@ -41,11 +41,11 @@ struct Launcher {
 
     void firstScreen() {
         Console& con = sv.console;
-        drawScreenFrame(con, Colour::LightRed, Colour::Blue);
-        con.setColour(Colour::LightRed, Colour::Black, Colour::Black);
+        drawScreenFrame(con, Colours.firstFrame);
+        con.setColour(Colours.title.foreground, Colours.title.background, TitleBorder);
         writeAt(con, Title);
         con.setCursor(false);
-        con.setColour(Colour::BrightWhite, Colour::Black);
+        con.setColour(Colours.help);
         writeAt(con, MusicLine);
         writeAt(con, ContinueLine);
         con.setCursor(false);
@@ -54,34 +54,34 @@ struct Launcher {
 
     void secondScreen() {
         Console& con = sv.console;
-        con.setColour(Colour::BrightWhite, Colour::Black);
+        con.setColour(Colours.screen);
         con.clear();
-        con.setColour(Colour::Black, Colour::White);
+        con.setColour(Colours.band);
         for (int row = BandTop; row <= BandBottom; ++row) {
             con.moveTo(row, 1);
             con.writeRepeated(' ', Console::Columns);
         }
-        drawScreenFrame(con, Colour::BrightWhite, Colour::Blue);
+        drawScreenFrame(con, Colours.secondFrame);
         con.setCursor(false);
         for (const EmblemRun& run : emblem()) {
-            con.setColour(run.foreground, Colour::Black);
+            con.setColour(run.foreground, Colours.emblemBack);
             con.moveTo(run.row, run.column);
             con.writeRepeated(run.ch, run.length);
         }
-        con.setColour(Colour::BrightWhite, Colour::White);
+        con.setColour(Colours.splitBand);
         for (int row : SplitRows) {
             con.moveTo(row, SplitColumn);
             con.writeRepeated(' ', SplitWidth);
         }
-        con.setColour(Colour::Black, Colour::White);
+        con.setColour(Colours.panel);
         con.moveTo(PanelLineRows[0], PanelLineColumn);
         con.writeRepeated(DoubleLine, PanelLineWidth);
         writeAt(con, TeamBaseItem.row, TeamBaseItem.column,
                 bulleted(TeamBaseItem.text) + bulleted(GameDateItem));
         writeAt(con, ResultsItem.row, ResultsItem.column, bulleted(ResultsItem.text));
-        con.setColour(blinking(Colour::Black), Colour::White);
+        con.setColour(Colours.blinkingName);
         con.write(BlinkingName);
-        con.setColour(Colour::Black, Colour::White);
+        con.setColour(Colours.panel);
         con.moveTo(ReportsItem.row, ReportsItem.column);
         con.setCursor(false);
         con.write(bulleted(ReportsItem.text));
@@ -97,9 +97,9 @@ void runLauncher(ProgramContext& ctx) {
     Services& sv = ctx.sv;
     Console& con = sv.console;
     con.keyLegendOff();
-    con.setColour(Colour::BrightWhite, Colour::Black);
+    con.setColour(Colours.screen);
     con.clear();
-    con.setColour(Colour::LightRed, Colour::Black);
+    con.setColour(Colours.opening);
 
     Launcher launcher{sv};
     launcher.startTune();

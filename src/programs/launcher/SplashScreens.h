@@ -9,6 +9,35 @@
 
 namespace il::splash {
 
+// The launcher's colours by role.
+struct SplashColours {
+    ColourPair screen;       // the screen as the launcher clears it
+    ColourPair opening;      // while the tune starts, before screen 1
+    ColourPair firstFrame;   // screen 1's frame
+    ColourPair title;        // "INNINGLEDGER" on screen 1 (border black)
+    ColourPair help;         // screen 1's music and continue lines
+    ColourPair band;         // screen 2's white band
+    ColourPair secondFrame;  // screen 2's frame
+    Colour emblemBack;       // behind the emblem's runs (each run has its own foreground)
+    ColourPair splitBand;    // the split bands across the emblem
+    ColourPair panel;        // the feature panel's double lines and items
+    ColourPair blinkingName; // the name that blinks in the panel
+};
+inline constexpr SplashColours Colours{
+    .screen = {Colour::BrightWhite, Colour::Black},
+    .opening = {Colour::LightRed, Colour::Black},
+    .firstFrame = {Colour::LightRed, Colour::Blue},
+    .title = {Colour::LightRed, Colour::Black},
+    .help = {Colour::BrightWhite, Colour::Black},
+    .band = {Colour::Black, Colour::White},
+    .secondFrame = {Colour::BrightWhite, Colour::Blue},
+    .emblemBack = Colour::Black,
+    .splitBand = {Colour::BrightWhite, Colour::White},
+    .panel = {Colour::Black, Colour::White},
+    .blinkingName = {blinking(Colour::Black), Colour::White},
+};
+inline constexpr Colour TitleBorder = Colour::Black;
+
 inline constexpr unsigned char Bullet = 249;
 inline constexpr unsigned char DoubleLine = 205;
 

@@ -58,15 +58,14 @@ class MainMenu {
 
     void drawMenu() {
         con_.keyLegendOff();
-        con_.setColour(Colour::BrightWhite, Colour::Black);
+        con_.setColour(Colours.screen);
         con_.clear();
-        drawMenuBox(con_, Colour::BrightWhite, Colour::Blue, MenuBox.top, MenuBox.left,
-                    MenuBox.bottom, MenuBox.right);
-        con_.setColour(Colour::Black, Colour::White);
+        drawMenuBox(con_, Colours.menu, MenuBox);
+        con_.setColour(Colours.menuTitle);
         con_.moveTo(MenuTitle.row, MenuTitle.column);
         con_.setCursor(false);
         con_.write(MenuTitle.text);
-        con_.setColour(Colour::BrightWhite, Colour::Blue);
+        con_.setColour(Colours.menu);
         for (int line = 1; line <= ShownMenuLines; ++line) {
             con_.moveTo(FirstMenuRow + line - 1, MenuLineColumn);
             con_.setCursor(false);
@@ -82,10 +81,10 @@ class MainMenu {
             game_.clearGameArrays();
             Key key = sv_.keyboard.waitKey();
             if (invalidShown_) {
-                con_.setColour(Colour::BrightWhite, Colour::Black);
+                con_.setColour(Colours.screen);
                 con_.moveTo(InvalidKeyMessage.row, InvalidKeyMessage.column);
                 con_.writeRepeated(' ', InvalidKeyClearWidth);
-                con_.setColour(Colour::BrightWhite, Colour::Blue);
+                con_.setColour(Colours.menu);
             }
             if (key.is('1')) {
                 newGame();
@@ -99,7 +98,7 @@ class MainMenu {
             }
             if (!isIgnoredChoice(key)) {
                 invalidShown_ = true;
-                con_.setColour(Colour::BrightWhite, Colour::Blue);
+                con_.setColour(Colours.message);
                 writeAt(con_, InvalidKeyMessage);
             }
         }
@@ -134,7 +133,7 @@ class MainMenu {
     }
 
     [[noreturn]] void leave() {
-        con_.setColour(Colour::BrightWhite, Colour::Black);
+        con_.setColour(Colours.screen);
         con_.clear();
         endSystem();
     }
@@ -145,11 +144,11 @@ class MainMenu {
     }
 
     void enterOpponent() {
-        con_.setColour(Colour::Yellow, Colour::Black);
+        con_.setColour(Colours.entry);
         con_.clear();
-        drawScreenFrame(con_, Colour::Yellow, Colour::Black);
+        drawScreenFrame(con_, Colours.entry);
         writeAt(con_, OpponentPrompt);
-        con_.setColour(Colour::Black, Colour::Yellow);
+        con_.setColour(Colours.entryBar);
         con_.moveTo(EntryRow, EntryBarColumn);
         con_.writeRepeated(' ', OpponentMaxLength);
         entryColumn_ = EntryStartColumn;
@@ -159,7 +158,7 @@ class MainMenu {
 
         for (;;) {
             Key key = sv_.keyboard.waitKey();
-            con_.setColour(Colour::Black, Colour::Yellow);
+            con_.setColour(Colours.entryBar);
             if (key == keys::Esc) {
                 name = DefaultOpponent;
                 break;

@@ -4,9 +4,40 @@
 #include <string_view>
 
 #include "common/ScreenText.h"
+#include "services/Colour.h"
 
 // The main menu's screens as data: texts, places, colours and the refusal tones.
 namespace il::mainmenu {
+
+// The main menu's colours by role, for its three screens.
+struct MainMenuColours {
+    ColourPair screen;       // the screen behind the menu box, and the cleared message line
+    ColourPair menu;         // the menu box and its lines
+    ColourPair menuTitle;    // " Inningledger Menu "
+    ColourPair message;      // " INVALID KEY INPUT "
+    ColourPair entry;        // the opponent screen: frame and prompt
+    ColourPair entryBar;     // the bar the opponent's name is typed in
+    ColourPair listBack;     // the screen cleared before the team list
+    ColourPair listHelp;     // the title, the help lines and the arrow legend of the list
+    ColourPair listHelpKey;  // the keys named in the help lines
+    ColourPair listDate;     // the date and the running clock
+    ColourPair listName;     // a team name
+    ColourPair listSelected; // the highlighted team name
+};
+inline constexpr MainMenuColours Colours{
+    .screen = {Colour::BrightWhite, Colour::Black},
+    .menu = {Colour::BrightWhite, Colour::Blue},
+    .menuTitle = {Colour::Black, Colour::White},
+    .message = {Colour::BrightWhite, Colour::Blue},
+    .entry = {Colour::Yellow, Colour::Black},
+    .entryBar = {Colour::Black, Colour::Yellow},
+    .listBack = {Colour::Black, Colour::Blue},
+    .listHelp = {Colour::BrightWhite, Colour::Black},
+    .listHelpKey = {Colour::Blue, Colour::BrightWhite},
+    .listDate = {Colour::BrightWhite, Colour::Blue},
+    .listName = {Colour::BrightWhite, Colour::Blue},
+    .listSelected = {Colour::Blue, Colour::BrightWhite},
+};
 
 struct Tone {
     double frequency;

@@ -15,18 +15,15 @@ namespace {
 
 using namespace mainmenu;
 
-constexpr NameColours NormalName{Colour::BrightWhite, Colour::Blue};
-constexpr NameColours HighlightedName{Colour::Blue, Colour::BrightWhite};
-
 void drawHelp(Console& con) {
-    con.setColour(Colour::BrightWhite, Colour::Black);
+    con.setColour(Colours.listHelp);
     writeAt(con, TeamMenuTitle);
     for (const KeyHelp& help : SelectionHelp) {
         con.moveTo(help.row, help.column);
         con.write(PressText);
-        con.setColour(Colour::Blue, Colour::BrightWhite);
+        con.setColour(Colours.listHelpKey);
         con.write(help.key);
-        con.setColour(Colour::BrightWhite, Colour::Black);
+        con.setColour(Colours.listHelp);
         con.write(help.action);
     }
     writeAt(con, ArrowLegend);
@@ -54,13 +51,13 @@ bool moveHighlight(LeagueHighlight& highlight, Key key) {
 TeamSelection selectTeam(Services& sv, FileCheck& check) {
     Console& con = sv.console;
     con.keyLegendOff();
-    con.setColour(Colour::Black, Colour::Blue);
+    con.setColour(Colours.listBack);
     con.clear();
     LeagueListScreen screen = drawLeagueListScreen(sv, check);
 
-    LeagueHighlight highlight(con, screen.names(), NormalName, HighlightedName);
+    LeagueHighlight highlight(con, screen.names(), Colours.listName, Colours.listSelected);
     drawHelp(con);
-    con.setColour(Colour::BrightWhite, Colour::Blue);
+    con.setColour(Colours.listDate);
     con.moveTo(DateRow, DateColumn);
     con.setCursor(false);
     con.write(sv.clock.dateText());
@@ -70,7 +67,7 @@ TeamSelection selectTeam(Services& sv, FileCheck& check) {
     for (;;) {
         // The clock runs on while the list waits; the cursor goes back behind the name shown.
         int column = con.cursorColumn();
-        showClock(sv, Colour::BrightWhite, Colour::Blue, ClockRow, DateColumn);
+        showClock(sv, Colours.listDate, ClockRow, DateColumn);
         con.moveTo(leaguescreen::CandidateRow, column);
         con.setCursor(false);
 

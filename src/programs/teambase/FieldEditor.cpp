@@ -35,8 +35,8 @@ class FieldEditor {
     }
 
   private:
-    bool isChoice() const { return spec_.kind == FieldKind::Choice; }
-    bool isNumeric() const { return spec_.kind == FieldKind::Numeric; }
+    bool isChoice() const { return spec_.kind == FormFieldKind::Choice; }
+    bool isNumeric() const { return spec_.kind == FormFieldKind::Numeric; }
     void refuse() { tb_.sv.sound.beep(); }
     void useValueColours() { tb_.use(Role::ValueFore, Role::ValueBack); }
     void showCursor() { con_.setCursor(true, 0, 8); }
@@ -276,7 +276,7 @@ class FieldEditor {
     FieldEdit& edit_;
     const std::function<void()>& drawForm_;
     const int number_;
-    const FieldSpec& spec_;
+    const FormField& spec_;
     int typedCount_ = 0;
     bool messagesClean_ = true; // no refused keystroke since the rows were last blanked
 };

@@ -29,7 +29,7 @@ std::span<const std::string_view> choices(int number) {
 } // namespace
 
 void showStoredText(TeamBase& tb, int number) {
-    const FieldSpec& spec = fieldSpec(number);
+    const FormField& spec = fieldSpec(number);
     const std::string& text = tb.fields[static_cast<std::size_t>(number)];
     Console& con = tb.sv.console;
     con.moveTo(spec.row, spec.first);
@@ -43,7 +43,7 @@ void showStoredText(TeamBase& tb, int number) {
 }
 
 void blankField(TeamBase& tb, int number) {
-    const FieldSpec& spec = fieldSpec(number);
+    const FormField& spec = fieldSpec(number);
     Console& con = tb.sv.console;
     int row = con.cursorRow();
     int column = con.cursorColumn();

@@ -70,14 +70,14 @@ inline constexpr int EraInnings = 72;
 // The batting lines' offsets from the season line: 0, then the two split lines.
 inline constexpr std::array<int, 3> BattingBlockOffsets = {0, 15, 30};
 
-enum class FieldKind : std::uint8_t { Choice, Numeric, Text };
+enum class FormFieldKind : std::uint8_t { Choice, Numeric, Text };
 
-struct FieldSpec {
+struct FormField {
     int row = 0;
     int first = 0; // first and last screen column
     int last = 0;
     int group = 0; // 1 to 7: Up and Down move between groups
-    FieldKind kind = FieldKind::Numeric;
+    FormFieldKind kind = FormFieldKind::Numeric;
 
     constexpr int width() const { return last - first + 1; }
 };
@@ -89,9 +89,9 @@ inline constexpr int LastGroup = 7;
 
 namespace detail {
 
-constexpr std::array<FieldSpec, FieldCount + 1> buildFieldTable() {
-    using K = FieldKind;
-    std::array<FieldSpec, FieldCount + 1> t{};
+constexpr std::array<FormField, FieldCount + 1> buildFieldTable() {
+    using K = FormFieldKind;
+    std::array<FormField, FieldCount + 1> t{};
     t[1] = {2, 32, 32, 1, K::Choice};
     t[2] = {2, 50, 50, 1, K::Choice};
     t[3] = {2, 66, 67, 1, K::Numeric};
@@ -125,9 +125,9 @@ constexpr std::array<FieldSpec, FieldCount + 1> buildFieldTable() {
 } // namespace detail
 
 // Row, columns, group and kind of every field (element 0 is not used).
-inline constexpr std::array<FieldSpec, FieldCount + 1> FieldTable = detail::buildFieldTable();
+inline constexpr std::array<FormField, FieldCount + 1> FieldTable = detail::buildFieldTable();
 
-constexpr const FieldSpec& fieldSpec(int number) {
+constexpr const FormField& fieldSpec(int number) {
     return FieldTable[static_cast<std::size_t>(number)];
 }
 

@@ -75,8 +75,8 @@ class PlayerForm {
                 edit_.CurrentField = 1; // after the last field the form starts again at 1
             }
             int number = edit_.CurrentField;
-            const FieldSpec& spec = fieldSpec(number);
-            if (spec.kind == FieldKind::Numeric) {
+            const FormField& spec = fieldSpec(number);
+            if (spec.kind == FormFieldKind::Numeric) {
                 if (isDerivedField(number)) {
                     ++edit_.CurrentField;
                     continue;
@@ -114,11 +114,11 @@ class PlayerForm {
 
   private:
     std::string& text(int number) { return tb_.fields[static_cast<std::size_t>(number)]; }
-    const FieldSpec& spec(int number) const { return fieldSpec(number); }
+    const FormField& spec(int number) const { return fieldSpec(number); }
 
     void drawField(int number) {
-        const FieldSpec& s = spec(number);
-        if (s.kind == FieldKind::Choice) {
+        const FormField& s = spec(number);
+        if (s.kind == FormFieldKind::Choice) {
             int& position = choicePosition(tb_.choices, number);
             const std::string& stored = text(number);
             if (number == field::Save || number == field::Menu) {
@@ -152,7 +152,7 @@ class PlayerForm {
     }
 
     void showBattingFigures() {
-        const FieldSpec& avg = spec(field::Avg);
+        const FormField& avg = spec(field::Avg);
         showFigure({avg.row, avg.first}, tb_.figures.avg);
         showFigure(ObpValue, tb_.figures.obp);
         showFigure(SlgValue, tb_.figures.slg);
@@ -244,7 +244,7 @@ class PlayerForm {
     void showPercentage() {
         float pct = winningPercentage(fieldValue(tb_.fields, field::Wins),
                                       fieldValue(tb_.fields, field::Losses));
-        const FieldSpec& s = spec(field::Pct);
+        const FormField& s = spec(field::Pct);
         con_.moveTo(s.row, s.first);
         con_.writeFormatted(PctMask, pct);
         text(field::Pct) = percentageText(pct);
@@ -271,7 +271,7 @@ class PlayerForm {
         float era =
             earnedRunAverage(fieldNumber(tb_.fields, field::EarnedRuns), eraInnings, *innings);
         text(field::Era) = decimalText(era);
-        const FieldSpec& s = spec(field::Era);
+        const FormField& s = spec(field::Era);
         con_.moveTo(s.row, s.first);
         con_.writeFormatted(eraMask(era), era);
     }

@@ -1,4 +1,4 @@
-#include "data/NumberReading.h"
+#include "services/NumberReading.h"
 
 #include <charconv>
 #include <string>

@@ -1,7 +1,8 @@
-#include "services/ScriptedKeySource.h"
+#include "support/ScriptedKeySource.h"
 
-#include "services/Clock.h"
+#include "support/FakeClock.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -80,12 +81,21 @@ void ScriptedKeySource::script(std::string_view text) {
 }
 
 Key ScriptedKeySource::read(int waitMs) {
-    double wait = waitMs / 1000.0;
+    const bool forever = waitMs == WaitForever;
+    const double wait = waitMs / 1000.0;
+    // Only a key ends a wait for ever: the pauses before it pass in full.
+    while (forever && !steps_.empty() && std::holds_alternative<Pause>(steps_.front())) {
+        clock_.advance(std::get<Pause>(steps_.front()).seconds);
+        steps_.pop_front();
+    }
     if (steps_.empty()) {
-        if (waitMs > 0) {
-            clock_.advance(wait);
-            idle_ += wait;
-            if (idle_ > IdleLimitSeconds) {
+        // A wait for ever after the last key would never end: the rest of the idle time
+        // passes and the run stops.
+        double idle = forever ? IdleLimitSeconds - idle_ : wait;
+        if (forever || waitMs > 0) {
+            clock_.advance(std::max(idle, 0.0));
+            idle_ += idle;
+            if (forever || idle_ > IdleLimitSeconds) {
                 throw KeysExhausted();
             }
         }
@@ -96,13 +106,13 @@ Key ScriptedKeySource::read(int waitMs) {
         steps_.pop_front();
         return key;
     }
-    if (waitMs > 0) {
-        auto& p = std::get<Pause>(steps_.front());
+    auto& p = std::get<Pause>(steps_.front());
+    if (wait >= p.seconds) {
+        clock_.advance(p.seconds); // the rest of the pause passes without a key
+        steps_.pop_front();
+    } else if (waitMs > 0) {
         clock_.advance(wait);
         p.seconds -= wait;
-        if (p.seconds <= 0) {
-            steps_.pop_front();
-        }
     }
     return {};
 }

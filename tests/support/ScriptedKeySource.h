@@ -15,8 +15,10 @@ class FakeClock;
 class KeysExhausted {};
 
 // Test keyboard: a list of keys and pauses. A pause lets the fake clock run while the
-// program polls; once the script is used up and the program has waited a little longer,
-// the run stops with KeysExhausted.
+// program waits: a wait that is due to end first takes its share of the pause, a wait for
+// ever (for a key alone) lets every pause before the next key pass, as no real wait would
+// end without that key. Once the script is used up and the program has waited 30 s longer,
+// or waits for a key alone, the run stops with KeysExhausted.
 class ScriptedKeySource final : public KeySource {
   public:
     struct Pause {
