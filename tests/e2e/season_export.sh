@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "inningledger export" on the sample league: the CSV read back with Python's csv module, its
 # figures worked out again from its own counts by the team data base's rules, the JSON form
-# holding the same rows, one team alone, and bad usage.
+# holding the same rows, one team alone, and bad usage. Then the export edited as in a
+# spreadsheet and imported as a new team's roster with "inningledger import-roster".
 #
 # Usage: bash season_export.sh path/to/inningledger
 BIN=${1:-}
@@ -61,6 +62,42 @@ for a, b in zip(season["batting"], batting):
 one = rows("one.csv")
 assert one and len({r["team"] for r in one}) == 1 and one == [r for r in batting if r["team"] == one[0]["team"]]
 PY
+
+# Edited as a spreadsheet would: columns reordered, three players kept, one name with a comma;
+# then imported as the roster of a new team of the league.
+python3 - "$WORK" <<'PY' || fail "could not edit the export"
+import csv, sys
+work = sys.argv[1]
+with open(f"{work}/batting.csv", newline="", encoding="utf-8") as f:
+    players = list(csv.DictReader(f))[:3]
+players[0]["last"] = "O'Neil, Jr"
+with open(f"{work}/roster.csv", "w", newline="", encoding="utf-8") as f:
+    w = csv.DictWriter(f, ["number", "throws", "last", "first", "AVG", "position", "bats"],
+                       extrasaction="ignore")
+    w.writeheader()
+    w.writerows(players)
+PY
+grep -q '"O'"'"'Neil, Jr"' "$WORK/roster.csv" || fail "the edited file quotes no name"
+"$BIN" import-roster --folder "$WORK/league" Newcomers "$WORK/roster.csv" >"$WORK/out" ||
+    fail "import-roster: $(cat "$WORK/out")"
+grep -q "3 players added to NEWCOMERS" "$WORK/out" || fail "import said: $(cat "$WORK/out")"
+"$BIN" check --folder "$WORK/league" >"$WORK/check" || fail "check after the import: $(cat "$WORK/check")"
+"$BIN" export --folder "$WORK/league" newcomers >"$WORK/new.csv" || fail "export of the new team"
+python3 - "$WORK" <<'PY' || fail "the new team's export does not hold the imported players"
+import csv, sys
+work = sys.argv[1]
+rows = list(csv.DictReader(open(f"{work}/new.csv", newline="", encoding="utf-8")))
+assert sorted(r["last"] for r in rows)[0] == "O'Neil, Jr" or "O'Neil, Jr" in [r["last"] for r in rows], rows
+assert len(rows) == 3 and all(r["team"] == "NEWCOMERS" and r["AB"] == "0" for r in rows), rows
+PY
+# The same file again: every number is now in use, so nothing changes.
+before=$(sha256sum "$WORK/league/NEWCOMER.TEM")
+set +e
+"$BIN" import-roster --folder "$WORK/league" NEWCOMERS "$WORK/roster.csv" 2>"$WORK/err"; again=$?
+set -e
+[[ $again == 1 ]] && [[ $(grep -c "line [0-9]*: number" "$WORK/err") == 3 ]] ||
+    fail "a second import: $again $(cat "$WORK/err")"
+[[ $(sha256sum "$WORK/league/NEWCOMER.TEM") == "$before" ]] || fail "a refused import changed the file"
 
 set +e
 "$BIN" export --folder "$WORK/league" NOSUCHTEAM >/dev/null 2>"$WORK/err"; unknown=$?
