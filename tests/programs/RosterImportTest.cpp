@@ -2,7 +2,7 @@
 
 #include "data/TeamFile.h"
 #include "programs/teambase/RosterImport.h"
-#include "programs/teambase/TeamFileImage.h"
+#include "data/TeamFileImage.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 

@@ -7,7 +7,7 @@
 
 #include "programs/TeamBaseFixture.h"
 #include "programs/teambase/Roster.h"
-#include "programs/teambase/TeamFileImage.h"
+#include "data/TeamFileImage.h"
 
 namespace il {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
 #include "programs/teambase/RosterImport.h"
-#include "programs/teambase/TeamFileImage.h"
+#include "data/TeamFileImage.h"
 #include "services/Ascii.h"
 #include "services/Environment.h"
 #include "services/Errors.h"

@@ -8,7 +8,7 @@
 #include "data/InningsText.h"
 #include "data/SeasonTexts.h"
 #include "data/TeamFile.h"
-#include "data/TeamImage.h"
+#include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
 #include "services/Errors.h"
 
@@ -78,26 +78,26 @@ void addColumns(Record& record, const std::array<ColumnInto, N>& columns,
 
 // One player's records, read, changed and written back in the order the old program used, so
 // that two roster entries sharing a block (a damaged file) add up as they always did.
-void addPlayer(TeamImage& image, const GameState& game, int slot, int block) {
+void addPlayer(TeamFileImage& image, const GameState& game, int slot, int block) {
     const auto n = static_cast<std::size_t>(slot);
     const auto& batterLine = game.BatterGame[n];
     const auto& pitcherLine = game.PitcherGame[n];
 
-    auto header = image.read<PlayerHeader>(block);
+    auto header = image.view<PlayerHeader>(block);
     addColumns(header, FieldingColumns, batterLine);
-    image.write(block, header);
+    image.setView(block, header);
 
-    auto batting = image.read<BattingTotals>(block + 1);
+    auto batting = image.view<BattingTotals>(block + 1);
     addColumns(batting, BattingColumns, batterLine);
-    image.write(block + 1, batting);
+    image.setView(block + 1, batting);
 
-    auto entry = image.read<RosterEntry>(slot);
+    auto entry = image.view<RosterEntry>(slot);
     int average = battingAverage(countField(batting, fieldIndex(&BattingTotals::Hits)),
                                  countField(batting, fieldIndex(&BattingTotals::AtBats)));
     entry.AvgText = averageText(average);
-    image.write(slot, entry);
+    image.setView(slot, entry);
 
-    auto pitching = image.read<PitchingTotals>(block + 4);
+    auto pitching = image.view<PitchingTotals>(block + 4);
     addColumns(pitching, PitchingColumns, pitcherLine);
     setCountField(pitching, fieldIndex(&PitchingTotals::EraInnings), game.StandardInnings);
     Innings innings =
@@ -108,7 +108,7 @@ void addPlayer(TeamImage& image, const GameState& game, int slot, int block) {
         eraText(game.StandardInnings, countField(pitching, fieldIndex(&PitchingTotals::EarnedRuns)),
                 innings);
     pitching.InningsText = inningsText(innings);
-    image.write(block + 4, pitching);
+    image.setView(block + 4, pitching);
 }
 
 std::string batFieldName(std::size_t field) {
@@ -143,11 +143,11 @@ template <typename Visit> void forEachSeasonCount(Visit&& visit) {
 } // namespace
 
 bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName) {
-    TeamImage image(teamFile, fileName);
+    TeamFileImage image = TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
     for (int block : image.rosterBlocks()) {
-        auto header = image.read<PlayerHeader>(block);
-        auto batting = image.read<BattingTotals>(block + 1);
-        auto pitching = image.read<PitchingTotals>(block + 4);
+        auto header = image.view<PlayerHeader>(block);
+        auto batting = image.view<BattingTotals>(block + 1);
+        auto pitching = image.view<PitchingTotals>(block + 4);
         bool zero = readInnings(pitching.InningsText) == Innings{};
         forEachSeasonCount([&](int record, std::size_t field) {
             int value = record == 0   ? countField(header, field)
@@ -163,11 +163,11 @@ bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName) {
 }
 
 std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view fileName) {
-    TeamImage image(teamFile, fileName);
+    TeamFileImage image = TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
     for (int block : image.rosterBlocks()) {
-        auto header = image.read<PlayerHeader>(block);
-        auto batting = image.read<BattingTotals>(block + 1);
-        auto pitching = image.read<PitchingTotals>(block + 4);
+        auto header = image.view<PlayerHeader>(block);
+        auto batting = image.view<BattingTotals>(block + 1);
+        auto pitching = image.view<PitchingTotals>(block + 4);
         forEachSeasonCount([&](int record, std::size_t field) {
             if (record == 0) {
                 setCountField(header, field, 0);
@@ -178,18 +178,18 @@ std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view f
             }
         });
         pitching.InningsText = inningsText(Innings{});
-        image.write(block, header);
-        image.write(block + 1, batting);
-        image.write(block + 4, pitching);
+        image.setView(block, header);
+        image.setView(block + 1, batting);
+        image.setView(block + 4, pitching);
     }
-    return std::move(image).take();
+    return image.bytes();
 }
 
 std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_view b,
                                                 std::string_view fileName) {
     static constexpr const char* HeaderNames[] = {"Errors", "PutOuts", "Assists"};
-    TeamImage left(a, fileName);
-    TeamImage right(b, fileName);
+    TeamFileImage left = TeamFileImage::fromBytes(std::string(fileName), std::string(a));
+    TeamFileImage right = TeamFileImage::fromBytes(std::string(fileName), std::string(b));
     std::vector<int> leftBlocks = left.rosterBlocks();
     std::vector<int> rightBlocks = right.rosterBlocks();
     std::vector<std::string> differences;
@@ -198,7 +198,7 @@ std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_
         return differences;
     }
     for (std::size_t i = 0; i < leftBlocks.size(); ++i) {
-        auto entry = left.read<RosterEntry>(static_cast<int>(i) + 1);
+        auto entry = left.view<RosterEntry>(static_cast<int>(i) + 1);
         std::string who = entry.LastName.substr(0, entry.LastName.find_last_not_of(' ') + 1) + " " +
                           entry.FirstName.substr(0, 1);
         int l = leftBlocks[i];
@@ -208,9 +208,9 @@ std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_
                 differences.push_back(who + ": " + name + " " + x + " / " + y);
             }
         };
-        auto lh = left.read<PlayerHeader>(l), rh = right.read<PlayerHeader>(r);
-        auto lb = left.read<BattingTotals>(l + 1), rb = right.read<BattingTotals>(r + 1);
-        auto lp = left.read<PitchingTotals>(l + 4), rp = right.read<PitchingTotals>(r + 4);
+        auto lh = left.view<PlayerHeader>(l), rh = right.view<PlayerHeader>(r);
+        auto lb = left.view<BattingTotals>(l + 1), rb = right.view<BattingTotals>(r + 1);
+        auto lp = left.view<PitchingTotals>(l + 4), rp = right.view<PitchingTotals>(r + 4);
         std::size_t k = 0;
         for (const ColumnInto& c : FieldingColumns) {
             note(HeaderNames[k++], std::to_string(countField(lh, c.field)),
@@ -232,12 +232,12 @@ std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_
 
 SeasonAddition addGameToSeason(std::string_view teamFile, const GameState& game,
                                std::string_view fileName) {
-    TeamImage image(teamFile, fileName);
+    TeamFileImage image = TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
     const std::vector<int> blocks = image.rosterBlocks();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         addPlayer(image, game, static_cast<int>(i) + 1, blocks[i]);
     }
-    return {std::move(image).take(), static_cast<int>(blocks.size())};
+    return {image.bytes(), static_cast<int>(blocks.size())};
 }
 
 } // namespace il

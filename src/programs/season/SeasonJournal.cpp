@@ -1,8 +1,8 @@
 #include "programs/season/SeasonJournal.h"
 
 #include "data/GameState.h"
+#include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "data/TeamImage.h"
 #include "data/TeamRecords.h"
 #include "programs/season/SeasonAddition.h"
 #include "services/Errors.h"
@@ -13,7 +13,7 @@ namespace il {
 namespace {
 
 std::vector<RosterEntry> rosterOf(std::string_view teamFile, std::string_view name) {
-    return TeamImage(teamFile, name).roster();
+    return TeamFileImage::fromBytes(std::string(name), std::string(teamFile)).roster();
 }
 
 // Writes the backup, the journal and the team file in that order. When the team file cannot

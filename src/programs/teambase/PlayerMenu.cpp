@@ -11,7 +11,7 @@
 #include "programs/teambase/PlayerMenuScreen.h"
 #include "programs/teambase/PlayerReports.h"
 #include "programs/teambase/TeamBase.h"
-#include "programs/teambase/TeamFileImage.h"
+#include "data/TeamFileImage.h"
 #include "programs/teambase/TeamFileSetup.h"
 #include "services/Console.h"
 #include "services/Keyboard.h"

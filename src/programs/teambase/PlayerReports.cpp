@@ -11,7 +11,7 @@
 #include "programs/teambase/PlayerStatistics.h"
 #include "programs/teambase/ReportTexts.h"
 #include "programs/teambase/TeamBase.h"
-#include "programs/teambase/TeamFileImage.h"
+#include "data/TeamFileImage.h"
 #include "services/Clock.h"
 #include "services/Console.h"
 #include "services/Keyboard.h"

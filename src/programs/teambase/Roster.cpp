@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "programs/teambase/TeamFileImage.h"
+#include "data/TeamFileImage.h"
 #include "services/Errors.h"
 
 namespace il {

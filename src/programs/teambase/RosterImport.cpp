@@ -11,7 +11,7 @@
 #include "data/TeamRecords.h"
 #include "programs/teambase/PlayerFields.h"
 #include "programs/teambase/Roster.h"
-#include "programs/teambase/TeamFileImage.h"
+#include "data/TeamFileImage.h"
 #include "services/Ascii.h"
 
 namespace il {

@@ -6,7 +6,7 @@
 #include "data/Csv.h"
 #include "programs/teambase/PlayerFields.h"
 #include "programs/teambase/PlayerStatistics.h"
-#include "programs/teambase/TeamFileImage.h"
+#include "data/TeamFileImage.h"
 
 namespace il {
 

@@ -1,4 +1,4 @@
-#include "programs/teambase/TeamFileImage.h"
+#include "data/TeamFileImage.h"
 
 #include "data/TeamFile.h"
 #include "services/Errors.h"
@@ -58,6 +58,26 @@ void TeamFileImage::putRecord(int number, std::string_view bytes) {
     std::string record(RecordLength, ' ');
     record.replace(0, std::min(bytes.size(), RecordLength), bytes.substr(0, RecordLength));
     bytes_.replace(offset, RecordLength, record);
+}
+
+std::vector<int> TeamFileImage::rosterBlocks() const {
+    if (recordCount() < TeamFile::RosterRecords) {
+        refuse(name_,
+               "shorter than its " + std::to_string(TeamFile::RosterRecords) + " roster records");
+    }
+    std::vector<int> blocks;
+    int slot = 0;
+    for (const RosterEntry& entry : roster()) {
+        ++slot;
+        int start = entry.blockStart();
+        if (start < TeamFile::FirstBlockRecord ||
+            start + PlayerBlock::Records - 1 > recordCount()) {
+            refuse(name_, "the block of roster slot " + std::to_string(slot) + " at record " +
+                              std::to_string(start) + " lies outside the player blocks");
+        }
+        blocks.push_back(start);
+    }
+    return blocks;
 }
 
 std::vector<RosterEntry> TeamFileImage::roster() const {

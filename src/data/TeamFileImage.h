@@ -28,6 +28,11 @@ class TeamFileImage {
     // A new team file under `name`, formatted in memory as TeamFile::create formats one on
     // the disk (records 1 to 481), to be put in place whole by save().
     static TeamFileImage formatted(std::string_view name);
+    // The bytes of a team file read already, to be worked on in memory. Nothing is checked
+    // until a roster or a block is asked for.
+    static TeamFileImage fromBytes(std::string name, std::string bytes) {
+        return TeamFileImage(std::move(name), std::move(bytes));
+    }
 
     const std::string& name() const { return name_; }
 
@@ -43,6 +48,25 @@ class TeamFileImage {
     // One block record's bytes, moved as they stand.
     std::string record(int number) const;
     void setRecord(int number, std::string_view bytes);
+
+    // One record through one record kind's view. Writing a view changes only its fields: the
+    // bytes between and after them stay as they were, so a program that changes some
+    // figures leaves everything else of the file as it found it.
+    template <typename View> View view(int record) const { return decode<View>(rawRecord(record)); }
+    template <typename View> void setView(int record, const View& view) {
+        std::string bytes(rawRecord(record));
+        bytes.resize(static_cast<std::size_t>(TeamRecordLength), ' ');
+        const std::string encoded = encode(view);
+        for (const auto& f : View::Fields) {
+            auto at = static_cast<std::size_t>(f.offset);
+            auto width = static_cast<std::size_t>(f.width);
+            bytes.replace(at, width, encoded, at, width);
+        }
+        putRecord(record, bytes);
+    }
+    // The block starts of the roster in list order, each block checked to lie within the
+    // file (RuntimeError 63 where one does not, or where the roster has no end).
+    std::vector<int> rosterBlocks() const;
 
     // Puts the image back in place of the file, whole.
     void save(Files& files) const;
