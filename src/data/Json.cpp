@@ -1,5 +1,7 @@
 #include "data/Json.h"
 
+#include "services/Utf8.h"
+
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -197,21 +199,7 @@ class Parser {
             c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
         }
         std::string out;
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        appendUtf8(out, c);
         return out;
     }
 

@@ -6,6 +6,7 @@
 
 #include "backends/terminal/CodePage437.h"
 #include "backends/terminal/ScreenDump.h"
+#include "services/Utf8.h"
 #include "support/Harness.h"
 
 #ifndef INNINGLEDGER_GOLDEN_DIR
@@ -26,18 +27,8 @@ std::vector<std::string> splitLines(const std::string& text) {
 }
 
 std::string utf8(std::uint8_t code) {
-    char32_t c = cp437::toUnicode(code);
     std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    appendUtf8(out, cp437::toUnicode(code));
     return out;
 }
 

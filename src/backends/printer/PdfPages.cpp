@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "backends/Utf8.h"
 #include "services/Errors.h"
+#include "services/Utf8.h"
 
 namespace il {
 

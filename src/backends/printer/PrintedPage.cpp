@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "backends/Utf8.h"
 #include "backends/terminal/CodePage437.h"
+#include "services/Utf8.h"
 
 namespace il {
 

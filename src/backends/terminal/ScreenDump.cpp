@@ -5,10 +5,10 @@
 #include <fstream>
 #include <system_error>
 
-#include "backends/Utf8.h"
 #include "backends/terminal/CodePage437.h"
 #include "services/Console.h"
 #include "services/Environment.h"
+#include "services/Utf8.h"
 
 namespace il {
 

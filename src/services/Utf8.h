@@ -4,7 +4,8 @@
 
 namespace il {
 
-// Appends one character in UTF-8 (the terminal and the PDF pages both take text that way).
+// Appends one character in UTF-8 (the terminal, the PDF pages and the files beside the data
+// files all take text that way).
 inline void appendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
