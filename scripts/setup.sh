@@ -5,11 +5,12 @@ set -euo pipefail
 
 IL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Build: compiler, CMake, Ninja, pkg-config, ncursesw, PortAudio, cairo with its fonts.
-# Tests and benchmarks: GoogleTest, tmux, infocmp (ncurses-bin), script (bsdutils),
-# pdftotext (poppler-utils), strace.
+# The manual page: go-md2man. Tests and benchmarks: GoogleTest, tmux, infocmp (ncurses-bin),
+# script (bsdutils), pdftotext (poppler-utils), strace, python3 (its csv module reads the
+# exports back).
 IL_PACKAGES=(build-essential cmake ninja-build pkg-config libncurses-dev portaudio19-dev
-             libcairo2-dev fonts-dejavu-core libgtest-dev tmux ncurses-bin bsdutils
-             poppler-utils strace)
+             libcairo2-dev fonts-dejavu-core go-md2man libgtest-dev tmux ncurses-bin bsdutils
+             poppler-utils strace python3)
 
 il_install_missing() {
     local missing=()
