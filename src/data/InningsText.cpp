@@ -10,7 +10,9 @@ namespace il {
 Innings readInnings(std::string_view text) {
     double value = readNumber(text);
     double whole = std::trunc(value);
-    return {static_cast<int>(whole), roundToInt((value - whole) * 10)};
+    // roundToInt for the whole innings too: beyond the int range it is an overflow, not an
+    // undefined conversion.
+    return {roundToInt(whole), roundToInt((value - whole) * 10)};
 }
 
 std::string inningsText(Innings innings) {

@@ -14,7 +14,8 @@ struct Innings {
     friend bool operator==(const Innings&, const Innings&) = default;
 };
 
-// Whole innings = the integer part of the value; outs = ten times the rest, rounded.
+// Whole innings = the integer part of the value; outs = ten times the rest, rounded. A value
+// beyond the int range raises RuntimeError 6 (overflow).
 Innings readInnings(std::string_view text);
 
 // The season update's text for innings pitched: 6.2, .10, 12.1, 123.2, 100.0; 00.0 for none.
