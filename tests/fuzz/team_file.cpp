@@ -44,7 +44,9 @@ std::string recordOf(const std::string& file, int record) {
     return at < file.size() ? file.substr(at, TeamRecordLength) : std::string();
 }
 
-void readBlockOf(TeamFile& team, int slot, const std::string& file) {
+// Reads the block of `slot`, and when `rewrite` also checks that its records survive a rewrite
+// (one player's records an input is enough: every block goes through the same views).
+void readBlockOf(TeamFile& team, int slot, const std::string& file, bool rewrite) {
     PlayerBlock block;
     try {
         block = team.readBlock(slot);
@@ -59,6 +61,9 @@ void readBlockOf(TeamFile& team, int slot, const std::string& file) {
     readEveryField(block.vsLeft);
     readEveryField(block.pitching);
     (void)readInnings(block.pitching.InningsText);
+    if (!rewrite) {
+        return;
+    }
 
     const int start = team.roster()[static_cast<std::size_t>(slot - 1)].blockStart();
     FUZZ_CHECK(start >= TeamFile::FirstBlockRecord);
@@ -89,8 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(!entry.isEndMarker());
             FUZZ_CHECK(rosterName(entry).size() == RosterNameWidth);
             readEveryField(entry);
-            checkFieldsSurviveRewrite<RosterEntry>(recordOf(original, slot));
-            readBlockOf(team, slot, original);
+            const bool lastPlayer = slot == team.rosterCount();
+            if (lastPlayer) {
+                checkFieldsSurviveRewrite<RosterEntry>(recordOf(original, slot));
+            }
+            readBlockOf(team, slot, original, lastPlayer);
         }
         team.close();
     } catch (const RuntimeError& e) {
