@@ -20,7 +20,9 @@ Innings readInnings(std::string_view text) {
 
 Innings inningsOf(double value) {
     double whole = std::trunc(value);
-    return {static_cast<int>(whole), roundToInt((value - whole) * 10)};
+    // roundToInt for the whole innings too: beyond the int range it is an overflow, not an
+    // undefined conversion.
+    return {roundToInt(whole), roundToInt((value - whole) * 10)};
 }
 
 Innings addInnings(Innings a, Innings b) {

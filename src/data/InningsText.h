@@ -14,7 +14,8 @@ struct Innings {
     friend bool operator==(const Innings&, const Innings&) = default;
 };
 
-// Whole innings = the integer part of the value; outs = ten times the rest, rounded.
+// Whole innings = the integer part of the value; outs = ten times the rest, rounded. A value
+// beyond the int range raises RuntimeError 6 (overflow).
 Innings readInnings(std::string_view text);
 // The same split of a value held as a number (the game state's PitcherInnings: 5.2).
 Innings inningsOf(double value);

@@ -56,6 +56,11 @@ LeagueTeamList LeagueTeamList::load(Files& files, std::string_view name) {
 
 bool LeagueTeamList::add(std::string_view name) {
     std::string entry = padded(name);
+    // Stored, such a name would end the reading of the list where it stands.
+    if (entry == EndMarker || isBlank(entry)) {
+        throw RuntimeError(err::BadFileName,
+                           "\"" + std::string(name) + "\" cannot be a team of the league list");
+    }
     if (std::find(names_.begin(), names_.end(), entry) != names_.end()) {
         return false;
     }

@@ -34,7 +34,9 @@ class LeagueTeamList {
 
     // Adds a name (blank-padded to 14); false when the team is there already. The list is kept
     // in ascending order of character codes. A new name for a full list raises RuntimeError
-    // FullError and leaves the list as it was.
+    // FullError and leaves the list as it was. A name the file cannot hold, blank or "END"
+    // (it would read as the end of the list, and every team after it would be lost), raises
+    // RuntimeError 52 (bad file name) and leaves the list as it was.
     bool add(std::string_view name);
     // Removes the first team whose first 8 characters match; false when none does.
     bool remove(std::string_view name);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "services/Errors.h"
 #include "services/NumberFormat.h"
 
 namespace il {
@@ -46,7 +47,16 @@ double readNumber(std::string_view field) {
         number.insert(number.begin(), '0');
     }
     double value = 0.0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+        std::errc::result_out_of_range) {
+        // Too small for a double is as good as 0; too large is an overflow, as the old
+        // run-time raised it.
+        if (number.substr(0, number.find('.')).find_first_not_of('0') != std::string::npos) {
+            throw RuntimeError(err::Overflow, "overflow: a number of " +
+                                                  std::to_string(number.size()) + " digits");
+        }
+        value = 0.0;
+    }
     return negative ? -value : value;
 }
 

@@ -6,6 +6,7 @@
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
 #include "services/Errors.h"
+#include "support/ErrorNumber.h"
 #include "support/Harness.h"
 
 namespace il {
@@ -188,6 +189,27 @@ TEST(LeagueTeamList, FullListRefusesANewName) {
     }
     EXPECT_EQ(list.count(), LeagueTeamList::Capacity - 1);
     EXPECT_EQ(list.names().back(), entry("TEAM198"));
+}
+
+// A blank name sorts first and "END" among the names: stored, either would end the list where
+// it stands, and the teams after it would be lost at the next load.
+TEST(LeagueTeamList, NamesThatWouldEndTheListAreRefused) {
+    test::Harness h;
+    LeagueTeamList list;
+    for (std::string_view name : {"ALPHA", "OMEGA"}) {
+        ASSERT_TRUE(list.add(name));
+    }
+    for (std::string_view name : {"END", "END           ", "", "   "}) {
+        EXPECT_EQ(test::errorOf([&] { list.add(name); }), err::BadFileName) << '"' << name << '"';
+    }
+    EXPECT_EQ(list.names(), paddedAll({"ALPHA", "OMEGA"}));
+    // Names that merely look like the marker are teams like any other.
+    for (std::string_view name : {"end", "ENDS", " END"}) {
+        EXPECT_TRUE(list.add(name)) << name;
+    }
+    list.save(h.files, ListName);
+    EXPECT_EQ(LeagueTeamList::load(h.files, ListName).names(),
+              paddedAll({" END", "ALPHA", "ENDS", "OMEGA", "end"}));
 }
 
 TEST(LeagueTeamList, MissingFileIsRefusedAndNotCreated) {

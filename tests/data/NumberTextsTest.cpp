@@ -5,6 +5,8 @@
 #include "data/InningsText.h"
 #include "data/NumberReading.h"
 #include "data/SeasonTexts.h"
+#include "services/Errors.h"
+#include "support/ErrorNumber.h"
 
 namespace il {
 namespace {
@@ -31,6 +33,18 @@ TEST(NumberReading, CountsRoundToTheNearestWhole) {
     EXPECT_EQ(readCount("   "), 0);
 }
 
+// Beyond what a double holds a number is an overflow, not 0; below it, 0.
+TEST(NumberReading, NumbersBeyondADoubleOverflow) {
+    const std::string huge = std::string(309, '9');
+    EXPECT_EQ(test::errorOf([&] { readNumber(huge); }), err::Overflow);
+    EXPECT_EQ(test::errorOf([&] { readNumber(" -1" + std::string(320, '0') + ".5"); }),
+              err::Overflow);
+    EXPECT_EQ(test::errorOf([&] { readCount(huge); }), err::Overflow);
+    EXPECT_DOUBLE_EQ(readNumber(std::string(308, '9')), 1e308);
+    EXPECT_EQ(readNumber("." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(readNumber(std::string(400, '0') + "7"), 7.0);
+}
+
 TEST(InningsText, ReadsWholeInningsAndOuts) {
     struct Case {
         const char* text;
@@ -42,6 +56,14 @@ TEST(InningsText, ReadsWholeInningsAndOuts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readInnings(c.text), c.innings) << '"' << c.text << '"';
+    }
+}
+
+// Whole innings beyond the int range are an overflow, as a count beyond it is.
+TEST(InningsText, InningsBeyondTheIntRangeOverflow) {
+    EXPECT_EQ(readInnings("2147483647.2"), (Innings{2147483647, 2}));
+    for (const char* text : {"84444088888", "2147483648.1", "-2147483649"}) {
+        EXPECT_EQ(test::errorOf([&] { readInnings(text); }), err::Overflow) << text;
     }
 }
 
