@@ -3,6 +3,7 @@
 #include "data/GameJournal.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
+#include "data/TeamRestore.h"
 #include "programs/season/SeasonAddition.h"
 #include "programs/season/SeasonFileUpdate.h"
 #include "programs/season/SeasonJournal.h"
@@ -129,6 +130,23 @@ TEST(SeasonJournal, AGameFindsItsPlayersAfterTheRosterIsResorted) {
     TeamFile team = TeamFile::open(s.h.files, s.team);
     EXPECT_EQ(readCount(team.readBlock(2).batting.AtBats), 0);  // ADAMS, now slot 2
     EXPECT_EQ(team.readBlock(1).pitching.InningsText, " 00.0"); // BAKER, now slot 1
+}
+
+// A restore puts back the file from before the last change, and the journal follows it: the
+// line of that change is no longer believed, and believed again when the restore is undone.
+TEST(SeasonJournal, ARestoreTakesTheJournalsLastLineWithIt) {
+    Season s;
+    s.add(s.first, "2026-12-01");
+    s.add(s.second, "2026-12-02");
+    removeSeasonGame(s.h.files, s.team, 1);
+    restoreTeamBackup(s.h.files, s.team); // back to both games in the totals
+    std::vector<JournalGame> games = liveJournal(s.h.files, s.team);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_FALSE(games[0].removed);
+    EXPECT_TRUE(journalDisagreements(s.h.files, s.team).empty());
+    restoreTeamBackup(s.h.files, s.team); // the undo: the game is out again
+    EXPECT_TRUE(liveJournal(s.h.files, s.team)[0].removed);
+    EXPECT_TRUE(journalDisagreements(s.h.files, s.team).empty());
 }
 
 TEST(SeasonJournal, AFailedRemovalLeavesTheFileAndTheJournalTogether) {
