@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace il {
 
@@ -50,6 +51,8 @@ class MemoryFileStore final : public FileStore {
     bool exists(const std::string& path) const { return state_->files.count(path) != 0; }
     const std::string& contents(const std::string& path) const { return state_->files.at(path); }
     void put(const std::string& path, std::string bytes) { state_->files[path] = std::move(bytes); }
+    // Every file's path, in order.
+    std::vector<std::string> paths() const;
     // Every write after the next `okWrites` ones fails with `errorNumber` (disk full etc.);
     // a negative count lets every write succeed again.
     void failWritesAfter(int okWrites, int errorNumber);

@@ -85,6 +85,14 @@ std::unique_ptr<StoredFile> MemoryFileStore::open(const std::string& path) {
     return std::make_unique<MemoryStoredFile>(state_, path);
 }
 
+std::vector<std::string> MemoryFileStore::paths() const {
+    std::vector<std::string> out;
+    for (const auto& [path, bytes] : state_->files) {
+        out.push_back(path);
+    }
+    return out;
+}
+
 bool MemoryFileStore::canRead(const std::string& path) {
     return exists(path);
 }
