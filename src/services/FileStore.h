@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace il {
 
@@ -50,9 +51,17 @@ class MemoryFileStore final : public FileStore {
     bool exists(const std::string& path) const { return state_->files.count(path) != 0; }
     const std::string& contents(const std::string& path) const { return state_->files.at(path); }
     void put(const std::string& path, std::string bytes) { state_->files[path] = std::move(bytes); }
-    // Every write after the next `okWrites` ones fails with `errorNumber` (disk full etc.);
-    // a negative count lets every write succeed again.
-    void failWritesAfter(int okWrites, int errorNumber);
+    // Every file's path, in order.
+    std::vector<std::string> paths() const;
+    // How an injected failure strikes: the write is refused whole (a full disk, an I/O
+    // error), a record write puts only its first half down before it fails, or a save point
+    // (StoredFile::sync) fails after the writes went through. A whole-file replace that fails
+    // in any way is a failed rename: the old file stays.
+    enum class Failure { Refused, ShortWrite, FailedSync };
+    // Every write (record writes and replaces; for FailedSync, every save point) after the
+    // next `okWrites` ones fails with `errorNumber`; a negative count lets every write succeed
+    // again.
+    void failWritesAfter(int okWrites, int errorNumber, Failure kind = Failure::Refused);
     // How many save points (StoredFile::sync) the file's handles have made.
     int syncs(const std::string& path) const {
         auto it = state_->syncs.find(path);
@@ -70,8 +79,11 @@ class MemoryFileStore final : public FileStore {
         std::set<std::string> folders;
         int okWrites = -1; // -1: writes never fail
         int failError = 0;
-        // Counts one write; throws once the good writes are used up.
-        void countWrite(const std::string& path);
+        Failure failure = Failure::Refused;
+        // Counts one write (or save point) of the failure's kind; true once the good ones are
+        // used up.
+        bool failsNow(bool syncing);
+        [[noreturn]] void fail(const std::string& path) const;
     };
     friend class MemoryStoredFile;
     bool folderExists(const std::string& path) const;

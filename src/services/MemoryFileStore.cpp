@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string_view>
 
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -14,14 +15,19 @@ std::string folderOf(const std::string& path) {
 
 } // namespace
 
-void MemoryFileStore::State::countWrite(const std::string& path) {
-    if (okWrites < 0) {
-        return;
+bool MemoryFileStore::State::failsNow(bool syncing) {
+    if (okWrites < 0 || syncing != (failure == Failure::FailedSync)) {
+        return false;
     }
     if (okWrites == 0) {
-        throw RuntimeError(failError, "cannot write " + path + " (injected failure)");
+        return true;
     }
     --okWrites;
+    return false;
+}
+
+void MemoryFileStore::State::fail(const std::string& path) const {
+    throw RuntimeError(failError, "cannot write " + path + " (injected failure)");
 }
 
 // One open file: it reaches the bytes through the shared state by name, so that every handle
@@ -45,18 +51,35 @@ class MemoryStoredFile final : public StoredFile {
         if (offset < 0) {
             throw RuntimeError(err::BadRecordNumber, "cannot write " + path_ + " before its start");
         }
-        state_->countWrite(path_);
+        bool failing = state_->failsNow(false);
+        bool shortWrite = failing && state_->failure == MemoryFileStore::Failure::ShortWrite;
+        if (failing && !shortWrite) {
+            state_->fail(path_);
+        }
+        std::string_view written(data);
+        if (shortWrite) {
+            written = written.substr(0, written.size() / 2);
+        }
         std::string& bytes = state_->files[path_];
         auto start = static_cast<std::size_t>(offset);
-        if (bytes.size() < start + data.size()) {
-            bytes.resize(start + data.size(), '\0');
+        if (bytes.size() < start + written.size()) {
+            bytes.resize(start + written.size(), '\0');
         }
-        std::copy(data.begin(), data.end(), bytes.begin() + static_cast<std::ptrdiff_t>(start));
+        std::copy(written.begin(), written.end(),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(start));
+        if (shortWrite) {
+            state_->fail(path_);
+        }
     }
 
     std::int64_t size() override { return static_cast<std::int64_t>(current().size()); }
 
-    void sync() override { ++state_->syncs[path_]; }
+    void sync() override {
+        if (state_->failsNow(true)) {
+            state_->fail(path_);
+        }
+        ++state_->syncs[path_];
+    }
 
   private:
     // A file removed while open reads as empty.
@@ -85,6 +108,14 @@ std::unique_ptr<StoredFile> MemoryFileStore::open(const std::string& path) {
     return std::make_unique<MemoryStoredFile>(state_, path);
 }
 
+std::vector<std::string> MemoryFileStore::paths() const {
+    std::vector<std::string> out;
+    for (const auto& [path, bytes] : state_->files) {
+        out.push_back(path);
+    }
+    return out;
+}
+
 bool MemoryFileStore::canRead(const std::string& path) {
     return exists(path);
 }
@@ -103,13 +134,17 @@ void MemoryFileStore::replace(const std::string& path, const std::string& bytes)
     if (!folderExists(path)) {
         throw RuntimeError(err::PathNotFound, "cannot write " + path + ": no such folder");
     }
-    state_->countWrite(path);
+    // Written aside, synced and renamed: a failure at any of them leaves the old file.
+    if (state_->failsNow(false) || state_->failsNow(true)) {
+        state_->fail(path);
+    }
     state_->files[path] = bytes;
 }
 
-void MemoryFileStore::failWritesAfter(int okWrites, int errorNumber) {
+void MemoryFileStore::failWritesAfter(int okWrites, int errorNumber, Failure kind) {
     state_->okWrites = okWrites;
     state_->failError = errorNumber;
+    state_->failure = kind;
 }
 
 } // namespace il

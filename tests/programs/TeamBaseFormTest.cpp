@@ -189,6 +189,24 @@ TEST(TeamBaseForm, InningsNeedTheirOutsDigitAndERAINeedsAValue) {
     EXPECT_EQ(erai.console.cursorColumn(), 76); // ERAI next
 }
 
+// Innings take one point and one outs digit: what follows is refused, so that no stored
+// innings text reads as three outs or more.
+TEST(TeamBaseForm, InningsTakeOnePointAndOneOutsDigit) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{".2558", "   .2"}, Case{"0..00", "  0.0"}, Case{"6.12", "  6.1"},
+                          Case{"12.2", " 12.2"}}) {
+        test::TeamBaseHarness h;
+        test::saveLeague(h, {"TIGERS"});
+        std::string toIp = ToPitching + "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}";
+        ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + toIp + c.typed).end,
+                  End::KeysExhausted);
+        EXPECT_EQ(h.text(22, 42, 5), c.shown) << c.typed;
+    }
+}
+
 // Lee: W 2, L 1, ER 3, ERAI 9, then IP 6.2 (ERA needs ERAI before it can be taken).
 const std::string PitcherLee = NumberSeven + "{Tab}Lee{Enter}" + "{Esc}" + ToPitching +
                                "2{Enter}1{Enter}" + PitchingToIp.substr(0, 5 * 5) +

@@ -233,8 +233,17 @@ class FieldEditor {
         con_.moveTo(spec_.row, spec_.last);
     }
 
+    // Innings take one point and one outs digit after it: a second point or a second digit
+    // would be stored as a figure every reader takes for three or more outs, or not at all.
     bool acceptsInNumber(char c) const {
-        return isAsciiDigit(c) || (c == '.' && number_ == field::Innings);
+        if (number_ != field::Innings) {
+            return isAsciiDigit(c);
+        }
+        auto point = edit_.TypedText.find('.');
+        if (point != std::string::npos) {
+            return isAsciiDigit(c) && point + 1 == edit_.TypedText.size();
+        }
+        return isAsciiDigit(c) || c == '.';
     }
 
     void type(char c) {
