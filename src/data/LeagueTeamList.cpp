@@ -50,14 +50,18 @@ LeagueTeamList LeagueTeamList::fromBytes(const std::string& bytes) {
     LeagueTeamList list;
     // Every record is read up to its end marker or its tenth entry; a record left over from
     // a longer list begins with a marker and so adds nothing. A blank entry, which no team
-    // has, ends a record as well: it is what a cut-off last record reads as.
+    // has, ends a record as well: it is what a cut-off last record reads as, and so does a
+    // name cut short.
     for (int r = 1; r <= records; ++r) {
         const auto offset = static_cast<std::size_t>(r - 1) * RecordLength;
         std::string record = offset < bytes.size() ? bytes.substr(offset, RecordLength) : "";
         record.resize(static_cast<std::size_t>(RecordLength), ' ');
         for (int k = 0; k < EntriesPerRecord; ++k) {
-            std::string entry = record.substr(static_cast<std::size_t>(k) * Width, Width);
-            if (entry == EndMarker || isBlank(entry)) {
+            const std::size_t at = static_cast<std::size_t>(k) * Width;
+            std::string entry = record.substr(at, Width);
+            // A name cut off by the end of the file is no team's name.
+            const bool cut = offset + at + Width > bytes.size();
+            if (entry == EndMarker || isBlank(entry) || cut) {
                 break;
             }
             if (list.isFull()) {
