@@ -29,20 +29,39 @@ std::string LeagueTeamList::padded(std::string_view name) {
 
 LeagueTeamList LeagueTeamList::load(Files& files, std::string_view name) {
     if (!files.probe(name)) {
+        // Why it cannot be read, when it is there; else that it is not.
+        try {
+            files.readWhole(name, MaxFileBytes);
+        } catch (const RuntimeError& e) {
+            if (e.number() != err::FileNotFound) {
+                throw;
+            }
+        }
         throw RuntimeError(err::FileNotFound,
                            "league team list " + std::string(name) + " not found");
     }
-    RecordFile file(files, name, RecordLength);
-    int records = roundToInt(static_cast<double>(file.length()) / RecordLength);
+    LeagueTeamList list = fromBytes(files.readWhole(name, MaxFileBytes));
+    list.loaded_ = list.names_;
+    return list;
+}
+
+LeagueTeamList LeagueTeamList::fromBytes(const std::string& bytes) {
+    const int records = roundToInt(static_cast<double>(bytes.size()) / RecordLength);
     LeagueTeamList list;
     // Every record is read up to its end marker or its tenth entry; a record left over from
     // a longer list begins with a marker and so adds nothing. A blank entry, which no team
-    // has, ends a record as well: it is what a cut-off last record reads as.
+    // has, ends a record as well: it is what a cut-off last record reads as, and so does a
+    // name cut short.
     for (int r = 1; r <= records; ++r) {
-        std::string record = file.read(r);
+        const auto offset = static_cast<std::size_t>(r - 1) * RecordLength;
+        std::string record = offset < bytes.size() ? bytes.substr(offset, RecordLength) : "";
+        record.resize(static_cast<std::size_t>(RecordLength), ' ');
         for (int k = 0; k < EntriesPerRecord; ++k) {
-            std::string entry = record.substr(static_cast<std::size_t>(k) * Width, Width);
-            if (entry == EndMarker || isBlank(entry)) {
+            const std::size_t at = static_cast<std::size_t>(k) * Width;
+            std::string entry = record.substr(at, Width);
+            // A name cut off by the end of the file is no team's name.
+            const bool cut = offset + at + Width > bytes.size();
+            if (entry == EndMarker || isBlank(entry) || cut) {
                 break;
             }
             if (list.isFull()) {
@@ -99,10 +118,15 @@ std::string LeagueTeamList::records() const {
     return bytes;
 }
 
-void LeagueTeamList::save(Files& files, std::string_view name) const {
+void LeagueTeamList::save(Files& files, std::string_view name) {
+    // From the read of the list on the disk to its replace, no other copy writes here.
+    auto held = files.lock(name);
     std::string old;
     if (files.probe(name)) {
-        old = files.readWhole(name);
+        old = files.readWhole(name, MaxFileBytes);
+    }
+    if (loaded_) {
+        mergeChangesSinceLoad(fromBytes(old).names_);
     }
     // The whole new content at once, the old records after the rewritten ones copied as they
     // are, so that the store can put it in place whole or not at all.
@@ -111,6 +135,32 @@ void LeagueTeamList::save(Files& files, std::string_view name) const {
         bytes += old.substr(bytes.size());
     }
     files.replaceWhole(name, bytes);
+    loaded_ = names_;
+}
+
+void LeagueTeamList::mergeChangesSinceLoad(const std::vector<std::string>& onDisk) {
+    if (onDisk == *loaded_) {
+        return;
+    }
+    // Another copy of the system changed the list since it was read: its teams stay, and the
+    // teams added and removed here are added and removed in its list.
+    auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    LeagueTeamList merged;
+    merged.names_ = onDisk;
+    for (const std::string& name : *loaded_) {
+        if (!has(names_, name)) {
+            merged.names_.erase(std::remove(merged.names_.begin(), merged.names_.end(), name),
+                                merged.names_.end());
+        }
+    }
+    for (const std::string& name : names_) {
+        if (!has(*loaded_, name)) {
+            merged.add(name); // refused with FullError when the list is full by now
+        }
+    }
+    names_ = std::move(merged.names_);
 }
 
 } // namespace il

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +23,18 @@ class LeagueTeamList {
     // Raised by add() when the list holds Capacity - 1 names: the old run-time's "subscript
     // out of range", the error a full list ran into.
     static constexpr int FullError = 9;
+    // The longest list file read, far more than the ten records of a full list with records
+    // left over from earlier ones: a longer file is not a league team list (refused, 63).
+    static constexpr std::size_t MaxFileBytes = std::size_t{2} * Capacity * RecordLength;
 
     // Reads the list under `name` (as located by the file check). A file that is shorter than
     // a whole record or whose last record lacks the marker is read as far as it is valid; at
-    // most Capacity - 1 names are taken. An absent file is refused (53), not created.
+    // most Capacity - 1 names are taken. An absent file is refused (53), not created; an
+    // unreadable one (70), a folder, a pipe or a link out of its folder (75) and an over-long
+    // one (63) with their own messages.
     static LeagueTeamList load(Files& files, std::string_view name);
+    // The list that the bytes of a list file hold, read as load() reads the file.
+    static LeagueTeamList fromBytes(const std::string& bytes);
 
     const std::vector<std::string>& names() const { return names_; } // 14 characters each
     int count() const { return static_cast<int>(names_.size()); }
@@ -43,7 +51,10 @@ class LeagueTeamList {
 
     // Writes the records up to the one holding the end marker back under `name`; records after
     // it are kept as they were. A failure leaves the old file whole and raises RuntimeError.
-    void save(Files& files, std::string_view name) const;
+    // A list read by load() that another copy of the system has changed on the disk since
+    // is saved as that copy's list with this one's additions and removals made in it, so
+    // that neither copy's teams are lost; the merged list is then this one.
+    void save(Files& files, std::string_view name);
 
     static std::string padded(std::string_view name);
 
@@ -52,7 +63,10 @@ class LeagueTeamList {
     std::string records() const;
 
   private:
+    void mergeChangesSinceLoad(const std::vector<std::string>& onDisk);
+
     std::vector<std::string> names_;
+    std::optional<std::vector<std::string>> loaded_; // the names as load() found them
 };
 
 } // namespace il

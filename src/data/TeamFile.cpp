@@ -1,6 +1,7 @@
 #include "data/TeamFile.h"
 
 #include "services/Errors.h"
+#include "services/FileStore.h"
 #include "services/Files.h"
 
 namespace il {
@@ -28,6 +29,8 @@ TeamFile TeamFile::open(Files& files, std::string_view name) {
 
 TeamFile TeamFile::create(Files& files, std::string_view name,
                           const std::function<void(int)>& afterRecord) {
+    // Another copy of the system writes nothing in the folder while the file is formatted.
+    auto held = files.lock(name);
     TeamFile team(RecordFile(files, name, TeamRecordLength));
     for (int n = 1; n <= FormattedRecords; ++n) {
         team.file_.write(n, formattedRecord(n));

@@ -17,7 +17,8 @@ constexpr auto RecordLength = static_cast<std::size_t>(TeamRecordLength);
 } // namespace
 
 TeamFileImage TeamFileImage::load(Files& files, std::string_view name) {
-    TeamFileImage image(std::string(name), files.readWhole(name));
+    TeamFileImage image(std::string(name), files.readWhole(name, MaxFileBytes));
+    image.onDisk_ = image.bytes_;
     if (image.recordCount() < TeamFile::RosterRecords) {
         refuse(image.name_,
                "shorter than its " + std::to_string(TeamFile::RosterRecords) + " roster records");
@@ -145,8 +146,13 @@ void TeamFileImage::setRecord(int number, std::string_view bytes) {
     putRecord(number, bytes);
 }
 
-void TeamFileImage::save(Files& files) const {
-    files.replaceWhole(name_, bytes_);
+void TeamFileImage::save(Files& files) {
+    if (onDisk_) {
+        files.replaceIfUnchanged(name_, *onDisk_, bytes_);
+        onDisk_ = bytes_;
+    } else {
+        files.replaceWhole(name_, bytes_);
+    }
 }
 
 } // namespace il

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,9 @@ class TeamFileImage {
     // No file yet: an image without records.
     TeamFileImage() = default;
     // Reads the team file `name`. Refused with RuntimeError: an absent file (53), a file
-    // shorter than its 81 roster records or without an end of roster in them (63).
+    // shorter than its 81 roster records or without an end of roster in them, or longer than
+    // the last block a roster entry can name (63); an unreadable file (70), a folder, a pipe or
+    // a link out of its folder (75).
     static TeamFileImage load(Files& files, std::string_view name);
     // A new team file under `name`, formatted in memory as TeamFile::create formats one on
     // the disk (records 1 to 481), to be put in place whole by save().
@@ -68,8 +71,15 @@ class TeamFileImage {
     // file (RuntimeError 63 where one does not, or where the roster has no end).
     std::vector<int> rosterBlocks() const;
 
-    // Puts the image back in place of the file, whole.
-    void save(Files& files) const;
+    // Puts the image back in place of the file, whole. An image read by load() is put back
+    // only over the file as it was read (or last saved): a file another copy of the system
+    // has changed meanwhile is refused (RuntimeError 70) and left as that copy wrote it.
+    void save(Files& files);
+
+    // The longest team file: up to the last record of a block at the highest BlockStart.
+    static constexpr std::size_t MaxFileBytes =
+        static_cast<std::size_t>(999 + PlayerBlock::Records - 1) *
+        static_cast<std::size_t>(TeamRecordLength);
 
     int recordCount() const;
     const std::string& bytes() const { return bytes_; }
@@ -83,6 +93,7 @@ class TeamFileImage {
 
     std::string name_;
     std::string bytes_;
+    std::optional<std::string> onDisk_; // the file as read or last saved, for load()ed images
 };
 
 } // namespace il

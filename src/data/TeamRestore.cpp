@@ -2,6 +2,7 @@
 
 #include "data/TeamFileName.h"
 #include "services/Errors.h"
+#include "services/FileStore.h"
 #include "services/Files.h"
 
 namespace il {
@@ -16,6 +17,7 @@ std::string withExtension(std::string_view teamFileName, std::string_view extens
 } // namespace
 
 void restoreTeamBackup(Files& files, std::string_view teamFileName) {
+    auto held = files.lock(teamFileName); // from the first read to the last write
     const std::string backupName = teamBackupName(teamFileName);
     if (!files.probe(backupName)) {
         throw RuntimeError(err::FileNotFound,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +25,12 @@ class StoredFile {
     virtual void sync() {}
 };
 
+// Held while this copy of the system writes in one folder (see FileStore::lockFolderOf).
+class FolderLock {
+  public:
+    virtual ~FolderLock() = default;
+};
+
 // Where files live: the host file system, or memory for tests. Every failure raises a
 // RuntimeError with the classic error number. Only regular files are opened: anything else
 // (a folder, a named pipe, a device) is refused, never waited on.
@@ -38,7 +45,22 @@ class FileStore {
     // Replaces the whole file so that a failure half way leaves the old content whole
     // (written aside, then renamed over it).
     virtual void replace(const std::string& path, const std::string& bytes) = 0;
+
+    // The whole file for reading, saying why not: absent (53), unreadable (70), not a regular
+    // file or a link out of its folder (75), longer than `limit` bytes (63).
+    virtual std::string read(const std::string& path, std::size_t limit);
+
+    // Two copies of the system on one folder take turns at writing there: the writer holds
+    // the folder's lock from the first read of a change to its last rename, so their writes
+    // to one file never interleave and neither works on bytes the other is replacing. The lock
+    // is this store's while any of its FolderLocks lives (taking it again only counts); a
+    // lock held by another copy is waited for briefly, then refused with RuntimeError 70
+    // ("file in use"). A store without other copies (the default) has nothing to wait for.
+    virtual std::unique_ptr<FolderLock> lockFolderOf(const std::string& path);
 };
+
+// How long a writer waits for another copy's lock on its folder before giving up.
+inline constexpr std::chrono::milliseconds FolderLockWait{2000};
 
 // Test store: files are strings in memory; writes can be made to fail.
 class MemoryFileStore final : public FileStore {
@@ -47,6 +69,16 @@ class MemoryFileStore final : public FileStore {
     bool canRead(const std::string& path) override;
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
+    std::string read(const std::string& path, std::size_t limit) override;
+    std::unique_ptr<FolderLock> lockFolderOf(const std::string& path) override;
+
+    // Makes the folder's lock look taken by another copy of the system (or free again).
+    void setLockedElsewhere(const std::string& folder, bool locked);
+    // How many of this store's locks are held on the folder now.
+    int locksHeld(const std::string& folder) const {
+        auto it = state_->locks.find(folder);
+        return it == state_->locks.end() ? 0 : it->second;
+    }
 
     bool exists(const std::string& path) const { return state_->files.count(path) != 0; }
     const std::string& contents(const std::string& path) const { return state_->files.at(path); }
@@ -77,7 +109,9 @@ class MemoryFileStore final : public FileStore {
         std::map<std::string, std::string> files;
         std::map<std::string, int> syncs;
         std::set<std::string> folders;
-        int okWrites = -1; // -1: writes never fail
+        std::map<std::string, int> locks;      // this store's locks by folder
+        std::set<std::string> lockedElsewhere; // folders another copy holds
+        int okWrites = -1;                     // -1: writes never fail
         int failError = 0;
         Failure failure = Failure::Refused;
         // Counts one write (or save point) of the failure's kind; true once the good ones are

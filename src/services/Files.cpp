@@ -127,17 +127,29 @@ bool Files::probe(std::string_view name) const noexcept {
     }
 }
 
-std::string Files::readWhole(std::string_view name) const {
-    std::string path = hostPath(name);
-    if (!store_.canRead(path)) {
-        throw RuntimeError(err::FileNotFound, "file not found: " + std::string(name));
-    }
-    auto file = store_.open(path);
-    return file->readAt(0, static_cast<std::size_t>(file->size()));
+std::string Files::readWhole(std::string_view name, std::size_t limit) const {
+    return store_.read(hostPath(name), limit);
 }
 
 void Files::replaceWhole(std::string_view name, const std::string& bytes) {
     store_.replace(hostPath(name), bytes);
+}
+
+void Files::replaceIfUnchanged(std::string_view name, const std::string& readBytes,
+                               const std::string& bytes) {
+    const std::string path = hostPath(name);
+    auto held = store_.lockFolderOf(path);
+    if (!store_.canRead(path) || store_.read(path, ReadLimit) != readBytes) {
+        throw RuntimeError(err::PermissionDenied,
+                           "file " + std::string(name) +
+                               " was changed by another copy of Inningledger since it was read; "
+                               "nothing was saved");
+    }
+    store_.replace(path, bytes);
+}
+
+std::unique_ptr<FolderLock> Files::lock(std::string_view name) {
+    return store_.lockFolderOf(hostPath(name));
 }
 
 void Files::remove(std::string_view name) {

@@ -100,6 +100,7 @@ bool MemoryFileStore::folderExists(const std::string& path) const {
 
 std::unique_ptr<StoredFile> MemoryFileStore::open(const std::string& path) {
     if (!exists(path)) {
+        auto lock = lockFolderOf(path); // a new file is a write
         if (!folderExists(path)) {
             throw RuntimeError(err::PathNotFound, "cannot open " + path + ": no such folder");
         }
@@ -131,6 +132,7 @@ void MemoryFileStore::remove(const std::string& path) {
 }
 
 void MemoryFileStore::replace(const std::string& path, const std::string& bytes) {
+    auto lock = lockFolderOf(path);
     if (!folderExists(path)) {
         throw RuntimeError(err::PathNotFound, "cannot write " + path + ": no such folder");
     }
@@ -139,6 +141,56 @@ void MemoryFileStore::replace(const std::string& path, const std::string& bytes)
         state_->fail(path);
     }
     state_->files[path] = bytes;
+}
+
+std::string MemoryFileStore::read(const std::string& path, std::size_t limit) {
+    if (!exists(path)) {
+        throw RuntimeError(err::FileNotFound, "file not found: " + path);
+    }
+    return FileStore::read(path, limit);
+}
+
+namespace {
+
+// Counts itself in and out of the store's locks on its folder.
+class MemoryFolderLock final : public FolderLock {
+  public:
+    MemoryFolderLock(std::shared_ptr<std::map<std::string, int>> locks, std::string folder)
+        : locks_(std::move(locks)), folder_(std::move(folder)) {
+        ++(*locks_)[folder_];
+    }
+    MemoryFolderLock(const MemoryFolderLock&) = delete;
+    MemoryFolderLock& operator=(const MemoryFolderLock&) = delete;
+    ~MemoryFolderLock() override {
+        if (--(*locks_)[folder_] == 0) {
+            locks_->erase(folder_);
+        }
+    }
+
+  private:
+    std::shared_ptr<std::map<std::string, int>> locks_; // the store's, kept alive
+    std::string folder_;
+};
+
+} // namespace
+
+std::unique_ptr<FolderLock> MemoryFileStore::lockFolderOf(const std::string& path) {
+    std::string folder = folderOf(path);
+    if (state_->lockedElsewhere.count(folder) != 0 && state_->locks.count(folder) == 0) {
+        throw RuntimeError(err::PermissionDenied,
+                           "file in use: " + path +
+                               " is being changed by another copy of Inningledger; try again");
+    }
+    return std::make_unique<MemoryFolderLock>(
+        std::shared_ptr<std::map<std::string, int>>(state_, &state_->locks), folder);
+}
+
+void MemoryFileStore::setLockedElsewhere(const std::string& folder, bool locked) {
+    if (locked) {
+        state_->lockedElsewhere.insert(folder);
+    } else {
+        state_->lockedElsewhere.erase(folder);
+    }
 }
 
 void MemoryFileStore::failWritesAfter(int okWrites, int errorNumber, Failure kind) {

@@ -1,13 +1,18 @@
 #include "backends/files/HostFileStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backends/UniqueFd.h"
@@ -71,6 +76,31 @@ UniqueFd openWithoutWaiting(const std::string& path, int flags, mode_t mode = 0)
         }
     }
     return fd;
+}
+
+std::string realPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// The file a path stands for: the path itself, or for a symbolic link the file it leads to,
+// which must lie in the link's own folder (a league folder must not reach into others).
+std::string followInsideFolder(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        return path;
+    }
+    const std::string target = realPath(path);
+    if (target.empty()) {
+        throw RuntimeError(err::PathFileAccess,
+                           "cannot use " + path + ": a symbolic link to nothing");
+    }
+    if (folderOf(target) != realPath(folderOf(path))) {
+        throw RuntimeError(err::PathFileAccess, "cannot use " + path +
+                                                    ": a symbolic link out of its folder (to " +
+                                                    target + ")");
+    }
+    return target;
 }
 
 void syncData(int fd, const std::string& path) {
@@ -171,7 +201,119 @@ class HostStoredFile final : public StoredFile {
 
 } // namespace
 
-std::unique_ptr<StoredFile> HostFileStore::open(const std::string& path) {
+struct HostFileStore::LockTable {
+    struct Held {
+        UniqueFd folder;
+        int count = 0;
+    };
+    std::mutex mutex;
+    std::map<std::string, Held> held; // by the folder's real path
+};
+
+namespace {
+
+class HostFolderLock final : public FolderLock {
+  public:
+    HostFolderLock(std::shared_ptr<HostFileStore::LockTable> table, std::string key)
+        : table_(std::move(table)), key_(std::move(key)) {}
+    HostFolderLock(const HostFolderLock&) = delete;
+    HostFolderLock& operator=(const HostFolderLock&) = delete;
+    // Closing the folder's descriptor gives the lock up.
+    ~HostFolderLock() override {
+        std::lock_guard guard(table_->mutex);
+        auto it = table_->held.find(key_);
+        if (it != table_->held.end() && --it->second.count == 0) {
+            table_->held.erase(it);
+        }
+    }
+
+  private:
+    std::shared_ptr<HostFileStore::LockTable> table_;
+    std::string key_;
+};
+
+bool lockUnsupported(int e) {
+    return e == ENOLCK || e == EINVAL || e == EOPNOTSUPP || e == ENOSYS;
+}
+
+} // namespace
+
+HostFileStore::HostFileStore(std::chrono::milliseconds lockWait)
+    : lockWait_(lockWait), locks_(std::make_shared<LockTable>()) {}
+
+HostFileStore::~HostFileStore() = default;
+
+std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path) {
+    const std::string folder = folderOf(path);
+    std::string key = realPath(folder);
+    if (key.empty()) {
+        key = folder;
+    }
+    std::lock_guard guard(locks_->mutex);
+    auto it = locks_->held.find(key);
+    if (it != locks_->held.end()) {
+        ++it->second.count;
+        return std::make_unique<HostFolderLock>(locks_, key);
+    }
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir) {
+        if (errno == EACCES) {
+            // A folder that may not be listed cannot be locked; its writes say for themselves
+            // whether they may be made.
+            locks_->held[key].count = 1;
+            return std::make_unique<HostFolderLock>(locks_, key);
+        }
+        failMissing("cannot lock the folder of", path, errno);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+    while (::flock(dir.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (lockUnsupported(errno)) {
+            break; // a file system without locks: writes go on as before
+        }
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            throw RuntimeError(err::PermissionDenied,
+                               "file in use: " + path +
+                                   " is being changed by another copy of Inningledger; try again");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    auto& held = locks_->held[key];
+    held.folder = std::move(dir);
+    held.count = 1;
+    return std::make_unique<HostFolderLock>(locks_, key);
+}
+
+std::string HostFileStore::read(const std::string& path, std::size_t limit) {
+    const std::string file = followInsideFolder(path);
+    UniqueFd fd = openWithoutWaiting(file, O_RDONLY);
+    if (!fd) {
+        if (errno == ENOENT) {
+            throw RuntimeError(err::FileNotFound, "file not found: " + path);
+        }
+        failMissing("cannot read", path, errno);
+    }
+    if (isFolder(fd.get())) {
+        fail(err::PathFileAccess, "cannot read", path, EISDIR);
+    }
+    if (!isRegularFile(fd.get())) {
+        throw RuntimeError(err::PathFileAccess,
+                           "cannot read " + path + ": not a regular file (a pipe or a device)");
+    }
+    HostStoredFile reader(std::move(fd), file, true);
+    const auto size = static_cast<std::size_t>(reader.size());
+    if (size > limit) {
+        throw RuntimeError(err::BadRecordNumber,
+                           "file " + path + " is too long: " + std::to_string(size) +
+                               " bytes, at most " + std::to_string(limit) + " expected");
+    }
+    return reader.readAt(0, size);
+}
+
+std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
+    const std::string path = followInsideFolder(linkedPath);
     constexpr int flags = O_RDWR;
     UniqueFd fd = openWithoutWaiting(path, flags);
     bool created = false;
@@ -205,8 +347,12 @@ std::unique_ptr<StoredFile> HostFileStore::open(const std::string& path) {
 }
 
 bool HostFileStore::canRead(const std::string& path) {
-    UniqueFd fd = openWithoutWaiting(path, O_RDONLY);
-    return fd && isRegularFile(fd.get());
+    try {
+        UniqueFd fd = openWithoutWaiting(followInsideFolder(path), O_RDONLY);
+        return fd && isRegularFile(fd.get());
+    } catch (const RuntimeError&) {
+        return false;
+    }
 }
 
 void HostFileStore::remove(const std::string& path) {
@@ -216,7 +362,17 @@ void HostFileStore::remove(const std::string& path) {
     syncFolder(path);
 }
 
-void HostFileStore::replace(const std::string& path, const std::string& bytes) {
+void HostFileStore::replace(const std::string& linkedPath, const std::string& bytes) {
+    auto lock = lockFolderOf(linkedPath);
+    const std::string path = followInsideFolder(linkedPath);
+    struct stat present {};
+    if (::lstat(path.c_str(), &present) == 0 && !S_ISREG(present.st_mode)) {
+        // Renaming over a folder, a pipe or a device would put a file where something else is.
+        throw RuntimeError(err::PathFileAccess,
+                           "cannot replace " + path + ": not a regular file (" +
+                               (S_ISDIR(present.st_mode) ? "a folder" : "a pipe or a device") +
+                               ")");
+    }
     // The new content is written aside in the same folder, so that the rename is atomic.
     auto slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);

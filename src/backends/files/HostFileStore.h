@@ -1,16 +1,34 @@
 #pragma once
 
+#include <chrono>
+#include <memory>
+
 #include "services/FileStore.h"
 
 namespace il {
 
-// The host file system: paths as the name mapping gives them.
+// The host file system: paths as the name mapping gives them. A symbolic link is followed
+// only to a file in its own folder. A folder's lock is an advisory lock (flock) on the folder
+// itself, so that it leaves no file behind and every copy on the host sees it.
 class HostFileStore final : public FileStore {
   public:
+    explicit HostFileStore(std::chrono::milliseconds lockWait = FolderLockWait);
+    ~HostFileStore() override;
+    HostFileStore(const HostFileStore&) = delete;
+    HostFileStore& operator=(const HostFileStore&) = delete;
+
     std::unique_ptr<StoredFile> open(const std::string& path) override;
     bool canRead(const std::string& path) override;
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
+    std::string read(const std::string& path, std::size_t limit) override;
+    std::unique_ptr<FolderLock> lockFolderOf(const std::string& path) override;
+
+    struct LockTable; // the folders this store holds locked, shared with its locks
+
+  private:
+    std::chrono::milliseconds lockWait_;
+    std::shared_ptr<LockTable> locks_;
 };
 
 } // namespace il

@@ -7,12 +7,16 @@
 #include "data/TeamFileName.h"
 #include "programs/season/SeasonAddition.h"
 #include "programs/season/SeasonJournal.h"
+#include "services/FileStore.h"
 #include "services/Files.h"
 
 namespace il {
 
 void addGameToTeamFile(Files& files, GameState& game, const std::string& date) {
-    const std::string before = files.readWhole(game.TeamFileName);
+    // No other copy of the system writes the team file, its backup or its journal from this
+    // read to the last rename, so the game is added to the file as it is on the disk.
+    auto held = files.lock(game.TeamFileName);
+    const std::string before = files.readWhole(game.TeamFileName, TeamFileImage::MaxFileBytes);
     SeasonAddition added = addGameToSeason(before, game, game.TeamFileName);
     JournalGame entry = journalGame(
         game,

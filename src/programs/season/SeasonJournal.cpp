@@ -6,6 +6,7 @@
 #include "data/TeamRecords.h"
 #include "programs/season/SeasonAddition.h"
 #include "services/Errors.h"
+#include "services/FileStore.h"
 #include "services/Files.h"
 
 namespace il {
@@ -116,6 +117,7 @@ GameState journalGameState(const JournalGame& game, const std::vector<RosterEntr
 
 std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFileName, int number,
                                           const std::string& date) {
+    auto held = files.lock(teamFileName); // from the first read to the last write
     std::vector<JournalRecord> records = liveJournalRecords(files, teamFileName);
     std::vector<JournalGame> games = journalGames(records);
     if (number < 1 || number > static_cast<int>(games.size())) {
@@ -142,6 +144,7 @@ std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFil
 }
 
 std::string rebuildSeason(Files& files, std::string_view teamFileName, bool write) {
+    auto held = files.lock(teamFileName); // from the first read to the last write
     std::vector<JournalGame> games = liveJournal(files, teamFileName);
     if (games.empty() || !games.front().fromZero) {
         refuse("the journal of " + std::string(teamFileName) +

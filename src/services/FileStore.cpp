@@ -1,0 +1,31 @@
+#include "services/FileStore.h"
+
+#include "services/Errors.h"
+
+namespace il {
+
+namespace {
+
+class NoLock final : public FolderLock {};
+
+} // namespace
+
+std::string FileStore::read(const std::string& path, std::size_t limit) {
+    if (!canRead(path)) {
+        throw RuntimeError(err::FileNotFound, "file not found: " + path);
+    }
+    auto file = open(path);
+    const auto size = static_cast<std::size_t>(file->size());
+    if (size > limit) {
+        throw RuntimeError(err::BadRecordNumber,
+                           "file " + path + " is too long: " + std::to_string(size) +
+                               " bytes, at most " + std::to_string(limit) + " expected");
+    }
+    return file->readAt(0, size);
+}
+
+std::unique_ptr<FolderLock> FileStore::lockFolderOf(const std::string&) {
+    return std::make_unique<NoLock>();
+}
+
+} // namespace il
