@@ -20,7 +20,7 @@ namespace il {
 inline constexpr int TeamRecordLength = 60;
 
 // One field of a record kind: the record member that holds it, and where it lies, how a text
-// is set into it and what it holds, as a FieldSpec says (spec()).
+// is set into it and what it holds, as a FieldSpec says (fieldSpec()).
 template <typename Record> struct FieldLayout {
     std::string Record::*member;
     int offset;
@@ -28,7 +28,7 @@ template <typename Record> struct FieldLayout {
     Align align;
     FieldKind kind = FieldKind::Text;
 
-    constexpr FieldSpec spec() const { return {offset, width, align, kind}; }
+    constexpr FieldSpec fieldSpec() const { return {offset, width, align, kind}; }
 };
 
 // Roster list entry (records 1 to 81).
@@ -293,7 +293,7 @@ std::string fitRight(std::string_view text, int width);
 template <typename Record> std::string encode(const Record& record) {
     std::string bytes(TeamRecordLength, ' ');
     for (const auto& f : Record::Fields) {
-        std::string field = f.spec().fit(record.*f.member);
+        std::string field = f.fieldSpec().fit(record.*f.member);
         bytes.replace(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width), field);
     }
     return bytes;
@@ -303,7 +303,7 @@ template <typename Record> std::string encode(const Record& record) {
 template <typename Record> Record decode(std::string_view bytes) {
     Record record;
     for (const auto& f : Record::Fields) {
-        record.*f.member = f.spec().get(bytes);
+        record.*f.member = f.fieldSpec().get(bytes);
     }
     return record;
 }

@@ -29,27 +29,27 @@ std::span<const std::string_view> choices(int number) {
 } // namespace
 
 void showStoredText(TeamBase& tb, int number) {
-    const FormField& spec = fieldSpec(number);
+    const FormField& shown = fieldSpec(number);
     const std::string& text = tb.fields[static_cast<std::size_t>(number)];
     Console& con = tb.sv.console;
-    con.moveTo(spec.row, spec.first);
+    con.moveTo(shown.row, shown.first);
     if (text.empty()) {
         tb.use(Role::Fore, Role::BlankField);
-        con.writeRepeated(' ', spec.width());
+        con.writeRepeated(' ', shown.width());
     } else {
         tb.use(Role::ValueFore, Role::ValueBack);
-        con.write(fitLeft(text, spec.width()));
+        con.write(fitLeft(text, shown.width()));
     }
 }
 
 void blankField(TeamBase& tb, int number) {
-    const FormField& spec = fieldSpec(number);
+    const FormField& shown = fieldSpec(number);
     Console& con = tb.sv.console;
     int row = con.cursorRow();
     int column = con.cursorColumn();
     tb.use(Role::ValueFore, Role::ValueBack);
-    con.moveTo(spec.row, spec.first);
-    con.writeRepeated(' ', spec.width());
+    con.moveTo(shown.row, shown.first);
+    con.writeRepeated(' ', shown.width());
     con.moveTo(row, column);
 }
 

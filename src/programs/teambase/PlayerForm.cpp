@@ -75,8 +75,8 @@ class PlayerForm {
                 edit_.CurrentField = 1; // after the last field the form starts again at 1
             }
             int number = edit_.CurrentField;
-            const FormField& spec = fieldSpec(number);
-            if (spec.kind == FormFieldKind::Numeric) {
+            const FormField& current = fieldSpec(number);
+            if (current.kind == FormFieldKind::Numeric) {
                 if (isDerivedField(number)) {
                     ++edit_.CurrentField;
                     continue;
@@ -85,13 +85,13 @@ class PlayerForm {
                     edit_.CurrentField = field::Wins;
                     continue;
                 }
-                con_.moveTo(spec.row, spec.last);
+                con_.moveTo(current.row, current.last);
             } else {
-                con_.moveTo(spec.row, spec.first);
+                con_.moveTo(current.row, current.first);
             }
             con_.setCursor(true, 0, 8);
             edit_.SaveRequest = 0;
-            edit_.CurrentGroup = spec.group;
+            edit_.CurrentGroup = current.group;
             editField(tb_, edit_, [this] { draw(); });
 
             if (edit_.SaveRequest > 0) {
@@ -114,10 +114,10 @@ class PlayerForm {
 
   private:
     std::string& text(int number) { return tb_.fields[static_cast<std::size_t>(number)]; }
-    const FormField& spec(int number) const { return fieldSpec(number); }
+    const FormField& formField(int number) const { return fieldSpec(number); }
 
     void drawField(int number) {
-        const FormField& s = spec(number);
+        const FormField& s = formField(number);
         if (s.kind == FormFieldKind::Choice) {
             int& position = choicePosition(tb_.choices, number);
             const std::string& stored = text(number);
@@ -152,7 +152,7 @@ class PlayerForm {
     }
 
     void showBattingFigures() {
-        const FormField& avg = spec(field::Avg);
+        const FormField& avg = formField(field::Avg);
         showFigure({avg.row, avg.first}, tb_.figures.avg);
         showFigure(ObpValue, tb_.figures.obp);
         showFigure(SlgValue, tb_.figures.slg);
@@ -184,7 +184,7 @@ class PlayerForm {
             text(field::VsRightGames) = typed;
             text(field::VsLeftGames) = typed;
             for (const Place& place : SplitGamesPlaces) {
-                writeAt(con_, place.row, place.column, fitRight(typed, spec(number).width()));
+                writeAt(con_, place.row, place.column, fitRight(typed, formField(number).width()));
             }
             break;
         case field::Errors:
@@ -244,7 +244,7 @@ class PlayerForm {
     void showPercentage() {
         float pct = winningPercentage(fieldValue(tb_.fields, field::Wins),
                                       fieldValue(tb_.fields, field::Losses));
-        const FormField& s = spec(field::Pct);
+        const FormField& s = formField(field::Pct);
         con_.moveTo(s.row, s.first);
         con_.writeFormatted(PctMask, pct);
         text(field::Pct) = percentageText(pct);
@@ -271,7 +271,7 @@ class PlayerForm {
         float era =
             earnedRunAverage(fieldNumber(tb_.fields, field::EarnedRuns), eraInnings, *innings);
         text(field::Era) = decimalText(era);
-        const FormField& s = spec(field::Era);
+        const FormField& s = formField(field::Era);
         con_.moveTo(s.row, s.first);
         con_.writeFormatted(eraMask(era), era);
     }
