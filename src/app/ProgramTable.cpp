@@ -16,14 +16,10 @@ namespace il {
 
 const std::vector<ProgramInfo>& programTable() {
     static const std::vector<ProgramInfo> table = {
-        {"TLX", runLauncher, false},
-        {"TLX01", runMainMenu, true},
-        {"TLX02", runTeamBase, false},
-        {"TLX03", runUpdateHub, true},
-        {"TLX04", runTeamUpdate, true},
-        {"TLX05", runBatterEntry, true},
-        {"TLX06", runPitcherEntry, true},
-        {"TLX07", runSeasonUpdate, true},
+        {"TLX", runLauncher, false},      {"TLX01", runMainMenu, true},
+        {"TLX02", runTeamBase, false},    {"TLX03", runUpdateHub, true},
+        {"TLX04", runTeamUpdate, true},   {"TLX05", runBatterEntry, true},
+        {"TLX06", runPitcherEntry, true}, {"TLX07", runSeasonUpdate, true},
     };
     return table;
 }

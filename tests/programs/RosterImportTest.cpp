@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/TeamFile.h"
-#include "programs/teambase/RosterImport.h"
 #include "data/TeamFileImage.h"
+#include "programs/teambase/RosterImport.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "data/TeamFileImage.h"
 #include "programs/TeamBaseFixture.h"
 #include "programs/teambase/Roster.h"
-#include "data/TeamFileImage.h"
 
 namespace il {
 namespace {

@@ -8,10 +8,10 @@
 
 #include "data/Csv.h"
 #include "data/NumberReading.h"
+#include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
 #include "programs/teambase/PlayerFields.h"
 #include "programs/teambase/Roster.h"
-#include "data/TeamFileImage.h"
 #include "services/Ascii.h"
 
 namespace il {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "data/Csv.h"
+#include "data/TeamFileImage.h"
 #include "programs/teambase/PlayerFields.h"
 #include "programs/teambase/PlayerStatistics.h"
-#include "data/TeamFileImage.h"
 
 namespace il {
 
