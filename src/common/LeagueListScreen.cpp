@@ -213,4 +213,18 @@ bool LeagueHighlight::left() {
     return true;
 }
 
+void writeTeamMenuHelp(Console& con, const std::array<leaguescreen::KeyHelp, 2>& help,
+                       ColourPair text, ColourPair key) {
+    con.setColour(text.foreground, text.background);
+    writeAt(con, leaguescreen::MenuTitle);
+    for (const leaguescreen::KeyHelp& h : help) {
+        con.moveTo(h.row, h.column);
+        con.write(leaguescreen::PressText);
+        con.setColour(key.foreground, key.background);
+        con.write(h.key);
+        con.setColour(text.foreground, text.background);
+        con.write(h.action);
+    }
+}
+
 } // namespace il

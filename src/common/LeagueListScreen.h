@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/DataFileCheck.h"
+#include "common/ScreenText.h"
 #include "data/LeagueTeamList.h"
 
 #include "services/Colour.h"
@@ -27,7 +30,27 @@ inline constexpr int CandidateColumn = 29;
 constexpr int screenColumn(int shownColumn) {
     return 15 * shownColumn - 11;
 }
+
+// What the main menu's team selection and the team data base's Team Menu both write over the
+// list: the title, two key-help lines (" Press ", the key in the key colours, then what it
+// does) and the legend of the cursor keys.
+inline constexpr ScreenText MenuTitle{1, 34, " Team Menu  "};
+struct KeyHelp {
+    int row;
+    int column;
+    std::string_view key;
+    std::string_view action;
+};
+inline constexpr std::string_view PressText = " Press ";
+// Codes 24, 25, 27 and 26 are the arrow glyphs up, down, left and right.
+inline constexpr ScreenText ArrowLegend{
+    24, 7, " <\x18> PREV. TEAM, <\x19> NEXT TEAM, <\x1B> PREV. COLUMN, <\x1A> NEXT COLUMN "};
 } // namespace leaguescreen
+
+// Writes the Team Menu title and the key-help lines in `text` colours, each key in `key`
+// colours; the console is left in `text` colours.
+void writeTeamMenuHelp(Console& con, const std::array<leaguescreen::KeyHelp, 2>& help,
+                       ColourPair text, ColourPair key);
 
 // What the league list screen leaves for its caller: the league's teams and the name under which
 // the list file was found (the team data base writes the list back under it).

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/LeagueListScreen.h"
 #include "common/ScreenText.h"
 #include "services/Colour.h"
 
@@ -84,24 +85,10 @@ inline constexpr std::array<Tone, 2> NothingToEraseTones = {{{110, 2}, {100, 2}}
 
 // --- The team selection list ------------------------------------------------------------
 
-inline constexpr ScreenText TeamMenuTitle{1, 34, " Team Menu  "};
-
-// " Press ", then the key in the highlight colours, then what it does.
-struct KeyHelp {
-    int row;
-    int column;
-    std::string_view key;
-    std::string_view action;
-};
-inline constexpr std::string_view PressText = " Press ";
-inline constexpr std::array<KeyHelp, 2> SelectionHelp = {{
+inline constexpr std::array<leaguescreen::KeyHelp, 2> SelectionHelp = {{
     {3, 20, "<ESC>", " for the Inningledger Menu "},
     {4, 20, "<ENTER>", " to select Team in Game "},
 }};
-
-// Codes 24, 25, 27 and 26 are the arrow glyphs up, down, left and right.
-inline constexpr ScreenText ArrowLegend{
-    24, 7, " <\x18> PREV. TEAM, <\x19> NEXT TEAM, <\x1B> PREV. COLUMN, <\x1A> NEXT COLUMN "};
 
 inline constexpr int DateRow = 3;
 inline constexpr int ClockRow = 4;

@@ -16,17 +16,8 @@ namespace {
 using namespace mainmenu;
 
 void drawHelp(Console& con) {
-    con.setColour(Colours.listHelp);
-    writeAt(con, TeamMenuTitle);
-    for (const KeyHelp& help : SelectionHelp) {
-        con.moveTo(help.row, help.column);
-        con.write(PressText);
-        con.setColour(Colours.listHelpKey);
-        con.write(help.key);
-        con.setColour(Colours.listHelp);
-        con.write(help.action);
-    }
-    writeAt(con, ArrowLegend);
+    writeTeamMenuHelp(con, SelectionHelp, Colours.listHelp, Colours.listHelpKey);
+    writeAt(con, leaguescreen::ArrowLegend);
 }
 
 // A cursor key moves the highlight; false for any other key and for a refused move.

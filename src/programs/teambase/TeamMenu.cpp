@@ -60,22 +60,15 @@ class TeamMenu {
 
   private:
     void drawHelp() {
-        tb_.use(Role::Fore, Role::Black);
-        writeAt(con_, Title);
-        for (const KeyHelp& help : Help) {
-            con_.moveTo(help.row, help.column);
-            con_.write(PressText);
-            tb_.use(Role::Back, Role::Fore);
-            con_.write(help.key);
-            tb_.use(Role::Fore, Role::Black);
-            con_.write(help.action);
-        }
+        const ColourScheme& c = tb_.colours;
+        writeTeamMenuHelp(con_, Help, {c.ink(Role::Fore), c.colour(Role::Black)},
+                          {c.ink(Role::Back), c.colour(Role::Fore)});
         writeAt(con_, NewNamePrompt);
     }
 
     void showArrowLegend() {
         tb_.use(Role::Fore, Role::Black);
-        writeAt(con_, ArrowLegend);
+        writeAt(con_, leaguescreen::ArrowLegend);
     }
 
     void refuse() { sv_.sound.beep(); }

@@ -3,31 +3,19 @@
 #include <array>
 #include <string_view>
 
+#include "common/LeagueListScreen.h"
 #include "common/ScreenText.h"
 
 // The Team Menu's texts and places, drawn over the league team list screen.
 namespace il::teammenuscreen {
 
-inline constexpr ScreenText Title{1, 34, " Team Menu  "};
-
-// " Press ", then the key in the highlight colours, then what it does.
-struct KeyHelp {
-    int row;
-    int column;
-    std::string_view key;
-    std::string_view action;
-};
-inline constexpr std::string_view PressText = " Press ";
-inline constexpr std::array<KeyHelp, 2> Help = {{
+inline constexpr std::array<leaguescreen::KeyHelp, 2> Help = {{
     {3, 20, "<ESC>", " for the Scorecard Menu "},
     {4, 20, "<TAB>", " to select Team Database "},
 }};
 
 inline constexpr ScreenText NewNamePrompt{
     24, 9, " Enter in a New Team Name up to 14 characters without spaces. "};
-// Codes 24, 25, 27 and 26 are the arrow glyphs up, down, left and right.
-inline constexpr ScreenText ArrowLegend{
-    24, 7, " <\x18> PREV. TEAM, <\x19> NEXT TEAM, <\x1B> PREV. COLUMN, <\x1A> NEXT COLUMN "};
 // Row 24 from column 5 to 78 is blanked when typing starts.
 inline constexpr int LegendRow = 24;
 inline constexpr int LegendBlankFrom = 5;
