@@ -4,17 +4,13 @@
 
 #include "common/ScreenText.h"
 
-// The boxes TLX02 shows before it returns to the main menu: a run-time error, and a report
-// stopped with F1.
+// The box TLX02 shows when a report is stopped with F1 (its run-time error box is the shared
+// error notice).
 namespace il::noticescreen {
 
 inline constexpr Box NoticeBox{22, 22, 25, 58};
 inline constexpr int BlankWidth = 33;
 inline constexpr int BlankColumn = 24;
-
-inline constexpr int ErrorBlankRow = 23;
-inline constexpr ScreenText ErrorCode{23, 31, "ERROR CODE =>"};
-inline constexpr ScreenText BackToMenu{24, 24, "PRESS <ESC> TO RETURN TO THE MENU"};
 
 inline constexpr ScreenText PrintingInterrupted{23, 24, "THE PRINTING HAS BEEN INTERRUPTED"};
 inline constexpr int InterruptedBlankRow = 24;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ErrorNotice.h"
 #include "common/MenuBox.h"
 #include "programs/teambase/NoticeScreen.h"
 #include "programs/teambase/PlayerMenu.h"
@@ -58,14 +59,7 @@ void waitFor(TeamBase& tb, Key wanted) {
 [[noreturn]] void runTimeError(TeamBase& tb, int number) {
     tb.sv.keyboard.untrapF1();
     Console& con = tb.sv.console;
-    tb.use(Role::Fore, Role::Black);
-    con.setCursor(false);
-    drawNoticeBox(tb);
-    con.moveTo(ErrorBlankRow, BlankColumn);
-    con.writeRepeated(' ', BlankWidth);
-    writeAt(con, ErrorCode);
-    con.writeInt(number);
-    writeAt(con, BackToMenu);
+    drawErrorNotice(con, number, {tb.colours.ink(Role::Fore), tb.colours.colour(Role::Back)});
     if (tb.ErrorContext == errorcontext::Formatting) {
         // The new name goes out of the list again; the half-formatted file stays.
         tb.roster.markForRemoval();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ErrorNotice.h"
 #include "common/MenuBox.h"
 #include "common/PrinterCodes.h"
 #include "common/PrinterReadyDialog.h"
@@ -283,14 +284,7 @@ class UpdateHub {
     }
 
     void showError(int number) {
-        con_.setColour(Text, Screen);
-        drawBox(NoticeBox);
-        con_.moveTo(ErrorClearRow, NoticeClearColumn);
-        con_.setCursor(false);
-        con_.writeRepeated(' ', NoticeClearWidth);
-        writeAt(con_, ErrorCode);
-        con_.writeInt(number);
-        writeAt(con_, PressEsc);
+        drawErrorNotice(con_, number, {Text, Panel});
         while (sv_.keyboard.waitKey() != keys::Esc) {
         }
     }

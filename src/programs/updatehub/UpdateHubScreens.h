@@ -92,10 +92,6 @@ inline constexpr ScreenText PrintingInterrupted{23, 24, "THE PRINTING HAS BEEN I
 inline constexpr int InterruptedClearRow = 24;
 inline constexpr ScreenText PressSpace{24, 26, "PRESS <SPACE BAR> TO CONTINUE"};
 
-inline constexpr int ErrorClearRow = 23;
-inline constexpr ScreenText ErrorCode{23, 31, "ERROR CODE =>"};
-inline constexpr ScreenText PressEsc{24, 24, "PRESS <ESC> TO RETURN TO THE MENU"};
-
 // --- Sounds -----------------------------------------------------------------------------
 
 // A sweep of nine tones 40 Hz apart, each sounding f / 1000 ticks.

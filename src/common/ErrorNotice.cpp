@@ -1,0 +1,19 @@
+#include "common/ErrorNotice.h"
+
+#include "common/MenuBox.h"
+#include "services/Console.h"
+
+namespace il {
+
+void drawErrorNotice(Console& con, int errorNumber, ColourPair colours) {
+    using namespace errornotice;
+    drawMenuBox(con, colours, NoticeBox);
+    con.setCursor(false);
+    con.moveTo(BlankRow, BlankColumn);
+    con.writeRepeated(' ', BlankWidth);
+    writeAt(con, ErrorCode);
+    con.writeInt(errorNumber);
+    writeAt(con, PressEsc);
+}
+
+} // namespace il
