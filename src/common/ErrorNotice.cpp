@@ -16,4 +16,14 @@ void drawErrorNotice(Console& con, int errorNumber, ColourPair colours) {
     writeAt(con, PressEsc);
 }
 
+void drawPrintingInterrupted(Console& con, ColourPair colours) {
+    using namespace errornotice;
+    drawMenuBox(con, colours, NoticeBox);
+    writeAt(con, PrintingInterrupted);
+    con.moveTo(InterruptedBlankRow, BlankColumn);
+    con.writeRepeated(' ', BlankWidth);
+    con.setCursor(false);
+    writeAt(con, PressSpace);
+}
+
 } // namespace il

@@ -18,8 +18,17 @@ inline constexpr int BlankColumn = 24;
 inline constexpr int BlankWidth = 33;
 inline constexpr ScreenText ErrorCode{23, 31, "ERROR CODE =>"};
 inline constexpr ScreenText PressEsc{24, 24, "PRESS <ESC> TO RETURN TO THE MENU"};
+
+inline constexpr ScreenText PrintingInterrupted{23, 24, "THE PRINTING HAS BEEN INTERRUPTED"};
+inline constexpr int InterruptedBlankRow = 24;
+inline constexpr ScreenText PressSpace{24, 26, "PRESS <SPACE BAR> TO CONTINUE"};
 } // namespace errornotice
 
 void drawErrorNotice(Console& con, int errorNumber, ColourPair colours);
+
+// The notice of a report stopped with F1, in the same box: "THE PRINTING HAS BEEN
+// INTERRUPTED", row 24 blanked inside the box, then "PRESS <SPACE BAR> TO CONTINUE". The caller
+// waits for the space bar.
+void drawPrintingInterrupted(Console& con, ColourPair colours);
 
 } // namespace il

@@ -21,11 +21,6 @@ using namespace noticescreen;
 
 constexpr std::string_view MainMenu = "TLX01";
 
-void drawNoticeBox(TeamBase& tb) {
-    drawMenuBox(tb.sv.console, tb.colours.ink(Role::Fore), tb.colours.colour(Role::Back),
-                NoticeBox.top, NoticeBox.left, NoticeBox.bottom, NoticeBox.right);
-}
-
 void waitFor(TeamBase& tb, Key wanted) {
     while (tb.sv.keyboard.waitKey() != wanted) {
     }
@@ -45,13 +40,8 @@ void waitFor(TeamBase& tb, Key wanted) {
     for (std::string_view code : StopPrinterCodes) {
         tb.sv.printer.write(code);
     }
-    Console& con = tb.sv.console;
-    drawNoticeBox(tb);
-    writeAt(con, PrintingInterrupted);
-    con.moveTo(InterruptedBlankRow, BlankColumn);
-    con.writeRepeated(' ', BlankWidth);
-    con.setCursor(false);
-    writeAt(con, Continue);
+    drawPrintingInterrupted(tb.sv.console,
+                            {tb.colours.ink(Role::Fore), tb.colours.colour(Role::Back)});
     waitFor(tb, keys::Space);
     leaveTeamBase(tb);
 }

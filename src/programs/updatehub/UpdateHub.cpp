@@ -270,12 +270,7 @@ class UpdateHub {
         if (sv_.printer.isOpen()) {
             sv_.printer.write(codes_.formFeed + codes_.normalPitch + codes_.underlineOff);
         }
-        drawBox(NoticeBox);
-        writeAt(con_, PrintingInterrupted);
-        con_.moveTo(InterruptedClearRow, NoticeClearColumn);
-        con_.setCursor(false);
-        con_.writeRepeated(' ', NoticeClearWidth);
-        writeAt(con_, PressSpace);
+        drawPrintingInterrupted(con_, {Text, Panel});
         while (sv_.keyboard.waitKey() != keys::Space) {
         }
         // The report's team file is closed as the report unwinds.

@@ -84,14 +84,6 @@ inline constexpr Colour PleaseWaitBack = Colour::LightRed;
 inline constexpr Ink PleaseWaitInk = blinking(Colour::Yellow);
 inline constexpr ScreenText PleaseWait{12, 34, "PLEASE  WAIT"};
 
-// The stop-printing notice and the error box share one box low on the screen.
-inline constexpr Box NoticeBox{22, 22, 25, 58};
-inline constexpr int NoticeClearColumn = 24;
-inline constexpr int NoticeClearWidth = 33;
-inline constexpr ScreenText PrintingInterrupted{23, 24, "THE PRINTING HAS BEEN INTERRUPTED"};
-inline constexpr int InterruptedClearRow = 24;
-inline constexpr ScreenText PressSpace{24, 26, "PRESS <SPACE BAR> TO CONTINUE"};
-
 // --- Sounds -----------------------------------------------------------------------------
 
 // A sweep of nine tones 40 Hz apart, each sounding f / 1000 ticks.
