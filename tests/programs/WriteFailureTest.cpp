@@ -203,5 +203,29 @@ TEST(WriteFailure, EveryWriteOfEachOperationFailsInTurnAndNoFileIsHalfWritten) {
     }
 }
 
+// A failed save later in a run loses nothing saved before it: the file stays as the first
+// save left it, and the second player is not in it.
+TEST(WriteFailure, AFailedSaveKeepsThePlayerSavedBeforeItInTheSameRun) {
+    const std::string first = AddPlayer + "{Esc}{Tab}{Space}{Enter}";
+    const std::string second = "1" + std::string("41Ed{Enter}Ernst{Enter}") + "{Esc}{Enter}";
+    test::TeamBaseHarness once;
+    teamSetUp(once);
+    ASSERT_TRUE(teamBaseRun(once, first));
+    const std::string afterFirst = once.store.contents("data/OWLS.TEM");
+
+    test::TeamBaseHarness both;
+    teamSetUp(both);
+    ASSERT_TRUE(teamBaseRun(both, first + second));
+    ASSERT_NE(both.store.contents("data/OWLS.TEM"), afterFirst) << "the second save wrote nothing";
+
+    for (Failure kind : {Failure::Refused, Failure::ShortWrite, Failure::FailedSync}) {
+        test::TeamBaseHarness h;
+        teamSetUp(h);
+        h.store.failWritesAfter(1, err::DiskFull, kind);
+        EXPECT_FALSE(teamBaseRun(h, first + second)) << int(kind);
+        EXPECT_EQ(h.store.contents("data/OWLS.TEM"), afterFirst) << int(kind);
+    }
+}
+
 } // namespace
 } // namespace il
