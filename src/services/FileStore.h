@@ -90,8 +90,8 @@ class MemoryFileStore final : public FileStore {
     // (StoredFile::sync) fails after the writes went through. A whole-file replace that fails
     // in any way is a failed rename: the old file stays.
     enum class Failure { Refused, ShortWrite, FailedSync };
-    // Every write (record writes and replaces; for FailedSync, every save point) after the
-    // next `okWrites` ones fails with `errorNumber`; a negative count lets every write succeed
+    // Every write (record writes, replaces and removals; for FailedSync, every save point) after
+    // the next `okWrites` ones fails with `errorNumber`; a negative count lets every write succeed
     // again.
     void failWritesAfter(int okWrites, int errorNumber, Failure kind = Failure::Refused);
     // How many save points (StoredFile::sync) the file's handles have made.

@@ -128,6 +128,10 @@ void MemoryFileStore::remove(const std::string& path) {
         }
         throw RuntimeError(err::FileNotFound, "cannot remove " + path + ": no such file");
     }
+    // A removal is a write to the folder: it fails as a refused write does, and the file stays.
+    if (state_->failsNow(false)) {
+        state_->fail(path);
+    }
     state_->files.erase(path);
 }
 
