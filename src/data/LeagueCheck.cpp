@@ -131,7 +131,8 @@ class TeamFileChecker {
         for (std::size_t f = 0; f < PlayerHeader::Fields.size(); ++f) {
             const auto& field = PlayerHeader::Fields[f];
             if (field.align == Align::Right) {
-                number(start, fieldName(header, f), header.*field.member);
+                number(start, "PlayerHeader." + std::string(PlayerHeaderFieldNames[f]),
+                       header.*field.member);
             }
         }
         const char* lineNames[] = {"BattingTotals", "BattingVsRight", "BattingVsLeft"};
@@ -139,7 +140,7 @@ class TeamFileChecker {
             int rec = start + 1 + k;
             BattingLine line = decode<BattingLine>(record(rec));
             for (std::size_t f = 0; f < BattingLine::Fields.size(); ++f) {
-                number(rec, std::string(lineNames[k]) + "." + BattingFieldNames[f],
+                number(rec, std::string(lineNames[k]) + "." + std::string(BattingLineFieldNames[f]),
                        line.*BattingLine::Fields[f].member);
             }
             if (readCount(line.Hits) > readCount(line.AtBats)) {
@@ -161,7 +162,7 @@ class TeamFileChecker {
         int rec = start + 4;
         PitchingTotals p = decode<PitchingTotals>(record(rec));
         for (std::size_t f = 0; f < PitchingTotals::Fields.size(); ++f) {
-            number(rec, std::string("PitchingTotals.") + PitchingFieldNames[f],
+            number(rec, "PitchingTotals." + std::string(PitchingTotalsFieldNames[f]),
                    p.*PitchingTotals::Fields[f].member);
         }
         if (readsAsNumber(p.InningsText) && readInnings(p.InningsText).outs > 2) {
@@ -178,22 +179,6 @@ class TeamFileChecker {
                        std::to_string(losses));
         }
     }
-
-    static std::string fieldName(const PlayerHeader&, std::size_t f) {
-        static const char* Names[] = {"SaveAnswer", "MenuAnswer", "Number",  "FirstName",
-                                      "LastName",   "MiddleName", "Bats",    "Throws",
-                                      "Position",   "Errors",     "PutOuts", "Assists"};
-        return std::string("PlayerHeader.") + Names[f];
-    }
-
-    static constexpr const char* BattingFieldNames[] = {
-        "Avg",        "Games",       "AtBats",         "Runs",          "Hits",
-        "Doubles",    "Triples",     "HomeRuns",       "Rbi",           "TotalWalks",
-        "StrikeOuts", "StolenBases", "CaughtStealing", "SacrificeHits", "SacrificeFlies"};
-    static constexpr const char* PitchingFieldNames[] = {
-        "Wins",          "Losses",   "EraText",    "Games",       "GamesStarted",
-        "CompleteGames", "Shutouts", "Saves",      "InningsText", "HitsAllowed",
-        "EarnedRuns",    "Walks",    "StrikeOuts", "PctText",     "EraInnings"};
 
     std::string file_;
     std::string_view bytes_;

@@ -281,6 +281,19 @@ void setDecimal(Record& record, std::string Record::*member, double value) {
     record.*f.member = decimalText(value, f.width);
 }
 
+// The fields' names by their place in Fields, for messages about a record ("AtBats").
+inline constexpr std::array<std::string_view, 12> PlayerHeaderFieldNames = {
+    "SaveAnswer", "MenuAnswer", "Number",   "FirstName", "LastName", "MiddleName",
+    "Bats",       "Throws",     "Position", "Errors",    "PutOuts",  "Assists"};
+inline constexpr std::array<std::string_view, 15> BattingLineFieldNames = {
+    "Avg",        "Games",       "AtBats",         "Runs",          "Hits",
+    "Doubles",    "Triples",     "HomeRuns",       "Rbi",           "TotalWalks",
+    "StrikeOuts", "StolenBases", "CaughtStealing", "SacrificeHits", "SacrificeFlies"};
+inline constexpr std::array<std::string_view, 15> PitchingTotalsFieldNames = {
+    "Wins",          "Losses",   "EraText",    "Games",       "GamesStarted",
+    "CompleteGames", "Shutouts", "Saves",      "InningsText", "HitsAllowed",
+    "EarnedRuns",    "Walks",    "StrikeOuts", "PctText",     "EraInnings"};
+
 // A player's name as the game programs list it in RosterNames: the initial of FirstName, "."
 // and the 17-character LastName; two blanks and LastName when FirstName begins with a blank.
 std::string rosterName(const RosterEntry& entry);

@@ -111,22 +111,6 @@ void addPlayer(TeamFileImage& image, const GameState& game, int slot, int block)
     image.setView(block + 4, pitching);
 }
 
-std::string batFieldName(std::size_t field) {
-    static constexpr const char* Names[] = {
-        "Avg",        "Games",       "AtBats",         "Runs",          "Hits",
-        "Doubles",    "Triples",     "HomeRuns",       "Rbi",           "TotalWalks",
-        "StrikeOuts", "StolenBases", "CaughtStealing", "SacrificeHits", "SacrificeFlies"};
-    return Names[field];
-}
-
-std::string pitchFieldName(std::size_t field) {
-    static constexpr const char* Names[] = {"Wins",         "Losses",        "EraText",    "Games",
-                                            "GamesStarted", "CompleteGames", "Shutouts",   "Saves",
-                                            "InningsText",  "HitsAllowed",   "EarnedRuns", "Walks",
-                                            "StrikeOuts",   "PctText",       "EraInnings"};
-    return Names[field];
-}
-
 // Calls `visit(record, field)` for every count the season adds into, in every kind.
 template <typename Visit> void forEachSeasonCount(Visit&& visit) {
     for (const ColumnInto& c : FieldingColumns) {
@@ -187,7 +171,6 @@ std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view f
 
 std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_view b,
                                                 std::string_view fileName) {
-    static constexpr const char* HeaderNames[] = {"Errors", "PutOuts", "Assists"};
     TeamFileImage left = TeamFileImage::fromBytes(std::string(fileName), std::string(a));
     TeamFileImage right = TeamFileImage::fromBytes(std::string(fileName), std::string(b));
     std::vector<int> leftBlocks = left.rosterBlocks();
@@ -211,18 +194,17 @@ std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_
         auto lh = left.view<PlayerHeader>(l), rh = right.view<PlayerHeader>(r);
         auto lb = left.view<BattingTotals>(l + 1), rb = right.view<BattingTotals>(r + 1);
         auto lp = left.view<PitchingTotals>(l + 4), rp = right.view<PitchingTotals>(r + 4);
-        std::size_t k = 0;
         for (const ColumnInto& c : FieldingColumns) {
-            note(HeaderNames[k++], std::to_string(countField(lh, c.field)),
-                 std::to_string(countField(rh, c.field)));
+            note(std::string(PlayerHeaderFieldNames[c.field]),
+                 std::to_string(countField(lh, c.field)), std::to_string(countField(rh, c.field)));
         }
         for (const ColumnInto& c : BattingColumns) {
-            note(batFieldName(c.field), std::to_string(countField(lb, c.field)),
-                 std::to_string(countField(rb, c.field)));
+            note(std::string(BattingLineFieldNames[c.field]),
+                 std::to_string(countField(lb, c.field)), std::to_string(countField(rb, c.field)));
         }
         for (const ColumnInto& c : PitchingColumns) {
-            note(pitchFieldName(c.field), std::to_string(countField(lp, c.field)),
-                 std::to_string(countField(rp, c.field)));
+            note(std::string(PitchingTotalsFieldNames[c.field]),
+                 std::to_string(countField(lp, c.field)), std::to_string(countField(rp, c.field)));
         }
         Innings li = readInnings(lp.InningsText), ri = readInnings(rp.InningsText);
         note("InningsText", inningsText(li), inningsText(ri));
