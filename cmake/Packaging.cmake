@@ -18,6 +18,8 @@ else()
 endif()
 
 install(TARGETS inningledger RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where the PDF printer looks for its renderer: ../lib/inningledger from the binary.
+install(TARGETS inningledger-pdf LIBRARY DESTINATION lib/inningledger)
 
 set(CPACK_PACKAGE_NAME inningledger)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

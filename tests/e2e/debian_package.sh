@@ -25,6 +25,8 @@ dpkg -x "$deb" "$WORK/root"
 "$WORK/root/usr/bin/inningledger" --version | grep -Eq '^inningledger [0-9]+\.[0-9]+' ||
     fail "the unpacked binary does not run"
 [[ -f $WORK/root/usr/share/man/man1/inningledger.1 ]] || fail "no manual page in the package"
+# The PDF printer's renderer, where the binary looks for it (../lib/inningledger).
+[[ -f $WORK/root/usr/lib/inningledger/libinningledger-pdf.so ]] || fail "no PDF renderer in the package"
 grep -q 'COMMANDS' "$WORK/root/usr/share/man/man1/inningledger.1" ||
     fail "the manual page lacks the commands"
 echo "PASS"
