@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A walk through the main menu in a real terminal: the splash screens, the menu, the team
 # list of a sample league, a team, an opponent, the update hub with its refusal to print a
-# game not yet entered, and key 1 of the hub, whose team entry this build does not hold yet,
-# so the system ends naming it.
+# game not yet entered, and key 1 of the hub, which opens the team update screen, where
+# Ctrl+C ends the system.
 #
 # Usage: bash mainmenu_walk.sh path/to/inningledger
 set -euo pipefail

@@ -7,34 +7,16 @@
 # Usage: bash signals_every_screen.sh path/to/inningledger
 BIN=${1:-}
 source "$(dirname "$0")/terminal_tmux.bash"
+source "$(dirname "$0")/game_entry.bash"
 
 mkdir -p "$WORK/data"
 "$BIN" sample "$WORK/data" >/dev/null
 mkdir -p "$WORK/before"
 cp "$WORK"/data/*.TEM "$WORK"/data/tlx01.dat "$WORK/before/"
 
-keys() { for k in "$@"; do send "$k"; sleep 0.1; done; }
-entries() { for v in "$@"; do send -l "$v"; send Enter; sleep 0.1; done; }
-
-# As start_binary does, with the program to start on ("" for TLX).
+# start_binary on a program ("" for TLX), printing to a file, once the binary runs.
 start_on() {
-    local program=$1
-    tmux -L "$SOCKET" kill-server 2>/dev/null || true
-    rm -f "$WORK/status" "$WORK/pid" "$WORK/stty.before" "$WORK/stty.after"
-    mkdir -p "$WORK/home"
-    cat >"$WORK/run.sh" <<RUN
-stty -g >"$WORK/stty.before"
-sh -c 'echo \$\$ >"$WORK/pid"; exec "\$0" \$1' "$BIN" $program
-status=\$?
-stty -g >"$WORK/stty.after"
-echo \$status >"$WORK/status"
-echo "exited \$status"
-exec sleep 600
-RUN
-    printf 'set -g status off\nset -g default-terminal %s\n' "$PANE_TERM" >"$WORK/tmux.conf"
-    tmux -L "$SOCKET" -f "$WORK/tmux.conf" new-session -d -s "$PANE" -x 80 -y 25 \
-        -c "$WORK/data" \
-        "env -u XDG_STATE_HOME HOME='$WORK/home' INNINGLEDGER_SOUND=off INNINGLEDGER_PRINTER='raw:$WORK/printer' sh '$WORK/run.sh'"
+    START_ENV="INNINGLEDGER_PRINTER='raw:$WORK/printer'" start_binary 80 25 "$1"
     for _ in $(seq 100); do [[ -s "$WORK/pid" ]] && return 0; sleep 0.02; done
     fail "the binary did not start"
 }
@@ -105,30 +87,9 @@ done
 # A whole game up to the season update's question; the signal goes with the answer.
 start_on TLX01
 reach_update_menu
-keys 1
-wait_text " TEAM UPDATE " || fail "no team update screen"
-keys 9 Enter 9
-wait_text "SAVE NUMBER" || fail "no line score grid"
-entries 1 0 2
-keys Escape Space Tab Tab Space Tab Space Tab
-entries WEST NORTH
-keys Tab Tab Tab Tab
-entries ANN BOB
-wait_text "TO SAVE TEAM DATA AND RETURN" || fail "no save prompt"
-keys Enter
-wait_text " Update Menu " || fail "the team update did not return"
-keys 2
-wait_text "BATTER ENTRY PAGE" || fail "no batter entry"
-entries 1 4 1 2 1 0 0 2
-keys Escape
-wait_text "TO RETURN TO BATTER ENTRY" || fail "no batter save prompt"
-keys Enter
-wait_text " Update Menu " || fail "the batter entry did not return"
-keys 3
-wait_text "PITCHER ENTRY PAGE" || fail "no pitcher entry"
-entries 1 1 0 0 1 0 0 6.2 5 2 2 1
-keys Escape Enter
-wait_text " Update Menu " || fail "the pitcher entry did not return"
+enter_team_update
+enter_first_batter
+enter_first_pitcher
 keys 5
 reach_season_question
 send y

@@ -11,22 +11,6 @@ source "$(dirname "$0")/terminal_tmux.bash"
 
 DUMP="$WORK/screen.dump"
 
-# Like start_binary, with the program's name on the command line and the screen dump on.
-start_team_update() {
-    mkdir -p "$WORK/home" "$WORK/data"
-    cat >"$WORK/run.sh" <<RUN
-"$BIN" TLX04
-status=\$?
-echo \$status >"$WORK/status"
-echo "exited \$status"
-exec sleep 600
-RUN
-    printf 'set -g status off\nset -g default-terminal %s\n' "$PANE_TERM" >"$WORK/tmux.conf"
-    tmux -L "$SOCKET" -f "$WORK/tmux.conf" new-session -d -s "$PANE" -x 80 -y 25 \
-        -c "$WORK/data" \
-        "env -u XDG_STATE_HOME HOME='$WORK/home' INNINGLEDGER_SOUND=off \
-         INNINGLEDGER_SCREEN_DUMP='$DUMP' sh '$WORK/run.sh'"
-}
 
 # The screen model's text (the dump's first 25 lines) and the pane's first 25 lines, both
 # without trailing blanks, are the same; waits up to 10 seconds for the terminal to catch up.
@@ -74,7 +58,7 @@ leave_grid_for_innings() {
     wait_text_at 24 11 " TYPE NUMBER OF INNINGS"
 }
 
-start_team_update
+START_ENV="INNINGLEDGER_SCREEN_DUMP='$DUMP'" start_binary 80 25 TLX04
 wait_text_at 1 33 " TEAM UPDATE "
 wait_text_at 14 40 "How many innings was the game?"
 wait_text_at 24 11 " TYPE NUMBER OF INNINGS, <ENTER> TO SAVE, <ESC> FOR MENUS "

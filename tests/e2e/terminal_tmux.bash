@@ -24,14 +24,18 @@ fail() {
     exit 1
 }
 
-# Starts the binary in a pane of COLS x ROWS. The pane's shell records the terminal settings
-# before and after the run, the exit status, and the pid the binary runs under.
+# Starts the binary in a pane of COLS x ROWS, on PROGRAM when one is named (TLX01 ...), with
+# the settings in START_ENV ("NAME='value' ...") added to its environment; a pane started
+# before is ended first. The pane's shell records the terminal settings before and after the
+# run, the exit status, and the pid the binary runs under.
 start_binary() {
-    local cols=$1 rows=$2
+    local cols=$1 rows=$2 program=${3:-}
+    tmux -L "$SOCKET" kill-server 2>/dev/null || true
+    rm -f "$WORK/status" "$WORK/pid" "$WORK/stty.before" "$WORK/stty.after"
     mkdir -p "$WORK/home" "$WORK/data"
     cat >"$WORK/run.sh" <<RUN
 stty -g >"$WORK/stty.before"
-sh -c 'echo \$\$ >"$WORK/pid"; exec "\$0"' "$BIN"
+sh -c 'echo \$\$ >"$WORK/pid"; exec "\$0" \$1' "$BIN" $program
 status=\$?
 stty -g >"$WORK/stty.after"
 echo \$status >"$WORK/status"
@@ -41,8 +45,13 @@ RUN
     printf 'set -g status off\nset -g default-terminal %s\n' "$PANE_TERM" >"$WORK/tmux.conf"
     tmux -L "$SOCKET" -f "$WORK/tmux.conf" new-session -d -s "$PANE" -x "$cols" -y "$rows" \
         -c "$WORK/data" \
-        "env -u XDG_STATE_HOME HOME='$WORK/home' INNINGLEDGER_SOUND=off sh '$WORK/run.sh'"
+        "env -u XDG_STATE_HOME HOME='$WORK/home' INNINGLEDGER_SOUND=off ${START_ENV:-} sh '$WORK/run.sh'"
 }
+
+# Keys one at a time, and values each typed and confirmed with Enter, with a short gap so
+# that an Esc is never read as the start of the next key's sequence.
+keys() { for k in "$@"; do send "$k"; sleep 0.1; done; }
+entries() { for v in "$@"; do send -l "$v"; send Enter; sleep 0.1; done; }
 
 screen_lines() { tmux -L "$SOCKET" capture-pane -p -t "$PANE"; }
 

@@ -8,14 +8,12 @@
 # Usage: bash whole_game_walk.sh path/to/inningledger
 BIN=${1:-}
 source "$(dirname "$0")/terminal_tmux.bash"
+source "$(dirname "$0")/game_entry.bash"
 
 mkdir -p "$WORK/data"
 "$BIN" sample "$WORK/data" >/dev/null
 team=$(cd "$WORK/data" && ls | grep '\.TEM$' | sort | head -n 1) # the first team of the list
 cp "$WORK/data/$team" "$WORK/before"
-
-keys() { for k in "$@"; do send "$k"; sleep 0.08; done; }
-entries() { for v in "$@"; do send -l "$v"; send Enter; sleep 0.08; done; }
 
 start_binary 80 25
 wait_text "Press any key to continue" || fail "no first splash screen"
@@ -31,39 +29,15 @@ send -l METS
 keys Enter
 wait_text " Update Menu " || fail "no update menu"
 
-# The team update: 9 innings of a standard 9, a line score, the options, umpires, scorers.
-keys 1
-wait_text " TEAM UPDATE " || fail "no team update screen"
-keys 9 Enter 9
-wait_text "SAVE NUMBER" || fail "no line score grid"
-entries 1 0 2
-keys Right Right Right Right Right
-entries 10
-wait_text_at 18 58 "  13"
-keys Escape Space Tab Tab Space Tab Space Tab
-entries WEST NORTH
-keys Tab Tab Tab Tab
-entries ANN BOB
-wait_text "TO SAVE TEAM DATA AND RETURN" || fail "no save prompt"
-keys Enter
-wait_text " Update Menu " || fail "the team update did not return"
-
-# The first batter: G 1, AB 4, R 1, H 2, 2B 1, 3B 0, HR 0, RBI 2.
-keys 2
-wait_text "BATTER ENTRY PAGE" || fail "no batter entry"
-entries 1 4 1 2 1 0 0 2
-keys Escape
-wait_text "TO RETURN TO BATTER ENTRY" || fail "no batter save prompt"
-keys Enter
-wait_text " Update Menu " || fail "the batter entry did not return"
-
-# The first pitcher: G 1, GS 1, CG 0, SHO 0, W 1, L 0, S 0, IP 6.2, H 5, R 2, ER 2, BB 1.
-keys 3
-wait_text "PITCHER ENTRY PAGE" || fail "no pitcher entry"
-entries 1 1 0 0 1 0 0 6.2 5 2 2 1
-wait_text_at 6 45 "6.2"
-keys Escape Enter
-wait_text " Update Menu " || fail "the pitcher entry did not return"
+# The team update with runs of 10 in the ninth (a total of 13), one batter, one pitcher.
+ninth_inning_runs() {
+    keys Right Right Right Right Right
+    entries 10
+    wait_text_at 18 58 "  13"
+}
+enter_team_update ninth_inning_runs
+enter_first_batter
+enter_first_pitcher
 
 # Both reports, to PDF in prints/ beside the data files.
 keys 4
