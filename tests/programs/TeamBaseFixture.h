@@ -68,4 +68,17 @@ inline constexpr const char* SaveFromAnyField = "{Esc}{Space}{Enter}";
 // turned to Y, Enter.
 inline constexpr const char* LeaveFormFromAnyField = "{Esc}{Tab}{Space}{Enter}";
 
+// John Q Smith, number 12, a shortstop who bats left and throws right, with a whole season of
+// fielding, batting and pitching figures: the player the form and report tests read back.
+inline TeamBuilder& addJohnSmith(TeamBuilder& team) {
+    return team.player("Smith", "John", "12", "6")
+        .middleName("Q")
+        .hands("L", "R")
+        .fielding(3, 120, 250)
+        .batting({20, 80, 12, 24, 5, 1, 3, 15, 10, 14, 4, 1, 2, 1})
+        .battingAverage(300)
+        .pitching(2, 1, 5, 3, 1, 0, 1, "20.1", 18, 7, 6, 15)
+        .pitchingTexts("3.10", "66.6", "9");
+}
+
 } // namespace il::test

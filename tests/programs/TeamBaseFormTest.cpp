@@ -37,14 +37,7 @@ struct ModifyForm : test::TeamBaseHarness {
 test::TeamBuilder filledPlayer() {
     test::TeamBuilder team("OWLS");
     team.player("Jones", "Al", "7", "3");
-    team.player("Smith", "John", "12", "6")
-        .middleName("Q")
-        .hands("L", "R")
-        .fielding(3, 120, 250)
-        .batting({20, 80, 12, 24, 5, 1, 3, 15, 10, 14, 4, 1, 2, 1})
-        .battingAverage(300)
-        .pitching(2, 1, 5, 3, 1, 0, 1, "20.1", 18, 7, 6, 15)
-        .pitchingTexts("3.10", "66.6", "9");
+    test::addJohnSmith(team);
     return team;
 }
 
