@@ -46,6 +46,8 @@ il_build() {
     done
     [ $# -gt 0 ] && shift
     targets=("$@")
+    # A compiler cache, when there is one, makes rebuilds of unchanged sources free.
+    command -v ccache >/dev/null && args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S "$IL_ROOT" -B "$IL_ROOT/$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
         ${args[@]+"${args[@]}"} >/dev/null
     cmake --build "$IL_ROOT/$dir" --parallel ${targets[@]+--target "${targets[@]}"}
