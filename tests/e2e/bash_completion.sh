@@ -80,7 +80,7 @@ expect_words "1 12" "$WORK/lister" remove-game -C "$L" BAYPORT 1
 
 # In a real bash: Tab after a prefix completes the command, and a team after --folder=.
 tmux -L "$SOCKET" new-session -d -s "$PANE" -x 120 -y 20 -c "$WORK" \
-    "env -i HOME='$WORK' TERM=screen PATH='$(dirname "$BIN"):/usr/bin:/bin' bash --norc --noprofile"
+    "env -i HOME='$WORK/home' HISTFILE=/dev/null TERM=screen PATH='$(dirname "$BIN"):/usr/bin:/bin' bash --norc --noprofile"
 send -l "source '$COMPLETION'; PS1='$ '" && send Enter
 send -l "inningledger exp" && send Tab
 wait_text "$ inningledger export" 5 || fail "Tab did not complete the command"

@@ -82,6 +82,7 @@ expect 2 "TLX01: a program takes no arguments, and 'extra' is one" TLX01 extra
 expect 2 "TLX01: a program takes no arguments, and 'export' is one" tlx01 export
 expect 2 "unknown program or command 'TLX99'" TLX99
 expect 2 "unknown option '--bogus'" --bogus
+expect 2 "unknown program or command ''" ""
 
 # export: - is the standard output, --opt=value, short options, a team named twice once,
 # --table with JSON keeps that table alone, "--" before the teams.

@@ -40,7 +40,7 @@ print_walk() {
         [[ -n $pdf ]] && break
         sleep 0.1
     done
-    [[ -n $pdf ]] && pdftotext "$pdf" - | grep -q "Pitcher Statistics" ||
+    [[ -n $pdf ]] && pdftotext "$pdf" - | grep "Pitcher Statistics" >/dev/null ||
         fail "$binary printed no PDF player report: $(ls "$WORK/prints" 2>&1)"
     keys 9
     wait_text " Team Menu  " || fail "$binary: no way back to the Team Menu"
@@ -83,10 +83,10 @@ dpkg -x "$deb" "$WORK/root"
 root=$WORK/root
 "$root/usr/bin/inningledger" --version | grep -Eq '^inningledger [0-9]+\.[0-9]+' ||
     fail "the unpacked binary does not run"
-! readelf -S "$root/usr/bin/inningledger" | grep -q '\.symtab' || fail "the binary is not stripped"
+! readelf -S "$root/usr/bin/inningledger" | grep '\.symtab' >/dev/null || fail "the binary is not stripped"
 man_page=$root/usr/share/man/man1/inningledger.1.gz
 [[ -f $man_page ]] || fail "no gzipped manual page in the package"
-MANWIDTH=80 man -l "$man_page" 2>/dev/null | grep -q "import-roster" ||
+MANWIDTH=80 man -l "$man_page" 2>/dev/null | grep "import-roster" >/dev/null ||
     fail "the manual page does not read"
 [[ -f $root/usr/share/doc/inningledger/copyright ]] || fail "no copyright file"
 zcat "$root/usr/share/doc/inningledger/changelog.gz" |
@@ -115,7 +115,8 @@ if [[ ${CI:-} == true && $(id -u) == 0 ]]; then
     [[ $(command -v inningledger) == /usr/bin/inningledger ]] || fail "not on PATH once installed"
     inningledger sample "$WORK/league" >/dev/null || fail "the installed binary: sample"
     inningledger check -C "$WORK/league" || fail "the installed binary: check"
-    inningledger export -C "$WORK/league" | head -n 1 | grep -q '^team,last' ||
+    inningledger export -C "$WORK/league" >"$WORK/export.csv" &&
+        head -n 1 "$WORK/export.csv" | grep -q '^team,last' ||
         fail "the installed binary: export"
     [[ $(man -w inningledger) == /usr/share/man/man1/inningledger.1.gz ]] ||
         fail "man does not find the installed page: $(man -w inningledger 2>&1)"

@@ -13,7 +13,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v man >/dev/null || fail "man is needed (scripts/setup.sh installs it)"
 
 if [[ -f $BUILD/build.ninja ]]; then
-    ninja -C "$BUILD" -t inputs inningledger | grep -qx "inningledger.1" ||
+    # Read whole: a grep -q that stops early would end ninja with SIGPIPE under pipefail.
+    inputs=$(ninja -C "$BUILD" -t inputs inningledger)
+    grep -qx "inningledger.1" <<<"$inputs" ||
         fail "building the binary does not build the manual page"
 fi
 page=$BUILD/inningledger.1

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -126,12 +127,21 @@ int CommandSet::run(const std::vector<std::string>& args, const ProgramStart& st
         complainAbout("", "unknown option '" + *rootExtra + "'");
         return finishStandardStreams("", 2);
     }
-    if (!chosen) {
-        return startProgram(program_, root_->remaining());
+    std::optional<std::string> program;
+    if (root_->get_option("PROGRAM")->count() > 0) {
+        program = program_;
     }
-    if (!program_.empty()) {
+    if (!chosen) {
+        std::vector<std::string> extra = root_->remaining();
+        auto end = std::find(extra.begin(), extra.end(), "--");
+        if (end != extra.end()) {
+            extra.erase(end); // the end of the options, not an argument
+        }
+        return startProgram(program, extra);
+    }
+    if (program) {
         // A program followed by a command's name: the program takes no arguments.
-        return startProgram(program_, {chosen->get_name()});
+        return startProgram(program, {chosen->get_name()});
     }
     for (auto& [command, body] : commands_) {
         if (command == chosen) {

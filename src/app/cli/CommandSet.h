@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,8 @@ class CommandSet {
     static void addFolderOption(CLI::App& command, std::string& folder);
 
     // A program named on the command line (TLX, TLX01 ...) or none, and whatever followed it.
-    using ProgramStart =
-        std::function<int(const std::string& program, const std::vector<std::string>& extra)>;
+    using ProgramStart = std::function<int(const std::optional<std::string>& program,
+                                           const std::vector<std::string>& extra)>;
 
     // Parses `args` (without the binary's own name) and runs the chosen command, or
     // `startProgram` when no command was named. Returns the exit status.

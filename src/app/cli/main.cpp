@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,18 +99,18 @@ int runSystem(const std::string& first) {
 }
 
 // A program named on the command line, or the launcher when none is.
-int startProgram(const std::string& program, const std::vector<std::string>& extra) {
-    if (program.empty() && extra.empty()) {
+int startProgram(const std::optional<std::string>& program, const std::vector<std::string>& extra) {
+    if (!program && extra.empty()) {
         return runSystem("TLX");
     }
-    if (!isSystemProgramName(program)) {
+    if (!program || !isSystemProgramName(*program)) {
         std::fprintf(stderr,
                      "inningledger: unknown program or command '%s'; the programs are TLX, "
                      "TLX01 ... TLX07 (try inningledger --help)\n",
-                     program.c_str());
+                     program ? program->c_str() : extra.front().c_str());
         return 2;
     }
-    const std::string name = toUpperAscii(program);
+    const std::string name = toUpperAscii(*program);
     if (!extra.empty()) {
         std::fprintf(stderr,
                      "inningledger: %s: a program takes no arguments, and '%s' is one "
