@@ -109,7 +109,8 @@ print_walk "$root/usr/bin/inningledger"
 # Installed for real, run and removed: only as root in CI, and never over an inningledger
 # that is installed already.
 if [[ ${CI:-} == true && $(id -u) == 0 ]]; then
-    dpkg -s inningledger >/dev/null 2>&1 && fail "an inningledger package is installed already"
+    dpkg -s inningledger >/dev/null 2>&1 &&
+        fail "an inningledger package is installed already; the test installs its own only where there is none (dpkg --purge inningledger removes it)"
     installed=yes
     dpkg -i "$deb" >"$WORK/dpkg.log" 2>&1 || fail "dpkg -i: $(cat "$WORK/dpkg.log")"
     [[ $(command -v inningledger) == /usr/bin/inningledger ]] || fail "not on PATH once installed"
