@@ -5,8 +5,8 @@
 
 #include "data/LeagueTeamList.h"
 #include "data/NumberReading.h"
-#include "data/SampleLeague.h"
 #include "data/TeamFile.h"
+#include "domain/SampleLeague.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "data/SampleLeague.h"
+#include "domain/SampleLeague.h"
 #include "support/Harness.h"
 #include "support/SoakDriver.h"
 

@@ -7,7 +7,7 @@
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "programs/teambase/SeasonExport.h"
+#include "domain/SeasonExport.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"

@@ -10,7 +10,7 @@
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
 #include "data/LeagueTeamList.h"
-#include "data/SampleLeague.h"
+#include "domain/SampleLeague.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"

@@ -6,10 +6,10 @@
 
 #include "data/GameState.h"
 #include "data/InningsText.h"
-#include "data/SeasonTexts.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
+#include "domain/Statistics.h"
 #include "services/Errors.h"
 
 namespace il {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "programs/teambase/FormDisplay.h"
+#include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"
 #include "programs/teambase/TeamBase.h"
 #include "services/Ascii.h"

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"
 #include "programs/teambase/TeamBase.h"
 #include "services/Console.h"

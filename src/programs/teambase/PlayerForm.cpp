@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "data/NumberReading.h"
+#include "domain/PlayerFigures.h"
+#include "domain/Statistics.h"
 #include "programs/teambase/FieldEditor.h"
 #include "programs/teambase/FormDisplay.h"
+#include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"
-#include "programs/teambase/PlayerStatistics.h"
 #include "programs/teambase/TeamBase.h"
 #include "services/Console.h"
 #include "services/NumberFormat.h"
@@ -190,9 +192,7 @@ class PlayerForm {
         case field::Errors:
         case field::PutOuts:
         case field::Assists:
-            tb_.figures.fa = fieldingAverage(fieldValue(tb_.fields, field::Errors),
-                                             fieldValue(tb_.fields, field::PutOuts),
-                                             fieldValue(tb_.fields, field::Assists));
+            tb_.figures.fa = fieldingAverageOf(tb_.fields);
             showFigure(FaValue, tb_.figures.fa);
             break;
         case field::AtBats:

@@ -6,9 +6,9 @@
 #include "common/DataFileCheck.h"
 #include "data/GameState.h"
 #include "data/LeagueTeamList.h"
-#include "programs/teambase/PlayerFields.h"
-#include "programs/teambase/PlayerStatistics.h"
-#include "programs/teambase/Roster.h"
+#include "domain/PlayerFields.h"
+#include "domain/PlayerFigures.h"
+#include "domain/Roster.h"
 #include "programs/teambase/TeamBaseColours.h"
 #include "services/Services.h"
 

@@ -9,6 +9,7 @@
 #include "data/GameState.h"
 #include "data/NumberReading.h"
 #include "data/TeamFile.h"
+#include "domain/Statistics.h"
 #include "programs/updatehub/ReportParts.h"
 #include "services/NumberFormat.h"
 #include "services/Printer.h"
@@ -77,32 +78,6 @@ constexpr std::string_view ListSeparator = ", ";
 constexpr std::string_view ScorersLead = "OS - ";
 constexpr std::string_view VisitorScorer = " (Visitor) ";
 constexpr std::string_view HomeScorer = " (Home) ";
-
-// A batter's season average in thousandths as four characters: .000, .005, .045, .333, 1000.
-std::string averageForm(int thousandths) {
-    struct Form {
-        int low, high;
-        std::string_view lead, mask;
-    };
-    constexpr std::array<Form, 3> Forms = {
-        {{1, 9, ".00", "#"}, {10, 99, ".0", "##"}, {100, 999, ".", "###"}}};
-    for (const Form& f : Forms) {
-        if (thousandths >= f.low && thousandths <= f.high) {
-            std::string text(f.lead);
-            text += formatUsing(f.mask, thousandths);
-            return text;
-        }
-    }
-    if (thousandths >= 1000 && thousandths <= 2000) {
-        return "1000";
-    }
-    return ".000";
-}
-
-// H / AB in thousandths, rounded.
-int thousandthsOf(long hits, long atBats) {
-    return roundToInt(static_cast<double>(hits) / static_cast<double>(atBats) * 1000);
-}
 
 class GameReport {
   public:
@@ -204,7 +179,7 @@ class GameReport {
                 atBats += game_.BatterGame[slot][2];
                 teamHits_ += game_.BatterGame[slot][4];
                 teamAtBats_ += game_.BatterGame[slot][2];
-                averages_[slot] = atBats > 0 ? thousandthsOf(hits, atBats) : 0;
+                averages_[slot] = battingAverage(hits, atBats);
             } else {
                 averages_[slot] = readCount(entry.AvgText);
             }
@@ -216,7 +191,7 @@ class GameReport {
         if (game_.BatterTotals[2] <= 0 || teamHits_ == 0 || teamAtBats_ <= 0) {
             return " 000";
         }
-        int average = thousandthsOf(teamHits_, teamAtBats_);
+        int average = battingAverage(teamHits_, teamAtBats_);
         if (average <= 0) {
             return " 000";
         }
@@ -251,7 +226,7 @@ class GameReport {
             }
             printer_.write(game_.RosterNames[slot]);
             printer_.write(" ");
-            printer_.write(averageForm(averages_[slot]));
+            printer_.write(averagePointText(averages_[slot]));
             battingCounts(game_.BatterGame[slot]);
             printer_.writeLine();
         }

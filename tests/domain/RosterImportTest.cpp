@@ -2,7 +2,7 @@
 
 #include "data/TeamFile.h"
 #include "data/TeamFileImage.h"
-#include "programs/teambase/RosterImport.h"
+#include "domain/RosterImport.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 

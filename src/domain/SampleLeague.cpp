@@ -1,4 +1,4 @@
-#include "data/SampleLeague.h"
+#include "domain/SampleLeague.h"
 
 #include <algorithm>
 #include <array>
@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "data/LeagueTeamList.h"
-#include "data/SeasonTexts.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileName.h"
+#include "domain/Statistics.h"
 
 namespace il {
 

@@ -1,4 +1,4 @@
-#include "programs/teambase/PlayerFields.h"
+#include "domain/PlayerFields.h"
 
 #include <type_traits>
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "data/LeagueCheck.h"
-#include "data/SampleLeague.h"
 #include "data/TeamRecords.h"
+#include "domain/LeagueCheck.h"
+#include "domain/SampleLeague.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "programs/teambase/RosterImport.h"
+#include "domain/RosterImport.h"
 
 #include <algorithm>
 #include <map>
@@ -10,8 +10,8 @@
 #include "data/NumberReading.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
-#include "programs/teambase/PlayerFields.h"
-#include "programs/teambase/Roster.h"
+#include "domain/PlayerFields.h"
+#include "domain/Roster.h"
 #include "services/Ascii.h"
 
 namespace il {

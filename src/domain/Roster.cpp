@@ -1,4 +1,4 @@
-#include "programs/teambase/Roster.h"
+#include "domain/Roster.h"
 
 #include <algorithm>
 #include <stdexcept>

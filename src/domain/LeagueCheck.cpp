@@ -1,4 +1,4 @@
-#include "data/LeagueCheck.h"
+#include "domain/LeagueCheck.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,10 +7,10 @@
 #include "data/InningsText.h"
 #include "data/LeagueTeamList.h"
 #include "data/NumberReading.h"
-#include "data/SeasonTexts.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
+#include "domain/Statistics.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
