@@ -1,0 +1,19 @@
+# cmake -DDIR=<folder> -DFORBIDDEN=<prefix> -P ForbiddenIncludes.cmake
+#
+# Fails, naming each file and line, when a source or header under DIR includes a header whose
+# path begins with FORBIDDEN ("programs/"): a layer test for what an include path cannot stop,
+# since the folder's library links the layer it must not reach into.
+file(GLOB_RECURSE sources ${DIR}/*.cpp ${DIR}/*.h)
+set(found "")
+foreach(source ${sources})
+  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${FORBIDDEN}")
+  foreach(line ${lines})
+    file(RELATIVE_PATH shown ${DIR} ${source})
+    string(APPEND found "\n  ${shown}: ${line}")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "${DIR} includes ${FORBIDDEN} headers:${found}")
+endif()
+list(LENGTH sources count)
+message(STATUS "${count} files of ${DIR} include no ${FORBIDDEN} header")
