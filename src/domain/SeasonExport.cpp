@@ -6,6 +6,7 @@
 #include "data/Csv.h"
 #include "data/InningsText.h"
 #include "data/TeamFileImage.h"
+#include "domain/PlayerFieldRules.h"
 #include "domain/PlayerFields.h"
 #include "domain/PlayerFigures.h"
 #include "domain/Statistics.h"
@@ -46,10 +47,12 @@ constexpr CountColumn PitchingCountsAfterInnings[] = {
     {"SO", field::PitchingStrikeOuts},
 };
 
-std::string trimmed(std::string s) {
+// A text of the team file without its padding, in UTF-8.
+std::string trimmed(const std::string& s) {
     std::size_t end = s.find_last_not_of(' ');
     std::size_t start = s.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : s.substr(start, end - start + 1);
+    return start == std::string::npos ? std::string()
+                                      : utf8Text(s.substr(start, end - start + 1));
 }
 
 std::string fixed(double value, int decimals) {

@@ -9,6 +9,7 @@
 #include "data/NumberReading.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
+#include "domain/RosterImport.h"
 #include "domain/SampleLeague.h"
 #include "domain/SeasonExport.h"
 #include "support/Harness.h"
@@ -86,6 +87,29 @@ TEST(SeasonExport, EarnedRunAverageAsTheTeamFileKeepsIt) {
         EXPECT_EQ(row["ERA"], c.era) << c.innings << " " << c.earnedRuns;
         EXPECT_EQ(row["PCT"], "50.0");
     }
+}
+
+// Names leave in UTF-8 and come back through the roster import as the team file held them.
+TEST(SeasonExport, NamesGoOutInUtf8AndComeBackTheSame) {
+    test::Harness h;
+    test::TeamBuilder team("LATIN");
+    team.player("Pe\xA4"
+                "a",
+                "Jos\x82", "5", "6");
+    TeamFileImage latin = TeamFileImage::load(h.files, team.save(h));
+    SeasonExport out;
+    out.addTeam("LATIN", latin);
+    auto row = rowOf(out.batting, 0);
+    EXPECT_EQ(row["last"], "Pe\xC3\xB1"
+                           "a");
+    EXPECT_EQ(row["first"], "Jos\xC3\xA9");
+    EXPECT_NE(out.toJson().dump().find("Jos\xC3\xA9"), std::string::npos);
+
+    TeamFileImage other = TeamFileImage::load(h.files, test::TeamBuilder("OTHER").save(h));
+    ASSERT_TRUE(importRoster(other, csvText(out.batting)).empty());
+    ASSERT_EQ(other.roster().size(), 1u);
+    EXPECT_EQ(other.roster()[0].LastName, latin.roster()[0].LastName);
+    EXPECT_EQ(other.roster()[0].FirstName, latin.roster()[0].FirstName);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "backends/terminal/CodePage437.h"
 #include "backends/terminal/ScreenDump.h"
+#include "services/CodePage437.h"
 #include "services/Utf8.h"
 #include "support/Harness.h"
 

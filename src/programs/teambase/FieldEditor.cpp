@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "domain/PlayerFieldRules.h"
 #include "programs/teambase/FormDisplay.h"
 #include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"
@@ -248,6 +249,11 @@ class FieldEditor {
     }
 
     void type(char c) {
+        if (!isNumeric() && !isNameCharacter(static_cast<std::uint8_t>(c))) {
+            // The text fields are the names: a control code there would reach the printer.
+            refuse();
+            return;
+        }
         if (!messagesClean_) {
             clearMessageRows(tb_);
         }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "domain/PlayerFieldRules.h"
 #include "domain/PlayerFields.h"
 
 namespace il {
@@ -70,5 +71,12 @@ inline constexpr std::array<FormField, FieldCount + 1> FieldTable = detail::buil
 constexpr const FormField& fieldSpec(int number) {
     return FieldTable[static_cast<std::size_t>(number)];
 }
+
+// The form's fields are as wide as the player's fields' rules let them be.
+static_assert(fieldSpec(field::Last).width() == LastNameWidth &&
+              fieldSpec(field::First).width() == FirstNameWidth &&
+              fieldSpec(field::Middle).width() == MiddleNameWidth);
+static_assert(fieldSpec(field::Number).width() == 2 && fieldSpec(field::Position).width() == 1,
+              "two digits hold every uniform number and one every position code");
 
 } // namespace il

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/NumberReading.h"
+#include "domain/PlayerFieldRules.h"
 #include "domain/PlayerFigures.h"
 #include "domain/Statistics.h"
 #include "programs/teambase/FieldEditor.h"
@@ -24,7 +25,6 @@ using namespace formscreen;
 static_assert(!TeamBase::SplitStatistics, "the form neither shows nor visits the split lines");
 
 constexpr int RosterNumberWidth = 2;
-constexpr int LastNameWidth = 17;
 
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
@@ -226,7 +226,7 @@ class PlayerForm {
 
     void storeNumber(const std::string& typed) {
         tb_.use(Role::Alert, Role::Black);
-        if (readNumber(typed) == 99) {
+        if (!isPlayerNumber(readNumber(typed))) {
             writeAt(con_, NumberIs99);
             edit_.CurrentField = field::Number - 1;
             return;
@@ -325,7 +325,7 @@ class PlayerForm {
             return false;
         }
         // A player of that name would end the roster list where he stands.
-        if (fitLeft(text(field::Last), LastNameWidth) == RosterEntry::EndMarker) {
+        if (endsRoster(text(field::Last))) {
             writeAt(con_, LastNameEndsRoster);
             edit_.CurrentField = field::Last - 1;
             return false;
