@@ -1,12 +1,13 @@
-# cmake -DDIR=<folder> -DFORBIDDEN=<prefix> -P ForbiddenIncludes.cmake
+# cmake -DDIR=<folder> -DFORBIDDEN=<prefixes> -P ForbiddenIncludes.cmake
 #
 # Fails, naming each file and line, when a source or header under DIR includes a header whose
-# path begins with FORBIDDEN ("programs/"): a layer test for what an include path cannot stop,
-# since the folder's library links the layer it must not reach into.
+# path begins with one of FORBIDDEN ("programs/", or "common/|programs/"): a layer test for
+# what an include path cannot stop, since every layer finds every header under src/.
+get_filename_component(DIR "${DIR}" ABSOLUTE)
 file(GLOB_RECURSE sources ${DIR}/*.cpp ${DIR}/*.h)
 set(found "")
 foreach(source ${sources})
-  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]${FORBIDDEN}")
+  file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](${FORBIDDEN})")
   foreach(line ${lines})
     file(RELATIVE_PATH shown ${DIR} ${source})
     string(APPEND found "\n  ${shown}: ${line}")

@@ -198,8 +198,8 @@ Pitching relieversLine(Draw& draw, int teamGames, bool closer) {
 }
 
 void finishPitching(Draw& draw, Pitching& p) {
-    int earnedRunAverage = draw.between(250, 560); // hundredths
-    p.earnedRuns = p.outs * earnedRunAverage / (3 * StandardInnings * 100);
+    int aimedEra = draw.between(250, 560); // hundredths of a run a game
+    p.earnedRuns = p.outs * aimedEra / (3 * StandardInnings * 100);
     p.hits = draw.share(p.outs / 3, 78, 110);
     p.walks = draw.share(p.outs / 3, 25, 45);
     p.strikeOuts = draw.share(p.outs / 3, 55, 105);
