@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "backends/files/HostFileStore.h"
-#include "data/GameJournal.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
-#include "programs/season/SeasonAddition.h"
-#include "programs/season/SeasonFileUpdate.h"
+#include "domain/GameJournal.h"
+#include "domain/SeasonAddition.h"
+#include "domain/SeasonFileUpdate.h"
 #include "services/Errors.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
@@ -52,7 +52,9 @@ struct SeasonRun {
         before = h.store.contents(TeamPath);
     }
     // The team file as the update makes it from the file it started with.
-    std::string expectedAfter() const { return addGameToSeason(before, h.game, "T").teamFile; }
+    std::string expectedAfter() const {
+        return domain::addGameToSeason(before, h.game, "T").teamFile;
+    }
     std::string teamFile() const { return h.store.contents(TeamPath); }
 };
 
@@ -184,7 +186,7 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
         EXPECT_EQ(s.teamFile(), s.expectedAfter());
         EXPECT_EQ(s.h.store.contents(BackupPath), s.before);
         // A journal line left by the failed try (its team file never written) is not kept.
-        EXPECT_EQ(readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
+        EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
     }
     // The backup, the game journal and the team file itself.
     EXPECT_EQ(writes, 3);
@@ -229,7 +231,7 @@ TEST(SeasonUpdate, TheBackupHoldsTheFileFromBeforeTheLatestGame) {
     s.h.keys.type("y");
     ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
     EXPECT_EQ(s.h.store.contents(BackupPath), afterFirst);
-    EXPECT_EQ(s.teamFile(), addGameToSeason(afterFirst, s.h.game, "T").teamFile);
+    EXPECT_EQ(s.teamFile(), domain::addGameToSeason(afterFirst, s.h.game, "T").teamFile);
 }
 
 // Seeded random keys, with a write failure here and there: the team file is always either the
@@ -286,7 +288,7 @@ TEST(SeasonUpdate, OnTheDiskTheUpdateLeavesNoHalfWrittenFiles) {
         }
         GameState game = s.h.game;
 
-        int error = test::errorOf([&] { addGameToTeamFile(files, game); });
+        int error = test::errorOf([&] { domain::addGameToTeamFile(files, game); });
 
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) {

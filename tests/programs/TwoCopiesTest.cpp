@@ -6,7 +6,7 @@
 #include "data/GameState.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
-#include "programs/season/SeasonFileUpdate.h"
+#include "domain/SeasonFileUpdate.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -95,13 +95,13 @@ TEST_F(TwoCopiesOnOneLeague, ASeasonUpdateWhileTheOtherCopyWritesIsRefusedWithNo
     game.BatterGame[1][2] = 4;
     {
         auto held = first.lock("TIGERS.TEM");
-        EXPECT_EQ(errorOf([&] { addGameToTeamFile(second, game); }), err::PermissionDenied);
+        EXPECT_EQ(errorOf([&] { domain::addGameToTeamFile(second, game); }), err::PermissionDenied);
         EXPECT_EQ(file("TIGERS.TEM"), before);
         EXPECT_FALSE(second.probe("TIGERS.BAK"));
         EXPECT_FALSE(second.probe("TIGERS.GAMES.jsonl"));
         EXPECT_EQ(game.SeasonUpdated, False);
     }
-    addGameToTeamFile(second, game);
+    domain::addGameToTeamFile(second, game);
     EXPECT_EQ(game.SeasonUpdated, True);
     EXPECT_EQ(file("TIGERS.BAK"), before);
     EXPECT_NE(file("TIGERS.TEM"), before);

@@ -20,8 +20,8 @@
 #include "backends/files/HostFileStore.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
-#include "programs/season/SeasonAddition.h"
-#include "programs/season/SeasonFileUpdate.h"
+#include "domain/SeasonAddition.h"
+#include "domain/SeasonFileUpdate.h"
 #include "services/Environment.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -188,14 +188,14 @@ int main(int argc, char** argv) {
         il::GameState g = game;
         store.counts = {};
         auto start = Clock::now();
-        il::addGameToTeamFile(files, g);
+        il::domain::addGameToTeamFile(files, g);
         whole.push_back(microseconds(Clock::now() - start));
         perUpdate = store.counts;
         if (g.SeasonUpdated != il::True || g.RosterCount != il::TeamFile::MaxPlayers) {
             std::fprintf(stderr, "bench_season_update: the update did not go through\n");
             return 1;
         }
-        if (files.readWhole(name) != il::addGameToSeason(teamBytes, game, name).teamFile) {
+        if (files.readWhole(name) != il::domain::addGameToSeason(teamBytes, game, name).teamFile) {
             std::fprintf(stderr, "bench_season_update: the file differs from its addition\n");
             return 1;
         }
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     // The work in memory alone, on its own so that the disk's flushes do not disturb it.
     for (int run = 0; run < runs; ++run) {
         auto start = Clock::now();
-        il::SeasonAddition added = il::addGameToSeason(teamBytes, game, name);
+        il::domain::SeasonAddition added = il::domain::addGameToSeason(teamBytes, game, name);
         inMemory.push_back(microseconds(Clock::now() - start));
         if (added.rosterCount != il::TeamFile::MaxPlayers) {
             return 1;
