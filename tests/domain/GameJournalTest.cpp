@@ -41,7 +41,9 @@ GameState sampleGame() {
     lineTotal(g, LineRow::OpponentRuns) = 10;
     g.Umpires[1] = "HOME PLATE";
     g.Scorers[2] = "HOME SCORER";
+    // G AB R H 2B 3B HR RBI BB HBP SO SB CS SH SF GWB A PO E, after the unused index 0
     g.BatterGame[1] = {0, 1, 4, 1, 2, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 1, 3, 0};
+    // G GS CG SHO W L S IP H R ER BB HB SO WP BK, after the unused index 0
     g.PitcherGame[3] = {0, 1, 1, 0, 0, 1, 0, 0, 6, 5, 2, 2, 1, 0, 7, 0, 0};
     g.PitcherInnings[3] = 6.2f;
     return g;

@@ -9,6 +9,7 @@
 #include "backends/files/HostFileStore.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
+#include "domain/GameColumns.h"
 #include "domain/GameJournal.h"
 #include "domain/SeasonAddition.h"
 #include "domain/SeasonFileUpdate.h"
@@ -21,6 +22,10 @@
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::pitcher;
+using domain::PitcherColumn;
 using End = test::Harness::Run::End;
 
 const std::string TeamPath = "data/TIGERS.TEM";
@@ -42,12 +47,12 @@ struct SeasonRun {
         g.TeamFileName = team.save(h);
         g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
         g.StandardInnings = 9;
-        g.BatterGame[1][1] = 1;
-        g.BatterGame[1][2] = 4;
-        g.BatterGame[1][4] = 2;
-        g.PitcherGame[2][1] = 1;
-        g.PitcherGame[2][5] = 1;
-        g.PitcherGame[2][11] = 3;
+        batter(g, 1, BatterColumn::G) = 1;
+        batter(g, 1, BatterColumn::AB) = 4;
+        batter(g, 1, BatterColumn::H) = 2;
+        pitcher(g, 2, PitcherColumn::G) = 1;
+        pitcher(g, 2, PitcherColumn::W) = 1;
+        pitcher(g, 2, PitcherColumn::ER) = 3;
         g.PitcherInnings[2] = 6.2f;
         before = h.store.contents(TeamPath);
     }

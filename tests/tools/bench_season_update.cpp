@@ -20,6 +20,7 @@
 #include "backends/files/HostFileStore.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
+#include "domain/GameColumns.h"
 #include "domain/SeasonAddition.h"
 #include "domain/SeasonFileUpdate.h"
 #include "services/Environment.h"
@@ -133,16 +134,14 @@ il::GameState fullGame(std::mt19937& rng, const std::string& teamFileName) {
     game.TeamFileName = teamFileName;
     game.StandardInnings = 9;
     std::uniform_int_distribution<int> small(0, 4);
-    for (int slot = 1; slot <= il::GameState::Slots; ++slot) {
-        auto n = static_cast<std::size_t>(slot);
-        for (std::size_t c = 1; c <= il::GameState::BatterColumns; ++c) {
-            game.BatterGame[n][c] = static_cast<std::int16_t>(small(rng));
+    for (il::domain::Slot n : il::domain::slotsUpTo(il::GameState::Slots)) {
+        for (il::domain::BatterColumn c : il::domain::AllBatterColumns) {
+            il::domain::batter(game, n, c) = static_cast<std::int16_t>(small(rng));
         }
-        for (std::size_t c = 1; c <= il::GameState::PitcherColumns; ++c) {
-            game.PitcherGame[n][c] = static_cast<std::int16_t>(small(rng));
+        for (il::domain::PitcherColumn c : il::domain::AllPitcherColumns) {
+            il::domain::pitcher(game, n, c) = static_cast<std::int16_t>(small(rng));
         }
-        game.PitcherInnings[n] =
-            static_cast<float>(small(rng)) + 0.1f * static_cast<float>(slot % 3);
+        game.PitcherInnings[n] = static_cast<float>(small(rng)) + 0.1f * static_cast<float>(n % 3);
     }
     return game;
 }

@@ -5,6 +5,7 @@
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
 #include "data/TeamFileName.h"
+#include "domain/GameColumns.h"
 #include "domain/GameJournal.h"
 #include "domain/SeasonJournal.h"
 #include "services/Environment.h"
@@ -133,7 +134,8 @@ int gamesCommand(const std::vector<std::string>& args) {
         for (const domain::JournalGame& g : games) {
             std::printf("%3d  %s  %s %-14s %-4s %3d-%-3d %2d inn.%s\n", ++n, g.date.c_str(),
                         g.homeOrVisitor == 1 ? "vs" : "at", trimmed(g.opponent).c_str(),
-                        resultText(g.gameResult), g.lineTotals[1], g.lineTotals[5], g.gameInnings,
+                        resultText(g.gameResult), domain::at(g.lineTotals, domain::LineRow::Runs),
+                        domain::at(g.lineTotals, domain::LineRow::OpponentRuns), g.gameInnings,
                         g.removed ? "  (taken out)" : "");
         }
         return 0;
