@@ -35,9 +35,9 @@ class Harness : public HeadlessSystem<ScriptedKeySource, RecordingToneSink> {
     };
     Chain runChain(const std::string& first, const std::string& until = {});
 
-    // The whole screen against tests/golden/NAME.screen (text and colours in the screen-dump
-    // form); UPDATE_GOLDEN=1 rewrites the file. A difference fails the test with the rows that
-    // differ.
+    // The whole screen against tests/golden/NAME.screen (its text, then its colours as a
+    // letter a cell with a legend: support/GoldenForm.h); UPDATE_GOLDEN=1 rewrites the file. A
+    // difference fails the test with the rows of text and the runs of cells that differ.
     void expectScreen(const std::string& name) const;
     // The text of `lines.size()` rows from (row, col), each as long as its expected line,
     // against `lines` (UTF-8, as the terminal shows the PC characters).
