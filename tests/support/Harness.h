@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "services/Console.h"
+#include "support/ExpectText.h"
 #include "support/HeadlessSystem.h"
 #include "support/RecordingToneSink.h"
 #include "support/ScriptedKeySource.h"
@@ -47,7 +48,7 @@ class Harness : public HeadlessSystem<ScriptedKeySource, RecordingToneSink> {
     // before it dropped; control codes stay in the lines.
     std::vector<std::string> printedLines() const;
 
-    // Shortcuts for the screen.
+    // Shortcuts for the screen; EXPECT_TEXT(h, row, col, "...") checks a text at its place.
     std::string text(int row, int col, int length) const {
         return console.textAt(row, col, length);
     }
