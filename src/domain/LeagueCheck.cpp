@@ -13,7 +13,7 @@
 #include "services/Errors.h"
 #include "services/Files.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -186,4 +186,4 @@ std::vector<FileProblem> checkLeague(Files& files) {
     return problems;
 }
 
-} // namespace il
+} // namespace il::domain

@@ -6,7 +6,7 @@
 #include "services/CodePage437.h"
 #include "services/Utf8.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string utf8Text(std::string_view teamFileText) {
     return out;
 }
 
-} // namespace il
+} // namespace il::domain

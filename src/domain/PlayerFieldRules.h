@@ -9,7 +9,7 @@
 
 #include "data/TeamRecords.h"
 
-namespace il {
+namespace il::domain {
 
 // The rules of a player's fields, as the player form and the roster import both take them.
 
@@ -52,4 +52,4 @@ std::optional<std::string> teamFileText(std::string_view utf8);
 // A text of the team file in UTF-8, for the files beside the data.
 std::string utf8Text(std::string_view teamFileText);
 
-} // namespace il
+} // namespace il::domain

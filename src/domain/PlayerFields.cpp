@@ -4,7 +4,7 @@
 
 #include "data/NumberReading.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -63,4 +63,4 @@ double fieldNumber(const PlayerFields& fields, int number) {
     return readNumber(fields[static_cast<std::size_t>(number)]);
 }
 
-} // namespace il
+} // namespace il::domain

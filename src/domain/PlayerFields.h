@@ -5,7 +5,7 @@
 
 #include "data/TeamRecords.h"
 
-namespace il {
+namespace il::domain {
 
 // A player's 72 fields, numbered as the player data form numbers them. Each maps one to one
 // onto a field of the player's five-record block: 1-12 the header, 13-27 the season batting
@@ -93,4 +93,4 @@ int fieldValue(const PlayerFields& fields, int number);
 // The decimal value of a field text.
 double fieldNumber(const PlayerFields& fields, int number);
 
-} // namespace il
+} // namespace il::domain

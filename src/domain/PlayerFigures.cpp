@@ -5,7 +5,7 @@
 #include "domain/Statistics.h"
 #include "services/NumberFormat.h"
 
-namespace il {
+namespace il::domain {
 
 BattingCheck computeBattingFigures(PlayerFields& fields, int offset, BattingFigures& figures) {
     auto count = [&](int number) -> long { return fieldValue(fields, number + offset); };
@@ -71,4 +71,4 @@ void TeamTotals::finishPitching() {
     pct = winningPercentage(n[field::Wins], n[field::Losses]);
 }
 
-} // namespace il
+} // namespace il::domain

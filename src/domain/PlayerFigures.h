@@ -4,7 +4,7 @@
 
 #include "domain/PlayerFields.h"
 
-namespace il {
+namespace il::domain {
 
 // The figures of a player's fields and of a team's, as the player form and the team reports
 // take them: each through the statistics (Statistics.h), on the integer values of the fields.
@@ -50,4 +50,4 @@ struct TeamTotals {
     void finishPitching();
 };
 
-} // namespace il
+} // namespace il::domain

@@ -15,7 +15,7 @@
 #include "domain/Roster.h"
 #include "services/Ascii.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -195,4 +195,4 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
     return problems;
 }
 
-} // namespace il
+} // namespace il::domain

@@ -5,8 +5,10 @@
 #include <vector>
 
 namespace il {
-
 class TeamFileImage;
+} // namespace il
+
+namespace il::domain {
 
 // Players taken from a spreadsheet into a team's roster, through the rules of the player's
 // fields that the player form takes too (PlayerFieldRules.h): a last name of 1 to 17
@@ -30,4 +32,4 @@ struct ImportProblem {
 std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv,
                                         int* added = nullptr);
 
-} // namespace il
+} // namespace il::domain

@@ -13,7 +13,7 @@
 #include "data/TeamFileName.h"
 #include "domain/Statistics.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -399,4 +399,4 @@ void writeSampleLeague(Files& files) {
               std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension));
 }
 
-} // namespace il
+} // namespace il::domain

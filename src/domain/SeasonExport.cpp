@@ -11,7 +11,7 @@
 #include "domain/PlayerFigures.h"
 #include "domain/Statistics.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -51,8 +51,7 @@ constexpr CountColumn PitchingCountsAfterInnings[] = {
 std::string trimmed(const std::string& s) {
     std::size_t end = s.find_last_not_of(' ');
     std::size_t start = s.find_first_not_of(' ');
-    return start == std::string::npos ? std::string()
-                                      : utf8Text(s.substr(start, end - start + 1));
+    return start == std::string::npos ? std::string() : utf8Text(s.substr(start, end - start + 1));
 }
 
 std::string fixed(double value, int decimals) {
@@ -174,4 +173,4 @@ std::string csvText(const ExportTable& table) {
     return text;
 }
 
-} // namespace il
+} // namespace il::domain

@@ -9,7 +9,7 @@
 #include "data/TeamRecords.h"
 #include "services/NumberFormat.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -198,4 +198,4 @@ std::string averageDecimal(int thousandths) {
     return text;
 }
 
-} // namespace il
+} // namespace il::domain

@@ -6,7 +6,7 @@
 
 #include "data/InningsText.h"
 
-namespace il {
+namespace il::domain {
 
 // The figures derived from a player's or a team's counts, each worked out by one function
 // here, and the texts they are kept and shown in. Every figure is worked out in single
@@ -80,4 +80,4 @@ std::string averagePointText(int thousandths);
 // An average as a decimal number for the exports: 333 is "0.333".
 std::string averageDecimal(int thousandths);
 
-} // namespace il
+} // namespace il::domain

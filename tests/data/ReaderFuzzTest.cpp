@@ -14,6 +14,9 @@
 #include "support/FakeEnvironment.h"
 
 namespace il {
+
+using domain::sampleTeamFileNames;
+using domain::writeSampleLeague;
 namespace {
 
 // Bytes a damaged file may hold: mostly digits, blanks, points and letters, with markers and

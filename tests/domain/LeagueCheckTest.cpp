@@ -14,7 +14,7 @@
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 // A three-player team: blocks at 82, 87 and 92.
@@ -103,9 +103,9 @@ TEST(LeagueCheck, AMissingTeamFileAndAShortFileAreReported) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain
 
-namespace il {
+namespace il::domain {
 namespace {
 
 // The text of the RuntimeError `action` throws; empty when it throws none.
@@ -167,4 +167,4 @@ TEST(LeagueCheck, TheReadersRefuseWhatTheCheckReportsInTheSameWords) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

@@ -5,7 +5,7 @@
 
 #include "domain/PlayerFieldRules.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 TEST(PlayerFieldRules, NamesAndTheEndOfTheRoster) {
@@ -69,4 +69,4 @@ TEST(PlayerFieldRules, TextsBetweenUtf8AndTheTeamFile) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

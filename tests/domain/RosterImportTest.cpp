@@ -6,7 +6,7 @@
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 struct Import : ::testing::Test {
@@ -137,4 +137,4 @@ TEST_F(Import, TheRosterLimitAndTheHeaderAreChecked) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

@@ -5,7 +5,7 @@
 
 #include "domain/Roster.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 RosterEntry entry(const std::string& last, const std::string& first, int block) {
@@ -49,4 +49,4 @@ TEST(TeamBaseRoster, HighestBlockAndTheRosterRecordsLimit) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

@@ -22,7 +22,7 @@
 #include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 namespace fs = std::filesystem;
@@ -166,4 +166,4 @@ TEST(LeagueCommands, InitWritesAnEmptyListOnce) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

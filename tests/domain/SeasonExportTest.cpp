@@ -15,7 +15,7 @@
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 std::string trimmed(const std::string& s) {
@@ -113,4 +113,4 @@ TEST(SeasonExport, NamesGoOutInUtf8AndComeBackTheSame) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

@@ -6,7 +6,7 @@
 #include "domain/Statistics.h"
 #include "services/NumberFormat.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 // Fields of a player with the given season batting counts, fielding counts all 0.
@@ -216,4 +216,4 @@ TEST(TeamBaseStatistics, TeamTotals) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

@@ -10,6 +10,9 @@
 #include "support/Harness.h"
 
 namespace il {
+
+using domain::sampleTeamFileNames;
+using domain::writeSampleLeague;
 namespace {
 
 using End = test::Harness::Run::End;

@@ -10,6 +10,9 @@
 #include "support/SoakDriver.h"
 
 namespace il {
+
+using domain::sampleTeamFileNames;
+using domain::writeSampleLeague;
 namespace {
 
 // A number from the environment, or `fallback` when it is not set.

@@ -23,6 +23,10 @@
 
 namespace il::test {
 
+using domain::checkTeamFile;
+using domain::FileProblem;
+using domain::writeSampleLeague;
+
 namespace {
 
 // A screen the soak knows: the program that shows it, a text at its place that tells it

@@ -13,6 +13,9 @@
 
 namespace il {
 
+using domain::checkLeague;
+using domain::FileProblem;
+
 namespace {
 
 constexpr const char* CheckHelp =

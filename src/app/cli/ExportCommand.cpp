@@ -14,6 +14,9 @@
 
 namespace il {
 
+using domain::csvText;
+using domain::SeasonExport;
+
 namespace {
 
 constexpr const char* ExportHelp =

@@ -16,6 +16,9 @@
 
 namespace il {
 
+using domain::ImportProblem;
+using domain::importRoster;
+
 namespace {
 
 constexpr const char* ImportHelp =

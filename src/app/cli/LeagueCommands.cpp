@@ -18,6 +18,10 @@
 
 namespace il {
 
+using domain::sampleTeamFileNames;
+using domain::sampleTeamNames;
+using domain::writeSampleLeague;
+
 namespace {
 
 std::string leagueListName() {

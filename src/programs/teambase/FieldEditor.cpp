@@ -14,6 +14,11 @@
 
 namespace il {
 
+namespace field = domain::field;
+using domain::FieldCount;
+using domain::isNameCharacter;
+using domain::isSplitField;
+
 namespace {
 
 // The groups Up and Down can reach: the split batting lines are neither shown nor visited.

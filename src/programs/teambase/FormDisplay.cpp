@@ -12,6 +12,10 @@
 
 namespace il {
 
+namespace field = domain::field;
+using domain::BatsChoices;
+using domain::ThrowsChoices;
+
 namespace {
 
 std::span<const std::string_view> choices(int number) {

@@ -30,9 +30,9 @@ inline constexpr int LastGroup = 7;
 
 namespace detail {
 
-constexpr std::array<FormField, FieldCount + 1> buildFieldTable() {
+constexpr std::array<FormField, domain::FieldCount + 1> buildFieldTable() {
     using K = FormFieldKind;
-    std::array<FormField, FieldCount + 1> t{};
+    std::array<FormField, domain::FieldCount + 1> t{};
     t[1] = {2, 32, 32, 1, K::Choice};
     t[2] = {2, 50, 50, 1, K::Choice};
     t[3] = {2, 66, 67, 1, K::Numeric};
@@ -66,17 +66,19 @@ constexpr std::array<FormField, FieldCount + 1> buildFieldTable() {
 } // namespace detail
 
 // Row, columns, group and kind of every field (element 0 is not used).
-inline constexpr std::array<FormField, FieldCount + 1> FieldTable = detail::buildFieldTable();
+inline constexpr std::array<FormField, domain::FieldCount + 1> FieldTable =
+    detail::buildFieldTable();
 
 constexpr const FormField& fieldSpec(int number) {
     return FieldTable[static_cast<std::size_t>(number)];
 }
 
 // The form's fields are as wide as the player's fields' rules let them be.
-static_assert(fieldSpec(field::Last).width() == LastNameWidth &&
-              fieldSpec(field::First).width() == FirstNameWidth &&
-              fieldSpec(field::Middle).width() == MiddleNameWidth);
-static_assert(fieldSpec(field::Number).width() == 2 && fieldSpec(field::Position).width() == 1,
+static_assert(fieldSpec(domain::field::Last).width() == domain::LastNameWidth &&
+              fieldSpec(domain::field::First).width() == domain::FirstNameWidth &&
+              fieldSpec(domain::field::Middle).width() == domain::MiddleNameWidth);
+static_assert(fieldSpec(domain::field::Number).width() == 2 &&
+                  fieldSpec(domain::field::Position).width() == 1,
               "two digits hold every uniform number and one every position code");
 
 } // namespace il

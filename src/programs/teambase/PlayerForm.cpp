@@ -18,6 +18,24 @@
 
 namespace il {
 
+namespace field = domain::field;
+using domain::BattingBlockOffsets;
+using domain::BattingCheck;
+using domain::decimalText;
+using domain::earnedRunAverage;
+using domain::endsRoster;
+using domain::eraMask;
+using domain::FieldCount;
+using domain::fieldingAverageOf;
+using domain::fieldNumber;
+using domain::fieldValue;
+using domain::inningsValue;
+using domain::isDerivedField;
+using domain::isPlayerNumber;
+using domain::isSplitField;
+using domain::percentageText;
+using domain::winningPercentage;
+
 namespace {
 
 using namespace formscreen;

@@ -21,6 +21,15 @@
 
 namespace il {
 
+namespace field = domain::field;
+using domain::BattingCheck;
+using domain::fieldNumber;
+using domain::fieldsOf;
+using domain::fieldValue;
+using domain::PlayerFields;
+using domain::teamFigureMask;
+using domain::TeamTotals;
+
 namespace {
 
 using namespace reporttexts;

@@ -17,6 +17,9 @@
 
 namespace il {
 
+using domain::averagePointText;
+using domain::battingAverage;
+
 namespace {
 
 using domain::at;
