@@ -204,7 +204,8 @@ class PitcherRules final : public GridRules {
 
     void showTotal(int column) {
         const double value =
-            column == IP ? game_.TeamInningsPitched : game_.PitcherTotals[slot(column)];
+            column == IP ? std::min(static_cast<double>(game_.TeamInningsPitched), ShownInningsCap)
+                         : game_.PitcherTotals[slot(column)];
         writeTotal(con_, ColumnTable[slot(column - 1)].total, value);
     }
 

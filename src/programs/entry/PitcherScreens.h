@@ -32,6 +32,9 @@ enum PitcherColumn : int {
 
 inline constexpr int Columns = 16;
 inline constexpr int TotalCap = 99;
+// The team's innings show at most as the largest innings "##.#" holds, as the other totals
+// stop at 99; the game state keeps them whole for the game report.
+inline constexpr double ShownInningsCap = 99.2;
 
 constexpr GridColumn oneDigit(int cursorColumn) {
     return {cursorColumn, {cursorColumn, "#"}, {cursorColumn, "#"}};
