@@ -36,7 +36,7 @@ TEST(BatterEntry, ReadsTheRosterIntoTheGameState) {
     EXPECT_EQ(h.game.RosterNames[2], "  ADAMS            ");
     EXPECT_EQ(h.game.RosterNames[3], "K.VAN DER BERG     ");
     EXPECT_EQ(h.game.RosterNames[4], "");
-    EXPECT_EQ(h.text(7, 1, 20), "  ADAMS             ");
+    EXPECT_TEXT(h, 7, 1, "  ADAMS             ");
 }
 
 TEST(BatterEntry, HitsAboveAtBatsResetHitsAndReturnToH) {
@@ -46,13 +46,13 @@ TEST(BatterEntry, HitsAboveAtBatsResetHitsAndReturnToH) {
     const auto& line = h.game.BatterGame[1];
     EXPECT_EQ(line[AB], 3);
     EXPECT_EQ(line[H], 0);
-    EXPECT_EQ(h.text(24, 1, 32), "HITS LARGER THAN AT BATS        ");
+    EXPECT_TEXT(h, 24, 1, "HITS LARGER THAN AT BATS        ");
     EXPECT_EQ(h.cell(24, 1).fg, 2);
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 31));
-    EXPECT_EQ(h.text(6, 30, 2), " 0");
+    EXPECT_TEXT(h, 6, 30, " 0");
     EXPECT_EQ(h.game.BatterTotals[H], 0);
     EXPECT_EQ(h.game.BatterTotals[AB], 3);
-    EXPECT_EQ(h.text(3, 24, 8), " 3  0  0");
+    EXPECT_TEXT(h, 3, 24, " 3  0  0");
     expectTones(h, {{733, 1}, {100, 1}, {733, 1}});
 }
 
@@ -66,7 +66,7 @@ TEST(BatterEntry, LoweringAtBatsBelowHitsKeepsBothTotalsRight) {
     EXPECT_EQ(h.game.BatterGame[1][H], 0);
     EXPECT_EQ(h.game.BatterTotals[AB], 2);
     EXPECT_EQ(h.game.BatterTotals[H], 0);
-    EXPECT_EQ(h.text(3, 24, 2), " 2");
+    EXPECT_TEXT(h, 3, 24, " 2");
 }
 
 TEST(BatterEntry, ExtraBaseHitsAboveHitsResetTheLineFromAtBatsToHomeRuns) {
@@ -83,14 +83,14 @@ TEST(BatterEntry, ExtraBaseHitsAboveHitsResetTheLineFromAtBatsToHomeRuns) {
         EXPECT_EQ(line[c], 0) << c;
     }
     EXPECT_EQ(line[R], 1) << "runs are not part of the reset";
-    EXPECT_EQ(h.text(24, 1, 32), "AB, H, 2B, 3B & HR RESET TO 0   ");
+    EXPECT_TEXT(h, 24, 1, "AB, H, 2B, 3B & HR RESET TO 0   ");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 28)) << "the cursor stands on R";
     EXPECT_EQ(h.game.BatterTotals[AB], 3);
     EXPECT_EQ(h.game.BatterTotals[H], 1);
     EXPECT_EQ(h.game.BatterTotals[B2], 1);
     EXPECT_EQ(h.game.BatterTotals[B3], 0);
-    EXPECT_EQ(h.text(3, 24, 17), " 3  1  1  1  0  0");
-    EXPECT_EQ(h.text(6, 24, 17), " 0  1  0  0  0  0");
+    EXPECT_TEXT(h, 3, 24, " 3  1  1  1  0  0");
+    EXPECT_TEXT(h, 6, 24, " 0  1  0  0  0  0");
     expectTones(h, {{747, 1}, {757, 1}, {767, 1}, {787, 1}});
 }
 
@@ -105,7 +105,7 @@ TEST(BatterEntry, ExtraBaseHitsAddingUpAboveHitsClearTheNumberJustStored) {
     EXPECT_EQ(line[B2], 1);
     EXPECT_EQ(line[B3], 1);
     EXPECT_EQ(line[HR], 0);
-    EXPECT_EQ(h.text(24, 1, 32), "2B, 3B, HR LARGER THAN HITS     ");
+    EXPECT_TEXT(h, 24, 1, "2B, 3B, HR LARGER THAN HITS     ");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 40)) << "the cursor stays on HR";
     EXPECT_EQ(h.game.BatterTotals[HR], 0);
     expectTones(h, {{733, 1}, {200, 1}, {733, 1}});
@@ -120,9 +120,9 @@ TEST(BatterEntry, OnlyOneGameWinningRbi) {
     EXPECT_EQ(h.game.BatterGame[1][GWB], 0);
     EXPECT_EQ(h.game.BatterGame[2][GWB], 1);
     EXPECT_EQ(h.game.BatterTotals[GWB], 1);
-    EXPECT_EQ(h.text(3, 68, 2), " 1");
-    EXPECT_EQ(h.text(6, 68, 2), " 0");
-    EXPECT_EQ(h.text(24, 1, 32), "ONLY 1 GAME WINNING RBI PER GAME");
+    EXPECT_TEXT(h, 3, 68, " 1");
+    EXPECT_TEXT(h, 6, 68, " 0");
+    EXPECT_TEXT(h, 24, 1, "ONLY 1 GAME WINNING RBI PER GAME");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 69)) << "the cursor returns to GWB";
     expectTones(h, {{720, 1}, {200, 1}, {720, 1}});
 }
@@ -135,7 +135,7 @@ TEST(BatterEntry, TenInTheGameWinningRbiColumnIsSetBackToZero) {
     ASSERT_EQ(runKeys(h, "TLX05", toColumn(GWB) + "10{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.game.BatterGame[1][GWB], 0);
     EXPECT_EQ(h.game.BatterTotals[GWB], 0);
-    EXPECT_EQ(h.text(24, 1, 32), "ONLY 1 GAME WINNING RBI PER GAME");
+    EXPECT_TEXT(h, 24, 1, "ONLY 1 GAME WINNING RBI PER GAME");
 }
 
 TEST(BatterEntry, RefusedDigitsInTheGameAndGameWinningColumns) {
@@ -173,7 +173,7 @@ TEST(BatterEntry, TheGameTotalIsOneAndNeverShown) {
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", "0{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.game.BatterTotals[G], 1);
-    EXPECT_EQ(h.text(3, 21, 3), "   ");
+    EXPECT_TEXT(h, 3, 21, "   ");
 }
 
 TEST(BatterEntry, ColumnTotalsStopAt99) {
@@ -184,7 +184,7 @@ TEST(BatterEntry, ColumnTotalsStopAt99) {
     }
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}5{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.game.BatterTotals[AB], 99);
-    EXPECT_EQ(h.text(3, 24, 2), "99");
+    EXPECT_TEXT(h, 3, 24, "99");
 }
 
 TEST(BatterEntry, EscMarksTheBattersUpdatedAndLeavingNamesTheGameWinner) {
@@ -238,7 +238,7 @@ TEST(BatterEntry, TheTotalsBarShowsTheTotalsAsStored) {
     h.game.BatterGame[1][R] = 2;
     h.game.BatterTotals[R] = 7;
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(3, 27, 2), " 7");
+    EXPECT_TEXT(h, 3, 27, " 7");
 }
 
 TEST(BatterEntry, AMissingOrDamagedTeamFileShowsTheErrorAndReturnsToTheUpdateHub) {
@@ -267,7 +267,7 @@ TEST(BatterEntry, AMissingOrDamagedTeamFileShowsTheErrorAndReturnsToTheUpdateHub
         ASSERT_EQ(runKeys(h, "TLX05", "x{Enter}").end, End::KeysExhausted) << c.what;
         EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => " + std::to_string(c.expectedError) + " ")
             << c.what;
-        EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU") << c.what;
+        EXPECT_TEXT(h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU") << c.what;
         EXPECT_EQ(h.cell(22, 22).ch, 201) << c.what;
         Harness::Run run = runKeys(h, "TLX05", "{Esc}");
         // A second run meets the same file; the Esc returns to the hub with the game kept.
@@ -289,10 +289,10 @@ TEST(BatterEntry, ATeamFileChangedBetweenVisitsIsReadAfresh) {
     useTeam(h, changed);
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
     EXPECT_EQ(h.game.RosterCount, 2);
-    EXPECT_EQ(h.text(6, 1, 8), "A.BAKER ");
-    EXPECT_EQ(h.text(7, 1, 7), "B.COLE ");
+    EXPECT_TEXT(h, 6, 1, "A.BAKER ");
+    EXPECT_TEXT(h, 7, 1, "B.COLE ");
     EXPECT_EQ(h.text(8, 1, 20), std::string(20, ' '));
-    EXPECT_EQ(h.text(6, 24, 2), " 2");
+    EXPECT_TEXT(h, 6, 24, " 2");
 }
 
 // The team file is read and closed before the grid opens: damaging it while the grid is open

@@ -46,7 +46,7 @@ TEST(Dispatcher, AProgramsHandlersDoNotOutliveIt) {
     EXPECT_EQ(h.tones.tones.size(), tones);
 
     ASSERT_EQ(h.run("TLX01").end, test::Harness::Run::End::KeysExhausted);
-    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+    EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
 }
 
 // A tone sink that fails to stop: the tidy at the hand-over must not throw, or the exception

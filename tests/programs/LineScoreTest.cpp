@@ -89,12 +89,12 @@ TEST(LineScore, GridGeometryOfTheThreeLayouts) {
             EXPECT_EQ(h.text(HeaderRow, sep - 3, static_cast<int>(header(i + 1).size())),
                       header(i + 1));
         }
-        EXPECT_EQ(h.text(HeaderRow, c.totalsFrom, 2), " T");
+        EXPECT_TEXT(h, HeaderRow, c.totalsFrom, " T");
         for (int row = RunsRow; row <= OppRunsRow; ++row) {
-            EXPECT_EQ(h.text(row, c.totalsFrom, 3), "  0") << row;
+            EXPECT_TEXT(h, row, c.totalsFrom, "  0") << row;
         }
-        EXPECT_EQ(h.text(18, 3, 4), "Runs");
-        EXPECT_EQ(h.text(22, 3, 9), "Opp. Runs");
+        EXPECT_TEXT(h, 18, 3, "Runs");
+        EXPECT_TEXT(h, 22, 3, "Opp. Runs");
         EXPECT_EQ(h.game.GameInnings, c.innings);
     }
 }
@@ -154,8 +154,8 @@ TEST(LineScore, NineInningGridScreen) {
     openGrid(h, 9, "1{Enter}0{Enter}12{Enter}{Down}3{Enter}");
     runInGrid(h);
     h.expectScreen("line_score_9_innings");
-    EXPECT_EQ(h.text(18, 59, 3), " 13");
-    EXPECT_EQ(h.text(19, 59, 3), "  3");
+    EXPECT_TEXT(h, 18, 59, " 13");
+    EXPECT_TEXT(h, 19, 59, "  3");
 }
 
 // A 13-inning game: narrow cells, separators at 16 to 64, the frame's right side at 68.
@@ -182,7 +182,7 @@ TEST(LineScore, TwentyInningGameScrollsAndWraps) {
         EXPECT_EQ(h.game.LineScore[1][inning], inning);
     }
     EXPECT_EQ(h.game.LineTotals[1], 210);
-    EXPECT_EQ(h.text(RunsRow, 73, 3), "210");
+    EXPECT_TEXT(h, RunsRow, 73, "210");
     // Innings 6 to 20 in view; the cursor on grid column 1 of the Hits row, inning 6.
     EXPECT_EQ(h.text(HeaderRow, 13, 3), header(6));
     EXPECT_EQ(h.text(HeaderRow, 69, 4), header(20));
@@ -246,7 +246,7 @@ TEST(LineScore, ScrollingOneInningAtATimeBothWays) {
             cell.insert(0, 2 - cell.size(), ' ');
             EXPECT_EQ(h.text(20, sep - 2, 2), cell) << "Errors row, inning " << inning;
         }
-        EXPECT_EQ(h.text(20, 73, 3), "210");
+        EXPECT_TEXT(h, 20, 73, "210");
         EXPECT_EQ(h.console.cursorRow(), RunsRow + c.row - 1);
         EXPECT_EQ(h.console.cursorColumn(), 12 + 4 * c.gridColumn - 1);
     }
@@ -320,9 +320,9 @@ TEST(LineScore, EnterAloneStoresZeroInThatCellOnly) {
     EXPECT_EQ(h.game.LineTotals[1], 20 * 7);
     // Storing moved the cursor on: innings 4 to 18 in view, inning 17 in grid column 14.
     EXPECT_EQ(h.text(HeaderRow, 65, 4), header(17));
-    EXPECT_EQ(h.text(19, 66, 2), " 0");
-    EXPECT_EQ(h.text(19, 70, 2), " 7");
-    EXPECT_EQ(h.text(19, 73, 3), "133");
+    EXPECT_TEXT(h, 19, 66, " 0");
+    EXPECT_TEXT(h, 19, 70, " 7");
+    EXPECT_TEXT(h, 19, 73, "133");
 }
 
 // Totals count every inning of the game, capped at 999; innings past the game's are left out.
@@ -344,8 +344,8 @@ TEST(LineScore, TotalsOverAllInningsCappedAt999) {
     EXPECT_EQ(h.game.LineTotals[3], 5);
     EXPECT_EQ(h.game.LineTotals[4], 6);
     EXPECT_EQ(h.game.LineTotals[5], 0);
-    EXPECT_EQ(h.text(RunsRow, 73, 3), "999");
-    EXPECT_EQ(h.text(20, 73, 3), "  5");
+    EXPECT_TEXT(h, RunsRow, 73, "999");
+    EXPECT_TEXT(h, 20, 73, "  5");
 
     openGrid(shorter, 15, "{Enter}");
     runInGrid(shorter);
@@ -353,7 +353,7 @@ TEST(LineScore, TotalsOverAllInningsCappedAt999) {
     EXPECT_EQ(shorter.game.LineTotals[1], 999); // 14 x 99
     EXPECT_EQ(shorter.game.LineTotals[2], 15 * 25);
     EXPECT_EQ(shorter.game.LineTotals[4], 0);
-    EXPECT_EQ(shorter.text(19, 73, 3), "375");
+    EXPECT_TEXT(shorter, 19, 73, "375");
 }
 
 // Up and Down: the edges sound their series and keep the typing; elsewhere the typing is
@@ -417,10 +417,10 @@ TEST(LineScore, EscReturnsToTheDayNightBox) {
     openGrid(h, 9, "6{Enter}{Esc}");
     runInGrid(h);
     EXPECT_EQ(h.game.LineScore[1][1], 6);
-    EXPECT_EQ(h.text(24, 3, 11), " <SPC BAR> ");
-    EXPECT_EQ(h.text(4, 5, 14), "DAY           ");
+    EXPECT_TEXT(h, 24, 3, " <SPC BAR> ");
+    EXPECT_TEXT(h, 4, 5, "DAY           ");
     EXPECT_EQ(h.cell(4, 5).bg, 15);
-    EXPECT_EQ(h.text(RunsRow, 14, 2), " 6");
+    EXPECT_TEXT(h, RunsRow, 14, " 6");
     EXPECT_FALSE(h.console.cursorVisible());
 }
 

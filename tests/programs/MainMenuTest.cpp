@@ -28,7 +28,7 @@ void addKeys(test::Harness& h, const std::vector<Key>& ks) {
 TEST(MainMenu, MenuScreen) {
     test::Harness h;
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+    EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
     EXPECT_EQ(h.cell(1, 58).fg, 0);
     EXPECT_EQ(h.cell(1, 58).bg, 7);
     EXPECT_EQ(h.cell(1, 53).ch, 201);
@@ -104,7 +104,7 @@ TEST(MainMenu, InvalidKeyMessageAndItsClearingAtTheNextKey) {
         addKeys(h, c.keys);
         ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
         if (c.shown) {
-            EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+            EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
             EXPECT_EQ(h.cell(25, 30).fg, 15);
             EXPECT_EQ(h.cell(25, 30).bg, 1);
             EXPECT_EQ(h.cell(25, 48).bg, 1);
@@ -116,7 +116,7 @@ TEST(MainMenu, InvalidKeyMessageAndItsClearingAtTheNextKey) {
                 EXPECT_EQ(h.cell(25, col).fg, 15) << col;
             }
         }
-        EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+        EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
         EXPECT_TRUE(h.tonesInTicks().empty());
     }
 }
@@ -138,7 +138,7 @@ TEST(MainMenu, KeysThreeToSevenAreSilent) {
     EXPECT_EQ(h.text(25, 30, 19), std::string(19, ' '));
     EXPECT_EQ(h.cell(25, 30).bg, 0);
     EXPECT_TRUE(h.tonesInTicks().empty());
-    EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+    EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
 }
 
 TEST(MainMenu, ReturnToSystemClearsTheScreenAndEndsTheSystem) {
@@ -236,7 +236,7 @@ TEST(OpponentEntry, Screen) {
     test::Harness h;
     startOpponentEntry(h);
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(11, 25, 31), "PLEASE ENTER THE OPPONENTS NAME");
+    EXPECT_TEXT(h, 11, 25, "PLEASE ENTER THE OPPONENTS NAME");
     EXPECT_EQ(h.cell(11, 25).fg, 14);
     EXPECT_EQ(h.cell(11, 25).bg, 0);
     EXPECT_EQ(h.cell(1, 1).ch, 201);
@@ -261,7 +261,7 @@ TEST(OpponentEntry, TypedCharactersKeepTheirCase) {
     h.keys.type("Mets 2x");
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
     EXPECT_EQ(h.game.OpponentName, "Mets 2x");
-    EXPECT_EQ(h.text(13, 33, 8), "Mets 2x ");
+    EXPECT_TEXT(h, 13, 33, "Mets 2x ");
     EXPECT_EQ(h.cell(13, 33).fg, 0);
     EXPECT_EQ(h.cell(13, 33).bg, 14);
     EXPECT_EQ(h.console.cursorColumn(), 40);
@@ -274,7 +274,7 @@ TEST(OpponentEntry, AFullEntryRefusesMoreWithThreeTones) {
     h.keys.type("ABCDEFGHIJKLMNOP");
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
     EXPECT_EQ(h.game.OpponentName, "ABCDEFGHIJKLMN");
-    EXPECT_EQ(h.text(13, 33, 15), "ABCDEFGHIJKLMN ");
+    EXPECT_TEXT(h, 13, 33, "ABCDEFGHIJKLMN ");
     EXPECT_EQ(h.console.cursorColumn(), 47);
     EXPECT_EQ(h.tonesInTicks(),
               (Tones{{111, 2}, {555, 1}, {888, 1}, {111, 2}, {555, 1}, {888, 1}}));
@@ -287,7 +287,7 @@ TEST(OpponentEntry, OtherKeysAreRefusedWithTwoTones) {
     h.keys.add({Key::character('-'), keys::Down, keys::Tab});
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
     EXPECT_EQ(h.game.OpponentName, "A");
-    EXPECT_EQ(h.text(13, 33, 2), "A ");
+    EXPECT_TEXT(h, 13, 33, "A ");
     EXPECT_EQ(h.tonesInTicks(),
               (Tones{{650, 1}, {700, 2}, {650, 1}, {700, 2}, {650, 1}, {700, 2}}));
 }

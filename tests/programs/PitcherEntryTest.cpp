@@ -38,8 +38,8 @@ TEST(PitcherEntry, ReadsTheRosterCountButNoNames) {
     ASSERT_EQ(runKeys(h, "TLX06", "").end, End::KeysExhausted);
     EXPECT_EQ(h.game.RosterCount, 2);
     EXPECT_EQ(h.game.RosterNames[1], "kept");
-    EXPECT_EQ(h.text(6, 1, 8), "J.SMITH ");
-    EXPECT_EQ(h.text(7, 1, 20), "ADAMS               ");
+    EXPECT_TEXT(h, 6, 1, "J.SMITH ");
+    EXPECT_TEXT(h, 7, 1, "ADAMS               ");
 }
 
 TEST(PitcherEntry, InningsAreAddedUpInOuts) {
@@ -112,12 +112,12 @@ TEST(PitcherEntry, TypedInningsStandOnTheOutsDigit) {
     useTeamOf(h, 2);
     h.game.PitcherInnings[1] = 0;
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(IP) + "6.").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(6, 44, 4), " 06.");
+    EXPECT_TEXT(h, 6, 44, " 06.");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 47));
     Harness b;
     useTeamOf(b, 2);
     ASSERT_EQ(runKeys(b, "TLX06", toColumn(IP) + "12.{Backspace}").end, End::KeysExhausted);
-    EXPECT_EQ(b.text(6, 44, 4), "  12") << "the whole four-column cell is blanked first";
+    EXPECT_TEXT(b, 6, 44, "  12") << "the whole four-column cell is blanked first";
 }
 
 TEST(PitcherEntry, OnlyOnePitcherStartsCompletesShutsOutWinsLosesOrSaves) {
@@ -131,8 +131,8 @@ TEST(PitcherEntry, OnlyOnePitcherStartsCompletesShutsOutWinsLosesOrSaves) {
         EXPECT_EQ(h.game.PitcherGame[1][c], 0);
         EXPECT_EQ(h.game.PitcherTotals[c], 1);
         const int cursor = h.console.cursorColumn();
-        EXPECT_EQ(h.text(6, cursor, 1), "0");
-        EXPECT_EQ(h.text(3, cursor, 1), "1");
+        EXPECT_TEXT(h, 6, cursor, "0");
+        EXPECT_TEXT(h, 3, cursor, "1");
         EXPECT_EQ(h.console.cursorRow(), 6);
         expectTones(h, {{666, 1}, {444, 1}, {222, 1}});
     }
@@ -181,7 +181,7 @@ TEST(PitcherEntry, AWinLossOrSaveGivesWayAsItShould) {
         EXPECT_EQ(line[c.cleared], 0);
         EXPECT_EQ(line[c.first == c.cleared ? c.second : c.first], 1);
         EXPECT_EQ(h.game.PitcherTotals[c.cleared], 0);
-        EXPECT_EQ(h.text(3, c.cursor, 1), "0");
+        EXPECT_TEXT(h, 3, c.cursor, "0");
         EXPECT_EQ(h.text(24, 1, static_cast<int>(std::string(c.message).size())), c.message);
         EXPECT_EQ(h.cell(24, 1).fg, 2);
         EXPECT_EQ(cursorAt(h), std::make_pair(6, c.cursor));
@@ -196,11 +196,11 @@ TEST(PitcherEntry, EarnedRunsAboveRunsAreCleared) {
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(R) + "2{Enter}3{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.game.PitcherGame[1][R], 2);
     EXPECT_EQ(h.game.PitcherGame[1][ER], 0);
-    EXPECT_EQ(h.text(24, 1, 32), "EARNED RUNS LARGER THAN RUNS    ");
+    EXPECT_TEXT(h, 24, 1, "EARNED RUNS LARGER THAN RUNS    ");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 59)) << "the cursor stands on ER";
     EXPECT_EQ(h.game.PitcherTotals[ER], 0);
     EXPECT_EQ(h.game.PitcherTotals[R], 2);
-    EXPECT_EQ(h.text(3, 54, 6), " 2   0");
+    EXPECT_TEXT(h, 3, 54, " 2   0");
     expectTones(h, {{733, 1}, {100, 1}, {733, 1}});
 
     // Lowering the runs below the earned runs clears them the same way.
@@ -219,7 +219,7 @@ TEST(PitcherEntry, AStoreWithoutAMessageClearsTheMessageLine) {
     Harness h;
     useTeamOf(h, 2);
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(R) + "2{Enter}3{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 1, 32), "EARNED RUNS LARGER THAN RUNS    ");
+    EXPECT_TEXT(h, 24, 1, "EARNED RUNS LARGER THAN RUNS    ");
     Harness s;
     useTeamOf(s, 2);
     ASSERT_EQ(runKeys(s, "TLX06", toColumn(R) + "2{Enter}3{Enter}1{Enter}").end,
@@ -268,10 +268,10 @@ TEST(PitcherEntry, TotalsStopAt99AndTheTeamInningsAreShownAsStored) {
     }
     h.game.TeamInningsPitched = 4.1f;
     ASSERT_EQ(runKeys(h, "TLX06", "").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(3, 44, 4), " 4.1");
+    EXPECT_TEXT(h, 3, 44, " 4.1");
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(SO) + "5{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.game.PitcherTotals[SO], 99);
-    EXPECT_EQ(h.text(3, 70, 2), "99");
+    EXPECT_TEXT(h, 3, 70, "99");
 }
 
 TEST(PitcherEntry, InningsArithmetic) {

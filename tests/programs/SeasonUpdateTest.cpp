@@ -66,8 +66,8 @@ TEST(SeasonUpdate, AsksBeforeAddingTheGame) {
     EXPECT_EQ(s.h.cell(5, 40).bg, 2);
     EXPECT_EQ(s.h.cell(10, 27).ch, 201);
     EXPECT_EQ(s.h.cell(15, 54).ch, 188);
-    EXPECT_EQ(s.h.text(12, 28, 20), "UPDATE THE DATA BASE");
-    EXPECT_EQ(s.h.text(13, 28, 23), "WITH THE NEW DATA (Y/N)");
+    EXPECT_TEXT(s.h, 12, 28, "UPDATE THE DATA BASE");
+    EXPECT_TEXT(s.h, 13, 28, "WITH THE NEW DATA (Y/N)");
     EXPECT_EQ(s.h.cell(13, 28).fg, 15);
     EXPECT_EQ(s.h.cell(13, 28).bg, 0);
     EXPECT_EQ(s.h.console.cursorRow(), 13);
@@ -117,7 +117,7 @@ TEST(SeasonUpdate, YesAddsTheGameKeepsTheOldFileAndHandsBack) {
         EXPECT_EQ(s.h.game, expectedGame); // nothing else of the game state changes
 
         // The "UPDATING " screen stays until the hand-over.
-        EXPECT_EQ(s.h.text(12, 30, 15), "UPDATING TIGERS");
+        EXPECT_TEXT(s.h, 12, 30, "UPDATING TIGERS");
         EXPECT_EQ(s.h.cell(12, 30).fg, 15);
         EXPECT_EQ(s.h.cell(12, 30).bg, 2);
         EXPECT_EQ(s.h.cell(25, 80).ch, 188);
@@ -166,14 +166,14 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
         EXPECT_TRUE(s.h.keys.exhausted()) << "left before Esc";
         EXPECT_EQ(s.teamFile(), s.before);
         EXPECT_EQ(s.h.game.SeasonUpdated, False);
-        EXPECT_EQ(s.h.text(22, 31, 17), "ERROR CODE => 61 ");
-        EXPECT_EQ(s.h.text(23, 27, 26), "THE DATA BASE IS UNCHANGED");
-        EXPECT_EQ(s.h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+        EXPECT_TEXT(s.h, 22, 31, "ERROR CODE => 61 ");
+        EXPECT_TEXT(s.h, 23, 27, "THE DATA BASE IS UNCHANGED");
+        EXPECT_TEXT(s.h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
         EXPECT_EQ(s.h.cell(22, 31).fg, 15);
         EXPECT_EQ(s.h.cell(22, 31).bg, 1);
         EXPECT_EQ(s.h.cell(21, 22).ch, 201);
         EXPECT_EQ(s.h.cell(25, 58).ch, 188);
-        EXPECT_EQ(s.h.text(12, 30, 15), "UPDATING TIGERS");
+        EXPECT_TEXT(s.h, 12, 30, "UPDATING TIGERS");
 
         // Back at the update hub the update is still on offer, and tried again it adds the
         // game once.

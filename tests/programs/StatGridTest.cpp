@@ -44,10 +44,10 @@ TEST(StatGrid, SixteenPlayersMakeOnePageWithoutPageDown) {
     useTeamOf(h, 16);
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}").end, End::KeysExhausted);
     EXPECT_EQ(h.text(25, 60, 18), std::string(18, ' '));
-    EXPECT_EQ(h.text(21, 1, 19), "A.PLAYER16         ");
+    EXPECT_TEXT(h, 21, 1, "A.PLAYER16         ");
     EXPECT_EQ(h.text(22, 1, 80), std::string(80, '_'));
     // PgDn on the only page: the end of the file, the cursor stays on its cell.
-    EXPECT_EQ(h.text(24, 1, 20), "END OF THE TEAM FILE");
+    EXPECT_TEXT(h, 24, 1, "END OF THE TEAM FILE");
     EXPECT_EQ(h.cell(24, 1).fg, 2);
     EXPECT_EQ(cursorAt(h), std::make_pair(FirstRow, GCursor));
     expectTones(h, FallingRowEdgeSeries);
@@ -57,13 +57,13 @@ TEST(StatGrid, SeventeenPlayersMakeASecondPageOfOneRow) {
     Harness h;
     useTeamOf(h, 17);
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(25, 60, 18), "PAGE DOWN FOR MORE");
+    EXPECT_TEXT(h, 25, 60, "PAGE DOWN FOR MORE");
     EXPECT_EQ(h.cell(25, 60).fg, 4);
 
     Harness h2;
     useTeamOf(h2, 17);
     ASSERT_EQ(runKeys(h2, "TLX05", "{PgDn}").end, End::KeysExhausted);
-    EXPECT_EQ(h2.text(6, 1, 19), "A.PLAYER17         ");
+    EXPECT_TEXT(h2, 6, 1, "A.PLAYER17         ");
     EXPECT_EQ(h2.text(7, 1, 20), std::string(20, ' '));
     EXPECT_EQ(h2.text(25, 60, 18), std::string(18, ' '));
     EXPECT_EQ(h2.cell(6, 1).bg, 15) << "row 1 of the new page is selected";
@@ -75,7 +75,7 @@ TEST(StatGrid, ALastPageOfOneRowKeepsTheCursorOnIt) {
     Harness h;
     useTeamOf(h, 17);
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}{Tab}{Down}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 1, 32), "REACHED THE BOTTOM OF THE SCREEN");
+    EXPECT_TEXT(h, 24, 1, "REACHED THE BOTTOM OF THE SCREEN");
     EXPECT_EQ(cursorAt(h), std::make_pair(FirstRow, GCursor));
     expectTones(h, FallingRowEdgeSeries);
 
@@ -100,20 +100,20 @@ TEST(StatGrid, EightyPlayersPageThroughFivePagesAndStayInsideTheRoster) {
     }
     script += "{Tab}7{Enter}{PgDn}";
     ASSERT_EQ(runKeys(h, "TLX05", script).end, End::KeysExhausted);
-    EXPECT_EQ(h.text(6, 1, 19), "A.PLAYER65         ");
-    EXPECT_EQ(h.text(21, 1, 19), "A.PLAYER80         ");
+    EXPECT_TEXT(h, 6, 1, "A.PLAYER65         ");
+    EXPECT_TEXT(h, 21, 1, "A.PLAYER80         ");
     EXPECT_EQ(h.text(25, 60, 18), std::string(18, ' '));
     EXPECT_EQ(h.game.BatterGame[80][2], 7);
     EXPECT_EQ(h.game.RosterCount, 80);
-    EXPECT_EQ(h.text(24, 1, 20), "END OF THE TEAM FILE");
+    EXPECT_TEXT(h, 24, 1, "END OF THE TEAM FILE");
     EXPECT_EQ(h.console.cursorRow(), 21);
 
     // And back up to the first page: the top of the file there.
     Harness up;
     useTeamOf(up, 80);
     ASSERT_EQ(runKeys(up, "TLX05", "{PgDn}{PgDn}{PgUp}{PgUp}{PgUp}").end, End::KeysExhausted);
-    EXPECT_EQ(up.text(6, 1, 19), "A.PLAYER01         ");
-    EXPECT_EQ(up.text(24, 1, 32), "TOP OF THE TEAM FILE            ");
+    EXPECT_TEXT(up, 6, 1, "A.PLAYER01         ");
+    EXPECT_TEXT(up, 24, 1, "TOP OF THE TEAM FILE            ");
     expectTones(up, RisingSeries);
 }
 
@@ -121,7 +121,7 @@ TEST(StatGrid, UpOnTheFirstRowAndDownOnTheLastGoBackToColumnOne) {
     Harness h;
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}{Tab}{Up}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 1, 32), "REACHED THE TOP OF THE SCREEN   ");
+    EXPECT_TEXT(h, 24, 1, "REACHED THE TOP OF THE SCREEN   ");
     EXPECT_EQ(h.cell(24, 1).fg, 2);
     EXPECT_EQ(h.cell(24, 1).bg, 0);
     EXPECT_EQ(cursorAt(h), std::make_pair(FirstRow, GCursor));
@@ -130,7 +130,7 @@ TEST(StatGrid, UpOnTheFirstRowAndDownOnTheLastGoBackToColumnOne) {
     Harness d;
     useTeamOf(d, 3);
     ASSERT_EQ(runKeys(d, "TLX05", "{Down}{Down}{Tab}{Down}").end, End::KeysExhausted);
-    EXPECT_EQ(d.text(24, 1, 32), "REACHED THE BOTTOM OF THE SCREEN");
+    EXPECT_TEXT(d, 24, 1, "REACHED THE BOTTOM OF THE SCREEN");
     EXPECT_EQ(cursorAt(d), std::make_pair(8, GCursor));
     expectTones(d, FallingRowEdgeSeries);
 }
@@ -187,8 +187,8 @@ TEST(StatGrid, EnterWithoutTypingStoresZero) {
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.game.BatterGame[1][2], 0);
     EXPECT_EQ(h.game.BatterTotals[2], 0);
-    EXPECT_EQ(h.text(6, 24, 2), " 0");
-    EXPECT_EQ(h.text(3, 24, 2), " 0");
+    EXPECT_TEXT(h, 6, 24, " 0");
+    EXPECT_TEXT(h, 3, 24, " 0");
     EXPECT_EQ(cursorAt(h), std::make_pair(FirstRow, 28));
 }
 
@@ -231,7 +231,7 @@ TEST(StatGrid, TypingWritesOverTheCellUntilTheRowIsRedrawn) {
     useTeamOf(h, 2);
     h.game.BatterGame[1][2] = 12;
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}3").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(6, 24, 2), "13");
+    EXPECT_TEXT(h, 6, 24, "13");
 }
 
 TEST(StatGrid, BackspaceOnAnEmptyBufferSoundsTheProfilesTones) {
@@ -259,7 +259,7 @@ TEST(StatGrid, BackspaceBlanksTwoColumnsEndingOnTheCursor) {
         Harness h;
         useTeamOf(h, 2);
         ASSERT_EQ(runKeys(h, c.program, c.keys).end, End::KeysExhausted);
-        EXPECT_EQ(h.text(FirstRow, c.cursor - 1, 2), " 0") << c.program;
+        EXPECT_TEXT(h, FirstRow, c.cursor - 1, " 0") << c.program;
         EXPECT_EQ(h.cell(FirstRow, c.cursor - 1).fg, 1) << c.program;
         EXPECT_EQ(h.cell(FirstRow, c.cursor - 1).bg, 15) << c.program;
     }
@@ -289,7 +289,7 @@ TEST(StatGrid, AnUnconfirmedNumberIsDroppedByAnyMove) {
         useTeamOf(h, 2);
         h.game.BatterGame[1][2] = 4;
         ASSERT_EQ(runKeys(h, "TLX05", std::string("{Tab}7") + move).end, End::KeysExhausted);
-        EXPECT_EQ(h.text(6, 24, 2), " 4") << move;
+        EXPECT_TEXT(h, 6, 24, " 4") << move;
         EXPECT_EQ(h.game.BatterGame[1][2], 4) << move;
     }
 }
@@ -311,7 +311,7 @@ TEST(StatGrid, TheMessageLineIsClearedOnEveryRowAndPageChange) {
     Harness h;
     useTeamOf(h, 20);
     ASSERT_EQ(runKeys(h, "TLX05", "{Up}{Right}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 1, 32), "REACHED THE TOP OF THE SCREEN   ");
+    EXPECT_TEXT(h, 24, 1, "REACHED THE TOP OF THE SCREEN   ");
 }
 
 TEST(StatGrid, KeysWithoutMeaningSoundTheProfilesTones) {
@@ -335,7 +335,7 @@ TEST(StatGrid, KeysWithoutMeaningSoundTheProfilesTones) {
         ASSERT_EQ(runKeys(h, c.program, c.keys).end, End::KeysExhausted) << c.keys;
         SCOPED_TRACE(std::string(c.program) + " " + c.keys);
         expectTones(h, c.tones);
-        EXPECT_EQ(h.text(6, 22, 1), "0");
+        EXPECT_TEXT(h, 6, 22, "0");
     }
 }
 
@@ -344,7 +344,7 @@ TEST(StatGrid, EscShowsTheSavePromptAndTabReturnsToRowOne) {
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", "{Down}{Tab}{Esc}").end, End::KeysExhausted);
     EXPECT_EQ(h.game.BattersUpdated, True);
-    EXPECT_EQ(h.text(24, 12, 55), " <ENTER> TO SAVE DATA, <TAB> TO RETURN TO BATTER ENTRY ");
+    EXPECT_TEXT(h, 24, 12, " <ENTER> TO SAVE DATA, <TAB> TO RETURN TO BATTER ENTRY ");
     EXPECT_EQ(h.cell(24, 12).fg, 15);
     EXPECT_EQ(h.cell(24, 12).bg, 0);
     EXPECT_FALSE(h.console.cursorVisible());
@@ -387,7 +387,7 @@ TEST(StatGrid, KeysOnTheSavePromptOnlySound) {
             ASSERT_EQ(runKeys(h, program, std::string("{Esc}") + c.keys).end, End::KeysExhausted);
             SCOPED_TRACE(std::string(program) + " " + c.keys);
             expectTones(h, std::string(program) == "TLX05" ? c.batter : c.pitcher);
-            EXPECT_EQ(h.text(24, 13, 7), "<ENTER>") << "the prompt stays";
+            EXPECT_TEXT(h, 24, 13, "<ENTER>") << "the prompt stays";
         }
     }
 }
@@ -408,8 +408,8 @@ TEST(StatGrid, AStoredNumberSurvivesLeavingAndComingBack) {
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}{Down}{Tab}{Tab}3{Enter}{Esc}{Enter}").end, End::HandOver);
     EXPECT_EQ(h.game.BatterGame[18][3], 3);
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(7, 27, 2), " 3");
-    EXPECT_EQ(h.text(3, 27, 2), " 3");
+    EXPECT_TEXT(h, 7, 27, " 3");
+    EXPECT_TEXT(h, 3, 27, " 3");
 }
 
 TEST(StatGrid, AnEmptyRosterShowsThePageAndTakesOnlyTheSavePrompt) {
@@ -418,7 +418,7 @@ TEST(StatGrid, AnEmptyRosterShowsThePageAndTakesOnlyTheSavePrompt) {
     ASSERT_EQ(runKeys(h, "TLX05", "5{Enter}{Down}{Right}{Backspace}{PgDn}").end,
               End::KeysExhausted);
     EXPECT_EQ(h.game.RosterCount, 0);
-    EXPECT_EQ(h.text(1, 29, 17), "BATTER ENTRY PAGE");
+    EXPECT_TEXT(h, 1, 29, "BATTER ENTRY PAGE");
     EXPECT_EQ(h.text(6, 1, 80), std::string(80, ' '));
     EXPECT_EQ(h.game.BatterGame[1][1], 0);
     EXPECT_EQ(runKeys(h, "TLX05", "{Esc}{Enter}").handedTo, "TLX03");

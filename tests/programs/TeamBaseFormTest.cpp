@@ -48,15 +48,15 @@ TEST(TeamBaseForm, EmptyFormOfANewPlayer) {
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
     h.expectScreen("team_base_form_empty");
 
-    EXPECT_EQ(h.text(1, 29, 20), "TEAM: OWLS          ");
-    EXPECT_EQ(h.text(6, 10, 1), "R");
-    EXPECT_EQ(h.text(6, 21, 1), "R");
-    EXPECT_EQ(h.text(22, 11, 4), "   0");
-    EXPECT_EQ(h.text(22, 68, 4), "   0");
+    EXPECT_TEXT(h, 1, 29, "TEAM: OWLS          ");
+    EXPECT_TEXT(h, 6, 10, "R");
+    EXPECT_TEXT(h, 6, 21, "R");
+    EXPECT_TEXT(h, 22, 11, "   0");
+    EXPECT_TEXT(h, 22, 68, "   0");
     EXPECT_TRUE(colours(h, 22, 14, 12, 1));
-    EXPECT_EQ(h.text(10, 3, 4), "   0");
-    EXPECT_EQ(h.text(8, 59, 18), "OBP    0  SLG    0");
-    EXPECT_EQ(h.text(6, 69, 8), "FA     0");
+    EXPECT_TEXT(h, 10, 3, "   0");
+    EXPECT_TEXT(h, 8, 59, "OBP    0  SLG    0");
+    EXPECT_TEXT(h, 6, 69, "FA     0");
     EXPECT_TRUE(colours(h, 4, 11, 15, 11)); // blank fields in ForeColour on BlankFieldColour
     // The form waits at field 3 with a full-block cursor at its last column.
     EXPECT_EQ(h.console.cursorRow(), 2);
@@ -71,15 +71,15 @@ TEST(TeamBaseForm, FilledFormOfAPlayerBeingModified) {
     ASSERT_EQ(h.runTeamBase("{Enter}2{Down}{Enter}").end, End::KeysExhausted);
     h.expectScreen("team_base_form_filled");
 
-    EXPECT_EQ(h.text(4, 11, 12), "John        ");
-    EXPECT_EQ(h.text(4, 30, 5), "Smith");
-    EXPECT_EQ(h.text(6, 10, 1), "L");
-    EXPECT_EQ(h.text(10, 3, 4), " 300");
-    EXPECT_EQ(h.text(8, 63, 4), " 374");
-    EXPECT_EQ(h.text(8, 73, 4), " 500");
-    EXPECT_EQ(h.text(6, 73, 4), " 992");
-    EXPECT_EQ(h.text(22, 11, 4), "3.10");
-    EXPECT_EQ(h.text(22, 42, 5), " 20.1");
+    EXPECT_TEXT(h, 4, 11, "John        ");
+    EXPECT_TEXT(h, 4, 30, "Smith");
+    EXPECT_TEXT(h, 6, 10, "L");
+    EXPECT_TEXT(h, 10, 3, " 300");
+    EXPECT_TEXT(h, 8, 63, " 374");
+    EXPECT_TEXT(h, 8, 73, " 500");
+    EXPECT_TEXT(h, 6, 73, " 992");
+    EXPECT_TEXT(h, 22, 11, "3.10");
+    EXPECT_TEXT(h, 22, 42, " 20.1");
     EXPECT_TRUE(colours(h, 22, 11, 12, 1));
     EXPECT_TRUE(colours(h, 4, 11, 15, 1));
 }
@@ -89,9 +89,9 @@ TEST(TeamBaseForm, FourDigitsCompleteAFieldAndGIsCopiedToTheSplitLines) {
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + "1234").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.text(10, 8, 4), "1234");
-    EXPECT_EQ(h.text(14, 8, 4), "1234");
-    EXPECT_EQ(h.text(18, 8, 4), "1234");
+    EXPECT_TEXT(h, 10, 8, "1234");
+    EXPECT_TEXT(h, 14, 8, "1234");
+    EXPECT_TEXT(h, 18, 8, "1234");
     EXPECT_TRUE(colours(h, 14, 8, 12, 1));
     // The form has moved on to AB.
     EXPECT_EQ(h.console.cursorRow(), 10);
@@ -115,7 +115,7 @@ TEST(TeamBaseForm, F9WhileTypingKeepsTheTypedText) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(NumberSeven + "Jo{F9}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(4, 11, 12), "Jo          ");
+    EXPECT_TEXT(h, 4, 11, "Jo          ");
     EXPECT_TRUE(colours(h, 4, 11, 0, 7));   // value colours of the monochrome scheme
     EXPECT_TRUE(colours(h, 2, 1, 0, 7));    // the form title too
     EXPECT_TRUE(colours(h, 4, 5, 15, 0));   // labels
@@ -150,13 +150,13 @@ TEST(TeamBaseForm, SpaceCyclesBatsAndThrows) {
 
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + ToHands + "{Enter}{Space}").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.text(6, 21, 1), "L");
+    EXPECT_TEXT(h, 6, 21, "L");
     EXPECT_EQ(h.console.cursorColumn(), 21);
     test::TeamBaseHarness twice;
     test::saveLeague(twice, {"TIGERS"});
     ASSERT_EQ(twice.runTeamBase(test::newTeamKeys("OWLS") + ToHands + "{Enter}{Space}{Space}x").end,
               End::KeysExhausted);
-    EXPECT_EQ(twice.text(6, 21, 1), "R");
+    EXPECT_TEXT(twice, 6, 21, "R");
     EXPECT_EQ(twice.beeps(), 1);
 }
 
@@ -164,16 +164,16 @@ TEST(TeamBaseForm, ALetterInANumberIsRefusedAndTheNextKeyClearsTheMessage) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + "x").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 5, 35), "This input requires a number value ");
+    EXPECT_TEXT(h, 24, 5, "This input requires a number value ");
     EXPECT_TRUE(colours(h, 24, 5, 12, 0));
-    EXPECT_EQ(h.text(10, 8, 4), "    ");
+    EXPECT_TEXT(h, 10, 8, "    ");
 
     test::TeamBaseHarness next;
     test::saveLeague(next, {"TIGERS"});
     ASSERT_EQ(next.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + ".5").end,
               End::KeysExhausted);
     EXPECT_EQ(next.text(24, 1, 80), std::string(80, ' '));
-    EXPECT_EQ(next.text(10, 8, 4), "   5"); // "." is for IP alone
+    EXPECT_TEXT(next, 10, 8, "   5"); // "." is for IP alone
 }
 
 TEST(TeamBaseForm, InningsNeedTheirOutsDigitAndERAINeedsAValue) {
@@ -182,16 +182,15 @@ TEST(TeamBaseForm, InningsNeedTheirOutsDigitAndERAINeedsAValue) {
     std::string toIp = ToPitching + "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}";
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + toIp + "6.3{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 5, 69),
-              "The inning pitched data needs to end in .1 for 1 out or .2 for 2 outs");
-    EXPECT_EQ(h.text(22, 42, 5), "  6.3");
+    EXPECT_TEXT(h, 24, 5, "The inning pitched data needs to end in .1 for 1 out or .2 for 2 outs");
+    EXPECT_TEXT(h, 22, 42, "  6.3");
     EXPECT_EQ(h.console.cursorColumn(), 46); // IP again
 
     test::TeamBaseHarness erai;
     test::saveLeague(erai, {"TIGERS"});
     ASSERT_EQ(erai.runTeamBase(test::newTeamKeys("OWLS") + toIp + "7{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(erai.text(24, 5, 51), "The is no entry for ERAI this is needed for the ERA");
+    EXPECT_TEXT(erai, 24, 5, "The is no entry for ERAI this is needed for the ERA");
     EXPECT_EQ(erai.console.cursorColumn(), 76); // ERAI next
 }
 
@@ -214,8 +213,8 @@ TEST(TeamBaseForm, InningsWithAnOutsDigitAbove2AreNeverSaved) {
     std::string before = file.store.contents("data/OWLS.TEM");
     ASSERT_EQ(file.runTeamBase(std::string(ModifyForm::Open) + test::SaveFromAnyField).end,
               End::KeysExhausted);
-    EXPECT_EQ(file.text(24, 5, 69),
-              "The inning pitched data needs to end in .1 for 1 out or .2 for 2 outs");
+    EXPECT_TEXT(file, 24, 5,
+                "The inning pitched data needs to end in .1 for 1 out or .2 for 2 outs");
     EXPECT_EQ(file.console.cursorRow(), 22);
     EXPECT_EQ(file.console.cursorColumn(), 46); // IP
     EXPECT_EQ(file.store.contents("data/OWLS.TEM"), before);
@@ -249,9 +248,9 @@ TEST(TeamBaseForm, PercentageAndEarnedRunAverageAreShownThroughTheirMasks) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(PitcherLee).end, End::KeysExhausted);
-    EXPECT_EQ(h.text(22, 68, 5), " 66.7");
-    EXPECT_EQ(h.text(22, 11, 5), " 4.05");
-    EXPECT_EQ(h.text(22, 74, 3), "  9");
+    EXPECT_TEXT(h, 22, 68, " 66.7");
+    EXPECT_TEXT(h, 22, 11, " 4.05");
+    EXPECT_TEXT(h, 22, 74, "  9");
     EXPECT_TRUE(colours(h, 22, 12, 12, 1));
 }
 
@@ -269,7 +268,7 @@ TEST(TeamBaseForm, EraMaskFollowsItsSize) {
                            "{Tab}{Tab}" + c.earnedRuns + "{Enter}{Tab}{Tab}9{Enter}{Esc}" +
                            ToPitching + PitchingToIp + c.innings + "{Enter}";
         ASSERT_EQ(h.runTeamBase(keys).end, End::KeysExhausted) << c.shown;
-        EXPECT_EQ(h.text(22, 11, 5), c.shown);
+        EXPECT_TEXT(h, 22, 11, c.shown);
     }
 }
 
@@ -279,8 +278,8 @@ TEST(TeamBaseForm, F9RedrawsWorkedOutFiguresInTheirShownForms) {
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(PitcherLee + "{F9}").end, End::KeysExhausted);
     EXPECT_EQ(h.cell(22, 12).bg, 0) << "the monochrome scheme";
-    EXPECT_EQ(h.text(22, 11, 10), " 4.05     "); // G, from column 17, keeps its blanks
-    EXPECT_EQ(h.text(22, 68, 5), " 66.7");
+    EXPECT_TEXT(h, 22, 11, " 4.05     "); // G, from column 17, keeps its blanks
+    EXPECT_TEXT(h, 22, 68, " 66.7");
 }
 
 TEST(TeamBaseForm, SavedPitchingTextsAreCutToTheirFields) {
@@ -353,12 +352,12 @@ TEST(TeamBaseForm, LeftErasesInANumberAndRightMovesInsideTypedText) {
     test::saveLeague(number, {"TIGERS"});
     ASSERT_EQ(number.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + "123{Left}{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(number.text(10, 8, 4), "  12");
+    EXPECT_TEXT(number, 10, 8, "  12");
 
     test::TeamBaseHarness text;
     test::saveLeague(text, {"TIGERS"});
     ASSERT_EQ(text.runTeamBase(NumberSeven + "ABC{Left}{Left}{Right}").end, End::KeysExhausted);
-    EXPECT_EQ(text.text(4, 11, 4), "ABC ");
+    EXPECT_TEXT(text, 4, 11, "ABC ");
     EXPECT_EQ(text.console.cursorColumn(), 13);
 }
 
@@ -376,22 +375,21 @@ TEST(TeamBaseForm, NumbersInUseAreRefusedOnEntryAndOnSaving) {
     ModifyForm h(team);
     // Add a player and give him number 7.
     ASSERT_EQ(h.runTeamBase("{Enter}17{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 5, 63), "This number has already been assigned as well as the following ");
-    EXPECT_EQ(h.text(24, 1, 12), "4   7   30  ");
+    EXPECT_TEXT(h, 23, 5, "This number has already been assigned as well as the following ");
+    EXPECT_TEXT(h, 24, 1, "4   7   30  ");
     EXPECT_TRUE(colours(h, 24, 1, 12, 0));
     EXPECT_EQ(h.console.cursorColumn(), 67); // number again
 
     ModifyForm nn(team);
     ASSERT_EQ(nn.runTeamBase("{Enter}199").end, End::KeysExhausted);
-    EXPECT_EQ(nn.text(24, 5, 30), "The player number cannot be 99");
+    EXPECT_TEXT(nn, 24, 5, "The player number cannot be 99");
 
     // Saving without a number lists the numbers in use.
     ModifyForm none(team);
     ASSERT_EQ(none.runTeamBase(std::string("{Enter}1") + test::SaveFromAnyField).end,
               End::KeysExhausted);
-    EXPECT_EQ(none.text(23, 5, 65),
-              "You need to enter a player number the following are already used ");
-    EXPECT_EQ(none.text(24, 1, 12), "4   7   30  ");
+    EXPECT_TEXT(none, 23, 5, "You need to enter a player number the following are already used ");
+    EXPECT_TEXT(none, 24, 1, "4   7   30  ");
     EXPECT_EQ(none.console.cursorRow(), 2); // the form goes on at "Player Menu"
     EXPECT_EQ(none.console.cursorColumn(), 50);
 
@@ -403,8 +401,7 @@ TEST(TeamBaseForm, NumbersInUseAreRefusedOnEntryAndOnSaving) {
     ASSERT_EQ(
         dup.runTeamBase(std::string("{Enter}2{Down}{Down}{Enter}") + test::SaveFromAnyField).end,
         End::KeysExhausted);
-    EXPECT_EQ(dup.text(23, 5, 63),
-              "This number has already been assigned as well as the following ");
+    EXPECT_TEXT(dup, 23, 5, "This number has already been assigned as well as the following ");
     EXPECT_EQ(dup.console.cursorRow(), 2);
     EXPECT_EQ(dup.console.cursorColumn(), 50);
     EXPECT_EQ(dup.store.contents("data/OWLS.TEM"), before);
@@ -468,7 +465,7 @@ TEST(TeamBaseForm, SaveChecksOnTheSplitLines) {
         ASSERT_EQ(h.runTeamBase("{Enter}2{Down}{Enter}" + std::string(test::SaveFromAnyField)).end,
                   End::KeysExhausted);
         std::string message = c.message;
-        EXPECT_EQ(h.text(24, c.column, static_cast<int>(message.size())), message);
+        EXPECT_TEXT(h, 24, c.column, message);
         EXPECT_EQ(h.console.cursorRow(), 22) << message;
         EXPECT_EQ(h.console.cursorColumn(), 4) << message;
         EXPECT_EQ(h.store.contents("data/OWLS.TEM"), before) << message;
@@ -482,7 +479,7 @@ TEST(TeamBaseForm, HitsAboveAtBatsAreRefusedWhereTheyAreTyped) {
     ASSERT_EQ(
         h.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + "3{Enter}2{Enter}{Tab}3{Enter}").end,
         End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 19, 42), " Players AT BATS are less than TOTAL HITS ");
+    EXPECT_TEXT(h, 24, 19, " Players AT BATS are less than TOTAL HITS ");
     EXPECT_EQ(h.console.cursorColumn(), 16);
 
     test::TeamBaseHarness extra;
@@ -492,7 +489,7 @@ TEST(TeamBaseForm, HitsAboveAtBatsAreRefusedWhereTheyAreTyped) {
                                "3{Enter}4{Enter}{Tab}1{Enter}1{Enter}1{Enter}")
                   .end,
               End::KeysExhausted);
-    EXPECT_EQ(extra.text(24, 5, 58), "The Doubles, Triples, and Home Runs are greater than Hits ");
+    EXPECT_TEXT(extra, 24, 5, "The Doubles, Triples, and Home Runs are greater than Hits ");
     EXPECT_EQ(extra.console.cursorColumn(), 26); // H next
 }
 
@@ -501,7 +498,7 @@ TEST(TeamBaseForm, APlayerCannotTakeTheEndOfRosterName) {
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(NumberSeven + "{Tab}zzzz{Enter}" + test::SaveFromAnyField).end,
               End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 5, 20), "This Last name marks");
+    EXPECT_TEXT(h, 24, 5, "This Last name marks");
     EXPECT_EQ(h.console.cursorColumn(), 30);
     EXPECT_EQ(h.team("A:\\OWLS    .TEM").rosterCount(), 0);
 }
@@ -514,7 +511,7 @@ TEST(TeamBaseForm, AFailedSaveLeavesThePlayerAsHeWas) {
         h.runTeamBase("{Enter}2{Down}{Enter}" + ToBatting + "99{Enter}" + test::SaveFromAnyField)
             .end,
         End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 61 ");
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 61 ");
     EXPECT_EQ(h.store.contents("data/OWLS.TEM"), before);
 
     ModifyForm ok(filledPlayer());
@@ -522,7 +519,7 @@ TEST(TeamBaseForm, AFailedSaveLeavesThePlayerAsHeWas) {
         ok.runTeamBase("{Enter}2{Down}{Enter}" + ToBatting + "99{Enter}" + test::SaveFromAnyField)
             .end,
         End::KeysExhausted);
-    EXPECT_EQ(ok.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(ok, 1, 56, " Modification Menu ");
     EXPECT_EQ(ok.team("OWLS    .TEM").readBlock(2).batting.Games, "  99");
 }
 

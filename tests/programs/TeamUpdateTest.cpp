@@ -67,11 +67,11 @@ TEST(TeamUpdate, StartScreen) {
     EXPECT_TRUE(isStoredColour(h.cell(6, 43))); // TIED
     EXPECT_TRUE(isStoredColour(h.cell(4, 62))); // HOME
     EXPECT_TRUE(isBoxColour(h.cell(4, 43)));
-    EXPECT_EQ(h.text(1, 33, 13), " TEAM UPDATE ");
+    EXPECT_TEXT(h, 1, 33, " TEAM UPDATE ");
     EXPECT_EQ(h.cell(1, 33).fg, 0);
     EXPECT_EQ(h.cell(1, 33).bg, 15);
-    EXPECT_EQ(h.text(10, 15, 20), "ABERNATHY-WILLIAMS  ");
-    EXPECT_EQ(h.text(11, 45, 31), "CHRIS MORGAN-SMITHSON OF YORK  ");
+    EXPECT_TEXT(h, 10, 15, "ABERNATHY-WILLIAMS  ");
+    EXPECT_TEXT(h, 11, 45, "CHRIS MORGAN-SMITHSON OF YORK  ");
     EXPECT_EQ(h.console.cursorRow(), 14);
     EXPECT_EQ(h.console.cursorColumn(), 71);
     EXPECT_TRUE(h.console.cursorVisible());
@@ -166,7 +166,7 @@ TEST(TeamUpdate, OptionBoxBarAndStoredColours) {
     h.game.DayNight = 2;
     runUntilKeysEnd(h, "{Tab}");
     // The bar on DAY, whatever the state holds; NIGHT plain again.
-    EXPECT_EQ(h.text(4, 5, 14), "DAY           ");
+    EXPECT_TEXT(h, 4, 5, "DAY           ");
     for (int col = 5; col <= 18; ++col) {
         EXPECT_EQ(h.cell(4, col).fg, 0) << col;
         EXPECT_EQ(h.cell(4, col).bg, 15) << col;
@@ -182,8 +182,8 @@ TEST(TeamUpdate, OptionBoxBarAndStoredColours) {
         EXPECT_TRUE(isStoredColour(left.cell(5, col))) << col;
     }
     EXPECT_TRUE(isBoxColour(left.cell(4, 5)));
-    EXPECT_EQ(left.text(24, 3, 11), " <SPC BAR> ");
-    EXPECT_EQ(left.text(4, 24, 15), "GRASS          ");
+    EXPECT_TEXT(left, 24, 3, " <SPC BAR> ");
+    EXPECT_TEXT(left, 4, 24, "GRASS          ");
     EXPECT_EQ(left.cell(4, 24).bg, 15);
 }
 
@@ -249,11 +249,11 @@ TEST(TeamUpdate, UmpiresThenScorersThenTheSavePrompt) {
     EXPECT_EQ(h.game.Umpires, umpires);
     EXPECT_EQ(h.game.Scorers[1], "VISITING SCORER");
     EXPECT_EQ(h.game.Scorers[2], "HOME SCORER");
-    EXPECT_EQ(h.text(24, 11, 24), " TYPE NUMBER OF INNINGS,");
-    EXPECT_EQ(h.text(14, 70, 4), "    ");
-    EXPECT_EQ(h.text(9, 15, 5), "HOME ");
-    EXPECT_EQ(h.text(14, 15, 6), "RIGHT ");
-    EXPECT_EQ(h.text(10, 45, 16), "VISITING SCORER ");
+    EXPECT_TEXT(h, 24, 11, " TYPE NUMBER OF INNINGS,");
+    EXPECT_TEXT(h, 14, 70, "    ");
+    EXPECT_TEXT(h, 9, 15, "HOME ");
+    EXPECT_TEXT(h, 14, 15, "RIGHT ");
+    EXPECT_TEXT(h, 10, 45, "VISITING SCORER ");
 }
 
 // The longest names, and the tones of the two kinds of refused key in each.
@@ -324,7 +324,7 @@ TEST(TeamUpdate, BackspaceRuleOfUmpiresAndScorers) {
         runUntilKeysEnd(h, ToUmpires + c.keys);
         EXPECT_EQ(h.game.Umpires[1], c.umpire);
         EXPECT_EQ(h.game.Scorers[1], c.scorer);
-        EXPECT_EQ(h.text(24, 6, 8), " <ENTER>"); // Esc: the save prompt
+        EXPECT_TEXT(h, 24, 6, " <ENTER>"); // Esc: the save prompt
         EXPECT_EQ(h.text(10, 45, 5), c.scorer.empty() ? "     " : c.scorer);
     }
 }
@@ -338,7 +338,7 @@ TEST(TeamUpdate, NameCursor) {
     EXPECT_EQ(h.console.cursorColumn(), 47);
     EXPECT_TRUE(h.console.cursorVisible());
     EXPECT_EQ(h.console.cursorStopLine(), 8);
-    EXPECT_EQ(h.text(11, 45, 5), "ABLLY");
+    EXPECT_TEXT(h, 11, 45, "ABLLY");
 }
 
 // The innings question: digits, Backspace, the 40-inning limit, and the ways out.
@@ -377,7 +377,7 @@ TEST(TeamUpdate, InningsQuestion) {
         EXPECT_EQ(h.game.GameInnings, c.innings);
         EXPECT_EQ(h.text(24, 2, static_cast<int>(c.promptStart.size())), c.promptStart);
         // No standard-game question was asked.
-        EXPECT_EQ(h.text(15, 40, 39), "How many innings is a standard game?   ");
+        EXPECT_TEXT(h, 15, 40, "How many innings is a standard game?   ");
         EXPECT_EQ(h.game.StandardInnings, 7);
     }
 }
@@ -385,7 +385,7 @@ TEST(TeamUpdate, InningsQuestion) {
 TEST(TeamUpdate, FortyOneInningsRefusedFortyTaken) {
     test::Harness h;
     runUntilKeysEnd(h, "41{Enter}");
-    EXPECT_EQ(h.text(24, 2, 21), "MAXIMUM OF 40 INNINGS");
+    EXPECT_TEXT(h, 24, 2, "MAXIMUM OF 40 INNINGS");
     EXPECT_EQ(h.cell(24, 2).fg, 12);
     EXPECT_EQ(h.cell(24, 2).bg, 1);
     EXPECT_EQ(h.console.cursorRow(), 14);
@@ -396,8 +396,8 @@ TEST(TeamUpdate, FortyOneInningsRefusedFortyTaken) {
     EXPECT_EQ(taken.game.GameInnings, 40);
     EXPECT_EQ(taken.game.StandardInnings, 9);
     // The scrolling layout: 15 innings and the total column.
-    EXPECT_EQ(taken.text(16, 69, 4), " 15 ");
-    EXPECT_EQ(taken.text(16, 73, 2), " T");
+    EXPECT_TEXT(taken, 16, 69, " 15 ");
+    EXPECT_TEXT(taken, 16, 73, " T");
     EXPECT_EQ(taken.cell(17, 76).ch, 187);
 }
 
@@ -420,8 +420,8 @@ TEST(TeamUpdate, StandardGameQuestion) {
               (Tones{refused[0], refused[1], refused[0], refused[1], refused[0], refused[1]}));
     EXPECT_EQ(h.game.StandardInnings, 7);
     EXPECT_EQ(h.game.GameInnings, 7);
-    EXPECT_EQ(h.text(15, 40, 39), "How many innings is a standard game? 7 ");
-    EXPECT_EQ(h.text(17, 12, 1), "\xC9");
+    EXPECT_TEXT(h, 15, 40, "How many innings is a standard game? 7 ");
+    EXPECT_TEXT(h, 17, 12, "\xC9");
     EXPECT_EQ(h.console.cursorRow(), 18);
     EXPECT_EQ(h.console.cursorColumn(), 15);
 }
@@ -434,23 +434,23 @@ TEST(TeamUpdate, InningsAskedAgain) {
     h.game.GameInnings = 9;
     runUntilKeysEnd(h, "{Tab}");
     EXPECT_EQ(h.game.GameInnings, 0);
-    EXPECT_EQ(h.text(24, 4, 10), "<SPC BAR> ");
+    EXPECT_TEXT(h, 24, 4, "<SPC BAR> ");
 
     test::Harness again;
     runUntilKeysEnd(again, "9{Enter}9{Esc}{Esc}x");
-    EXPECT_EQ(again.text(14, 40, 34), "How many innings was the game?    ");
-    EXPECT_EQ(again.text(24, 11, 24), " TYPE NUMBER OF INNINGS,");
+    EXPECT_TEXT(again, 14, 40, "How many innings was the game?    ");
+    EXPECT_TEXT(again, 24, 11, " TYPE NUMBER OF INNINGS,");
     EXPECT_EQ(again.game.GameInnings, 9);
 
     test::Harness reopened;
     runUntilKeysEnd(reopened, "9{Enter}9{Esc}{Esc}x{Tab}8");
     EXPECT_EQ(reopened.game.StandardInnings, 8);
-    EXPECT_EQ(reopened.text(24, 5, 14), "<ENTER> SAVE N");
+    EXPECT_TEXT(reopened, 24, 5, "<ENTER> SAVE N");
 
     test::Harness dropped;
     runUntilKeysEnd(dropped, "9{Enter}9{Esc}{Esc}x{Esc}");
     EXPECT_EQ(dropped.game.GameInnings, 0);
-    EXPECT_EQ(dropped.text(24, 4, 10), "<SPC BAR> ");
+    EXPECT_TEXT(dropped, 24, 4, "<SPC BAR> ");
 }
 
 // A whole pass through the screen, saved with Enter: the game state carries everything to the

@@ -86,7 +86,7 @@ struct Hub : ::testing::Test {
 TEST_F(Hub, UpdateMenuScreen) {
     ASSERT_EQ(run("").end, End::KeysExhausted);
     h.expectScreen("update_menu");
-    EXPECT_EQ(h.text(1, 10, 6), "TIGERS");
+    EXPECT_TEXT(h, 1, 10, "TIGERS");
     EXPECT_EQ(h.cell(1, 10), (Cell{'T', 15, false, 4}));
     EXPECT_EQ(h.cell(1, 16).bg, 0); // only the name is on red
     EXPECT_EQ(h.cell(1, 58), (Cell{' ', 0, false, 7}));
@@ -105,8 +105,8 @@ TEST_F(Hub, ThePaddedTeamNameOfTheMainMenu) {
     ASSERT_EQ(run("5").end, End::KeysExhausted);
     EXPECT_EQ(h.cell(1, 23).bg, 4);
     EXPECT_EQ(h.cell(1, 24).bg, 0);
-    EXPECT_EQ(h.text(20, 25, 29), "TEAM DATA FOR TIGERS         ");
-    EXPECT_EQ(h.text(21, 25, 24), "HAS ALREADY BEEN UPDATED");
+    EXPECT_TEXT(h, 20, 25, "TEAM DATA FOR TIGERS         ");
+    EXPECT_TEXT(h, 21, 25, "HAS ALREADY BEEN UPDATED");
 }
 
 TEST_F(Hub, EntryKeysPlayTheRisingSweepAndHandOver) {
@@ -169,7 +169,7 @@ TEST_F(Hub, TheNextKeyClearsTheMessageRows) {
         EXPECT_EQ(h.text(row, 1, 78), std::string(78, ' ')) << row;
         EXPECT_EQ(h.cell(row, 26).bg, 0) << row;
     }
-    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+    EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
 }
 
 TEST_F(Hub, InvalidKeysBuzzAndTheMessageStaysUntilTheMenuIsDrawn) {
@@ -177,14 +177,14 @@ TEST_F(Hub, InvalidKeysBuzzAndTheMessageStaysUntilTheMenuIsDrawn) {
         SCOPED_TRACE(script);
         h.tones.tones.clear();
         ASSERT_EQ(run(script).end, End::KeysExhausted);
-        EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+        EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
         EXPECT_EQ(h.cell(25, 30), (Cell{' ', 15, false, 1}));
         EXPECT_EQ(h.tonesInTicks(), InvalidKeyBuzz);
     }
     // Key 4 with the entries unsaved leaves it; the menu drawn again after a print run
     // does not.
     ASSERT_EQ(run("x4").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+    EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
     allSaved();
     ASSERT_EQ(run("x49").end, End::KeysExhausted);
     EXPECT_TRUE(updateMenuShown());
@@ -246,8 +246,8 @@ TEST_F(Hub, KeyFiveStartsTheSeasonUpdateOnce) {
     // The season update sets its flag and hands back: the second key 5 is refused.
     g.SeasonUpdated = True;
     ASSERT_EQ(run("5").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(20, 25, 20), "TEAM DATA FOR TIGERS");
-    EXPECT_EQ(h.text(21, 25, 24), "HAS ALREADY BEEN UPDATED");
+    EXPECT_TEXT(h, 20, 25, "TEAM DATA FOR TIGERS");
+    EXPECT_TEXT(h, 21, 25, "HAS ALREADY BEEN UPDATED");
     EXPECT_EQ(h.cell(19, 23).ch, 201);
     EXPECT_EQ(h.cell(22, 54).ch, 188);
     EXPECT_EQ(h.cell(20, 24), (Cell{' ', 15, false, 1}));
@@ -405,7 +405,7 @@ TEST_F(Hub, RunTimeErrorsShowTheirNumberAndEscReturnsToTheMainMenu) {
             first = false;
         }
         EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE =>" + c.number);
-        EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+        EXPECT_TEXT(h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
         EXPECT_EQ(h.cell(22, 22).ch, 201);
         EXPECT_EQ(h.cell(25, 58).ch, 188);
         EXPECT_EQ(h.cell(23, 24), (Cell{' ', 15, false, 1}));
@@ -427,12 +427,12 @@ TEST_F(Hub, FromTheMainMenuAndBack) {
     test::Harness::Chain chain = h.runChain("TLX01", "TLX04");
     ASSERT_EQ(chain.last.end, End::KeysExhausted);
     ASSERT_EQ(chain.programs, (std::vector<std::string>{"TLX01", "TLX03"}));
-    EXPECT_EQ(h.text(1, 10, 6), "TIGERS");
-    EXPECT_EQ(h.text(22, 27, 25), "TEAM DATA NOT YET UPDATED");
+    EXPECT_TEXT(h, 1, 10, "TIGERS");
+    EXPECT_TEXT(h, 22, 27, "TEAM DATA NOT YET UPDATED");
     h.keys.script("9");
     chain = h.runChain("TLX03");
     ASSERT_EQ(chain.programs, (std::vector<std::string>{"TLX03", "TLX01"}));
-    EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+    EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
 }
 
 } // namespace

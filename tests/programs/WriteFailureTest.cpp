@@ -106,7 +106,7 @@ bool seasonUpdate(test::TeamBaseHarness& h, bool) {
     if (h.game.SeasonUpdated == True) {
         return true;
     }
-    EXPECT_EQ(h.text(22, 31, 16), "ERROR CODE => 61");
+    EXPECT_TEXT(h, 22, 31, "ERROR CODE => 61");
     return false;
 }
 
@@ -149,8 +149,8 @@ bool teamBaseRun(test::TeamBaseHarness& h, const std::string& keys) {
     if (h.text(23, 31, 13) != "ERROR CODE =>") {
         return true;
     }
-    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 61 ");
-    EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 61 ");
+    EXPECT_TEXT(h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
     return false;
 }
 
