@@ -7,9 +7,10 @@
 #include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
-#include "data/GameJournal.h"
 #include "data/TeamFileName.h"
-#include "programs/season/SeasonJournal.h"
+#include "domain/GameColumns.h"
+#include "domain/GameJournal.h"
+#include "domain/SeasonJournal.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -110,7 +111,8 @@ int runTeamCommand(const char* name, const JournalLine& line, const std::string&
 
 int runGames(const JournalLine& line) {
     return runTeamCommand("games", line, "", [](TeamCommand& cmd) {
-        std::vector<JournalGame> games = liveJournal(cmd.league.files(), cmd.teamFile);
+        std::vector<domain::JournalGame> games =
+            domain::liveJournal(cmd.league.files(), cmd.teamFile);
         if (games.empty()) {
             std::printf("No games of %s in the journal: a game goes into it when the season "
                         "update (TLX07) adds it to the season totals.\n",
@@ -118,10 +120,11 @@ int runGames(const JournalLine& line) {
             return 0;
         }
         int n = 0;
-        for (const JournalGame& g : games) {
+        for (const domain::JournalGame& g : games) {
             std::printf("%3d  %s  %s %-14s %-4s %3d-%-3d %2d inn.%s\n", ++n, g.date.c_str(),
                         g.homeOrVisitor == 1 ? "vs" : "at", shownTeamName(g.opponent).c_str(),
-                        resultText(g.gameResult), g.lineTotals[1], g.lineTotals[5], g.gameInnings,
+                        resultText(g.gameResult), domain::at(g.lineTotals, domain::LineRow::Runs),
+                        domain::at(g.lineTotals, domain::LineRow::OpponentRuns), g.gameInnings,
                         g.removed ? "  (taken out)" : "");
         }
         return 0;
@@ -151,7 +154,7 @@ int runRemoveGame(const JournalLine& line) {
     return runTeamCommand(
         "remove-game", line, listing + "; nothing was changed", [number](TeamCommand& cmd) {
             for (const std::string& who :
-                 removeSeasonGame(cmd.league.files(), cmd.teamFile, number, today())) {
+                 domain::removeSeasonGame(cmd.league.files(), cmd.teamFile, number, today())) {
                 cmd.league.complain(who + " is no longer on the roster; his line was left out");
             }
             std::printf("Game %d taken out of the season totals of %s; the team file before it "
@@ -168,8 +171,8 @@ int runRebuild(const JournalLine& line) {
         "its first game was added to season totals that were not zero, so they cannot be "
         "worked out from the journal alone; nothing was changed",
         [](TeamCommand& cmd) {
-            rebuildSeason(cmd.league.files(), cmd.teamFile);
-            const std::size_t games = liveJournal(cmd.league.files(), cmd.teamFile).size();
+            domain::rebuildSeason(cmd.league.files(), cmd.teamFile);
+            const std::size_t games = domain::liveJournal(cmd.league.files(), cmd.teamFile).size();
             std::printf("Season totals of %s worked out again from the %zu game%s of its "
                         "journal; the team file before it is kept as %s.\n",
                         cmd.team.c_str(), games, games == 1 ? "" : "s",
