@@ -1,5 +1,6 @@
 #include "domain/GameJournal.h"
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -120,7 +121,7 @@ Json toJson(const JournalGame& j) {
     for (const JournalLine& l : j.lines) {
         // Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
         int whole = static_cast<int>(l.innings);
-        int outs = static_cast<int>((l.innings - whole) * 10 + 0.5);
+        int outs = static_cast<int>(std::lround((l.innings - whole) * 10));
         lines.emplace_back(Json::Object{
             {"last", l.lastName},
             {"first", l.firstName},
@@ -179,7 +180,8 @@ JournalGame journalGameFromJson(const Json& json) {
         readCounts(p["batting"], l.batting);
         readCounts(p["pitching"], l.pitching);
         int outs = p["inningsOuts"].integer();
-        l.innings = outs / 3 + (outs % 3) / 10.0;
+        const int wholeInnings = outs / 3;
+        l.innings = wholeInnings + (outs % 3) / 10.0;
         j.lines.push_back(std::move(l));
     }
     j.fromZero = json["fromZero"].boolean();
@@ -283,8 +285,8 @@ std::string journalText(const std::vector<JournalRecord>& records) {
 
 std::string totalsDigest(std::string_view bytes) {
     std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
+    for (char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
         h *= 1099511628211ull;
     }
     char text[17];

@@ -18,10 +18,8 @@ void addGameToTeamFile(Files& files, GameState& game, const std::string& date) {
     auto held = files.lock(game.TeamFileName);
     const std::string before = files.readWhole(game.TeamFileName, TeamFileImage::MaxFileBytes);
     SeasonAddition added = addGameToSeason(before, game, game.TeamFileName);
-    JournalGame entry = journalGame(
-        game,
-        TeamFileImage::fromBytes(std::string(game.TeamFileName), std::string(before)).roster(),
-        date);
+    JournalGame entry =
+        journalGame(game, TeamFileImage::fromBytes(game.TeamFileName, before).roster(), date);
     commitSeasonGame(files, game.TeamFileName, before, added.teamFile, std::move(entry));
     game.RosterCount = static_cast<float>(added.rosterCount);
     game.SeasonUpdated = True;
