@@ -37,7 +37,8 @@ PdfRenderEntry loadRenderer() {
             }
         }
         const char* why = ::dlerror();
-        tried += (tried.empty() ? "" : "; ") + std::string(why ? why : candidate);
+        tried += tried.empty() ? "" : "; ";
+        tried += why ? why : candidate.c_str();
     }
     throw RuntimeError(err::DeviceUnavailable,
                        "the PDF printer cannot load its renderer: " + tried);

@@ -71,7 +71,7 @@ PortAudioToneSink::PortAudioToneSink() {
 PortAudioToneSink::~PortAudioToneSink() {
     StderrMuted muted;
     if (stream_) {
-        auto* stream = static_cast<PaStream*>(stream_);
+        PaStream* stream = stream_;
         Pa_AbortStream(stream);
         Pa_CloseStream(stream);
     }
