@@ -26,6 +26,11 @@ int gamesCommand(const std::vector<std::string>& args);
 int removeGameCommand(const std::vector<std::string>& args);
 int rebuildCommand(const std::vector<std::string>& args);
 
+// "print-game [--folder DIR] [--report box|stats|both] [--printer dot-matrix|laser] TEAM N":
+// game N of the journal printed again with the update menu's reports and the season figures
+// that stood right after it.
+int printGameCommand(const std::vector<std::string>& args);
+
 // "export [--folder DIR] [--output FILE] [--table T] [--format F] TEAM...": season tables as
 // CSV or JSON for spreadsheets.
 int exportCommand(const std::vector<std::string>& args);

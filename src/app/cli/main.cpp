@@ -108,6 +108,8 @@ void printHelp() {
         "       inningledger import-roster [--folder DIR] TEAM FILE.csv\n"
         "       inningledger games|rebuild [--folder DIR] TEAM\n"
         "       inningledger remove-game [--folder DIR] TEAM N\n"
+        "       inningledger print-game [--folder DIR] [--report box|stats|both]\n"
+        "                               [--printer dot-matrix|laser] TEAM N\n"
         "\n"
         "Baseball scoring and season statistics for a team's scorer.\n"
         "With no PROGRAM the launcher (TLX) starts; PROGRAM is one of TLX, TLX01 ... TLX07\n"
@@ -124,6 +126,7 @@ void printHelp() {
         "  games [--folder DIR] TEAM  list the games in TEAM's journal\n"
         "  remove-game [--folder DIR] TEAM N  take game N out of TEAM's season totals\n"
         "  rebuild [--folder DIR] TEAM  work TEAM's season totals out from its journal\n"
+        "  print-game ... TEAM N  print game N of TEAM's journal again (see print-game --help)\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "\n"
@@ -179,6 +182,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "rebuild") {
         return rebuildCommand({args.begin() + 1, args.end()});
+    }
+    if (cmd == "print-game") {
+        return printGameCommand({args.begin() + 1, args.end()});
     }
     if (args.size() == 1 && findProgram(cmd)) {
         return runSystem(std::string(findProgram(cmd)->name));
