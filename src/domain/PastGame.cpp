@@ -95,7 +95,9 @@ GameState gameOf(const JournalGame& j, const std::vector<RosterEntry>& roster,
     return g;
 }
 
-// A store-less setting for the in-memory files the reports read.
+// The in-memory folder of the team file the reports read, and its settings: none.
+constexpr const char* PastFolder = "past";
+
 class NoSettings final : public Environment {
   public:
     std::string get(const std::string&) const override { return {}; }
@@ -152,8 +154,9 @@ PastGame pastGame(Files& files, std::string_view teamFileName, const std::string
 void printPastGame(const PastGame& past, Printer& printer, const PrinterCodes& codes,
                    PastGameReports which) {
     MemoryFileStore store;
+    store.addFolder(PastFolder);
     NoSettings settings;
-    Files files(store, settings);
+    Files files(store, settings, PastFolder);
     files.replaceWhole(past.game.TeamFileName, past.teamFile);
     GameState game = past.game;
     if (which != PastGameReports::Statistics) {
