@@ -68,7 +68,7 @@ GameState gameOf(const JournalGame& j, const std::vector<RosterEntry>& roster,
     for (LineRow row : AllLineRows) {
         const std::vector<int>& innings = at(j.lineScore, row);
         for (std::size_t i = 0; i < innings.size() && i < GameState::Innings; ++i) {
-            lineScore(g, row, static_cast<Inning>(i + 1)) = static_cast<std::int16_t>(innings[i]);
+            lineScore(g, row, i + 1) = static_cast<std::int16_t>(innings[i]);
         }
         lineTotal(g, row) = static_cast<std::int16_t>(at(j.lineTotals, row));
     }
