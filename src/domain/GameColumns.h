@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <ranges>
 #include <span>
 
 #include "data/GameState.h"
@@ -137,18 +136,45 @@ constexpr const T& at(const std::array<T, GameState::LineRows + 1>& rows, LineRo
 using Slot = std::size_t;
 using Inning = std::size_t;
 
+// The indexes from `first` up to, not including, `end`, for a range-based for. Written out
+// rather than std::views::iota, which clang 14 (and so clang-tidy) cannot compile from
+// libstdc++ 12.
+class IndexRange {
+  public:
+    class Iterator {
+      public:
+        explicit constexpr Iterator(std::size_t at) : at_(at) {}
+        constexpr std::size_t operator*() const { return at_; }
+        constexpr Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        constexpr bool operator==(const Iterator&) const = default;
+
+      private:
+        std::size_t at_;
+    };
+    constexpr IndexRange(std::size_t first, std::size_t end)
+        : first_(first), end_(std::max(first, end)) {}
+    constexpr Iterator begin() const { return Iterator(first_); }
+    constexpr Iterator end() const { return Iterator(end_); }
+
+  private:
+    std::size_t first_;
+    std::size_t end_;
+};
+
 // The slots 1 to `count`, none for a count below 1 and at most the block's 80.
-inline auto slotsUpTo(int count) {
-    return std::views::iota(Slot{1}, static_cast<Slot>(std::clamp(count, 0, GameState::Slots)) + 1);
+inline IndexRange slotsUpTo(int count) {
+    return {Slot{1}, static_cast<Slot>(std::clamp(count, 0, GameState::Slots)) + 1};
 }
 // The slots of the players the game state holds (RosterCount of them).
-inline auto rosterSlots(const GameState& g) {
+inline IndexRange rosterSlots(const GameState& g) {
     return slotsUpTo(static_cast<int>(g.RosterCount));
 }
 // The innings 1 to `count`, none for a count below 1 and at most the line score's 40.
-inline auto inningsUpTo(int count) {
-    return std::views::iota(Inning{1},
-                            static_cast<Inning>(std::clamp(count, 0, GameState::Innings)) + 1);
+inline IndexRange inningsUpTo(int count) {
+    return {Inning{1}, static_cast<Inning>(std::clamp(count, 0, GameState::Innings)) + 1};
 }
 
 // One player's line of the game, by name: `batter(game, slot, BatterColumn::AB)`.
