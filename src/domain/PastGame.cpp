@@ -33,7 +33,8 @@ double teamInnings(const std::vector<JournalLine>& lines) {
         whole += static_cast<long>(w);
         outs += std::lround((line.innings - w) * 10);
     }
-    return static_cast<double>(whole + outs / 3) + static_cast<double>(outs % 3) / 10.0;
+    const long wholeInnings = whole + outs / 3;
+    return static_cast<double>(wholeInnings) + static_cast<double>(outs % 3) / 10.0;
 }
 
 // The team totals as the entry screens work them out, for a journal line that did not keep

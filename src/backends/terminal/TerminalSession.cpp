@@ -43,8 +43,8 @@ void useUtf8CharacterType() {
 // tigetstr's answer for a capability the terminal has as a string: not null (absent) and not
 // (char*)-1 (not a string capability).
 bool isStringCapability(const char* cap) {
-    return cap != nullptr && cap != reinterpret_cast<const char*>(
-                                        -1); // NOLINT(performance-no-int-to-ptr): the marker
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the marker is curses' own
+    return cap != nullptr && cap != reinterpret_cast<const char*>(-1);
 }
 
 std::string resetBytes() {
