@@ -50,20 +50,6 @@ template <std::size_t N> void readCounts(const Json& json, std::array<int, N>& c
     }
 }
 
-bool anything(const GameState& g, Slot slot) {
-    for (BatterColumn c : AllBatterColumns) {
-        if (batter(g, slot, c) != 0) {
-            return true;
-        }
-    }
-    for (PitcherColumn c : AllPitcherColumns) {
-        if (pitcher(g, slot, c) != 0) {
-            return true;
-        }
-    }
-    return g.PitcherInnings[slot] != 0;
-}
-
 } // namespace
 
 JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& roster,
@@ -90,7 +76,7 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
         j.scorers[i] = g.Scorers[i];
     }
     for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
-        if (!anything(g, slot)) {
+        if (!holdsLine(g, slot)) {
             continue;
         }
         const RosterEntry& e = roster[slot - 1];

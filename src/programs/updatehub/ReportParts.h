@@ -30,8 +30,10 @@ inline std::string padded(std::string_view text, std::size_t width) {
 // The innings a report prints: the game's count, kept to the line score's 0 to 40.
 domain::Inning playedInnings(const GameState& game);
 
-// `RosterNames` and `RosterCount` from the roster the team file was opened with.
-void takeRosterNames(const TeamFile& team, GameState& game);
+// The game's lines moved to follow their players onto the roster the team file was opened
+// with (domain::followRoster): slot n is then the roster's player n, and the slots after the
+// roster's players hold the game's players it no longer has, with their lines.
+void followTeamRoster(const TeamFile& team, GameState& game);
 
 } // namespace report
 
