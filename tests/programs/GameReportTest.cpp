@@ -194,6 +194,17 @@ TEST_F(GameReportTest, EachLineStaysWithItsPlayerWhenTheRosterChanged) {
     EXPECT_EQ(g.RosterCount, 5.0f); // the roster's four, and BAKER after them
 }
 
+// The main menu hands over the name padded to 14 as the league list holds it, and the report
+// prints it so: the score follows the padding.
+TEST_F(GameReportTest, ThePaddedTeamNameOfTheMainMenu) {
+    g.TeamName = "TIGERS        ";
+    Lines lines = print();
+    ASSERT_GT(lines.size(), 12u);
+    EXPECT_EQ(lines[1], blanks(13) + "Score: TIGERS         5 " + blanks(20) + " 9  Innings ");
+    EXPECT_EQ(lines[3], "TIGERS        ");
+    EXPECT_EQ(lines[12], "TIGERS        ");
+}
+
 TEST_F(GameReportTest, InningsCountAndLineScorePasses) {
     struct Case {
         int innings;
