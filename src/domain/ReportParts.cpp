@@ -1,10 +1,10 @@
-#include "programs/updatehub/ReportParts.h"
+#include "domain/ReportParts.h"
 
 #include "data/GameState.h"
 #include "data/TeamFile.h"
 #include "domain/GameRoster.h"
 
-namespace il::report {
+namespace il::domain::report {
 
 domain::Inning playedInnings(const GameState& game) {
     return static_cast<domain::Inning>(std::clamp<int>(game.GameInnings, 0, GameState::Innings));
@@ -14,4 +14,4 @@ void followTeamRoster(const TeamFile& team, GameState& game) {
     domain::followRoster(game, team.roster());
 }
 
-} // namespace il::report
+} // namespace il::domain::report
