@@ -193,8 +193,10 @@ std::vector<FileProblem> checkLeague(Files& files) {
         try {
             bytes = files.readWhole(name);
         } catch (const RuntimeError& e) {
-            problems.push_back(
-                {shown, 0, "", readFailure(e, "the team file of " + team + " is missing")});
+            problems.push_back({shown, 0, "",
+                                readFailure(e, "the team file of " +
+                                                   team.substr(0, team.find_last_not_of(' ') + 1) +
+                                                   " is missing")});
             continue;
         }
         std::vector<FileProblem> found = checkTeamFile(shown, bytes);
