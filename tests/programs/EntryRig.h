@@ -99,7 +99,7 @@ struct Rig {
     Keyboard keyboard{keys, console, events};
     Sound sound{clock, events, tones};
     Files files{store, env, "data"};
-    Printer printer{printed, events};
+    Printer printer{printed, events, clock};
     Services sv{console, keyboard, sound, files, printer, clock, env, events};
     Dispatcher dispatcher{sv};
     GameState& game = dispatcher.game();

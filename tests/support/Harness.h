@@ -21,6 +21,7 @@
 #include "support/MemoryPrinterSink.h"
 #include "support/RecordingToneSink.h"
 #include "support/ScriptedKeySource.h"
+#include "support/WatchedDisplay.h"
 
 namespace il::test {
 
@@ -75,7 +76,7 @@ class Harness {
     FakeEnvironment env;
     MemoryFileStore store;
     Events events;
-    HeadlessDisplay display;
+    WatchedDisplay display;
     ScriptedKeySource keys{clock};
     RecordingToneSink tones;
     MemoryPrinterSink printed;
@@ -83,7 +84,7 @@ class Harness {
     Keyboard keyboard{keys, console, events};
     Sound sound{clock, events, tones};
     Files files{store, env, "data"};
-    Printer printer{printed, events};
+    Printer printer{printed, events, clock};
     Services sv{console, keyboard, sound, files, printer, clock, env, events};
     Dispatcher dispatcher{sv};
     GameState& game = dispatcher.game();

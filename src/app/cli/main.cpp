@@ -14,6 +14,7 @@
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
 #include "backends/printer/MakePrinterSink.h"
+#include "backends/printer/PrinterSettings.h"
 #include "backends/sound/MakeToneSink.h"
 #include "backends/terminal/TerminalSession.h"
 #include "services/Ascii.h"
@@ -49,9 +50,14 @@ int runSystem(const std::string& first) {
     Files files(store, env, ".");
     std::unique_ptr<ToneSink> toneSink;
     std::unique_ptr<PrinterSink> printerSink;
+    // Filled in once the terminal is up: a printer that takes nothing is waited for with the
+    // keys and the signals still heard.
+    PrinterWakeups printerWakeups;
+    double printerTimeout = Printer::DefaultTimeoutSeconds;
     try {
         toneSink = makeToneSink(env);
-        printerSink = makePrinterSink(env);
+        printerSink = makePrinterSink(env, printerWakeups);
+        printerTimeout = printerTimeoutSetting(env);
     } catch (const RuntimeError& e) {
         std::fprintf(stderr, "inningledger: %s (error %d)\n", e.what(), e.number());
         return 1;
@@ -62,10 +68,12 @@ int runSystem(const std::string& first) {
     int signal = 0;
     try {
         TerminalSession terminal(env);
+        printerWakeups = {STDIN_FILENO, terminal.wakeDescriptor()};
         Console console(terminal.display(), events);
         Keyboard keyboard(terminal.keys(), console, events);
         Sound sound(clock, events, *toneSink);
-        Printer printer(*printerSink, events);
+        Printer printer(*printerSink, events, clock);
+        printer.setTimeout(printerTimeout);
         Services sv{console, keyboard, sound, files, printer, clock, env, events};
         Dispatcher dispatcher(sv);
         try {
@@ -125,9 +133,11 @@ void printHelp() {
         "  remove-game [--folder DIR] TEAM N  take game N out of TEAM's season totals\n"
         "  rebuild [--folder DIR] TEAM  work TEAM's season totals out from its journal\n"
         "  --help           show this text\n"
-        "  --version        show the version\n"
+        "  --version        show the version, and the printer in use and whether it\n"
+        "                   can print\n"
         "\n"
         "Settings: INNINGLEDGER_DRIVE_A ... INNINGLEDGER_DRIVE_G, INNINGLEDGER_PRINTER,\n"
+        "INNINGLEDGER_PRINTER_TIMEOUT, INNINGLEDGER_PAPER, INNINGLEDGER_PDF_MARGIN,\n"
         "INNINGLEDGER_SOUND (see README.md).\n");
 }
 
@@ -149,6 +159,8 @@ int main(int argc, char** argv) {
     }
     if (cmd == "--version") {
         std::printf("inningledger %s\n", INNINGLEDGER_VERSION);
+        ProcessEnvironment env;
+        std::printf("%s\n", printerStatusLine(env).c_str());
         return 0;
     }
     if (cmd == "init" || cmd == "sample") {

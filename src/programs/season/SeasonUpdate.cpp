@@ -75,6 +75,8 @@ class SeasonUpdate {
         con_.setCursor(false);
         writeAt(con_, AnswerRow, AnswerColumn, key.text());
         con_.moveTo(1, 1);
+        // The answer is seen before the screen moves on.
+        con_.flush();
         return true;
     }
 
@@ -83,6 +85,8 @@ class SeasonUpdate {
         con_.moveTo(UpdatingText.row, UpdatingText.column);
         con_.setCursor(false);
         con_.write(std::string(UpdatingText.text) + game_.TeamName);
+        // On the terminal while the files are written, not only after.
+        con_.flush();
     }
 
     void showFailure(int errorNumber) {
