@@ -431,6 +431,18 @@ TEST_F(Hub, RunTimeErrorsShowTheirNumberAndEscReturnsToTheUpdateMenuWithTheGame)
     }
 }
 
+// The box has room for the number alone: the reason goes to the error log (stderr, which is
+// the log file while the screen is up).
+TEST_F(Hub, AnErrorsReasonGoesToTheErrorLog) {
+    allSaved();
+    h.printed.failWith = err::DeviceUnavailable;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(run("41{Enter}").end, End::KeysExhausted);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 68 ");
+    EXPECT_EQ(log, "inningledger: error 68: the printer failed\n");
+}
+
 // The hub with a printer of the test's choosing, on the harness's screen, keys, files and
 // clock; the game state goes in and comes back out.
 struct HubOnPrinter {

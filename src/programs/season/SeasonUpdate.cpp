@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/ErrorNotice.h"
 #include "common/MenuBox.h"
 #include "common/ScreenFrame.h"
 #include "data/GameState.h"
@@ -44,6 +45,7 @@ class SeasonUpdate {
             try {
                 addGameToTeamFile(sv_.files, game_, isoDate(sv_.clock));
             } catch (const RuntimeError& e) {
+                writeToErrorLog(e);
                 showFailure(e.number());
             }
         }
