@@ -11,6 +11,7 @@
 #include "backends/printer/PdfPrinterSink.h"
 #include "common/PrinterCodes.h"
 #include "data/GameState.h"
+#include "domain/GameColumns.h"
 #include "programs/updatehub/GameReport.h"
 #include "programs/updatehub/ShortBoxScore.h"
 #include "services/Errors.h"
@@ -23,6 +24,14 @@
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
+using domain::pitcher;
+using domain::PitcherColumn;
 using End = test::Harness::Run::End;
 using Tones = std::vector<std::pair<double, double>>;
 
@@ -50,17 +59,17 @@ struct Hub : ::testing::Test {
         g.OpponentName = "BEARS";
         g.HomeOrVisitor = 1;
         g.GameInnings = 9;
-        g.LineScore[1][9] = 3;
-        g.LineTotals[1] = 3;
-        g.BatterGame[1][1] = 1;
-        g.BatterGame[1][2] = 4;
-        g.BatterGame[1][4] = 2;
-        g.BatterTotals[1] = 1;
-        g.BatterTotals[2] = 4;
-        g.BatterTotals[4] = 2;
-        g.PitcherGame[2][1] = 1;
-        g.PitcherGame[2][2] = 1;
-        g.PitcherGame[2][5] = 1;
+        lineScore(g, LineRow::Runs, 9) = 3;
+        lineTotal(g, LineRow::Runs) = 3;
+        batter(g, 1, BatterColumn::G) = 1;
+        batter(g, 1, BatterColumn::AB) = 4;
+        batter(g, 1, BatterColumn::H) = 2;
+        batterTotal(g, BatterColumn::G) = 1;
+        batterTotal(g, BatterColumn::AB) = 4;
+        batterTotal(g, BatterColumn::H) = 2;
+        pitcher(g, 2, PitcherColumn::G) = 1;
+        pitcher(g, 2, PitcherColumn::GS) = 1;
+        pitcher(g, 2, PitcherColumn::W) = 1;
         g.PitcherInnings[2] = 9;
         g.TeamInningsPitched = 9;
     }
@@ -93,7 +102,7 @@ struct Hub : ::testing::Test {
 TEST_F(Hub, UpdateMenuScreen) {
     ASSERT_EQ(run("").end, End::KeysExhausted);
     h.expectScreen("update_menu");
-    EXPECT_EQ(h.text(1, 10, 6), "TIGERS");
+    EXPECT_TEXT(h, 1, 10, "TIGERS");
     EXPECT_EQ(h.cell(1, 10), (Cell{'T', 15, false, 4}));
     EXPECT_EQ(h.cell(1, 16).bg, 0); // only the name is on red
     EXPECT_EQ(h.cell(1, 58), (Cell{' ', 0, false, 7}));
@@ -101,6 +110,19 @@ TEST_F(Hub, UpdateMenuScreen) {
     EXPECT_EQ(h.cell(10, 80).ch, 188);
     EXPECT_FALSE(h.console.cursorVisible());
     EXPECT_TRUE(h.console.legendOff());
+}
+
+// The main menu hands over the name as the league list holds it, padded to 14: the title's
+// red runs over the padding, and the notices write the name whole.
+TEST_F(Hub, ThePaddedTeamNameOfTheMainMenu) {
+    g.TeamName = "TIGERS        ";
+    allSaved();
+    g.SeasonUpdated = True;
+    ASSERT_EQ(run("5").end, End::KeysExhausted);
+    EXPECT_EQ(h.cell(1, 23).bg, 4);
+    EXPECT_EQ(h.cell(1, 24).bg, 0);
+    EXPECT_TEXT(h, 20, 25, "TEAM DATA FOR TIGERS         ");
+    EXPECT_TEXT(h, 21, 25, "HAS ALREADY BEEN UPDATED");
 }
 
 TEST_F(Hub, EntryKeysPlayTheRisingSweepAndHandOver) {
@@ -124,6 +146,7 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
         std::int16_t team, batters, pitchers;
         int column;
         std::string message;
+        std::int16_t innings = 9;
     };
     const Case cases[] = {
         {False, False, False, 27, "TEAM DATA NOT YET UPDATED"},
@@ -131,6 +154,9 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
         {True, False, False, 26, "BATTER DATA NOT YET UPDATED"},
         {True, False, True, 26, "BATTER DATA NOT YET UPDATED"},
         {True, True, False, 26, "PITCHER DATA NOT YET UPDATED"},
+        // The team update entered again and left past its innings question: 0 innings.
+        {True, True, True, 27, "TEAM UPDATE HAS NO INNINGS", 0},
+        {True, False, True, 27, "TEAM UPDATE HAS NO INNINGS", 0},
     };
     for (const Case& c : cases) {
         for (const char* key : {"4", "5"}) {
@@ -139,6 +165,7 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
             g.TeamUpdated = c.team;
             g.BattersUpdated = c.batters;
             g.PitchersUpdated = c.pitchers;
+            g.GameInnings = c.innings;
             ASSERT_EQ(run(key).end, End::KeysExhausted);
             EXPECT_EQ(h.text(22, c.column, static_cast<int>(c.message.size())), c.message);
             EXPECT_EQ(h.cell(22, c.column),
@@ -158,7 +185,7 @@ TEST_F(Hub, TheNextKeyClearsTheMessageRows) {
         EXPECT_EQ(h.text(row, 1, 78), std::string(78, ' ')) << row;
         EXPECT_EQ(h.cell(row, 26).bg, 0) << row;
     }
-    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+    EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
 }
 
 TEST_F(Hub, InvalidKeysBuzzAndTheMessageStaysUntilTheMenuIsDrawn) {
@@ -166,14 +193,14 @@ TEST_F(Hub, InvalidKeysBuzzAndTheMessageStaysUntilTheMenuIsDrawn) {
         SCOPED_TRACE(script);
         h.tones.tones.clear();
         ASSERT_EQ(run(script).end, End::KeysExhausted);
-        EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+        EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
         EXPECT_EQ(h.cell(25, 30), (Cell{' ', 15, false, 1}));
         EXPECT_EQ(h.tonesInTicks(), InvalidKeyBuzz);
     }
     // Key 4 with the entries unsaved leaves it; the menu drawn again after a print run
     // does not.
     ASSERT_EQ(run("x4").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+    EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
     allSaved();
     ASSERT_EQ(run("x49").end, End::KeysExhausted);
     EXPECT_TRUE(updateMenuShown());
@@ -235,8 +262,8 @@ TEST_F(Hub, KeyFiveStartsTheSeasonUpdateOnce) {
     // The season update sets its flag and hands back: the second key 5 is refused.
     g.SeasonUpdated = True;
     ASSERT_EQ(run("5").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(20, 25, 20), "TEAM DATA FOR TIGERS");
-    EXPECT_EQ(h.text(21, 25, 24), "HAS ALREADY BEEN UPDATED");
+    EXPECT_TEXT(h, 20, 25, "TEAM DATA FOR TIGERS");
+    EXPECT_TEXT(h, 21, 25, "HAS ALREADY BEEN UPDATED");
     EXPECT_EQ(h.cell(19, 23).ch, 201);
     EXPECT_EQ(h.cell(22, 54).ch, 188);
     EXPECT_EQ(h.cell(20, 24), (Cell{' ', 15, false, 1}));
@@ -294,7 +321,7 @@ TEST_F(Hub, PrintMenuKeysPrintTheirReports) {
 TEST_F(Hub, PleaseWaitShowsWhileAReportPrints) {
     allSaved();
     std::string shown; // row 12 as the terminal last got it
-    h.display.onPresent = [&](const Console& screen) { shown = screen.textAt(12, 34, 12); };
+    h.headlessDisplay.onPresent = [&](const Console& screen) { shown = screen.textAt(12, 34, 12); };
     int seen = 0;
     h.printed.afterSend = [&] {
         if (seen++ == 0) {
@@ -405,7 +432,7 @@ TEST_F(Hub, RunTimeErrorsShowTheirNumberAndEscReturnsToTheUpdateMenuWithTheGame)
             first = false;
         }
         EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE =>" + c.number);
-        EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+        EXPECT_TEXT(h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
         EXPECT_EQ(h.cell(22, 22).ch, 201);
         EXPECT_EQ(h.cell(25, 58).ch, 188);
         EXPECT_EQ(h.cell(23, 24), (Cell{' ', 15, false, 1}));
@@ -478,7 +505,7 @@ TEST_F(Hub, APrinterThatTakesNothingIsADeviceTimeoutAndTheGameStays) {
     HubOnPrinter hub(h, sink);
     std::string shown;
     std::optional<double> errorAt;
-    h.display.onPresent = [&](const Console& screen) {
+    h.headlessDisplay.onPresent = [&](const Console& screen) {
         shown = screen.textAt(12, 34, 12);
         if (!errorAt && screen.textAt(23, 31, 17) == "ERROR CODE => 24 ") {
             errorAt = h.clock.now();
@@ -510,7 +537,7 @@ TEST_F(Hub, F1WhileThePrinterTakesNothingStopsTheReportAtOnce) {
     BlockingPrinterSink sink(h.clock);
     HubOnPrinter hub(h, sink);
     std::optional<double> noticeAt;
-    h.display.onPresent = [&](const Console& screen) {
+    h.headlessDisplay.onPresent = [&](const Console& screen) {
         if (!noticeAt && screen.textAt(23, 24, 33) == "THE PRINTING HAS BEEN INTERRUPTED") {
             noticeAt = h.clock.now();
         }
@@ -535,7 +562,7 @@ TEST_F(Hub, AReportThatFailsHalfWayLeavesNoPdf) {
     HubOnPrinter hub(h, sink);
     g.TeamFileName = "GONE    .TEM";
     bool errorShown = false;
-    h.display.onPresent = [&](const Console& screen) {
+    h.headlessDisplay.onPresent = [&](const Console& screen) {
         errorShown = errorShown || screen.textAt(23, 31, 17) == "ERROR CODE => 53 ";
     };
     ASSERT_EQ(hub.run("41{Enter}{Esc}").end, End::KeysExhausted);
@@ -550,12 +577,12 @@ TEST_F(Hub, FromTheMainMenuAndBack) {
     test::Harness::Chain chain = h.runChain("TLX01", "TLX04");
     ASSERT_EQ(chain.last.end, End::KeysExhausted);
     ASSERT_EQ(chain.programs, (std::vector<std::string>{"TLX01", "TLX03"}));
-    EXPECT_EQ(h.text(1, 10, 6), "TIGERS");
-    EXPECT_EQ(h.text(22, 27, 25), "TEAM DATA NOT YET UPDATED");
+    EXPECT_TEXT(h, 1, 10, "TIGERS");
+    EXPECT_TEXT(h, 22, 27, "TEAM DATA NOT YET UPDATED");
     h.keys.script("9");
     chain = h.runChain("TLX03");
     ASSERT_EQ(chain.programs, (std::vector<std::string>{"TLX03", "TLX01"}));
-    EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+    EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
 }
 
 } // namespace
