@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ErrorNotice.h"
 #include "common/MenuBox.h"
 #include "common/ScreenFrame.h"
 #include "data/GameState.h"
@@ -48,6 +49,7 @@ class SeasonUpdate {
             } catch (const domain::PlayersNotOnRoster& e) {
                 showNotOnRoster(e.players());
             } catch (const RuntimeError& e) {
+                writeToErrorLog(e);
                 showFailure(e.number());
             }
         }
@@ -79,6 +81,8 @@ class SeasonUpdate {
         con_.setCursor(false);
         writeAt(con_, AnswerRow, AnswerColumn, key.text());
         con_.moveTo(1, 1);
+        // The answer is seen before the screen moves on.
+        con_.flush();
         return true;
     }
 
@@ -87,6 +91,8 @@ class SeasonUpdate {
         con_.moveTo(UpdatingText.row, UpdatingText.column);
         con_.setCursor(false);
         con_.write(std::string(UpdatingText.text) + game_.TeamName);
+        // On the terminal while the files are written, not only after.
+        con_.flush();
     }
 
     void showFailure(int errorNumber) {
