@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace il {
 
@@ -23,5 +26,10 @@ inline void appendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
+
+// The character that starts at `at` in well-formed UTF-8, with `at` moved past it; empty (and
+// `at` unmoved) for a byte that does not start one: a stray continuation byte, a cut
+// sequence, an overlong form, a surrogate or a value above U+10FFFF.
+std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at);
 
 } // namespace il

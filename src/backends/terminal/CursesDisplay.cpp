@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "backends/terminal/CodePage437.h"
+#include "services/CodePage437.h"
 #include "backends/terminal/ColourMap.h"
 
 namespace il {
