@@ -6,6 +6,7 @@
 
 #include "EntryFixture.h"
 #include "EntryRig.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/BatterEntry.h"
 #include "services/RecordFile.h"
 
@@ -13,13 +14,19 @@ namespace il {
 namespace {
 
 using namespace test;
-
-enum Col { G = 1, AB, R, H, B2, B3, HR, RBI, BB, HBP, SO, SB, CS, SH, SF, GWB, A, PO, E };
+using domain::at;
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using enum domain::BatterColumn;
 
 // Keys that move from column 1 of a row to column `c`.
-std::string toColumn(int c) {
+std::string toColumn(BatterColumn c) {
     std::string keys;
-    for (int i = 1; i < c; ++i) {
+    for (BatterColumn k : domain::AllBatterColumns) {
+        if (k == c) {
+            break;
+        }
         keys += "{Tab}";
     }
     return keys;
@@ -44,14 +51,14 @@ TEST(BatterEntry, HitsAboveAtBatsResetHitsAndReturnToH) {
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}3{Enter}{Tab}4{Enter}").end, End::KeysExhausted);
     const auto& line = h.game.BatterGame[1];
-    EXPECT_EQ(line[AB], 3);
-    EXPECT_EQ(line[H], 0);
+    EXPECT_EQ(at(line, AB), 3);
+    EXPECT_EQ(at(line, H), 0);
     EXPECT_TEXT(h, 24, 1, "HITS LARGER THAN AT BATS        ");
     EXPECT_EQ(h.cell(24, 1).fg, 2);
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 31));
     EXPECT_TEXT(h, 6, 30, " 0");
-    EXPECT_EQ(h.game.BatterTotals[H], 0);
-    EXPECT_EQ(h.game.BatterTotals[AB], 3);
+    EXPECT_EQ(batterTotal(h.game, H), 0);
+    EXPECT_EQ(batterTotal(h.game, AB), 3);
     EXPECT_TEXT(h, 3, 24, " 3  0  0");
     expectTones(h, {{733, 1}, {100, 1}, {733, 1}});
 }
@@ -62,10 +69,10 @@ TEST(BatterEntry, LoweringAtBatsBelowHitsKeepsBothTotalsRight) {
     useTeamOf(h, 2);
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}3{Enter}{Tab}3{Enter}{Left}{Left}{Left}2{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterGame[1][AB], 2);
-    EXPECT_EQ(h.game.BatterGame[1][H], 0);
-    EXPECT_EQ(h.game.BatterTotals[AB], 2);
-    EXPECT_EQ(h.game.BatterTotals[H], 0);
+    EXPECT_EQ(batter(h.game, 1, AB), 2);
+    EXPECT_EQ(batter(h.game, 1, H), 0);
+    EXPECT_EQ(batterTotal(h.game, AB), 2);
+    EXPECT_EQ(batterTotal(h.game, H), 0);
     EXPECT_TEXT(h, 3, 24, " 2");
 }
 
@@ -73,22 +80,22 @@ TEST(BatterEntry, ExtraBaseHitsAboveHitsResetTheLineFromAtBatsToHomeRuns) {
     Harness h;
     useTeamOf(h, 3);
     auto& other = h.game.BatterGame[2];
-    other[AB] = 3;
-    other[H] = 1;
-    other[B2] = 1;
-    h.game.BatterTotals[AB] = 3;
+    at(other, AB) = 3;
+    at(other, H) = 1;
+    at(other, Doubles) = 1;
+    batterTotal(h.game, AB) = 3;
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}4{Enter}1{Enter}2{Enter}3{Enter}").end, End::KeysExhausted);
     const auto& line = h.game.BatterGame[1];
-    for (int c : {AB, H, B2, B3, HR}) {
-        EXPECT_EQ(line[c], 0) << c;
+    for (BatterColumn c : {AB, H, Doubles, Triples, HR}) {
+        EXPECT_EQ(at(line, c), 0) << domain::index(c);
     }
-    EXPECT_EQ(line[R], 1) << "runs are not part of the reset";
+    EXPECT_EQ(at(line, R), 1) << "runs are not part of the reset";
     EXPECT_TEXT(h, 24, 1, "AB, H, 2B, 3B & HR RESET TO 0   ");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 28)) << "the cursor stands on R";
-    EXPECT_EQ(h.game.BatterTotals[AB], 3);
-    EXPECT_EQ(h.game.BatterTotals[H], 1);
-    EXPECT_EQ(h.game.BatterTotals[B2], 1);
-    EXPECT_EQ(h.game.BatterTotals[B3], 0);
+    EXPECT_EQ(batterTotal(h.game, AB), 3);
+    EXPECT_EQ(batterTotal(h.game, H), 1);
+    EXPECT_EQ(batterTotal(h.game, Doubles), 1);
+    EXPECT_EQ(batterTotal(h.game, Triples), 0);
     EXPECT_TEXT(h, 3, 24, " 3  1  1  1  0  0");
     EXPECT_TEXT(h, 6, 24, " 0  1  0  0  0  0");
     expectTones(h, {{747, 1}, {757, 1}, {767, 1}, {787, 1}});
@@ -101,25 +108,25 @@ TEST(BatterEntry, ExtraBaseHitsAddingUpAboveHitsClearTheNumberJustStored) {
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}4{Enter}{Tab}2{Enter}1{Enter}1{Enter}1{Enter}").end,
               End::KeysExhausted);
     const auto& line = h.game.BatterGame[1];
-    EXPECT_EQ(line[H], 2);
-    EXPECT_EQ(line[B2], 1);
-    EXPECT_EQ(line[B3], 1);
-    EXPECT_EQ(line[HR], 0);
+    EXPECT_EQ(at(line, H), 2);
+    EXPECT_EQ(at(line, Doubles), 1);
+    EXPECT_EQ(at(line, Triples), 1);
+    EXPECT_EQ(at(line, HR), 0);
     EXPECT_TEXT(h, 24, 1, "2B, 3B, HR LARGER THAN HITS     ");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 40)) << "the cursor stays on HR";
-    EXPECT_EQ(h.game.BatterTotals[HR], 0);
+    EXPECT_EQ(batterTotal(h.game, HR), 0);
     expectTones(h, {{733, 1}, {200, 1}, {733, 1}});
 }
 
 TEST(BatterEntry, OnlyOneGameWinningRbi) {
     Harness h;
     useTeamOf(h, 3);
-    h.game.BatterGame[2][GWB] = 1;
-    h.game.BatterTotals[GWB] = 1;
+    batter(h.game, 2, GWB) = 1;
+    batterTotal(h.game, GWB) = 1;
     ASSERT_EQ(runKeys(h, "TLX05", toColumn(GWB) + "1{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterGame[1][GWB], 0);
-    EXPECT_EQ(h.game.BatterGame[2][GWB], 1);
-    EXPECT_EQ(h.game.BatterTotals[GWB], 1);
+    EXPECT_EQ(batter(h.game, 1, GWB), 0);
+    EXPECT_EQ(batter(h.game, 2, GWB), 1);
+    EXPECT_EQ(batterTotal(h.game, GWB), 1);
     EXPECT_TEXT(h, 3, 68, " 1");
     EXPECT_TEXT(h, 6, 68, " 0");
     EXPECT_TEXT(h, 24, 1, "ONLY 1 GAME WINNING RBI PER GAME");
@@ -133,8 +140,8 @@ TEST(BatterEntry, TenInTheGameWinningRbiColumnIsSetBackToZero) {
     Harness h;
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", toColumn(GWB) + "10{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterGame[1][GWB], 0);
-    EXPECT_EQ(h.game.BatterTotals[GWB], 0);
+    EXPECT_EQ(batter(h.game, 1, GWB), 0);
+    EXPECT_EQ(batterTotal(h.game, GWB), 0);
     EXPECT_TEXT(h, 24, 1, "ONLY 1 GAME WINNING RBI PER GAME");
 }
 
@@ -172,7 +179,7 @@ TEST(BatterEntry, TheGameTotalIsOneAndNeverShown) {
     Harness h;
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", "0{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterTotals[G], 1);
+    EXPECT_EQ(batterTotal(h.game, G), 1);
     EXPECT_TEXT(h, 3, 21, "   ");
 }
 
@@ -180,10 +187,10 @@ TEST(BatterEntry, ColumnTotalsStopAt99) {
     Harness h;
     useTeamOf(h, 20);
     for (int n = 2; n <= 12; ++n) {
-        h.game.BatterGame[n][AB] = 9; // 99 together
+        batter(h.game, n, AB) = 9; // 99 together
     }
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}5{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterTotals[AB], 99);
+    EXPECT_EQ(batterTotal(h.game, AB), 99);
     EXPECT_TEXT(h, 3, 24, "99");
 }
 
@@ -235,8 +242,8 @@ TEST(BatterEntry, BattersUpdatedStaysSetWhenTheUserGoesBackToTheGrid) {
 TEST(BatterEntry, TheTotalsBarShowsTheTotalsAsStored) {
     Harness h;
     useTeamOf(h, 2);
-    h.game.BatterGame[1][R] = 2;
-    h.game.BatterTotals[R] = 7;
+    batter(h.game, 1, R) = 2;
+    batterTotal(h.game, R) = 7;
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
     EXPECT_TEXT(h, 3, 27, " 7");
 }
@@ -262,7 +269,7 @@ TEST(BatterEntry, AMissingOrDamagedTeamFileShowsTheErrorAndReturnsToTheUpdateHub
             }
             f.close();
         }
-        h.game.BatterGame[1][AB] = 4;
+        batter(h.game, 1, AB) = 4;
         h.game.RosterCount = 12;
         ASSERT_EQ(runKeys(h, "TLX05", "x{Enter}").end, End::KeysExhausted) << c.what;
         EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => " + std::to_string(c.expectedError) + " ")
@@ -273,7 +280,7 @@ TEST(BatterEntry, AMissingOrDamagedTeamFileShowsTheErrorAndReturnsToTheUpdateHub
         // A second run meets the same file; the Esc returns to the hub with the game kept.
         EXPECT_EQ(run.end, End::HandOver) << c.what;
         EXPECT_EQ(run.handedTo, "TLX03") << c.what;
-        EXPECT_EQ(h.game.BatterGame[1][AB], 4) << c.what;
+        EXPECT_EQ(batter(h.game, 1, AB), 4) << c.what;
         EXPECT_EQ(h.game.RosterCount, 12) << c.what;
     }
 }
@@ -311,8 +318,8 @@ TEST(BatterEntry, ATeamFileDamagedWhileTheGridIsOpen) {
         return keys[at++];
     };
     EXPECT_EQ(rig.runOnce("TLX05"), "TLX03");
-    EXPECT_EQ(rig.game.BatterGame[1][AB], 3);
-    EXPECT_EQ(rig.game.BatterGame[2][AB], 2);
+    EXPECT_EQ(batter(rig.game, 1, AB), 3);
+    EXPECT_EQ(batter(rig.game, 2, AB), 2);
     EXPECT_EQ(rig.game.RosterNames[2], "A.PLAYER02         ");
 
     const std::vector<Key> back = keysOf("{Esc}");
@@ -321,7 +328,7 @@ TEST(BatterEntry, ATeamFileDamagedWhileTheGridIsOpen) {
     rig.keys.next = [&] { return back[at++]; };
     EXPECT_EQ(rig.runOnce("TLX05"), "TLX03");
     EXPECT_EQ(rig.console.textAt(23, 31, 17), "ERROR CODE => 63 ");
-    EXPECT_EQ(rig.game.BatterGame[2][AB], 2);
+    EXPECT_EQ(batter(rig.game, 2, AB), 2);
     EXPECT_EQ(rig.game.RosterCount, 3);
 }
 

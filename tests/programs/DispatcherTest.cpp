@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ProgramTable.h"
+#include "domain/GameColumns.h"
 #include "services/Errors.h"
 #include "services/ToneSink.h"
 #include "support/Harness.h"
@@ -11,6 +12,9 @@
 
 namespace il {
 namespace {
+
+using domain::batter;
+using domain::BatterColumn;
 
 TEST(ProgramTable, NamesMatchInAnyCase) {
     ASSERT_NE(findProgram("tlx"), nullptr);
@@ -22,7 +26,7 @@ TEST(ProgramTable, NamesMatchInAnyCase) {
 TEST(Dispatcher, LeavingTheLauncherGivesAnEmptyGameState) {
     test::Harness h;
     h.game.TeamName = "left over";
-    h.game.BatterGame[3][4] = 7;
+    batter(h.game, 3, BatterColumn::H) = 7;
     h.keys.type("ab");
     auto run = h.run("TLX");
     ASSERT_EQ(run.end, test::Harness::Run::End::HandOver);

@@ -7,6 +7,7 @@
 
 #include "common/PrinterCodes.h"
 #include "data/GameState.h"
+#include "domain/GameColumns.h"
 #include "programs/updatehub/GameReport.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
@@ -14,6 +15,12 @@
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using domain::Inning;
+using domain::LineRow;
+using domain::lineScore;
 using Lines = std::vector<std::string>;
 
 // The dot-matrix codes as the report sends them.
@@ -45,6 +52,13 @@ template <std::size_t N> void setRow(std::array<std::int16_t, N>& row, std::vect
     }
 }
 
+// The line score's `row`, from the first inning on.
+void setRow(GameState& g, LineRow row, std::vector<int> innings) {
+    for (Inning i = 1; i <= innings.size(); ++i) {
+        lineScore(g, row, i) = static_cast<std::int16_t>(innings[i - 1]);
+    }
+}
+
 struct GameReportTest : ::testing::Test {
     test::Harness h;
     GameState& g = h.game;
@@ -61,11 +75,12 @@ struct GameReportTest : ::testing::Test {
         g.TeamName = "TIGERS";
         g.OpponentName = "BEARS";
         g.GameInnings = 9;
-        setRow(g.LineScore[1], {0, 1, 0, 2, 0, 0, 0, 1, 1});
-        setRow(g.LineScore[2], {1, 2, 0, 3, 1, 0, 1, 1, 2});
-        setRow(g.LineScore[3], {0, 0, 1, 0, 0, 0, 0, 0, 0});
-        setRow(g.LineScore[4], {1, 1, 0, 2, 1, 0, 1, 0, 1});
-        setRow(g.LineScore[5], {1, 0, 0, 0, 0, 1, 0, 0, 0});
+        setRow(g, LineRow::Runs, {0, 1, 0, 2, 0, 0, 0, 1, 1});
+        setRow(g, LineRow::Hits, {1, 2, 0, 3, 1, 0, 1, 1, 2});
+        setRow(g, LineRow::Errors, {0, 0, 1, 0, 0, 0, 0, 0, 0});
+        setRow(g, LineRow::LeftOnBase, {1, 1, 0, 2, 1, 0, 1, 0, 1});
+        setRow(g, LineRow::OpponentRuns, {1, 0, 0, 0, 0, 1, 0, 0, 0});
+        // Runs, hits, errors, left on base, the opponent's runs
         setRow(g.LineTotals, {5, 11, 1, 7, 2});
         // G AB R H 2B 3B HR RBI BB HBP SO SB CS SH SF GWB A PO E
         setRow(g.BatterGame[1], {1, 4, 1, 2, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 0, 3, 0});
@@ -175,8 +190,8 @@ TEST_F(GameReportTest, InningsCountAndLineScorePasses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.innings);
         g.GameInnings = static_cast<std::int16_t>(c.innings);
-        for (int i = 1; i <= 40; ++i) {
-            g.LineScore[1][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i % 10);
+        for (Inning i : domain::inningsUpTo(GameState::Innings)) {
+            lineScore(g, LineRow::Runs, i) = static_cast<std::int16_t>(i % 10);
         }
         Lines lines = print();
         ASSERT_GT(lines.size(), 20u);
@@ -222,8 +237,8 @@ TEST_F(GameReportTest, BatterAverageForms) {
             .battingAverage(c.storedAverage);
         team.save(h);
         g.SeasonUpdated = c.seasonUpdated;
-        g.BatterGame[1][2] = static_cast<std::int16_t>(c.gameAtBats);
-        g.BatterGame[1][4] = static_cast<std::int16_t>(c.gameHits);
+        batter(g, 1, BatterColumn::AB) = static_cast<std::int16_t>(c.gameAtBats);
+        batter(g, 1, BatterColumn::H) = static_cast<std::int16_t>(c.gameHits);
         std::string line = after(print(), BoldOn + BattingHeading + BoldOff);
         EXPECT_EQ(line.substr(0, 24), field("J.ADAMS", 19) + " " + c.form);
     }
@@ -248,7 +263,7 @@ TEST_F(GameReportTest, TeamAverageForms) {
         team.player("ADAMS", "John").batting({1, c.seasonAtBats, 0, c.seasonHits});
         team.save(h);
         g.SeasonUpdated = True; // the season holds the game: the team's counts are the file's
-        g.BatterTotals[2] = static_cast<std::int16_t>(c.teamAtBatsInGame);
+        batterTotal(g, BatterColumn::AB) = static_cast<std::int16_t>(c.teamAtBatsInGame);
         std::string line = after(print(), Rule);
         EXPECT_EQ(line.substr(0, 2 + 20 + 4), BoldOn + "   Totals           " + c.form);
     }
@@ -294,9 +309,9 @@ TEST_F(GameReportTest, LaserHeadingsStayOnTheirLines) {
 }
 
 TEST_F(GameReportTest, ValuesTooWideForTheirMasksShowTheOverflowForm) {
-    g.BatterGame[1][2] = 1000;   // AB in "###"
-    g.BatterGame[1][8] = 10000;  // RBI in "####"
-    g.PitcherInnings[3] = 10000; // IP in "####.#"
+    batter(g, 1, BatterColumn::AB) = 1000;   // AB in "###"
+    batter(g, 1, BatterColumn::RBI) = 10000; // RBI in "####"
+    g.PitcherInnings[3] = 10000;             // IP in "####.#"
     Lines lines = print();
     std::string batter = after(lines, BoldOn + BattingHeading + BoldOff);
     EXPECT_EQ(batter.substr(24, 29), "  1%1000  1  2  1  0  0%10000");

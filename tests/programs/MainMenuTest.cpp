@@ -4,12 +4,22 @@
 #include <utility>
 #include <vector>
 
+#include "domain/GameColumns.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
 
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
+using domain::pitcher;
+using domain::PitcherColumn;
+using domain::pitcherTotal;
 using End = test::Harness::Run::End;
 using Tones = std::vector<std::pair<double, double>>;
 
@@ -51,13 +61,13 @@ TEST(MainMenu, StartResetsTheFlagsAndTheMenuClearsTheGameArrays) {
     test::Harness h;
     GameState& g = h.game;
     g.LaserPrinter = g.SeasonUpdated = g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
-    g.BatterGame[3][4] = 2;
-    g.BatterTotals[4] = 2;
-    g.PitcherGame[1][9] = 5;
+    batter(g, 3, BatterColumn::H) = 2;
+    batterTotal(g, BatterColumn::H) = 2;
+    pitcher(g, 1, PitcherColumn::H) = 5;
     g.PitcherInnings[1] = 6.2f;
-    g.PitcherTotals[9] = 5;
-    g.LineScore[1][3] = 4;
-    g.LineTotals[1] = 4;
+    pitcherTotal(g, PitcherColumn::H) = 5;
+    lineScore(g, LineRow::Runs, 3) = 4;
+    lineTotal(g, LineRow::Runs) = 4;
     g.Umpires[1] = "JONES";
     g.Scorers[2] = "SMITH";
     // Left for their owners to write again.
@@ -156,7 +166,7 @@ TEST(NewGame, SetsUpTheGameStateAndHandsOverToTheUpdateHub) {
     test::Harness h;
     test::saveLeague(h, {"EAGLES", "TIGERS"});
     h.game.TeamUpdated = h.game.SeasonUpdated = True;
-    h.game.LineScore[2][5] = 3;
+    lineScore(h.game, LineRow::Hits, 5) = 3;
     h.game.DayNight = 2;
     h.game.HomeOrVisitor = 2;
     h.keys.add({Key::character('1'), keys::Down, keys::Enter});
@@ -179,7 +189,7 @@ TEST(NewGame, SetsUpTheGameStateAndHandsOverToTheUpdateHub) {
     EXPECT_EQ(g.TeamUpdated, False);
     EXPECT_EQ(g.SeasonUpdated, False);
     EXPECT_EQ(g.LaserPrinter, False);
-    EXPECT_EQ(g.LineScore[2][5], 0);
+    EXPECT_EQ(lineScore(g, LineRow::Hits, 5), 0);
     EXPECT_FALSE(h.console.cursorVisible());
 }
 

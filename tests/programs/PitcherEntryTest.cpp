@@ -6,18 +6,26 @@
 #include <vector>
 
 #include "EntryFixture.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/PitcherEntry.h"
 
 namespace il {
 namespace {
 
 using namespace test;
+using domain::at;
+using domain::pitcher;
+using domain::PitcherColumn;
+using domain::pitcherTotal;
+using enum domain::PitcherColumn;
 
-enum Col { G = 1, GS, CG, SHO, W, L, S, IP, H, R, ER, BB, HB, SO, WP, BK };
-
-std::string toColumn(int c) {
+// Keys that move from column 1 of a row to column `c`.
+std::string toColumn(PitcherColumn c) {
     std::string keys;
-    for (int i = 1; i < c; ++i) {
+    for (PitcherColumn k : domain::AllPitcherColumns) {
+        if (k == c) {
+            break;
+        }
         keys += "{Tab}";
     }
     return keys;
@@ -99,7 +107,7 @@ TEST(PitcherEntry, TheInningsTextTakesTwoDigitsAPointAndOneOutsDigit) {
         s.game.PitcherInnings[1] = 5.1f;
         ASSERT_EQ(runKeys(s, "TLX06", toColumn(IP) + c.typed + "{Enter}").end, End::KeysExhausted);
         EXPECT_FLOAT_EQ(s.game.PitcherInnings[1], c.stored);
-        EXPECT_EQ(s.game.PitcherGame[1][IP], static_cast<int>(c.stored + 0.5f));
+        EXPECT_EQ(pitcher(s.game, 1, IP), static_cast<int>(c.stored + 0.5f));
         EXPECT_EQ(cursorAt(s), std::make_pair(6, 51)) << "on to H";
     }
 }
@@ -119,15 +127,15 @@ TEST(PitcherEntry, TypedInningsStandOnTheOutsDigit) {
 }
 
 TEST(PitcherEntry, OnlyOnePitcherStartsCompletesShutsOutWinsLosesOrSaves) {
-    for (int c = GS; c <= S; ++c) {
+    for (PitcherColumn c : domain::columnsFrom(GS, S)) {
         Harness h;
         useTeamOf(h, 3);
-        h.game.PitcherGame[2][c] = 1;
-        h.game.PitcherTotals[c] = 1;
+        pitcher(h.game, 2, c) = 1;
+        pitcherTotal(h.game, c) = 1;
         ASSERT_EQ(runKeys(h, "TLX06", toColumn(c) + "1{Enter}").end, End::KeysExhausted);
-        SCOPED_TRACE(c);
-        EXPECT_EQ(h.game.PitcherGame[1][c], 0);
-        EXPECT_EQ(h.game.PitcherTotals[c], 1);
+        SCOPED_TRACE(domain::index(c));
+        EXPECT_EQ(pitcher(h.game, 1, c), 0);
+        EXPECT_EQ(pitcherTotal(h.game, c), 1);
         const int cursor = h.console.cursorColumn();
         EXPECT_TEXT(h, 6, cursor, "0");
         EXPECT_TEXT(h, 3, cursor, "1");
@@ -137,25 +145,25 @@ TEST(PitcherEntry, OnlyOnePitcherStartsCompletesShutsOutWinsLosesOrSaves) {
     // The G column has no such limit.
     Harness g;
     useTeamOf(g, 3);
-    g.game.PitcherGame[2][G] = 1;
+    pitcher(g.game, 2, G) = 1;
     ASSERT_EQ(runKeys(g, "TLX06", "1{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(g.game.PitcherGame[1][G], 1);
-    EXPECT_EQ(g.game.PitcherTotals[G], 2);
+    EXPECT_EQ(pitcher(g.game, 1, G), 1);
+    EXPECT_EQ(pitcherTotal(g.game, G), 2);
 }
 
 TEST(PitcherEntry, TheCursorReturnsToTheCellTheOnePerGameCheckCleared) {
     Harness h;
     useTeamOf(h, 3);
-    h.game.PitcherGame[2][W] = 1;
+    pitcher(h.game, 2, W) = 1;
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(W) + "1{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 35));
 }
 
 TEST(PitcherEntry, AWinLossOrSaveGivesWayAsItShould) {
     struct Case {
-        int first;
-        int second;
-        int cleared;
+        PitcherColumn first;
+        PitcherColumn second;
+        PitcherColumn cleared;
         int cursor;
         const char* message;
     };
@@ -176,9 +184,9 @@ TEST(PitcherEntry, AWinLossOrSaveGivesWayAsItShould) {
         ASSERT_EQ(runKeys(h, "TLX06", keys).end, End::KeysExhausted);
         SCOPED_TRACE(keys);
         const auto& line = h.game.PitcherGame[1];
-        EXPECT_EQ(line[c.cleared], 0);
-        EXPECT_EQ(line[c.first == c.cleared ? c.second : c.first], 1);
-        EXPECT_EQ(h.game.PitcherTotals[c.cleared], 0);
+        EXPECT_EQ(at(line, c.cleared), 0);
+        EXPECT_EQ(at(line, c.first == c.cleared ? c.second : c.first), 1);
+        EXPECT_EQ(pitcherTotal(h.game, c.cleared), 0);
         EXPECT_TEXT(h, 3, c.cursor, "0");
         EXPECT_EQ(h.text(24, 1, static_cast<int>(std::string(c.message).size())), c.message);
         EXPECT_EQ(h.cell(24, 1).fg, 2);
@@ -192,12 +200,12 @@ TEST(PitcherEntry, EarnedRunsAboveRunsAreCleared) {
     Harness h;
     useTeamOf(h, 2);
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(R) + "2{Enter}3{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.PitcherGame[1][R], 2);
-    EXPECT_EQ(h.game.PitcherGame[1][ER], 0);
+    EXPECT_EQ(pitcher(h.game, 1, R), 2);
+    EXPECT_EQ(pitcher(h.game, 1, ER), 0);
     EXPECT_TEXT(h, 24, 1, "EARNED RUNS LARGER THAN RUNS    ");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 59)) << "the cursor stands on ER";
-    EXPECT_EQ(h.game.PitcherTotals[ER], 0);
-    EXPECT_EQ(h.game.PitcherTotals[R], 2);
+    EXPECT_EQ(pitcherTotal(h.game, ER), 0);
+    EXPECT_EQ(pitcherTotal(h.game, R), 2);
     EXPECT_TEXT(h, 3, 54, " 2   0");
     expectTones(h, {{733, 1}, {100, 1}, {733, 1}});
 
@@ -206,10 +214,10 @@ TEST(PitcherEntry, EarnedRunsAboveRunsAreCleared) {
     useTeamOf(lower, 2);
     ASSERT_EQ(runKeys(lower, "TLX06", toColumn(R) + "5{Enter}4{Enter}{Left}{Left}1{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(lower.game.PitcherGame[1][R], 1);
-    EXPECT_EQ(lower.game.PitcherGame[1][ER], 0);
-    EXPECT_EQ(lower.game.PitcherTotals[R], 1);
-    EXPECT_EQ(lower.game.PitcherTotals[ER], 0);
+    EXPECT_EQ(pitcher(lower.game, 1, R), 1);
+    EXPECT_EQ(pitcher(lower.game, 1, ER), 0);
+    EXPECT_EQ(pitcherTotal(lower.game, R), 1);
+    EXPECT_EQ(pitcherTotal(lower.game, ER), 0);
 }
 
 // The earned-runs message stays until a later store that runs no check clears it.
@@ -222,7 +230,7 @@ TEST(PitcherEntry, AStoreWithoutAMessageClearsTheMessageLine) {
     useTeamOf(s, 2);
     ASSERT_EQ(runKeys(s, "TLX06", toColumn(R) + "2{Enter}3{Enter}1{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(s.game.PitcherGame[1][ER], 1);
+    EXPECT_EQ(pitcher(s.game, 1, ER), 1);
     EXPECT_TRUE(messageLineBlank(s, 40));
 }
 
@@ -262,13 +270,13 @@ TEST(PitcherEntry, TotalsStopAt99AndTheTeamInningsAreShownAsStored) {
     Harness h;
     useTeamOf(h, 20);
     for (int n = 2; n <= 12; ++n) {
-        h.game.PitcherGame[n][SO] = 9;
+        pitcher(h.game, n, SO) = 9;
     }
     h.game.TeamInningsPitched = 4.1f;
     ASSERT_EQ(runKeys(h, "TLX06", "").end, End::KeysExhausted);
     EXPECT_TEXT(h, 3, 44, " 4.1");
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(SO) + "5{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.PitcherTotals[SO], 99);
+    EXPECT_EQ(pitcherTotal(h.game, SO), 99);
     EXPECT_TEXT(h, 3, 70, "99");
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/PrinterCodes.h"
 #include "data/GameState.h"
+#include "domain/GameColumns.h"
 #include "programs/updatehub/ShortBoxScore.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
@@ -13,6 +14,12 @@
 namespace il {
 namespace {
 
+using domain::Inning;
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
+using domain::pitcher;
+using domain::PitcherColumn;
 using Lines = std::vector<std::string>;
 
 // The dot-matrix codes as the report sends them.
@@ -64,14 +71,12 @@ struct BoxScore : ::testing::Test {
         g.BatterTotals = {0, 1, 33, 5, 9, 2, 1, 1, 5, 3, 0, 6, 1, 0, 0, 0, 0, 10, 27, 1};
         const int teamRuns[] = {0, 1, 0, 2, 0, 0, 0, 1, 1};
         const int opponentRuns[] = {1, 0, 0, 0, 0, 1, 0, 0, 0};
-        for (int i = 0; i < 9; ++i) {
-            g.LineScore[1][static_cast<std::size_t>(i + 1)] =
-                static_cast<std::int16_t>(teamRuns[i]);
-            g.LineScore[5][static_cast<std::size_t>(i + 1)] =
-                static_cast<std::int16_t>(opponentRuns[i]);
+        for (Inning i = 1; i <= 9; ++i) {
+            lineScore(g, LineRow::Runs, i) = static_cast<std::int16_t>(teamRuns[i - 1]);
+            lineScore(g, LineRow::OpponentRuns, i) = static_cast<std::int16_t>(opponentRuns[i - 1]);
         }
-        g.LineTotals[1] = 5;
-        g.LineTotals[5] = 2;
+        lineTotal(g, LineRow::Runs) = 5;
+        lineTotal(g, LineRow::OpponentRuns) = 2;
         // G GS CG SHO W L S IP H R ER BB HB SO WP BK
         g.PitcherGame[3] = {0, 1, 1, 0, 0, 1, 0, 0, 7, 5, 2, 2, 3, 0, 4, 0, 0};
         g.PitcherInnings[3] = 6.2f;
@@ -97,12 +102,13 @@ struct BoxScore : ::testing::Test {
 
     void setInnings(int innings) {
         g.GameInnings = static_cast<std::int16_t>(innings);
-        for (int i = 1; i <= 40; ++i) {
-            g.LineScore[1][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i % 10);
-            g.LineScore[5][static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i <= innings);
+        const auto played = static_cast<Inning>(innings);
+        for (Inning i : domain::inningsUpTo(GameState::Innings)) {
+            lineScore(g, LineRow::Runs, i) = static_cast<std::int16_t>(i % 10);
+            lineScore(g, LineRow::OpponentRuns, i) = static_cast<std::int16_t>(i <= played);
         }
-        g.LineTotals[1] = 45;
-        g.LineTotals[5] = static_cast<std::int16_t>(innings);
+        lineTotal(g, LineRow::Runs) = 45;
+        lineTotal(g, LineRow::OpponentRuns) = static_cast<std::int16_t>(innings);
     }
 };
 
@@ -185,9 +191,9 @@ TEST_F(BoxScore, LineScoreGroupsAndTheHomeTeamsRowOrder) {
 }
 
 TEST_F(BoxScore, DecisionsCountThisGameUntilTheSeasonHoldsIt) {
-    g.PitcherGame[5][7] = 0; // the reliever takes the loss instead of the save
-    g.PitcherGame[5][6] = 1;
-    g.PitcherGame[3][5] = 1;
+    pitcher(g, 5, PitcherColumn::S) = 0; // the reliever takes the loss instead of the save
+    pitcher(g, 5, PitcherColumn::L) = 1;
+    pitcher(g, 3, PitcherColumn::W) = 1;
     struct Case {
         std::int16_t seasonUpdated;
         int starterWins, starterLosses, relieverWins, relieverLosses;

@@ -7,11 +7,18 @@
 #include <vector>
 
 #include "EntryFixture.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/GridPages.h"
 
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using domain::pitcher;
+using domain::PitcherColumn;
+using domain::pitcherTotal;
 using namespace test;
 
 constexpr int FirstRow = 6;
@@ -87,7 +94,7 @@ TEST(StatGrid, ALastPageOfOneRowKeepsTheCursorOnIt) {
     Harness h3;
     useTeamOf(h3, 17);
     ASSERT_EQ(runKeys(h3, "TLX05", "{PgDn}{Left}5{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h3.game.BatterGame[17][19], 5);
+    EXPECT_EQ(batter(h3.game, 17, BatterColumn::E), 5);
     EXPECT_EQ(cursorAt(h3), std::make_pair(FirstRow, GCursor));
 }
 
@@ -103,7 +110,7 @@ TEST(StatGrid, EightyPlayersPageThroughFivePagesAndStayInsideTheRoster) {
     EXPECT_TEXT(h, 6, 1, "A.PLAYER65         ");
     EXPECT_TEXT(h, 21, 1, "A.PLAYER80         ");
     EXPECT_EQ(h.text(25, 60, 18), std::string(18, ' '));
-    EXPECT_EQ(h.game.BatterGame[80][2], 7);
+    EXPECT_EQ(batter(h.game, 80, BatterColumn::AB), 7);
     EXPECT_EQ(h.game.RosterCount, 80);
     EXPECT_TEXT(h, 24, 1, "END OF THE TEAM FILE");
     EXPECT_EQ(h.console.cursorRow(), 21);
@@ -175,18 +182,18 @@ TEST(StatGrid, EnterStoresAndAdvancesWrappingAtTheEndOfTheRowAndPage) {
     Harness w;
     useTeamOf(w, 2);
     ASSERT_EQ(runKeys(w, "TLX05", "{Left}1{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(w.game.BatterGame[2][19], 1);
+    EXPECT_EQ(batter(w.game, 2, BatterColumn::E), 1);
     EXPECT_EQ(cursorAt(w), std::make_pair(FirstRow, GCursor));
 }
 
 TEST(StatGrid, EnterWithoutTypingStoresZero) {
     Harness h;
     useTeamOf(h, 2);
-    h.game.BatterGame[1][2] = 5;
-    h.game.BatterTotals[2] = 5;
+    batter(h.game, 1, BatterColumn::AB) = 5;
+    batterTotal(h.game, BatterColumn::AB) = 5;
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterGame[1][2], 0);
-    EXPECT_EQ(h.game.BatterTotals[2], 0);
+    EXPECT_EQ(batter(h.game, 1, BatterColumn::AB), 0);
+    EXPECT_EQ(batterTotal(h.game, BatterColumn::AB), 0);
     EXPECT_TEXT(h, 6, 24, " 0");
     EXPECT_TEXT(h, 3, 24, " 0");
     EXPECT_EQ(cursorAt(h), std::make_pair(FirstRow, 28));
@@ -209,7 +216,7 @@ TEST(StatGrid, TheBufferReplacesALoneZeroAndBackspaceLeavesZero) {
     for (const Case& c : cases) {
         Harness h;
         useTeamOf(h, 2);
-        h.game.BatterGame[1][2] = 9;
+        batter(h.game, 1, BatterColumn::AB) = 9;
         ASSERT_EQ(runKeys(h, "TLX05", std::string("{Tab}") + c.typed).end, End::KeysExhausted);
         EXPECT_EQ(h.text(6, 24, 2), c.shown) << c.typed;
         EXPECT_EQ(h.cell(6, 25).fg, 1) << c.typed;
@@ -218,10 +225,10 @@ TEST(StatGrid, TheBufferReplacesALoneZeroAndBackspaceLeavesZero) {
 
         Harness s;
         useTeamOf(s, 2);
-        s.game.BatterGame[1][2] = 9;
+        batter(s.game, 1, BatterColumn::AB) = 9;
         ASSERT_EQ(runKeys(s, "TLX05", std::string("{Tab}") + c.typed + "{Enter}").end,
                   End::KeysExhausted);
-        EXPECT_EQ(s.game.BatterGame[1][2], c.stored) << c.typed;
+        EXPECT_EQ(batter(s.game, 1, BatterColumn::AB), c.stored) << c.typed;
         EXPECT_TRUE(s.tones.tones.empty()) << c.typed;
     }
 }
@@ -229,7 +236,7 @@ TEST(StatGrid, TheBufferReplacesALoneZeroAndBackspaceLeavesZero) {
 TEST(StatGrid, TypingWritesOverTheCellUntilTheRowIsRedrawn) {
     Harness h;
     useTeamOf(h, 2);
-    h.game.BatterGame[1][2] = 12;
+    batter(h.game, 1, BatterColumn::AB) = 12;
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}3").end, End::KeysExhausted);
     EXPECT_TEXT(h, 6, 24, "13");
 }
@@ -261,17 +268,18 @@ TEST(StatGrid, AnUnconfirmedNumberIsDroppedByAnyMove) {
     for (const Case& c : cases) {
         Harness h;
         useTeamOf(h, 2);
-        h.game.BatterGame[1][2] = 4;
+        batter(h.game, 1, BatterColumn::AB) = 4;
         ASSERT_EQ(runKeys(h, "TLX05", c.keys).end, End::KeysExhausted) << c.keys;
-        EXPECT_EQ(h.game.BatterGame[1][2], 0) << c.keys << ": Enter stored the empty buffer";
+        EXPECT_EQ(batter(h.game, 1, BatterColumn::AB), 0)
+            << c.keys << ": Enter stored the empty buffer";
     }
     for (const char* move : {"{Right}", "{Left}", "{Down}", "{Esc}"}) {
         Harness h;
         useTeamOf(h, 2);
-        h.game.BatterGame[1][2] = 4;
+        batter(h.game, 1, BatterColumn::AB) = 4;
         ASSERT_EQ(runKeys(h, "TLX05", std::string("{Tab}7") + move).end, End::KeysExhausted);
         EXPECT_TEXT(h, 6, 24, " 4") << move;
-        EXPECT_EQ(h.game.BatterGame[1][2], 4) << move;
+        EXPECT_EQ(batter(h.game, 1, BatterColumn::AB), 4) << move;
     }
 }
 
@@ -387,7 +395,7 @@ TEST(StatGrid, AStoredNumberSurvivesLeavingAndComingBack) {
     Harness h;
     useTeamOf(h, 20);
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}{Down}{Tab}{Tab}3{Enter}{Esc}{Enter}").end, End::HandOver);
-    EXPECT_EQ(h.game.BatterGame[18][3], 3);
+    EXPECT_EQ(batter(h.game, 18, BatterColumn::R), 3);
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}").end, End::KeysExhausted);
     EXPECT_TEXT(h, 7, 27, " 3");
     EXPECT_TEXT(h, 3, 27, " 3");
@@ -401,7 +409,7 @@ TEST(StatGrid, AnEmptyRosterShowsThePageAndTakesOnlyTheSavePrompt) {
     EXPECT_EQ(h.game.RosterCount, 0);
     EXPECT_TEXT(h, 1, 29, "BATTER ENTRY PAGE");
     EXPECT_EQ(h.text(6, 1, 80), std::string(80, ' '));
-    EXPECT_EQ(h.game.BatterGame[1][1], 0);
+    EXPECT_EQ(batter(h.game, 1, BatterColumn::G), 0);
     EXPECT_EQ(runKeys(h, "TLX05", "{Esc}{Enter}").handedTo, "TLX03");
 }
 
@@ -410,12 +418,16 @@ TEST(StatGridScreens, BatterPages) {
     TeamBuilder team("TIGERS");
     team.player("SMITH", "JOHN").player("ADAMS", "").players(15);
     useTeam(h, team);
-    h.game.BatterGame[1][1] = 1;
-    h.game.BatterGame[1][2] = 4;
-    h.game.BatterGame[1][4] = 2;
-    h.game.BatterGame[1][19] = 1;
-    h.game.BatterGame[2][2] = 12;
-    h.game.BatterTotals = {0, 1, 16, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    batter(h.game, 1, BatterColumn::G) = 1;
+    batter(h.game, 1, BatterColumn::AB) = 4;
+    batter(h.game, 1, BatterColumn::H) = 2;
+    batter(h.game, 1, BatterColumn::E) = 1;
+    batter(h.game, 2, BatterColumn::AB) = 12;
+    h.game.BatterTotals = {};
+    batterTotal(h.game, BatterColumn::G) = 1;
+    batterTotal(h.game, BatterColumn::AB) = 16;
+    batterTotal(h.game, BatterColumn::H) = 2;
+    batterTotal(h.game, BatterColumn::E) = 1;
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
     h.expectScreen("batter_page1");
 
@@ -435,14 +447,19 @@ TEST(StatGridScreens, PitcherPages) {
     TeamBuilder team("TIGERS");
     team.player("SMITH", "JOHN").player("ADAMS", "").players(15);
     useTeam(h, team);
-    h.game.PitcherGame[1][1] = 1;
-    h.game.PitcherGame[1][2] = 1;
-    h.game.PitcherGame[1][5] = 1;
+    pitcher(h.game, 1, PitcherColumn::G) = 1;
+    pitcher(h.game, 1, PitcherColumn::GS) = 1;
+    pitcher(h.game, 1, PitcherColumn::W) = 1;
     h.game.PitcherInnings[1] = 6.2f;
-    h.game.PitcherGame[1][9] = 5;
-    h.game.PitcherGame[2][10] = 3;
+    pitcher(h.game, 1, PitcherColumn::H) = 5;
+    pitcher(h.game, 2, PitcherColumn::R) = 3;
     h.game.PitcherInnings[2] = 2.1f;
-    h.game.PitcherTotals = {0, 2, 1, 0, 0, 1, 0, 0, 0, 5, 3, 0, 0, 0, 0, 0, 0};
+    h.game.PitcherTotals = {};
+    pitcherTotal(h.game, PitcherColumn::G) = 2;
+    pitcherTotal(h.game, PitcherColumn::GS) = 1;
+    pitcherTotal(h.game, PitcherColumn::W) = 1;
+    pitcherTotal(h.game, PitcherColumn::H) = 5;
+    pitcherTotal(h.game, PitcherColumn::R) = 3;
     h.game.TeamInningsPitched = 9.0f;
     ASSERT_EQ(runKeys(h, "TLX06", "").end, End::KeysExhausted);
     h.expectScreen("pitcher_page1");

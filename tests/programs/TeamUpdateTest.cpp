@@ -5,11 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "domain/GameColumns.h"
 #include "support/Harness.h"
 
 namespace il {
 namespace {
 
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
 using End = test::Harness::Run::End;
 using Tones = std::vector<std::pair<double, double>>;
 
@@ -495,10 +499,10 @@ TEST(TeamUpdate, SavingHandsOverToTheUpdateHub) {
     EXPECT_EQ(g.Umpires[2], "NORTH");
     EXPECT_EQ(g.Scorers[1], "ANN");
     EXPECT_EQ(g.Scorers[2], "BOB");
-    EXPECT_EQ(g.LineScore[1][1], 1);
-    EXPECT_EQ(g.LineScore[1][3], 2);
-    EXPECT_EQ(g.LineScore[1][9], 10);
-    EXPECT_EQ(g.LineTotals[1], 13);
+    EXPECT_EQ(lineScore(g, LineRow::Runs, 1), 1);
+    EXPECT_EQ(lineScore(g, LineRow::Runs, 3), 2);
+    EXPECT_EQ(lineScore(g, LineRow::Runs, 9), 10);
+    EXPECT_EQ(lineTotal(g, LineRow::Runs), 13);
     EXPECT_EQ(g.TeamUpdated, True);
     EXPECT_EQ(g.TeamName, "TIGERS        ");
     EXPECT_EQ(g.OpponentName, "Mets");
@@ -570,19 +574,19 @@ TEST(TeamUpdate, RandomKeysKeepTheGameStateInBounds) {
             EXPECT_LE(option, 2);
         }
         EXPECT_LE(g.GameResult, 3);
-        for (int row = 1; row <= 5; ++row) {
-            EXPECT_GE(g.LineTotals[row], 0);
-            EXPECT_LE(g.LineTotals[row], 999);
-            for (int inning = 1; inning <= 40; ++inning) {
-                EXPECT_GE(g.LineScore[row][inning], 0);
-                EXPECT_LE(g.LineScore[row][inning], 99);
+        for (LineRow row : domain::AllLineRows) {
+            EXPECT_GE(lineTotal(g, row), 0);
+            EXPECT_LE(lineTotal(g, row), 999);
+            for (domain::Inning inning : domain::inningsUpTo(GameState::Innings)) {
+                EXPECT_GE(lineScore(g, row, inning), 0);
+                EXPECT_LE(lineScore(g, row, inning), 99);
             }
         }
-        for (int i = 1; i <= 6; ++i) {
-            EXPECT_LE(g.Umpires[static_cast<std::size_t>(i)].size(), 19u);
+        for (std::size_t i = 1; i < g.Umpires.size(); ++i) {
+            EXPECT_LE(g.Umpires[i].size(), 19u);
         }
-        for (int i = 1; i <= 2; ++i) {
-            EXPECT_LE(g.Scorers[static_cast<std::size_t>(i)].size(), 30u);
+        for (std::size_t i = 1; i < g.Scorers.size(); ++i) {
+            EXPECT_LE(g.Scorers[i].size(), 30u);
         }
         EXPECT_EQ(h.cell(1, 1).ch, 201);
         EXPECT_EQ(h.cell(25, 80).ch, 188);

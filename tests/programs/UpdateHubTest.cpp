@@ -6,6 +6,7 @@
 
 #include "common/PrinterCodes.h"
 #include "data/GameState.h"
+#include "domain/GameColumns.h"
 #include "programs/updatehub/GameReport.h"
 #include "programs/updatehub/ShortBoxScore.h"
 #include "services/Errors.h"
@@ -16,6 +17,14 @@
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
+using domain::pitcher;
+using domain::PitcherColumn;
 using End = test::Harness::Run::End;
 using Tones = std::vector<std::pair<double, double>>;
 
@@ -43,17 +52,17 @@ struct Hub : ::testing::Test {
         g.OpponentName = "BEARS";
         g.HomeOrVisitor = 1;
         g.GameInnings = 9;
-        g.LineScore[1][9] = 3;
-        g.LineTotals[1] = 3;
-        g.BatterGame[1][1] = 1;
-        g.BatterGame[1][2] = 4;
-        g.BatterGame[1][4] = 2;
-        g.BatterTotals[1] = 1;
-        g.BatterTotals[2] = 4;
-        g.BatterTotals[4] = 2;
-        g.PitcherGame[2][1] = 1;
-        g.PitcherGame[2][2] = 1;
-        g.PitcherGame[2][5] = 1;
+        lineScore(g, LineRow::Runs, 9) = 3;
+        lineTotal(g, LineRow::Runs) = 3;
+        batter(g, 1, BatterColumn::G) = 1;
+        batter(g, 1, BatterColumn::AB) = 4;
+        batter(g, 1, BatterColumn::H) = 2;
+        batterTotal(g, BatterColumn::G) = 1;
+        batterTotal(g, BatterColumn::AB) = 4;
+        batterTotal(g, BatterColumn::H) = 2;
+        pitcher(g, 2, PitcherColumn::G) = 1;
+        pitcher(g, 2, PitcherColumn::GS) = 1;
+        pitcher(g, 2, PitcherColumn::W) = 1;
         g.PitcherInnings[2] = 9;
         g.TeamInningsPitched = 9;
     }

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "app/ProgramTable.h"
-#include "data/GameJournal.h"
 #include "data/LeagueCheck.h"
 #include "data/LeagueTeamList.h"
 #include "data/SampleLeague.h"
 #include "data/TeamFile.h"
+#include "domain/GameJournal.h"
 #include "services/Console.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -274,7 +274,7 @@ std::vector<std::string> leagueFileProblems(Files& files, const MemoryFileStore&
             } else if (endsWith(name, ".TEM") || endsWith(name, ".BAK")) {
                 readTeamFile(files, name, problems);
             } else if (endsWith(name, ".GAMES.jsonl")) {
-                readJournalRecords(files, name.substr(0, name.size() - 12) + ".TEM");
+                domain::readJournalRecords(files, name.substr(0, name.size() - 12) + ".TEM");
             }
         } catch (const std::exception& e) {
             problems.push_back(name + ": " + e.what());

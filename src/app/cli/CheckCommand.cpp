@@ -2,11 +2,11 @@
 
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
-#include "data/GameJournal.h"
 #include "data/LeagueCheck.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
-#include "programs/season/SeasonJournal.h"
+#include "domain/GameJournal.h"
+#include "domain/SeasonJournal.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
@@ -40,12 +40,12 @@ std::vector<FileProblem> checkJournals(Files& files) {
         } catch (const RuntimeError&) {
             continue; // reported by the league check
         }
-        std::string journal = journalFileName(name);
+        std::string journal = domain::journalFileName(name);
         if (!files.probe(journal) || !files.probe(name)) {
             continue;
         }
         try {
-            for (const std::string& d : journalDisagreements(files, name)) {
+            for (const std::string& d : domain::journalDisagreements(files, name)) {
                 problems.push_back({journal, 0, "", "the season totals disagree: " + d});
             }
         } catch (const RuntimeError& e) {

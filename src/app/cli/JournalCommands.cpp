@@ -4,9 +4,10 @@
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
-#include "data/GameJournal.h"
 #include "data/TeamFileName.h"
-#include "programs/season/SeasonJournal.h"
+#include "domain/GameColumns.h"
+#include "domain/GameJournal.h"
+#include "domain/SeasonJournal.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
@@ -124,16 +125,17 @@ int teamCommand(const char* name, const char* help, const std::vector<std::strin
 
 int gamesCommand(const std::vector<std::string>& args) {
     return teamCommand("games", GamesHelp, args, 0, [](TeamCommand& cmd) {
-        std::vector<JournalGame> games = liveJournal(cmd.files, cmd.teamFile);
+        std::vector<domain::JournalGame> games = domain::liveJournal(cmd.files, cmd.teamFile);
         if (games.empty()) {
             std::printf("No games of %s in the journal.\n", trimmed(cmd.team).c_str());
             return 0;
         }
         int n = 0;
-        for (const JournalGame& g : games) {
+        for (const domain::JournalGame& g : games) {
             std::printf("%3d  %s  %s %-14s %-4s %3d-%-3d %2d inn.%s\n", ++n, g.date.c_str(),
                         g.homeOrVisitor == 1 ? "vs" : "at", trimmed(g.opponent).c_str(),
-                        resultText(g.gameResult), g.lineTotals[1], g.lineTotals[5], g.gameInnings,
+                        resultText(g.gameResult), domain::at(g.lineTotals, domain::LineRow::Runs),
+                        domain::at(g.lineTotals, domain::LineRow::OpponentRuns), g.gameInnings,
                         g.removed ? "  (taken out)" : "");
         }
         return 0;
@@ -157,7 +159,8 @@ int removeGameCommand(const std::vector<std::string>& args) {
             complain(cmd.line, "'" + text + "' is not a game number");
             return 2;
         }
-        for (const std::string& who : removeSeasonGame(cmd.files, cmd.teamFile, number, today())) {
+        for (const std::string& who :
+             domain::removeSeasonGame(cmd.files, cmd.teamFile, number, today())) {
             complain(cmd.line, who + " is no longer on the roster; his line was left out");
         }
         std::printf("Game %d taken out of the season totals of %s.\n", number,
@@ -168,9 +171,9 @@ int removeGameCommand(const std::vector<std::string>& args) {
 
 int rebuildCommand(const std::vector<std::string>& args) {
     return teamCommand("rebuild", RebuildHelp, args, 0, [](TeamCommand& cmd) {
-        rebuildSeason(cmd.files, cmd.teamFile);
+        domain::rebuildSeason(cmd.files, cmd.teamFile);
         std::printf("Season totals of %s worked out again from %zu game(s) of the journal.\n",
-                    trimmed(cmd.team).c_str(), liveJournal(cmd.files, cmd.teamFile).size());
+                    trimmed(cmd.team).c_str(), domain::liveJournal(cmd.files, cmd.teamFile).size());
         return 0;
     });
 }

@@ -9,6 +9,7 @@
 #include "data/GameState.h"
 #include "data/NumberReading.h"
 #include "data/TeamFile.h"
+#include "domain/GameColumns.h"
 #include "programs/updatehub/ReportParts.h"
 #include "services/NumberFormat.h"
 #include "services/Printer.h"
@@ -17,6 +18,15 @@ namespace il {
 
 namespace {
 
+using domain::at;
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using domain::Inning;
+using domain::LineRow;
+using domain::lineTotal;
+using domain::PitcherColumn;
+using domain::Slot;
 using report::atColumn;
 using report::padded;
 
@@ -36,11 +46,12 @@ constexpr std::size_t OpponentNameWidth = 14;
 
 // --- Line score --------------------------------------------------------------------------
 
-constexpr int InningsPerPass = 20;
+constexpr Inning InningsPerPass = 20;
 constexpr std::string_view InningLabel = "Inning  ";
 constexpr std::string_view TotalLabel = "   Total ";
 constexpr std::string_view InningMask = "###";
 constexpr std::string_view LineTotalMask = "######";
+// In the line score's row order.
 constexpr std::array<std::string_view, GameState::LineRows> LineScoreLabels = {
     "Runs    ", "Hits    ", "Errors  ", "LOB     ", "Opp Runs"};
 
@@ -51,10 +62,13 @@ constexpr std::string_view BattingHeading =
     "   Name              AVG  G AB  R  H 2B 3B HR RBI SH SF HP BB SO SB CS  E PO  A";
 constexpr std::string_view Mask = "###";
 constexpr std::string_view RbiMask = "####";
-constexpr std::array<int, 6> BattingCountsBeforeRbi = {2, 3, 4, 5, 6, 7}; // AB R H 2B 3B HR
-constexpr int RbiColumn = 8;
-// SH SF HP BB SO SB CS E PO A of BatterGame and BatterTotals.
-constexpr std::array<int, 10> BattingCountsAfterRbi = {14, 15, 10, 9, 11, 12, 13, 19, 18, 17};
+constexpr std::array BattingCountsBeforeRbi = {BatterColumn::AB,      BatterColumn::R,
+                                               BatterColumn::H,       BatterColumn::Doubles,
+                                               BatterColumn::Triples, BatterColumn::HR};
+// RBI between them, in its wider mask.
+constexpr std::array BattingCountsAfterRbi = {
+    BatterColumn::SH, BatterColumn::SF, BatterColumn::HBP, BatterColumn::BB, BatterColumn::SO,
+    BatterColumn::SB, BatterColumn::CS, BatterColumn::E,   BatterColumn::PO, BatterColumn::A};
 constexpr std::string_view SummaryRule =
     "                 --------------------------------------------------------------";
 constexpr std::string_view BattingTotalsLabel = "   Totals           ";
@@ -65,8 +79,10 @@ constexpr std::string_view PitchingTitle = "                                Pitc
 constexpr std::string_view PitchingHeading =
     "   Name             GS GC RF SH  W  L  SA  IP   R ER H  SO BB HP WP BK";
 constexpr std::string_view InningsMask = "####.#";
-// R ER H SO BB HP WP BK of PitcherGame and PitcherTotals.
-constexpr std::array<int, 8> PitchingCounts = {10, 11, 9, 14, 12, 13, 15, 16};
+// After the innings, for each pitcher and for the team.
+constexpr std::array PitchingCounts = {PitcherColumn::R,  PitcherColumn::ER, PitcherColumn::H,
+                                       PitcherColumn::SO, PitcherColumn::BB, PitcherColumn::HB,
+                                       PitcherColumn::WP, PitcherColumn::BK};
 constexpr std::string_view PitchingTotalsLabel = "    Totals                              ";
 
 // --- Game facts --------------------------------------------------------------------------
@@ -139,19 +155,19 @@ class GameReport {
         printer_.write(atColumn(ScoreColumn));
         printer_.write(ScoreLabel);
         printer_.write(game_.TeamName);
-        printer_.writeInt(game_.LineTotals[1]);
+        printer_.writeInt(lineTotal(game_, LineRow::Runs));
         printer_.write(std::string(game_.GameInnings > 9 ? 19 : 20, ' '));
         printer_.writeInt(game_.GameInnings);
         printer_.writeLine(InningsLabel);
         printer_.write(atColumn(OpponentColumn));
         printer_.write(padded(game_.OpponentName, OpponentNameWidth));
-        printer_.writeInt(game_.LineTotals[5]);
+        printer_.writeInt(lineTotal(game_, LineRow::OpponentRuns));
         printer_.writeLine();
     }
 
     void lineScore() {
         printer_.writeLine(game_.TeamName);
-        const int innings = report::playedInnings(game_);
+        const Inning innings = report::playedInnings(game_);
         if (innings <= InningsPerPass) {
             lineScorePass(1, innings, true);
         } else {
@@ -160,23 +176,22 @@ class GameReport {
         }
     }
 
-    void lineScorePass(int first, int last, bool withTotals) {
+    void lineScorePass(Inning first, Inning last, bool withTotals) {
         std::string heading(InningLabel);
-        for (int inning = first; inning <= last; ++inning) {
+        for (Inning inning = first; inning <= last; ++inning) {
             heading += formatUsing(InningMask, inning);
         }
         if (withTotals) {
             heading += TotalLabel;
         }
         boldHeading(heading, NormalWidth);
-        for (std::size_t row = 1; row <= GameState::LineRows; ++row) {
-            printer_.write(LineScoreLabels[row - 1]);
-            for (int inning = first; inning <= last; ++inning) {
-                printer_.writeFormatted(InningMask,
-                                        game_.LineScore[row][static_cast<std::size_t>(inning)]);
+        for (LineRow row : domain::AllLineRows) {
+            printer_.write(LineScoreLabels[domain::index(row) - 1]);
+            for (Inning inning = first; inning <= last; ++inning) {
+                printer_.writeFormatted(InningMask, domain::lineScore(game_, row, inning));
             }
             if (withTotals) {
-                printer_.writeFormatted(LineTotalMask, game_.LineTotals[row]);
+                printer_.writeFormatted(LineTotalMask, lineTotal(game_, row));
             }
             printer_.writeLine();
         }
@@ -191,8 +206,7 @@ class GameReport {
         averages_.assign(static_cast<std::size_t>(rosterCount()) + 1, 0);
         teamHits_ = 0;
         teamAtBats_ = 0;
-        for (int n = 1; n <= rosterCount(); ++n) {
-            const auto slot = static_cast<std::size_t>(n);
+        for (Slot slot : domain::rosterSlots(game_)) {
             const RosterEntry& entry = team.roster()[slot - 1];
             BattingTotals season = team.readView<BattingTotals>(entry.blockStart() + 1);
             long hits = readCount(season.Hits);
@@ -200,10 +214,12 @@ class GameReport {
             teamHits_ += hits;
             teamAtBats_ += atBats;
             if (game_.SeasonUpdated == False) {
-                hits += game_.BatterGame[slot][4];
-                atBats += game_.BatterGame[slot][2];
-                teamHits_ += game_.BatterGame[slot][4];
-                teamAtBats_ += game_.BatterGame[slot][2];
+                const int gameHits = batter(game_, slot, BatterColumn::H);
+                const int gameAtBats = batter(game_, slot, BatterColumn::AB);
+                hits += gameHits;
+                atBats += gameAtBats;
+                teamHits_ += gameHits;
+                teamAtBats_ += gameAtBats;
                 averages_[slot] = atBats > 0 ? thousandthsOf(hits, atBats) : 0;
             } else {
                 averages_[slot] = readCount(entry.AvgText);
@@ -213,7 +229,7 @@ class GameReport {
     }
 
     std::string teamAverage() const {
-        if (game_.BatterTotals[2] <= 0 || teamHits_ == 0 || teamAtBats_ <= 0) {
+        if (batterTotal(game_, BatterColumn::AB) <= 0 || teamHits_ == 0 || teamAtBats_ <= 0) {
             return " 000";
         }
         int average = thousandthsOf(teamHits_, teamAtBats_);
@@ -226,17 +242,17 @@ class GameReport {
         return formatUsing("####", average);
     }
 
-    template <std::size_t N> void counts(const auto& line, const std::array<int, N>& columns) {
-        for (int column : columns) {
-            printer_.writeFormatted(Mask, line[static_cast<std::size_t>(column)]);
+    void counts(const auto& line, const auto& columns) {
+        for (auto column : columns) {
+            printer_.writeFormatted(Mask, at(line, column));
         }
     }
 
     // G, AB to HR, RBI, then SH to A.
     void battingCounts(const std::array<std::int16_t, GameState::BatterColumns + 1>& line) {
-        printer_.writeFormatted(Mask, game_.BatterTotals[1]); // the team's one game
+        printer_.writeFormatted(Mask, batterTotal(game_, BatterColumn::G)); // the team's one game
         counts(line, BattingCountsBeforeRbi);
-        printer_.writeFormatted(RbiMask, line[RbiColumn]);
+        printer_.writeFormatted(RbiMask, at(line, BatterColumn::RBI));
         counts(line, BattingCountsAfterRbi);
     }
 
@@ -244,9 +260,8 @@ class GameReport {
         printer_.writeLine(BattingTitle);
         printer_.writeLine(game_.TeamName);
         boldHeading(BattingHeading, BattingWidth);
-        for (int n = 1; n <= rosterCount(); ++n) {
-            const auto slot = static_cast<std::size_t>(n);
-            if (game_.BatterGame[slot][1] != 1) {
+        for (Slot slot : domain::rosterSlots(game_)) {
+            if (batter(game_, slot, BatterColumn::G) != 1) {
                 continue;
             }
             printer_.write(game_.RosterNames[slot]);
@@ -268,21 +283,19 @@ class GameReport {
         printer_.writeLine(PitchingTitle);
         printer_.writeLine(game_.TeamName);
         boldHeading(PitchingHeading, NormalWidth);
-        for (int n = 1; n <= rosterCount(); ++n) {
-            const auto slot = static_cast<std::size_t>(n);
+        for (Slot slot : domain::rosterSlots(game_)) {
             const auto& line = game_.PitcherGame[slot];
-            if (line[1] != 1) {
+            if (at(line, PitcherColumn::G) != 1) {
                 continue;
             }
-            const int relief = line[2] == 1 ? 0 : 1;
+            const int relief = at(line, PitcherColumn::GS) == 1 ? 0 : 1;
             printer_.write(game_.RosterNames[slot]);
-            printer_.writeFormatted(Mask, line[2]);
-            printer_.writeFormatted(Mask, line[3]);
+            printer_.writeFormatted(Mask, at(line, PitcherColumn::GS));
+            printer_.writeFormatted(Mask, at(line, PitcherColumn::CG));
             printer_.writeFormatted(Mask, relief);
-            printer_.writeFormatted(Mask, line[4]);
-            printer_.writeFormatted(Mask, line[5]);
-            printer_.writeFormatted(Mask, line[6]);
-            printer_.writeFormatted(Mask, line[7]);
+            for (PitcherColumn c : domain::columnsFrom(PitcherColumn::SHO, PitcherColumn::S)) {
+                printer_.writeFormatted(Mask, at(line, c));
+            }
             printer_.writeFormatted(InningsMask, game_.PitcherInnings[slot]);
             counts(line, PitchingCounts);
             printer_.writeLine();

@@ -5,8 +5,8 @@
 
 namespace il::report {
 
-int playedInnings(const GameState& game) {
-    return std::clamp<int>(game.GameInnings, 0, GameState::Innings);
+domain::Inning playedInnings(const GameState& game) {
+    return static_cast<domain::Inning>(std::clamp<int>(game.GameInnings, 0, GameState::Innings));
 }
 
 void takeRosterNames(const TeamFile& team, GameState& game) {

@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "domain/GameColumns.h"
+
 namespace il {
 
 class TeamFile;
-struct GameState;
 
 // What the short box score and the game statistics report print alike.
 namespace report {
@@ -27,7 +28,7 @@ inline std::string padded(std::string_view text, std::size_t width) {
 }
 
 // The innings a report prints: the game's count, kept to the line score's 0 to 40.
-int playedInnings(const GameState& game);
+domain::Inning playedInnings(const GameState& game);
 
 // `RosterNames` and `RosterCount` from the roster the team file was opened with.
 void takeRosterNames(const TeamFile& team, GameState& game);

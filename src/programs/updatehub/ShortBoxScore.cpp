@@ -8,6 +8,7 @@
 #include "data/GameState.h"
 #include "data/NumberReading.h"
 #include "data/TeamFile.h"
+#include "domain/GameColumns.h"
 #include "programs/updatehub/ReportParts.h"
 #include "services/NumberFormat.h"
 #include "services/Printer.h"
@@ -16,6 +17,14 @@ namespace il {
 
 namespace {
 
+using domain::at;
+using domain::BatterColumn;
+using domain::Inning;
+using domain::LineRow;
+using domain::lineTotal;
+using domain::pitcher;
+using domain::PitcherColumn;
+using domain::Slot;
 using report::atColumn;
 using report::padded;
 
@@ -25,8 +34,11 @@ constexpr std::size_t BattingNameWidth = 20;
 constexpr std::string_view BattingHeading = "  ab    r    h   2b   3b   hr  rbi    a   po    e";
 constexpr std::string_view TotalsLabel = "TOTALS             ";
 constexpr std::string_view CountMask = "#####";
-// AB R H 2B 3B HR RBI, then A PO E: the columns of BatterGame and BatterTotals printed.
-constexpr std::array<int, 10> BattingColumns = {2, 3, 4, 5, 6, 7, 8, 17, 18, 19};
+// The columns printed for each batter and for the team.
+constexpr std::array BattingColumns = {
+    BatterColumn::AB,      BatterColumn::R,  BatterColumn::H,   BatterColumn::Doubles,
+    BatterColumn::Triples, BatterColumn::HR, BatterColumn::RBI, BatterColumn::A,
+    BatterColumn::PO,      BatterColumn::E};
 
 constexpr std::string_view GameWinningRbi = "    Game Winning RBI - ";
 
@@ -34,20 +46,21 @@ constexpr std::size_t PitchingNameWidth = 42;
 constexpr std::string_view PitchingHeading = "IP      H   R  ER  BB  SO";
 constexpr std::size_t PitcherNameWidth = 39;
 constexpr std::string_view PitcherMask = "####";
-// H R ER BB SO of PitcherGame.
-constexpr std::array<int, 5> PitchingColumns = {9, 10, 11, 12, 14};
+// After the innings, for each pitcher.
+constexpr std::array PitchingColumns = {PitcherColumn::H, PitcherColumn::R, PitcherColumn::ER,
+                                        PitcherColumn::BB, PitcherColumn::SO};
 
 // The line score: groups of at most 15 innings, a blank after every third of a group.
-constexpr int InningsPerGroup = 15;
-constexpr int InningsPerBlank = 3;
+constexpr Inning InningsPerGroup = 15;
+constexpr Inning InningsPerBlank = 3;
 constexpr std::string_view InningMask = "###";
 constexpr std::string_view TotalLead = "  --";
 constexpr std::size_t OpponentNameWidth = 14;
 
 // The width N of the name area (N + 1 characters with its blank) for a group of k innings.
-int nameAreaWidth(int innings) {
+int nameAreaWidth(Inning innings) {
     struct Step {
-        int innings;
+        Inning innings;
         int width;
     };
     constexpr std::array<Step, 5> Steps = {{{9, 39}, {10, 35}, {11, 32}, {12, 29}, {13, 25}}};
@@ -116,18 +129,16 @@ class ShortBoxScore {
     }
 
   private:
-    int rosterCount() const { return static_cast<int>(game_.RosterCount); }
-
     void battingLines() {
-        for (int n = 1; n <= rosterCount(); ++n) {
-            const auto& line = game_.BatterGame[static_cast<std::size_t>(n)];
-            if (line[1] != 1) {
+        for (Slot n : domain::rosterSlots(game_)) {
+            const auto& line = game_.BatterGame[n];
+            if (at(line, BatterColumn::G) != 1) {
                 continue;
             }
             printer_.write(atColumn(LineStart));
-            printer_.write(game_.RosterNames[static_cast<std::size_t>(n)]);
-            for (int column : BattingColumns) {
-                printer_.writeFormatted(CountMask, line[static_cast<std::size_t>(column)]);
+            printer_.write(game_.RosterNames[n]);
+            for (BatterColumn column : BattingColumns) {
+                printer_.writeFormatted(CountMask, at(line, column));
             }
             printer_.writeLine();
         }
@@ -138,27 +149,26 @@ class ShortBoxScore {
         printer_.write(atColumn(LineStart));
         printer_.write(codes_.boldOn);
         printer_.write(TotalsLabel);
-        for (int column : BattingColumns) {
-            printer_.writeFormatted(CountMask,
-                                    game_.BatterTotals[static_cast<std::size_t>(column)]);
+        for (BatterColumn column : BattingColumns) {
+            printer_.writeFormatted(CountMask, domain::batterTotal(game_, column));
         }
         printer_.writeLine();
     }
 
     void lineScore() {
-        const int innings = report::playedInnings(game_);
+        const Inning innings = report::playedInnings(game_);
         const bool atHome = game_.HomeOrVisitor == 1;
-        for (int first = 1; first <= innings; first += InningsPerGroup) {
-            int last = std::min(first + InningsPerGroup - 1, innings);
+        for (Inning first = 1; first <= innings; first += InningsPerGroup) {
+            const Inning last = std::min(first + InningsPerGroup - 1, innings);
             // The visitors' row comes first.
             lineScoreRow(first, last, !atHome);
             lineScoreRow(first, last, atHome);
         }
     }
 
-    void lineScoreRow(int first, int last, bool teamRow) {
+    void lineScoreRow(Inning first, Inning last, bool teamRow) {
         const int width = nameAreaWidth(last - first + 1);
-        const std::size_t row = teamRow ? 1 : 5;
+        const LineRow row = teamRow ? LineRow::Runs : LineRow::OpponentRuns;
         printer_.write(atColumn(LineStart));
         if (teamRow) {
             printer_.write(game_.TeamName + " " +
@@ -167,9 +177,8 @@ class ShortBoxScore {
             printer_.write(padded(game_.OpponentName, OpponentNameWidth) + " " +
                            dots(width - static_cast<int>(OpponentNameWidth)));
         }
-        for (int inning = first; inning <= last; ++inning) {
-            printer_.writeFormatted(InningMask,
-                                    game_.LineScore[row][static_cast<std::size_t>(inning)]);
+        for (Inning inning = first; inning <= last; ++inning) {
+            printer_.writeFormatted(InningMask, domain::lineScore(game_, row, inning));
             if ((inning - first + 1) % InningsPerBlank == 0) {
                 printer_.write(" ");
             }
@@ -179,13 +188,13 @@ class ShortBoxScore {
             return;
         }
         printer_.write(TotalLead);
-        printer_.writeFormatted(InningMask, game_.LineTotals[row]);
+        printer_.writeFormatted(InningMask, lineTotal(game_, row));
         printer_.writeLine();
     }
 
     void pitcherLines(TeamFile& team) {
-        for (int n = 1; n <= rosterCount(); ++n) {
-            if (game_.PitcherGame[static_cast<std::size_t>(n)][1] == 1) {
+        for (Slot n : domain::rosterSlots(game_)) {
+            if (pitcher(game_, n, PitcherColumn::G) == 1) {
                 pitcherLine(team, n);
             }
         }
@@ -199,20 +208,22 @@ class ShortBoxScore {
 
     // " W, 5-2", " L, 3-2", " S, 4" or nothing: this game's decision with the season
     // record, this game counted in when the season totals do not hold it yet.
-    std::string decision(TeamFile& team, int n) {
-        const auto& line = game_.PitcherGame[static_cast<std::size_t>(n)];
+    std::string decision(TeamFile& team, Slot n) {
+        const auto& line = game_.PitcherGame[n];
         const int notYetCounted = game_.SeasonUpdated == False ? 1 : 0;
-        if (line[5] != 1 && line[6] != 1 && line[7] != 1) {
+        const bool won = at(line, PitcherColumn::W) == 1;
+        const bool lost = at(line, PitcherColumn::L) == 1;
+        if (!won && !lost && at(line, PitcherColumn::S) != 1) {
             return {};
         }
-        int block = team.roster()[static_cast<std::size_t>(n - 1)].blockStart();
+        int block = team.roster()[n - 1].blockStart();
         PitchingTotals season = team.readView<PitchingTotals>(block + 4);
         int wins = readCount(season.Wins);
         int losses = readCount(season.Losses);
-        if (line[5] == 1) {
+        if (won) {
             return " W, " + recordCount(wins + notYetCounted) + "-" + recordCount(losses);
         }
-        if (line[6] == 1) {
+        if (lost) {
             return " L, " + recordCount(wins) + "-" + recordCount(losses + notYetCounted);
         }
         return " S, " + recordCount(readCount(season.Saves) + notYetCounted);
@@ -237,15 +248,13 @@ class ShortBoxScore {
         return text;
     }
 
-    void pitcherLine(TeamFile& team, int n) {
-        const auto slot = static_cast<std::size_t>(n);
+    void pitcherLine(TeamFile& team, Slot n) {
         printer_.write(atColumn(LineStart));
         printer_.write(
-            padded(shortName(game_.RosterNames[slot]) + decision(team, n), PitcherNameWidth));
-        printer_.write(inningsText(game_.PitcherInnings[slot]));
-        for (int column : PitchingColumns) {
-            printer_.writeFormatted(PitcherMask,
-                                    game_.PitcherGame[slot][static_cast<std::size_t>(column)]);
+            padded(shortName(game_.RosterNames[n]) + decision(team, n), PitcherNameWidth));
+        printer_.write(inningsText(game_.PitcherInnings[n]));
+        for (PitcherColumn column : PitchingColumns) {
+            printer_.writeFormatted(PitcherMask, pitcher(game_, n, column));
         }
         printer_.writeLine();
     }

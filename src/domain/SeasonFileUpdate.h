@@ -3,9 +3,11 @@
 #include <string>
 
 namespace il {
-
 class Files;
 struct GameState;
+} // namespace il
+
+namespace il::domain {
 
 // Adds the game held in `game` into the team file named by its TeamFileName, all or nothing:
 // the new file is worked out whole in memory (addGameToSeason), the old one is kept beside it
@@ -20,4 +22,4 @@ struct GameState;
 // in the same step: the journal is put back when the team file cannot be written.
 void addGameToTeamFile(Files& files, GameState& game, const std::string& date = {});
 
-} // namespace il
+} // namespace il::domain

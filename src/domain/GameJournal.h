@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "data/GameState.h"
 #include "data/Json.h"
 
 namespace il {
-
 class Files;
-struct GameState;
 struct RosterEntry;
+} // namespace il
+
+namespace il::domain {
 
 // One player's line of one game, as the game state held it, with the player named so that
 // the line still finds him after the roster has been re-sorted.
@@ -21,9 +23,11 @@ struct JournalLine {
     std::string lastName;  // as the roster holds it, blank-padded
     std::string firstName; // as the roster holds it, blank-padded
     std::string number;
-    std::array<int, 20> batting{};  // BatterGame columns 1-19 (index 0 unused)
-    std::array<int, 17> pitching{}; // PitcherGame columns 1-16 (index 0 unused)
-    double innings = 0;             // PitcherInnings, whole innings and an outs digit
+    // The game's columns, read by name (domain::at with a BatterColumn or PitcherColumn);
+    // index 0 is unused, as in the game state.
+    std::array<int, GameState::BatterColumns + 1> batting{};
+    std::array<int, GameState::PitcherColumns + 1> pitching{};
+    double innings = 0; // PitcherInnings, whole innings and an outs digit
     friend bool operator==(const JournalLine&, const JournalLine&) = default;
 };
 
@@ -37,8 +41,9 @@ struct JournalGame {
     int gameResult = 0;
     int gameInnings = 0;
     int standardInnings = 0;
-    std::array<std::vector<int>, 6> lineScore{}; // rows 1-5, innings 1..gameInnings
-    std::array<int, 6> lineTotals{};
+    // By LineRow (index 0 unused), innings 1..gameInnings.
+    std::array<std::vector<int>, GameState::LineRows + 1> lineScore{};
+    std::array<int, GameState::LineRows + 1> lineTotals{};
     std::array<std::string, 7> umpires{}; // 1-6
     std::array<std::string, 3> scorers{}; // 1-2
     std::vector<JournalLine> lines;       // the players with anything in their lines
@@ -87,4 +92,4 @@ std::string journalText(const std::vector<JournalRecord>& records);
 // entry's totals are the ones on the disk.
 std::string totalsDigest(std::string_view teamFileBytes);
 
-} // namespace il
+} // namespace il::domain

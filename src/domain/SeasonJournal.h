@@ -4,13 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "data/GameJournal.h"
+#include "domain/GameJournal.h"
 
 namespace il {
-
 class Files;
 struct GameState;
 struct RosterEntry;
+} // namespace il
+
+namespace il::domain {
 
 // The game journal beside a team file and the season totals kept with it. Every change here
 // is one atomic replace of the team file, with the journal replaced just before it (and put
@@ -52,4 +54,4 @@ std::string rebuildSeason(Files& files, std::string_view teamFileName, bool writ
 // one text a player; none when they agree or the journal is not complete.
 std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName);
 
-} // namespace il
+} // namespace il::domain

@@ -1,16 +1,16 @@
-#include "programs/season/SeasonFileUpdate.h"
+#include "domain/SeasonFileUpdate.h"
 
 #include <string>
 
 #include "data/GameState.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "programs/season/SeasonAddition.h"
-#include "programs/season/SeasonJournal.h"
+#include "domain/SeasonAddition.h"
+#include "domain/SeasonJournal.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 
-namespace il {
+namespace il::domain {
 
 void addGameToTeamFile(Files& files, GameState& game, const std::string& date) {
     // No other copy of the system writes the team file, its backup or its journal from this
@@ -27,4 +27,4 @@ void addGameToTeamFile(Files& files, GameState& game, const std::string& date) {
     game.SeasonUpdated = True;
 }
 
-} // namespace il
+} // namespace il::domain

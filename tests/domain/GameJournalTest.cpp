@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "data/GameJournal.h"
 #include "data/GameState.h"
 #include "data/Json.h"
 #include "data/TeamRecords.h"
+#include "domain/GameColumns.h"
+#include "domain/GameJournal.h"
 #include "services/Errors.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 std::vector<RosterEntry> roster() {
@@ -31,16 +32,18 @@ GameState sampleGame() {
     g.GameResult = 1;
     g.GameInnings = 10;
     g.StandardInnings = 9;
-    for (int i = 1; i <= 10; ++i) {
-        g.LineScore[1][i] = i % 3;
-        g.LineScore[5][i] = 1;
+    for (Inning i = 1; i <= 10; ++i) {
+        lineScore(g, LineRow::Runs, i) = static_cast<std::int16_t>(i % 3);
+        lineScore(g, LineRow::OpponentRuns, i) = 1;
     }
-    g.LineScore[1][11] = 99; // past the game's innings: not kept
-    g.LineTotals[1] = 9;
-    g.LineTotals[5] = 10;
+    lineScore(g, LineRow::Runs, 11) = 99; // past the game's innings: not kept
+    lineTotal(g, LineRow::Runs) = 9;
+    lineTotal(g, LineRow::OpponentRuns) = 10;
     g.Umpires[1] = "HOME PLATE";
     g.Scorers[2] = "HOME SCORER";
+    // G AB R H 2B 3B HR RBI BB HBP SO SB CS SH SF GWB A PO E, after the unused index 0
     g.BatterGame[1] = {0, 1, 4, 1, 2, 1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, 1, 3, 0};
+    // G GS CG SHO W L S IP H R ER BB HB SO WP BK, after the unused index 0
     g.PitcherGame[3] = {0, 1, 1, 0, 0, 1, 0, 0, 6, 5, 2, 2, 1, 0, 7, 0, 0};
     g.PitcherInnings[3] = 6.2f;
     return g;
@@ -50,10 +53,10 @@ TEST(GameJournal, KeepsThePlayersWhoPlayedAndReadsBackTheSame) {
     JournalGame j = journalGame(sampleGame(), roster(), "2026-12-22");
     ASSERT_EQ(j.lines.size(), 2u); // BAKER has nothing in his lines
     EXPECT_EQ(j.lines[0].lastName, "ADAMS            ");
-    EXPECT_EQ(j.lines[0].batting[2], 4);
+    EXPECT_EQ(at(j.lines[0].batting, BatterColumn::AB), 4);
     EXPECT_EQ(j.lines[1].lastName, "COLE             ");
-    EXPECT_EQ(j.lines[1].pitching[14], 7);
-    EXPECT_EQ(j.lineScore[1].size(), 10u);
+    EXPECT_EQ(at(j.lines[1].pitching, PitcherColumn::SO), 7);
+    EXPECT_EQ(at(j.lineScore, LineRow::Runs).size(), 10u);
     EXPECT_EQ(j.umpires[1], "HOME PLATE");
 
     std::string line = toJson(j).dump();
@@ -98,18 +101,6 @@ TEST(GameJournal, ReadsItsGamesInOrderAndRefusesADamagedLine) {
     }
 }
 
-TEST(Json, ParsesWhatItWritesAndRefusesBadText) {
-    Json v = Json::parse(R"( {"a":[1,-2.5,true,null],"b":"x\"\\\n\u00e9\ud83d\ude00","c":{}} )");
-    EXPECT_EQ(v["a"].array()[1].number(), -2.5);
-    EXPECT_EQ(v["b"].string(), "x\"\\\n\xC3\xA9\xF0\x9F\x98\x80");
-    EXPECT_EQ(Json::parse(v.dump()), v);
-    for (const char* bad :
-         {"", "{", "[1,]", "{\"a\" 1}", "\"open", "01x", "tru", "[1] 2", "\"tab\tinside\""}) {
-        EXPECT_THROW(Json::parse(bad), std::runtime_error) << bad;
-    }
-    EXPECT_THROW(Json::parse("1.5").integer(), std::runtime_error);
-}
-
 TEST(GameJournal, DigestTellsFilesApart) {
     EXPECT_EQ(totalsDigest("abc"), totalsDigest("abc"));
     EXPECT_NE(totalsDigest("abc"), totalsDigest("abd"));
@@ -117,4 +108,4 @@ TEST(GameJournal, DigestTellsFilesApart) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

@@ -1,15 +1,16 @@
-#include "programs/season/SeasonJournal.h"
+#include "domain/SeasonJournal.h"
 
 #include "data/GameState.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
-#include "programs/season/SeasonAddition.h"
+#include "domain/GameColumns.h"
+#include "domain/SeasonAddition.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -103,12 +104,12 @@ GameState journalGameState(const JournalGame& game, const std::vector<RosterEntr
             continue;
         }
         taken[slot] = true;
-        const std::size_t n = slot + 1;
-        for (std::size_t c = 1; c < line.batting.size(); ++c) {
-            g.BatterGame[n][c] = static_cast<std::int16_t>(sign * line.batting[c]);
+        const Slot n = slot + 1;
+        for (BatterColumn c : AllBatterColumns) {
+            batter(g, n, c) = static_cast<std::int16_t>(sign * at(line.batting, c));
         }
-        for (std::size_t c = 1; c < line.pitching.size(); ++c) {
-            g.PitcherGame[n][c] = static_cast<std::int16_t>(sign * line.pitching[c]);
+        for (PitcherColumn c : AllPitcherColumns) {
+            pitcher(g, n, c) = static_cast<std::int16_t>(sign * at(line.pitching, c));
         }
         g.PitcherInnings[n] = static_cast<float>(sign * line.innings);
     }
@@ -182,4 +183,4 @@ std::vector<std::string> journalDisagreements(Files& files, std::string_view tea
     return seasonCountDifferences(current, rebuildSeason(files, teamFileName, false), teamFileName);
 }
 
-} // namespace il
+} // namespace il::domain

@@ -1,4 +1,4 @@
-#include "data/GameJournal.h"
+#include "domain/GameJournal.h"
 
 #include <cstdio>
 #include <sstream>
@@ -6,10 +6,11 @@
 
 #include "data/GameState.h"
 #include "data/TeamRecords.h"
+#include "domain/GameColumns.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -49,14 +50,14 @@ template <std::size_t N> void readCounts(const Json& json, std::array<int, N>& c
     }
 }
 
-bool anything(const GameState& g, int slot) {
-    for (int c = 1; c <= GameState::BatterColumns; ++c) {
-        if (g.BatterGame[slot][c] != 0) {
+bool anything(const GameState& g, Slot slot) {
+    for (BatterColumn c : AllBatterColumns) {
+        if (batter(g, slot, c) != 0) {
             return true;
         }
     }
-    for (int c = 1; c <= GameState::PitcherColumns; ++c) {
-        if (g.PitcherGame[slot][c] != 0) {
+    for (PitcherColumn c : AllPitcherColumns) {
+        if (pitcher(g, slot, c) != 0) {
             return true;
         }
     }
@@ -76,33 +77,32 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
     j.gameResult = g.GameResult;
     j.gameInnings = g.GameInnings;
     j.standardInnings = g.StandardInnings;
-    for (int row = 1; row <= GameState::LineRows; ++row) {
-        for (int inning = 1; inning <= g.GameInnings && inning <= GameState::Innings; ++inning) {
-            j.lineScore[static_cast<std::size_t>(row)].push_back(g.LineScore[row][inning]);
+    for (LineRow row : AllLineRows) {
+        for (Inning inning : inningsUpTo(g.GameInnings)) {
+            at(j.lineScore, row).push_back(lineScore(g, row, inning));
         }
-        j.lineTotals[static_cast<std::size_t>(row)] = g.LineTotals[row];
+        at(j.lineTotals, row) = lineTotal(g, row);
     }
-    for (int i = 1; i <= 6; ++i) {
-        j.umpires[static_cast<std::size_t>(i)] = g.Umpires[static_cast<std::size_t>(i)];
+    for (std::size_t i = 1; i < j.umpires.size(); ++i) {
+        j.umpires[i] = g.Umpires[i];
     }
-    for (int i = 1; i <= 2; ++i) {
-        j.scorers[static_cast<std::size_t>(i)] = g.Scorers[static_cast<std::size_t>(i)];
+    for (std::size_t i = 1; i < j.scorers.size(); ++i) {
+        j.scorers[i] = g.Scorers[i];
     }
-    int slots = std::min(static_cast<int>(roster.size()), GameState::Slots);
-    for (int slot = 1; slot <= slots; ++slot) {
+    for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
         if (!anything(g, slot)) {
             continue;
         }
-        const RosterEntry& e = roster[static_cast<std::size_t>(slot - 1)];
+        const RosterEntry& e = roster[slot - 1];
         JournalLine line;
         line.lastName = e.LastName;
         line.firstName = e.FirstName;
         line.number = e.Number;
-        for (int c = 1; c <= GameState::BatterColumns; ++c) {
-            line.batting[static_cast<std::size_t>(c)] = g.BatterGame[slot][c];
+        for (BatterColumn c : AllBatterColumns) {
+            at(line.batting, c) = batter(g, slot, c);
         }
-        for (int c = 1; c <= GameState::PitcherColumns; ++c) {
-            line.pitching[static_cast<std::size_t>(c)] = g.PitcherGame[slot][c];
+        for (PitcherColumn c : AllPitcherColumns) {
+            at(line.pitching, c) = pitcher(g, slot, c);
         }
         line.innings = static_cast<double>(g.PitcherInnings[slot]);
         j.lines.push_back(std::move(line));
@@ -111,10 +111,10 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
 }
 
 Json toJson(const JournalGame& j) {
-    Json::Array lineScore;
-    for (int row = 1; row <= GameState::LineRows; ++row) {
-        const auto& r = j.lineScore[static_cast<std::size_t>(row)];
-        lineScore.push_back(intArray(r.data(), r.data() + r.size()));
+    Json::Array rows;
+    for (LineRow row : AllLineRows) {
+        const auto& r = at(j.lineScore, row);
+        rows.push_back(intArray(r.data(), r.data() + r.size()));
     }
     Json::Array lines;
     for (const JournalLine& l : j.lines) {
@@ -139,7 +139,7 @@ Json toJson(const JournalGame& j) {
         {"gameResult", j.gameResult},
         {"gameInnings", j.gameInnings},
         {"standardInnings", j.standardInnings},
-        {"lineScore", Json(std::move(lineScore))},
+        {"lineScore", Json(std::move(rows))},
         {"lineTotals",
          intArray(j.lineTotals.data() + 1, j.lineTotals.data() + j.lineTotals.size())},
         {"umpires", strings(j.umpires)},
@@ -163,9 +163,9 @@ JournalGame journalGameFromJson(const Json& json) {
     if (rows.size() != GameState::LineRows) {
         throw std::runtime_error("expected 5 line score rows");
     }
-    for (std::size_t row = 1; row <= rows.size(); ++row) {
-        for (const Json& v : rows[row - 1].array()) {
-            j.lineScore[row].push_back(v.integer());
+    for (LineRow row : AllLineRows) {
+        for (const Json& v : rows[index(row) - 1].array()) {
+            at(j.lineScore, row).push_back(v.integer());
         }
     }
     readCounts(json["lineTotals"], j.lineTotals);
@@ -292,4 +292,4 @@ std::string totalsDigest(std::string_view bytes) {
     return text;
 }
 
-} // namespace il
+} // namespace il::domain

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "data/GameJournal.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
 #include "data/TeamRestore.h"
-#include "programs/season/SeasonAddition.h"
-#include "programs/season/SeasonFileUpdate.h"
-#include "programs/season/SeasonJournal.h"
+#include "domain/GameColumns.h"
+#include "domain/GameJournal.h"
+#include "domain/SeasonAddition.h"
+#include "domain/SeasonFileUpdate.h"
+#include "domain/SeasonJournal.h"
 #include "services/Errors.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 // A team with no season yet, and two games: ADAMS bats in both, BAKER pitches in both.
@@ -40,13 +41,13 @@ struct Season {
         g.OpponentName = "RIVALS";
         g.StandardInnings = 9;
         g.GameInnings = 9;
-        g.BatterGame[1][1] = 1;
-        g.BatterGame[1][2] = static_cast<std::int16_t>(atBats);
-        g.BatterGame[1][4] = static_cast<std::int16_t>(hits);
-        g.BatterGame[1][19] = 1;
-        g.PitcherGame[2][1] = 1;
-        g.PitcherGame[2][5] = 1;
-        g.PitcherGame[2][11] = static_cast<std::int16_t>(earnedRuns);
+        batter(g, 1, BatterColumn::G) = 1;
+        batter(g, 1, BatterColumn::AB) = static_cast<std::int16_t>(atBats);
+        batter(g, 1, BatterColumn::H) = static_cast<std::int16_t>(hits);
+        batter(g, 1, BatterColumn::E) = 1;
+        pitcher(g, 2, PitcherColumn::G) = 1;
+        pitcher(g, 2, PitcherColumn::W) = 1;
+        pitcher(g, 2, PitcherColumn::ER) = static_cast<std::int16_t>(earnedRuns);
         g.PitcherInnings[2] = std::stof(innings);
         return g;
     }
@@ -171,4 +172,4 @@ TEST(SeasonJournal, AFailedRemovalLeavesTheFileAndTheJournalTogether) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

@@ -1,7 +1,8 @@
-#include "programs/season/SeasonAddition.h"
+#include "domain/SeasonAddition.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "data/GameState.h"
@@ -10,67 +11,68 @@
 #include "data/TeamFile.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
+#include "domain/GameColumns.h"
 #include "services/Errors.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
-// A season field and the game columns added into it (numbered as in BatterGame and
-// PitcherGame; a second column of 0 adds nothing more).
-struct ColumnInto {
+// A season field and the game columns added into it (a second column when two go into one
+// field).
+template <typename Column> struct ColumnInto {
     std::size_t field;
-    int column;
-    int alsoColumn = 0;
+    Column column;
+    std::optional<Column> alsoColumn{};
 };
 
-constexpr std::array<ColumnInto, 3> FieldingColumns{{
-    {fieldIndex(&PlayerHeader::Errors), 19},
-    {fieldIndex(&PlayerHeader::PutOuts), 18},
-    {fieldIndex(&PlayerHeader::Assists), 17},
+constexpr std::array<ColumnInto<BatterColumn>, 3> FieldingColumns{{
+    {fieldIndex(&PlayerHeader::Errors), BatterColumn::E},
+    {fieldIndex(&PlayerHeader::PutOuts), BatterColumn::PO},
+    {fieldIndex(&PlayerHeader::Assists), BatterColumn::A},
 }};
 
-// Not carried into the season: the game-winning RBI (column 16).
-constexpr std::array<ColumnInto, 14> BattingColumns{{
-    {fieldIndex(&BattingTotals::Games), 1},
-    {fieldIndex(&BattingTotals::AtBats), 2},
-    {fieldIndex(&BattingTotals::Runs), 3},
-    {fieldIndex(&BattingTotals::Hits), 4},
-    {fieldIndex(&BattingTotals::Doubles), 5},
-    {fieldIndex(&BattingTotals::Triples), 6},
-    {fieldIndex(&BattingTotals::HomeRuns), 7},
-    {fieldIndex(&BattingTotals::Rbi), 8},
-    {fieldIndex(&BattingTotals::TotalWalks), 9, 10}, // walks and hit batsmen
-    {fieldIndex(&BattingTotals::StrikeOuts), 11},
-    {fieldIndex(&BattingTotals::StolenBases), 12},
-    {fieldIndex(&BattingTotals::CaughtStealing), 13},
-    {fieldIndex(&BattingTotals::SacrificeHits), 14},
-    {fieldIndex(&BattingTotals::SacrificeFlies), 15},
+// Not carried into the season: the game-winning RBI (GWB).
+constexpr std::array<ColumnInto<BatterColumn>, 14> BattingColumns{{
+    {fieldIndex(&BattingTotals::Games), BatterColumn::G},
+    {fieldIndex(&BattingTotals::AtBats), BatterColumn::AB},
+    {fieldIndex(&BattingTotals::Runs), BatterColumn::R},
+    {fieldIndex(&BattingTotals::Hits), BatterColumn::H},
+    {fieldIndex(&BattingTotals::Doubles), BatterColumn::Doubles},
+    {fieldIndex(&BattingTotals::Triples), BatterColumn::Triples},
+    {fieldIndex(&BattingTotals::HomeRuns), BatterColumn::HR},
+    {fieldIndex(&BattingTotals::Rbi), BatterColumn::RBI},
+    {fieldIndex(&BattingTotals::TotalWalks), BatterColumn::BB, BatterColumn::HBP},
+    {fieldIndex(&BattingTotals::StrikeOuts), BatterColumn::SO},
+    {fieldIndex(&BattingTotals::StolenBases), BatterColumn::SB},
+    {fieldIndex(&BattingTotals::CaughtStealing), BatterColumn::CS},
+    {fieldIndex(&BattingTotals::SacrificeHits), BatterColumn::SH},
+    {fieldIndex(&BattingTotals::SacrificeFlies), BatterColumn::SF},
 }};
 
-// Not carried into the season: innings as a whole number (8; PitcherInnings holds them
-// exactly), runs allowed, hit batsmen, wild pitches and balks (10, 13, 15, 16).
-constexpr std::array<ColumnInto, 11> PitchingColumns{{
-    {fieldIndex(&PitchingTotals::Games), 1},
-    {fieldIndex(&PitchingTotals::GamesStarted), 2},
-    {fieldIndex(&PitchingTotals::CompleteGames), 3},
-    {fieldIndex(&PitchingTotals::Shutouts), 4},
-    {fieldIndex(&PitchingTotals::Wins), 5},
-    {fieldIndex(&PitchingTotals::Losses), 6},
-    {fieldIndex(&PitchingTotals::Saves), 7},
-    {fieldIndex(&PitchingTotals::HitsAllowed), 9},
-    {fieldIndex(&PitchingTotals::EarnedRuns), 11},
-    {fieldIndex(&PitchingTotals::Walks), 12},
-    {fieldIndex(&PitchingTotals::StrikeOuts), 14},
+// Not carried into the season: innings as a whole number (IP; PitcherInnings holds them
+// exactly), runs allowed (R), hit batsmen (HB), wild pitches (WP) and balks (BK).
+constexpr std::array<ColumnInto<PitcherColumn>, 11> PitchingColumns{{
+    {fieldIndex(&PitchingTotals::Games), PitcherColumn::G},
+    {fieldIndex(&PitchingTotals::GamesStarted), PitcherColumn::GS},
+    {fieldIndex(&PitchingTotals::CompleteGames), PitcherColumn::CG},
+    {fieldIndex(&PitchingTotals::Shutouts), PitcherColumn::SHO},
+    {fieldIndex(&PitchingTotals::Wins), PitcherColumn::W},
+    {fieldIndex(&PitchingTotals::Losses), PitcherColumn::L},
+    {fieldIndex(&PitchingTotals::Saves), PitcherColumn::S},
+    {fieldIndex(&PitchingTotals::HitsAllowed), PitcherColumn::H},
+    {fieldIndex(&PitchingTotals::EarnedRuns), PitcherColumn::ER},
+    {fieldIndex(&PitchingTotals::Walks), PitcherColumn::BB},
+    {fieldIndex(&PitchingTotals::StrikeOuts), PitcherColumn::SO},
 }};
 
-template <typename Record, std::size_t N, std::size_t Columns>
-void addColumns(Record& record, const std::array<ColumnInto, N>& columns,
-                const std::array<std::int16_t, Columns>& line) {
-    for (const ColumnInto& c : columns) {
-        long added = line[static_cast<std::size_t>(c.column)];
-        if (c.alsoColumn != 0) {
-            added += line[static_cast<std::size_t>(c.alsoColumn)];
+template <typename Record, typename Column, std::size_t N>
+void addColumns(Record& record, const std::array<ColumnInto<Column>, N>& columns,
+                const auto& line) {
+    for (const ColumnInto<Column>& c : columns) {
+        long added = at(line, c.column);
+        if (c.alsoColumn) {
+            added += at(line, *c.alsoColumn);
         }
         setCountField(record, c.field, countField(record, c.field) + added);
     }
@@ -113,13 +115,13 @@ void addPlayer(TeamFileImage& image, const GameState& game, int slot, int block)
 
 // Calls `visit(record, field)` for every count the season adds into, in every kind.
 template <typename Visit> void forEachSeasonCount(Visit&& visit) {
-    for (const ColumnInto& c : FieldingColumns) {
+    for (const auto& c : FieldingColumns) {
         visit(0, c.field);
     }
-    for (const ColumnInto& c : BattingColumns) {
+    for (const auto& c : BattingColumns) {
         visit(1, c.field);
     }
-    for (const ColumnInto& c : PitchingColumns) {
+    for (const auto& c : PitchingColumns) {
         visit(4, c.field);
     }
 }
@@ -194,15 +196,15 @@ std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_
         auto lh = left.view<PlayerHeader>(l), rh = right.view<PlayerHeader>(r);
         auto lb = left.view<BattingTotals>(l + 1), rb = right.view<BattingTotals>(r + 1);
         auto lp = left.view<PitchingTotals>(l + 4), rp = right.view<PitchingTotals>(r + 4);
-        for (const ColumnInto& c : FieldingColumns) {
+        for (const auto& c : FieldingColumns) {
             note(std::string(PlayerHeaderFieldNames[c.field]),
                  std::to_string(countField(lh, c.field)), std::to_string(countField(rh, c.field)));
         }
-        for (const ColumnInto& c : BattingColumns) {
+        for (const auto& c : BattingColumns) {
             note(std::string(BattingLineFieldNames[c.field]),
                  std::to_string(countField(lb, c.field)), std::to_string(countField(rb, c.field)));
         }
-        for (const ColumnInto& c : PitchingColumns) {
+        for (const auto& c : PitchingColumns) {
             note(std::string(PitchingTotalsFieldNames[c.field]),
                  std::to_string(countField(lp, c.field)), std::to_string(countField(rp, c.field)));
         }
@@ -222,4 +224,4 @@ SeasonAddition addGameToSeason(std::string_view teamFile, const GameState& game,
     return {image.bytes(), static_cast<int>(blocks.size())};
 }
 
-} // namespace il
+} // namespace il::domain

@@ -5,8 +5,10 @@
 #include <vector>
 
 namespace il {
-
 struct GameState;
+} // namespace il
+
+namespace il::domain {
 
 // The team file with one game added into it, worked out whole in memory so that it can be put
 // in place at once or not at all.
@@ -41,4 +43,4 @@ std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view f
 std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_view b,
                                                 std::string_view fileName);
 
-} // namespace il
+} // namespace il::domain

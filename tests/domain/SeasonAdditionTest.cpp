@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,17 +9,14 @@
 #include "data/NumberReading.h"
 #include "data/TeamFile.h"
 #include "data/TeamRecords.h"
-#include "programs/season/SeasonAddition.h"
+#include "domain/GameColumns.h"
+#include "domain/SeasonAddition.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 
-namespace il {
+namespace il::domain {
 namespace {
-
-// Batting and pitching columns of the game state, as numbered there.
-enum BatterColumn { G = 1, AB = 2, H = 4, PO = 18 };
-enum PitcherColumn { W = 5, L = 6, ER = 11 };
 
 // A team file written by the builder, one game added into it in memory, and the new file read
 // back through the team file's own reader.
@@ -33,17 +31,13 @@ struct Addition {
         before = h.files.readWhole(name);
         h.game.StandardInnings = 9;
     }
-    void batter(int slot, int column, int value) {
-        h.game.BatterGame[static_cast<std::size_t>(slot)][static_cast<std::size_t>(column)] =
-            static_cast<std::int16_t>(value);
+    void batter(Slot slot, BatterColumn column, int value) {
+        domain::batter(h.game, slot, column) = static_cast<std::int16_t>(value);
     }
-    void pitcher(int slot, int column, int value) {
-        h.game.PitcherGame[static_cast<std::size_t>(slot)][static_cast<std::size_t>(column)] =
-            static_cast<std::int16_t>(value);
+    void pitcher(Slot slot, PitcherColumn column, int value) {
+        domain::pitcher(h.game, slot, column) = static_cast<std::int16_t>(value);
     }
-    void innings(int slot, float value) {
-        h.game.PitcherInnings[static_cast<std::size_t>(slot)] = value;
-    }
+    void innings(Slot slot, float value) { h.game.PitcherInnings[slot] = value; }
     void add() {
         after = addGameToSeason(before, h.game, name);
         h.files.replaceWhole("AFTER.TEM", after.teamFile);
@@ -68,12 +62,13 @@ TEST(SeasonAddition, EveryMappedColumnGoesIntoItsFieldAndNothingElseChanges) {
     team.player("ADAMS", "AL").battingAverage(250);
     Addition a(team);
     // A distinct value in every column, so that a column added into the wrong field shows.
-    const int batting[] = {0, 1, 40, 3, 14, 5, 6, 7, 8, 9, 10, 11, 12, 13, 2, 15, 16, 17, 18, 19};
-    for (int c = 1; c <= GameState::BatterColumns; ++c) {
-        a.batter(1, c, batting[c]);
+    const std::array<int, GameState::BatterColumns + 1> batting = {
+        0, 1, 40, 3, 14, 5, 6, 7, 8, 9, 10, 11, 12, 13, 2, 15, 16, 17, 18, 19};
+    for (BatterColumn c : AllBatterColumns) {
+        a.batter(1, c, at(batting, c));
     }
-    for (int c = 1; c <= GameState::PitcherColumns; ++c) {
-        a.pitcher(1, c, 100 + c);
+    for (PitcherColumn c : AllPitcherColumns) {
+        a.pitcher(1, c, 100 + static_cast<int>(index(c)));
     }
     a.innings(1, 6.2f);
     const PlayerBlock old = TeamFile::open(a.h.files, a.name).readBlock(1);
@@ -93,7 +88,7 @@ TEST(SeasonAddition, EveryMappedColumnGoesIntoItsFieldAndNothingElseChanges) {
     b.Triples = "   6";
     b.HomeRuns = "   7";
     b.Rbi = "   8";
-    b.TotalWalks = "  19"; // walks 9 and hit batsmen 10; the game-winning RBI (16) stays out
+    b.TotalWalks = "  19"; // walks 9 and hit batsmen 10; the game-winning RBI stays out
     b.StrikeOuts = "  11";
     b.StolenBases = "  12";
     b.CaughtStealing = "  13";
@@ -107,10 +102,10 @@ TEST(SeasonAddition, EveryMappedColumnGoesIntoItsFieldAndNothingElseChanges) {
     p.Wins = " 105";
     p.Losses = " 106";
     p.Saves = " 107";
-    p.HitsAllowed = " 109"; // innings (8) and runs (10) stay out
-    p.EarnedRuns = " 111";  // hit batsmen (13) stay out
+    p.HitsAllowed = " 109"; // the whole innings (IP) and runs (R) stay out
+    p.EarnedRuns = " 111";  // hit batsmen (HB) stay out
     p.Walks = " 112";
-    p.StrikeOuts = " 114"; // wild pitches and balks (15, 16) stay out
+    p.StrikeOuts = " 114"; // wild pitches and balks (WP, BK) stay out
     p.PctText = " 050";    // 105 of 211
     p.EraText = " 149";    // 9 x 111 / 6 2/3 = 149.85: its whole part
     p.InningsText = "  6.2";
@@ -132,7 +127,7 @@ TEST(SeasonAddition, OnlyTheRewrittenFieldsChangeByteForByte) {
     a.before.replace(50, 10, "notes here");
     a.before.replace(static_cast<std::size_t>(TeamFile::FirstBlockRecord - 1) * 60 + 55, 5,
                      "extra");
-    a.batter(2, AB, 4);
+    a.batter(2, BatterColumn::AB, 4);
     a.add();
 
     ASSERT_EQ(a.after.teamFile.size(), a.before.size());
@@ -175,8 +170,8 @@ TEST(SeasonAddition, BattingAverages) {
     }
     Addition a(team);
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        a.batter(static_cast<int>(i) + 1, AB, cases[i].atBats);
-        a.batter(static_cast<int>(i) + 1, H, cases[i].hits);
+        a.batter(i + 1, BatterColumn::AB, cases[i].atBats);
+        a.batter(i + 1, BatterColumn::H, cases[i].hits);
     }
     a.add();
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -204,8 +199,8 @@ TEST(SeasonAddition, WinningPercentages) {
     Addition a(team);
     int slot = 1;
     for (const Case& c : cases) {
-        a.pitcher(slot, W, c.wins);
-        a.pitcher(slot, L, c.losses);
+        a.pitcher(slot, PitcherColumn::W, c.wins);
+        a.pitcher(slot, PitcherColumn::L, c.losses);
         ++slot;
     }
     a.add();
@@ -243,7 +238,7 @@ TEST(SeasonAddition, InningsAreAddedInOutsAndTheEarnedRunAverageIsCut) {
     int slot = 1;
     for (const Case& c : cases) {
         a.innings(slot, c.innings);
-        a.pitcher(slot, ER, c.earnedRuns);
+        a.pitcher(slot, PitcherColumn::ER, c.earnedRuns);
         ++slot;
     }
     a.add();
@@ -289,9 +284,9 @@ TEST(SeasonAddition, WideValues) {
     team.player("ERA 100 UP", "A").pitching(0, 0, 0, 0, 0, 0, 0, "00.0", 0, 11, 0, 0);
     team.player("1000 INNINGS", "A").pitching(0, 0, 0, 0, 0, 0, 0, "999.2", 0, 0, 0, 0);
     Addition a(team);
-    a.batter(1, AB, 1);
-    a.batter(2, PO, 5); // put-outs past what four digits hold
-    a.pitcher(3, ER, 1);
+    a.batter(1, BatterColumn::AB, 1);
+    a.batter(2, BatterColumn::PO, 5); // put-outs past what four digits hold
+    a.pitcher(3, PitcherColumn::ER, 1);
     a.innings(3, 0.1f); // 12 earned runs in one out: 324.0
     a.innings(4, 1.1f);
     a.add();
@@ -326,8 +321,8 @@ TEST(SeasonAddition, EachSlotTakesItsOwnGameLineWhereverItsBlockLies) {
         f.writeRosterEntry(2, e2);
     }
     test::Harness h;
-    h.game.BatterGame[1][AB] = 3;
-    h.game.BatterGame[2][AB] = 5;
+    batter(h.game, 1, BatterColumn::AB) = 3;
+    batter(h.game, 2, BatterColumn::AB) = 5;
     SeasonAddition added = addGameToSeason(scratch.files.readWhole("T.TEM"), h.game, "T.TEM");
     h.files.replaceWhole("T.TEM", added.teamFile);
     TeamFile f = TeamFile::open(h.files, "T.TEM");
@@ -339,7 +334,7 @@ TEST(SeasonAddition, EachSlotTakesItsOwnGameLineWhereverItsBlockLies) {
 TEST(SeasonAddition, EmptyAndFullRosters) {
     {
         Addition a(test::TeamBuilder("EMPTY"));
-        a.batter(1, AB, 4);
+        a.batter(1, BatterColumn::AB, 4);
         a.add();
         EXPECT_EQ(a.after.rosterCount, 0);
         EXPECT_EQ(a.after.teamFile, a.before);
@@ -348,8 +343,8 @@ TEST(SeasonAddition, EmptyAndFullRosters) {
     team.players(TeamFile::MaxPlayers);
     Addition a(team);
     for (int slot = 1; slot <= TeamFile::MaxPlayers; ++slot) {
-        a.batter(slot, G, 1);
-        a.batter(slot, AB, slot % 10);
+        a.batter(slot, BatterColumn::G, 1);
+        a.batter(slot, BatterColumn::AB, slot % 10);
         a.innings(slot, 1.1f);
     }
     a.add();
@@ -398,4 +393,4 @@ TEST(SeasonAddition, ADamagedFileIsRefusedWhole) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain
