@@ -71,20 +71,22 @@ bool isTextColumn(const std::string& name) {
 }
 
 Json tableJson(const ExportTable& table) {
-    Json::Array rows;
+    Json rows = Json::array();
     for (const auto& row : table.rows) {
-        Json::Object o;
+        Json o = Json::object();
         for (std::size_t i = 0; i < table.header.size(); ++i) {
             const std::string& v = row[i];
-            if (isTextColumn(table.header[i]) || v.empty()) {
-                o[table.header[i]] = v.empty() && !isTextColumn(table.header[i]) ? Json() : Json(v);
+            if (isTextColumn(table.header[i])) {
+                o[table.header[i]] = v;
+            } else if (v.empty()) {
+                o[table.header[i]] = nullptr;
             } else {
-                o[table.header[i]] = Json(std::stod(v));
+                o[table.header[i]] = std::stod(v);
             }
         }
-        rows.emplace_back(std::move(o));
+        rows.push_back(std::move(o));
     }
-    return Json(std::move(rows));
+    return rows;
 }
 
 } // namespace
@@ -163,7 +165,7 @@ void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& ima
 }
 
 Json SeasonExport::toJson() const {
-    return Json(Json::Object{{"batting", tableJson(batting)}, {"pitching", tableJson(pitching)}});
+    return Json::object({{"batting", tableJson(batting)}, {"pitching", tableJson(pitching)}});
 }
 
 std::string csvText(const ExportTable& table) {
