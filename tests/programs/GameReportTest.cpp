@@ -163,6 +163,17 @@ TEST_F(GameReportTest, NineInningGameLineByLine) {
     EXPECT_EQ(g.RosterCount, 4.0f);
 }
 
+// The main menu hands over the name padded to 14 as the league list holds it, and the report
+// prints it so: the score follows the padding.
+TEST_F(GameReportTest, ThePaddedTeamNameOfTheMainMenu) {
+    g.TeamName = "TIGERS        ";
+    Lines lines = print();
+    ASSERT_GT(lines.size(), 12u);
+    EXPECT_EQ(lines[1], blanks(13) + "Score: TIGERS         5 " + blanks(20) + " 9  Innings ");
+    EXPECT_EQ(lines[3], "TIGERS        ");
+    EXPECT_EQ(lines[12], "TIGERS        ");
+}
+
 TEST_F(GameReportTest, InningsCountAndLineScorePasses) {
     struct Case {
         int innings;

@@ -241,6 +241,16 @@ TEST_F(BoxScore, InningsPitchedInThirds) {
     }
 }
 
+// The main menu hands over the name padded to 14 as the league list holds it: the team's row
+// counts its dots after the padding, so that the row keeps its width.
+TEST_F(BoxScore, ThePaddedTeamNameOfTheMainMenu) {
+    g.TeamName = "TIGERS        ";
+    Lines lines = print();
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[8],
+              Col8 + "TIGERS         " + dots(25) + "  0  1  0   2  0  0   0  1  1   --  5");
+}
+
 TEST_F(BoxScore, LaserCodesRoundTheHeadingsOfTheLongestTeamName) {
     const std::string laserOn = "\x1b(s1B";
     const std::string laserOff = "\x1b(s0B";

@@ -140,7 +140,14 @@ class PlayerForm {
                 text(number) = std::string(NoFigure);
             }
             tb_.use(Role::Alert, Role::Back);
-            writeAt(con_, s.row, s.first, text(number).empty() ? NoFigure : text(number));
+            // A figure worked out on this form is shown again as it was shown, through its
+            // mask: its text is longer than the field until the save cuts it.
+            const std::string& shown = number == field::Era ? shownEra_ : shownPct_;
+            if (!shown.empty()) {
+                writeAt(con_, s.row, s.first, shown);
+            } else {
+                writeAt(con_, s.row, s.first, text(number).empty() ? NoFigure : text(number));
+            }
             return;
         }
         showStoredText(tb_, number);
@@ -174,6 +181,12 @@ class PlayerForm {
     void store(int number, const std::string& typed) {
         if (number == field::Number) {
             storeNumber(typed);
+            return;
+        }
+        // Refused innings keep the field's text as it was: every reader of the team file
+        // would take a fourth out for a whole inning.
+        if (number == field::Innings && !readableInnings(typed)) {
+            refuseInnings();
             return;
         }
         text(number) = typed;
@@ -245,9 +258,20 @@ class PlayerForm {
         float pct = winningPercentage(fieldValue(tb_.fields, field::Wins),
                                       fieldValue(tb_.fields, field::Losses));
         const FormField& s = formField(field::Pct);
-        con_.moveTo(s.row, s.first);
-        con_.writeFormatted(PctMask, pct);
+        shownPct_ = formatUsing(PctMask, pct);
+        writeAt(con_, s.row, s.first, shownPct_);
         text(field::Pct) = percentageText(pct);
+    }
+
+    // Innings with a point need 0, 1 or 2 outs after it; innings of none need nothing.
+    static bool readableInnings(const std::string& ip) {
+        return !(readNumber(ip) > 0) || inningsValue(ip).has_value();
+    }
+
+    void refuseInnings() {
+        tb_.use(Role::Alert, Role::Black);
+        writeAt(con_, BadOuts);
+        edit_.CurrentField = field::Innings - 1;
     }
 
     void showEra() {
@@ -256,9 +280,7 @@ class PlayerForm {
         }
         std::optional<float> innings = inningsValue(text(field::Innings));
         if (!innings) {
-            tb_.use(Role::Alert, Role::Black);
-            writeAt(con_, BadOuts);
-            edit_.CurrentField = field::Innings - 1;
+            refuseInnings();
             return;
         }
         double eraInnings = fieldNumber(tb_.fields, field::EraInnings);
@@ -272,8 +294,8 @@ class PlayerForm {
             earnedRunAverage(fieldNumber(tb_.fields, field::EarnedRuns), eraInnings, *innings);
         text(field::Era) = decimalText(era);
         const FormField& s = formField(field::Era);
-        con_.moveTo(s.row, s.first);
-        con_.writeFormatted(eraMask(era), era);
+        shownEra_ = formatUsing(eraMask(era), era);
+        writeAt(con_, s.row, s.first, shownEra_);
     }
 
     // Whether another player of the roster has this number.
@@ -312,16 +334,17 @@ class PlayerForm {
     bool saveChecksPass() {
         tb_.use(Role::Alert, Role::Black);
         con_.moveTo(NumberMissing.row, NumberMissing.column);
+        // A refused number sends the form on at "Player Menu", the field after "Save Player".
         if (isBlank(text(field::Number))) {
             con_.write(NumberMissing.text);
             listUsedNumbers();
-            edit_.CurrentField = field::Number - 1;
+            edit_.CurrentField = field::Menu - 1;
             return false;
         }
         if (numberTaken(text(field::Number))) {
             con_.writeLine(NumberTaken.text);
             listUsedNumbers();
-            edit_.CurrentField = field::Number - 1;
+            edit_.CurrentField = field::Menu - 1;
             return false;
         }
         // A player of that name would end the roster list where he stands.
@@ -350,12 +373,21 @@ class PlayerForm {
                 return false;
             }
         }
+        // Innings from a team file written elsewhere are refused as typed ones are.
+        if (!readableInnings(text(field::Innings))) {
+            writeAt(con_, BadOuts);
+            edit_.CurrentField = field::Innings - 1;
+            return false;
+        }
         return true;
     }
 
     TeamBase& tb_;
     Console& con_;
     FieldEdit edit_;
+    // ERA and PCT as last shown through their masks on this form; empty until worked out.
+    std::string shownEra_;
+    std::string shownPct_;
 };
 
 } // namespace

@@ -143,12 +143,14 @@ class UpdateHub {
         }
     }
 
-    // The readiness check of keys 4 and 5: the first entry not yet saved is named, and for
-    // key 5 the tune follows.
+    // The readiness check of keys 4 and 5: the first entry not yet saved is named (a team
+    // update without the game's innings counts as not saved), and for key 5 the tune follows.
     bool entriesSaved(bool withTune) {
         const ScreenText* missing = nullptr;
         if (game_.TeamUpdated == False) {
             missing = &TeamNotUpdated;
+        } else if (game_.GameInnings <= 0) {
+            missing = &TeamUpdateWithoutInnings;
         } else if (game_.BattersUpdated == False) {
             missing = &BattersNotUpdated;
         } else if (game_.PitchersUpdated == False) {
