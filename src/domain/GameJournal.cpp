@@ -240,6 +240,9 @@ JournalGame journalGameFromJson(const Json& json) {
         readCounts(p, "batting", l.batting);
         readCounts(p, "pitching", l.pitching);
         int outs = count(p, "inningsOuts");
+        if (outs < 0) {
+            throw std::runtime_error("\"inningsOuts\" is below 0");
+        }
         l.innings = outs / 3 + (outs % 3) / 10.0;
         j.lines.push_back(std::move(l));
     }

@@ -152,6 +152,8 @@ TEST(GameJournal, ALineBeyondItsLimitsOrOutsideTheCodePageIsADamagedLine) {
     japanese.replace(japanese.find("ADAMS"), 5, "\xE5\xB1\xB1\xE7\x94\xB0"); // not in the set
     std::string otherEncoding = good;
     otherEncoding.replace(otherEncoding.find("UTF-8"), 5, "UTF-16");
+    std::string negativeOuts = good;
+    negativeOuts.replace(negativeOuts.find("\"inningsOuts\":20"), 16, "\"inningsOuts\":-7");
     const std::string longLine = "{\"date\":\"" + std::string(300 << 10, 'x') + "\"}\n";
     struct Damage {
         std::string text;
@@ -163,6 +165,7 @@ TEST(GameJournal, ALineBeyondItsLimitsOrOutsideTheCodePageIsADamagedLine) {
         {marked, "UTF-8"},
         {japanese, "U+5C71"},
         {otherEncoding, "an encoding other than UTF-8"},
+        {negativeOuts, "\"inningsOuts\" is below 0"},
     };
     for (const Damage& d : damaged) {
         h.files.replaceWhole("OWLS.GAMES.jsonl", d.text);
