@@ -10,13 +10,17 @@
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
 #include "data/LeagueTeamList.h"
-#include "data/SampleLeague.h"
+#include "domain/SampleLeague.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 
 namespace il {
+
+using domain::sampleTeamFileNames;
+using domain::sampleTeamNames;
+using domain::writeSampleLeague;
 
 namespace {
 
