@@ -62,14 +62,18 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-// Columns whose values are numbers in the JSON form.
+// The column of the innings pitched, in the innings notation.
+constexpr const char* InningsColumn = "IP";
+
+// Columns whose values are texts in the JSON form: the identity, and IP, whose notation a
+// number would misread (6.2 is six innings and two outs, not 6.2 innings).
 bool isTextColumn(const std::string& name) {
     for (const std::string& c : IdentityColumns) {
         if (c == name) {
             return true;
         }
     }
-    return false;
+    return name == InningsColumn;
 }
 
 Json tableJson(const ExportTable& table) {
@@ -108,7 +112,7 @@ SeasonExport::SeasonExport() {
     for (const CountColumn& c : PitchingCountsBeforeInnings) {
         pitching.header.emplace_back(c.name);
     }
-    pitching.header.emplace_back("IP");
+    pitching.header.emplace_back(InningsColumn);
     for (const CountColumn& c : PitchingCountsAfterInnings) {
         pitching.header.emplace_back(c.name);
     }
@@ -148,7 +152,7 @@ void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& ima
             pitch.push_back(std::to_string(fieldValue(f, c.field)));
         }
         std::string ip = trimmed(f[field::Innings]);
-        pitch.push_back(ip.empty() ? "0" : ip);
+        pitch.push_back(inningsNotation(readInnings(ip)));
         for (const CountColumn& c : PitchingCountsAfterInnings) {
             pitch.push_back(std::to_string(fieldValue(f, c.field)));
         }
