@@ -15,6 +15,7 @@
 #include "domain/Roster.h"
 #include "services/Ascii.h"
 #include "services/CodePage437.h"
+#include "services/Utf8.h"
 
 namespace il::domain {
 
@@ -42,16 +43,19 @@ struct Columns {
     bool has(const std::string& name) const { return at.count(name) != 0; }
 };
 
+// A field of the file as a reason quotes it, bytes that are not UTF-8 shown as U+FFFD.
+std::string quoted(std::string_view field) {
+    return "\"" + replacingBadUtf8(field) + "\"";
+}
+
 // A name of the file (UTF-8) in the team file's characters, or why it cannot be one, added to
 // `why`: bytes that are not UTF-8, a character the character set has not got, a control code.
 std::optional<std::string> nameCodes(const std::string& utf8, const char* which,
                                      std::vector<std::string>& why) {
     cp437::Conversion c = cp437::fromUtf8(utf8);
     if (!c.ok()) {
-        // Bytes that are not UTF-8 are not shown: they would not show as what was meant.
-        const bool utf8Text = c.problem.find("is not UTF-8") == std::string::npos;
-        why.push_back(std::string(which) + " name " + (utf8Text ? "\"" + utf8 + "\" " : "") +
-                      "cannot be kept: " + c.problem);
+        why.push_back(std::string(which) + " name " + quoted(utf8) +
+                      " cannot be kept: " + c.problem);
         return std::nullopt;
     }
     if (!std::all_of(c.codes.begin(), c.codes.end(),
@@ -77,6 +81,12 @@ PlayerFields newPlayerFields() {
 
 std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv, int* added) {
     std::vector<ImportProblem> problems;
+    if (csv.size() > RosterImportLimit) {
+        problems.push_back({0, "the file is longer than " +
+                                   std::to_string(RosterImportLimit >> 20) +
+                                   " MB: it is not a roster"});
+        return problems;
+    }
     std::vector<int> lines;
     std::vector<CsvRecord> records;
     try {
@@ -154,18 +164,18 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
                           " characters");
         }
         if (!allDigits(number) || number.size() > 2 || !isPlayerNumber(readCount(number))) {
-            why.push_back("number \"" + number + "\" is not 0 to 98");
+            why.push_back("number " + quoted(number) + " is not 0 to 98");
         } else if (auto it = numbersInUse.find(readCount(number)); it != numbersInUse.end()) {
             why.push_back("number " + number + " is already " + it->second + "'s");
         }
         if (!isPositionCode(position)) {
-            why.push_back("position \"" + position + "\" is not a code 0 to 9");
+            why.push_back("position " + quoted(position) + " is not a code 0 to 9");
         }
         if (!bats.empty() && !isChoice(BatsChoices, bats)) {
-            why.push_back("bats \"" + bats + "\" is not L, R or S");
+            why.push_back("bats " + quoted(bats) + " is not L, R or S");
         }
         if (!throws.empty() && !isChoice(ThrowsChoices, throws)) {
-            why.push_back("throws \"" + throws + "\" is not L or R");
+            why.push_back("throws " + quoted(throws) + " is not L or R");
         }
         if (roster.count() + static_cast<int>(players.size()) >= Roster::Capacity) {
             why.push_back("the roster is full (80 players)");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ struct ImportProblem {
     int line; // of the CSV file, from 1; 0 for the file as a whole
     std::string reason;
 };
+
+// The longest CSV file taken: room for the export of a whole league of 99 teams of 80 players
+// (some 1 MB), a file of any other size is no roster.
+inline constexpr std::size_t RosterImportLimit = std::size_t{4} << 20;
 
 // Adds the players of `csv` to `image` (its roster sorted and rewritten, each player's block
 // written after the highest block in use). Returns the problems found; the image changes only

@@ -54,4 +54,19 @@ std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at) {
     return c;
 }
 
+std::string replacingBadUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        if (nextUtf8(text, at)) {
+            out.append(text.substr(start, at - start));
+        } else {
+            appendUtf8(out, U'\uFFFD');
+            ++at;
+        }
+    }
+    return out;
+}
+
 } // namespace il

@@ -32,4 +32,8 @@ inline void appendUtf8(std::string& out, char32_t c) {
 // sequence, an overlong form, a surrogate or a value above U+10FFFF.
 std::optional<char32_t> nextUtf8(std::string_view text, std::size_t& at);
 
+// The text with every byte that is not part of well-formed UTF-8 shown as U+FFFD (the
+// replacement character), for a message that quotes bytes from outside.
+std::string replacingBadUtf8(std::string_view text);
+
 } // namespace il

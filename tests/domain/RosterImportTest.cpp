@@ -127,8 +127,8 @@ TEST_F(Import, NamesInAnyLanguageTheCharacterSetHoldsAndOnlyThose) {
               "\"\xE5\xA4\xAA\xE9\x83\x8E\" cannot be kept: \xE5\xA4\xAA (U+592A, character 1) is "
               "not in the team files' character set (code page 437)");
     EXPECT_EQ(problems[1].line, 6);
-    EXPECT_EQ(problems[1].reason,
-              "last name cannot be kept: byte 0xE9 (character 4) is not UTF-8"); // not shown
+    EXPECT_EQ(problems[1].reason, "last name \"Jos\xEF\xBF\xBD\" cannot be kept: byte 0xE9 "
+                                  "(character 4) is not UTF-8"); // shown as U+FFFD
     EXPECT_EQ(problems[2].line, 7);
     EXPECT_EQ(problems[2].reason, "last name holds a control code");
     EXPECT_EQ(image.bytes(), before);
@@ -173,6 +173,10 @@ TEST_F(Import, TheRosterLimitAndTheHeaderAreChecked) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].reason.find("\"last\""), std::string::npos);
     EXPECT_EQ(importRoster(image, "last,first\n\"open").size(), 1u);
+    problems =
+        importRoster(image, "last,first,number,position\n" + std::string(RosterImportLimit, '\n'));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].reason, "the file is longer than 4 MB: it is not a roster");
 }
 
 } // namespace
