@@ -107,6 +107,25 @@ void readCounts(const Json& json, const char* key, std::array<int, N>& counts) {
     }
 }
 
+// Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
+int inningsOuts(double innings) {
+    const int whole = static_cast<int>(innings);
+    return whole * 3 + static_cast<int>((innings - whole) * 10 + 0.5);
+}
+
+// Outs of innings pitched, never below none: a negative count could not be written back.
+int outsOf(const Json& json, const char* key) {
+    const int outs = count(json, key);
+    if (outs < 0) {
+        throw std::runtime_error(std::string("\"") + key + "\" is below 0");
+    }
+    return outs;
+}
+
+double inningsFromOuts(int outs) {
+    return outs / 3 + (outs % 3) / 10.0;
+}
+
 bool anything(const GameState& g, Slot slot) {
     for (BatterColumn c : AllBatterColumns) {
         if (batter(g, slot, c) != 0) {
@@ -146,6 +165,15 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
     for (std::size_t i = 1; i < j.scorers.size(); ++i) {
         j.scorers[i] = g.Scorers[i];
     }
+    j.teamTotalsKept = true;
+    for (BatterColumn c : AllBatterColumns) {
+        at(j.batterTotals, c) = batterTotal(g, c);
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        at(j.pitcherTotals, c) = pitcherTotal(g, c);
+    }
+    j.teamInnings = static_cast<double>(g.TeamInningsPitched);
+    j.gameWinningRbi = g.GameWinningRbiName;
     for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
         if (!anything(g, slot)) {
             continue;
@@ -175,19 +203,16 @@ Json toJson(const JournalGame& j) {
     }
     Json lines = Json::array();
     for (const JournalLine& l : j.lines) {
-        // Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
-        int whole = static_cast<int>(l.innings);
-        int outs = static_cast<int>((l.innings - whole) * 10 + 0.5);
         lines.push_back(Json::object({
             {"last", text(l.lastName)},
             {"first", text(l.firstName)},
             {"number", text(l.number)},
             {"batting", intArray(l.batting.data() + 1, l.batting.data() + l.batting.size())},
             {"pitching", intArray(l.pitching.data() + 1, l.pitching.data() + l.pitching.size())},
-            {"inningsOuts", whole * 3 + outs},
+            {"inningsOuts", inningsOuts(l.innings)},
         }));
     }
-    return Json::object({
+    Json game = Json::object({
         {"date", text(j.date)},
         {"opponent", text(j.opponent)},
         {"homeOrVisitor", j.homeOrVisitor},
@@ -204,6 +229,15 @@ Json toJson(const JournalGame& j) {
         {"players", std::move(lines)},
         {"fromZero", j.fromZero},
     });
+    if (j.teamTotalsKept) {
+        game["batterTotals"] =
+            intArray(j.batterTotals.data() + 1, j.batterTotals.data() + j.batterTotals.size());
+        game["pitcherTotals"] =
+            intArray(j.pitcherTotals.data() + 1, j.pitcherTotals.data() + j.pitcherTotals.size());
+        game["teamInningsOuts"] = inningsOuts(j.teamInnings);
+        game["gameWinningRbi"] = text(j.gameWinningRbi);
+    }
+    return game;
 }
 
 JournalGame journalGameFromJson(const Json& json) {
@@ -239,12 +273,15 @@ JournalGame journalGameFromJson(const Json& json) {
         l.number = textOf(p, "number");
         readCounts(p, "batting", l.batting);
         readCounts(p, "pitching", l.pitching);
-        int outs = count(p, "inningsOuts");
-        if (outs < 0) {
-            throw std::runtime_error("\"inningsOuts\" is below 0");
-        }
-        l.innings = outs / 3 + (outs % 3) / 10.0;
+        l.innings = inningsFromOuts(outsOf(p, "inningsOuts"));
         j.lines.push_back(std::move(l));
+    }
+    j.teamTotalsKept = json.contains("batterTotals");
+    if (j.teamTotalsKept) {
+        readCounts(json, "batterTotals", j.batterTotals);
+        readCounts(json, "pitcherTotals", j.pitcherTotals);
+        j.teamInnings = inningsFromOuts(outsOf(json, "teamInningsOuts"));
+        j.gameWinningRbi = textOf(json, "gameWinningRbi");
     }
     j.fromZero = truth(json, "fromZero");
     return j;
