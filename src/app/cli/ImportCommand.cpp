@@ -62,18 +62,20 @@ std::optional<std::string> readCsv(const LeagueCommand& league, const std::strin
     return csv.str();
 }
 
-// The name a new team gets in the league, or nothing after a message.
-std::optional<std::string> newTeamName(const LeagueCommand& league, const std::string& typed,
+// The name a new team gets in the league (`team`, in the team files' characters), or nothing
+// after a message.
+std::optional<std::string> newTeamName(const LeagueCommand& league, const std::string& team,
                                        const std::vector<std::string>& teams) {
-    const std::string team = toUpperAscii(typed);
-    if (team.empty() || team.size() > LeagueTeamList::EntryWidth || shownTeamName(team).empty()) {
-        league.complain("a team's name has 1 to 14 characters; '" + typed + "' has " +
-                        std::to_string(typed.size()));
+    if (team.empty() || team.size() > LeagueTeamList::EntryWidth ||
+        unpaddedTeamName(team).empty()) {
+        league.complain("a team's name has 1 to 14 characters; '" + shownTeamName(team) + "' has " +
+                        std::to_string(team.size()));
         return std::nullopt;
     }
     for (const std::string& name : teams) {
         if (teamFileBase(name) == teamFileBase(team)) {
-            league.complain("'" + team + "' would share its team file with " + shownTeamName(name) +
+            league.complain("'" + shownTeamName(team) + "' would share its team file with " +
+                            shownTeamName(name) +
                             ", since a team file is named after the first eight characters of "
                             "the team's name; choose a name that differs from it there");
             return std::nullopt;
@@ -91,16 +93,20 @@ int runImport(const ImportLine& line) {
         if (!teams) {
             return 1;
         }
+        std::optional<std::string> typed = league.typedTeamName(line.team);
+        if (!typed) {
+            return 1;
+        }
         std::string team;
         for (const std::string& name : *teams) {
-            if (shownTeamName(name) == shownTeamName(toUpperAscii(line.team))) {
+            if (unpaddedTeamName(name) == unpaddedTeamName(*typed)) {
                 team = name;
             }
         }
         if (team.empty() && !line.newTeam) {
             // Refused before anything is read, so that a mistyped name makes no new team.
             league.findTeam(line.team);
-            league.complain("to add '" + toUpperAscii(line.team) +
+            league.complain("to add '" + shownTeamName(*typed) +
                             "' to the league as a new team, give --new-team");
             return 1;
         }
@@ -115,7 +121,7 @@ int runImport(const ImportLine& line) {
             return 1;
         }
         if (line.newTeam) {
-            std::optional<std::string> name = newTeamName(league, line.team, *teams);
+            std::optional<std::string> name = newTeamName(league, *typed, *teams);
             if (!name) {
                 return 1;
             }
@@ -123,7 +129,7 @@ int runImport(const ImportLine& line) {
         }
         const std::string fileName = teamFileName("", "", team);
         if (line.newTeam && files.probe(fileName)) {
-            league.complain("a file " + files.hostPath(fileName) +
+            league.complain("a file " + shownPath(files, fileName) +
                             " is there already and is not written over; move it away, or "
                             "choose a team name whose first eight characters differ");
             return 1;

@@ -44,7 +44,7 @@ int runRestore(const RestoreLine& line) {
         const std::string backup = teamBackupName(name);
         if (!files.probe(backup)) {
             league.complain("there is no backup of " + shown + "'s team file (no " +
-                            files.hostPath(backup) +
+                            shownPath(files, backup) +
                             "); one is kept at each season update and by remove-game and rebuild");
             return 1;
         }
@@ -56,7 +56,8 @@ int runRestore(const RestoreLine& line) {
         restoreTeamBackup(files, name);
         std::printf("%s's team file %s is back as it was before its last season update; the file "
                     "it replaced is kept as %s (restore again to undo).\n",
-                    shown.c_str(), files.hostPath(name).c_str(), files.hostPath(backup).c_str());
+                    shown.c_str(), shownPath(files, name).c_str(),
+                    shownPath(files, backup).c_str());
     } catch (const RuntimeError& e) {
         return league.fail(e);
     }
