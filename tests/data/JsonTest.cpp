@@ -46,8 +46,11 @@ TEST(Json, RefusesStringsThatAreNotUtf8BothWays) {
 }
 
 TEST(Json, RefusesTextDeeperOrLongerThanItsLimits) {
-    const std::string deep(40000, '[');
-    EXPECT_EQ(refusal(deep), "values nested more than 64 deep");
+    for (std::size_t depth : {40000, 200000}) {
+        EXPECT_EQ(refusal(std::string(depth, '[')), "values nested more than 64 deep");
+        EXPECT_EQ(refusal(std::string(depth, '[') + std::string(depth, ']')),
+                  "values nested more than 64 deep");
+    }
     std::string deepObjects;
     for (int i = 0; i < 40000; ++i) {
         deepObjects += "{\"a\":";

@@ -161,6 +161,7 @@ TEST(GameJournal, ALineBeyondItsLimitsOrOutsideTheCodePageIsADamagedLine) {
     };
     const Damage damaged[] = {
         {good + std::string(40000, '[') + "\n", "values nested more than 8 deep"},
+        {std::string(200000, '[') + "\n" + good, "values nested more than 8 deep"},
         {good + longLine, "longer than 262144 bytes"},
         {marked, "UTF-8"},
         {japanese, "U+5C71"},
