@@ -30,10 +30,16 @@ constexpr const char* ImportDescription =
     "code 0 to 9), and if wanted middle, bats (L, R or S) and throws (L or R); other columns,\n"
     "such as those of an export, are left alone. Each player passes the player form's checks:\n"
     "names that fit, a number 0 to 98 that no other player has, a position code, room on the\n"
-    "roster of 80. A file with any bad line changes nothing, and every bad line is listed\n"
-    "with its reason. FILE.csv - reads the standard input. A team that is not in the league\n"
-    "is added to it, with a new team file, only with --new-team, so that a mistyped name\n"
-    "makes no new team. No NAME.BAK is kept: the import adds players, it changes no figures.";
+    "roster of 80. The file is UTF-8, and a name of characters the team file cannot keep (its\n"
+    // The western letters: e acute, n tilde, u umlaut, sharp s.
+    "code page 437 holds western letters such as \xC3\xA9 \xC3\xB1 \xC3\xBC \xC3\x9F, not "
+    "Japanese) is a bad\n"
+    "line. An apostrophe before a cell that begins with =, +, -, @, a tab or a carriage\n"
+    "return, as export writes such a cell, is taken off. A file with any bad line changes\n"
+    "nothing, and every bad line is listed with its reason. FILE.csv - reads the standard\n"
+    "input. A team that is not in the league is added to it, with a new team file, only with\n"
+    "--new-team, so that a mistyped name makes no new team. No NAME.BAK is kept: the import\n"
+    "adds players, it changes no figures.";
 
 constexpr const char* ImportFooter =
     "Exit status: 0 when the players were added, 1 on a problem (a bad line, no such team),\n"
