@@ -21,6 +21,7 @@
 #include "backends/terminal/TerminalSession.h"
 #include "services/Ascii.h"
 #include "services/Clock.h"
+#include "services/CodePage437.h"
 #include "services/Console.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
@@ -97,7 +98,8 @@ int runSystem(const std::string& first) {
         return 128 + signal;
     }
     if (!failure.empty()) {
-        std::fprintf(stderr, "inningledger: %s\n", failure.c_str());
+        // A run-time error may name a league file in its character set.
+        std::fprintf(stderr, "inningledger: %s\n", cp437::displayText(failure).c_str());
         return 1;
     }
     if (outcome.kind == Dispatcher::Outcome::Kind::Outside) {
