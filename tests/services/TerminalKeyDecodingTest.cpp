@@ -161,5 +161,28 @@ TEST(TerminalKeyDecoding, ABrokenSequenceGivesBackWhatInterruptedIt) {
     EXPECT_EQ(r.leftOver, code(KEY_UP));
 }
 
+// A resize arriving while a key is being read (Esc pressed just before the terminal changed
+// size) is handed back to be decoded next, whatever the key had got to: the notice or the
+// whole screen must follow the terminal's size.
+TEST(TerminalKeyDecoding, AResizeIsNeverPartOfAKey) {
+    struct Case {
+        std::deque<Input> after; // what came after the Esc
+        Decoded decoded;
+    };
+    const Case cases[] = {
+        {{code(KEY_RESIZE)}, delivers(keys::Esc)},
+        {{code(KEY_RESIZE), ch(U'x')}, delivers(keys::Esc)},
+        {{ch(U'['), code(KEY_RESIZE)}, {Action::Ignore, {}}},
+        {{ch(U'['), ch(U'1'), ch(U';'), code(KEY_RESIZE)}, {Action::Ignore, {}}},
+        {{ch(U'O'), code(KEY_RESIZE)}, {Action::Ignore, {}}},
+    };
+    for (const Case& c : cases) {
+        Waiting w{c.after};
+        keydecode::Result r = w.decode(ch(27));
+        EXPECT_EQ(r.decoded, c.decoded) << c.after.size() << " inputs after the Esc";
+        EXPECT_EQ(r.leftOver, code(KEY_RESIZE)) << c.after.size() << " inputs after the Esc";
+    }
+}
+
 } // namespace
 } // namespace il

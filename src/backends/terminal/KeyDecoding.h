@@ -50,7 +50,8 @@ bool actsWhileHidden(Key key);
 // Decodes one key that starts with `first`. An Esc that begins a control sequence the
 // terminal library did not know (ESC [ ... final, ESC O x) swallows the whole sequence, so
 // an unknown function key never shows up as stray characters. An Esc followed at once by
-// another key is that key with Alt held (the PC's Alt scan codes); a lone Esc is Esc.
+// another key is that key with Alt held (the PC's Alt scan codes); a lone Esc is Esc, and so
+// is an Esc followed by a resize, which is handed back to be decoded next.
 Result decode(Input first, const NextInput& next);
 
 } // namespace il::keydecode
