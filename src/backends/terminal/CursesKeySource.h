@@ -15,7 +15,8 @@ class WakePipe;
 // is refused with a beep, and so is every key but Ctrl+C while the display shows its
 // "too small" notice, so that nothing acts unseen. A wait for a key sleeps in the kernel
 // until the terminal has input, the wake pipe is written to (a signal, a resize) or the wait
-// is over.
+// is over. The end of the terminal's input (a hang-up that sent no SIGHUP, a closed pane)
+// ends the system as a hang-up does: it is recorded as SIGHUP for the next service call.
 class CursesKeySource final : public KeySource {
   public:
     CursesKeySource(CursesDisplay& display, const WakePipe& wake)
@@ -27,17 +28,23 @@ class CursesKeySource final : public KeySource {
     void stop() { active_ = false; }
 
   private:
+    enum class Wait { TimedOut, Woken, HungUp };
+
     std::optional<keydecode::Input> readInput(int waitMs);
     // What ncurses has (it may hold input it read ahead), without waiting.
     std::optional<keydecode::Input> readNow();
-    // Sleeps until there may be something to read; false when the time ran out.
-    bool waitForTerminal(int waitMs) const;
+    // Sleeps until there may be something to read, or the terminal has gone.
+    Wait waitForTerminal(int waitMs) const;
+    // The terminal will give no more input: it hung up, or reads end of file.
+    static bool terminalAtEnd();
+    void hangUp();
 
     CursesDisplay& display_;
     const WakePipe& wake_;
     std::optional<keydecode::Input> pending_; // read past an Esc, decoded next
     bool noDelaySet_ = false;                 // ncurses reads without waiting
     bool active_ = true;
+    bool hungUp_ = false;
 };
 
 } // namespace il
