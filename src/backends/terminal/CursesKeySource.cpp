@@ -17,11 +17,11 @@ namespace il {
 
 std::optional<keydecode::Input> CursesKeySource::readNow() {
     if (!noDelaySet_) {
-        wtimeout(stdscr, 0); // an Esc still waits the escape delay for the rest of a sequence
+        wtimeout(input_, 0); // an Esc still waits the escape delay for the rest of a sequence
         noDelaySet_ = true;
     }
     wint_t typed = 0;
-    int got = wget_wch(stdscr, &typed);
+    int got = wget_wch(input_, &typed);
     if (got == ERR) {
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <curses.h>
+
 #include <optional>
 
 #include "backends/terminal/KeyDecoding.h"
@@ -19,8 +21,10 @@ class WakePipe;
 // ends the system as a hang-up does: it is recorded as SIGHUP for the next service call.
 class CursesKeySource final : public KeySource {
   public:
-    CursesKeySource(CursesDisplay& display, const WakePipe& wake)
-        : display_(display), wake_(wake) {}
+    // Keys are read through `input`, a window of their own that is never drawn: reading
+    // through the screen's window would have the terminal library draw it first.
+    CursesKeySource(WINDOW* input, CursesDisplay& display, const WakePipe& wake)
+        : input_(input), display_(display), wake_(wake) {}
 
     Key read(int waitMs) override;
     void refuse() override;
@@ -39,6 +43,7 @@ class CursesKeySource final : public KeySource {
     static bool terminalAtEnd();
     void hangUp();
 
+    WINDOW* input_;
     CursesDisplay& display_;
     const WakePipe& wake_;
     std::optional<keydecode::Input> pending_; // read past an Esc, decoded next

@@ -51,6 +51,13 @@ std::string resetBytes() {
     return bytes;
 }
 
+// NO_COLOR set to anything but the empty text asks programs not to colour what they show:
+// the screen is then shown as on a terminal without colours (bright text in bold, coloured
+// backgrounds in reverse video).
+bool noColourWanted(const Environment& env) {
+    return !env.get("NO_COLOR").empty();
+}
+
 // The screen is drawn by moving the cursor to each change: a terminal without cursor
 // addressing (TERM=dumb, a printing terminal) would only show a garbled line.
 bool canAddressTheCursor() {
@@ -69,6 +76,7 @@ struct TerminalSession::Impl {
     termios settings{};
     bool haveSettings = false;
     SCREEN* screen = nullptr;
+    WINDOW* input = nullptr;
     WakePipe wake;
     std::optional<CursesDisplay> display;
     std::optional<CursesKeySource> keys;
@@ -103,17 +111,25 @@ TerminalSession::Impl::Impl(const Environment& env) {
         raw(); // Ctrl+C arrives as a key, which ends the system cleanly
         noecho();
         nonl();
-        keypad(stdscr, TRUE);
-        intrflush(stdscr, FALSE);
+        input = newpad(1, 1);
+        if (input == nullptr) {
+            throw RuntimeError(err::DeviceUnavailable, "cannot set up the terminal's key input");
+        }
+        keypad(input, TRUE);
+        intrflush(input, FALSE);
         set_escdelay(EscapeDelayMs);
-        display.emplace(ScreenDump::fromEnvironment(env));
-        keys.emplace(*display, wake);
+        display.emplace(CursesDisplay::Options{terminalFd, !noColourWanted(env),
+                                               ScreenDump::fromEnvironment(env)});
+        keys.emplace(input, *display, wake);
         log.emplace(stderrLogPath(env));
         signals.emplace(TerminalSignals::Restore{terminalFd, haveSettings ? &settings : nullptr,
                                                  resetBytes(), log->savedDescriptor(),
                                                  wake.writeFd()});
     } catch (...) {
         restore();
+        if (input != nullptr) {
+            delwin(input);
+        }
         delscreen(screen);
         throw;
     }
@@ -121,6 +137,9 @@ TerminalSession::Impl::Impl(const Environment& env) {
 
 TerminalSession::Impl::~Impl() {
     restore();
+    if (input != nullptr) {
+        delwin(input);
+    }
     delscreen(screen);
 }
 
@@ -135,7 +154,6 @@ void TerminalSession::Impl::restore() {
     if (display) {
         display->stop();
     }
-    attrset(A_NORMAL);
     curs_set(1);
     endwin();
     if (log) {
