@@ -111,6 +111,9 @@ bool decodeOne(Input first, InputStream& stream, std::optional<Input>& pending) 
     case Action::Resize:
         FUZZ_CHECK(first == (Input{true, KEY_RESIZE}));
         break;
+    case Action::Suspend:
+        FUZZ_CHECK(first == (Input{false, 26}));
+        break;
     case Action::Ignore:
         break;
     }

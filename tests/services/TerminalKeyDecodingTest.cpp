@@ -59,6 +59,7 @@ TEST(TerminalKeyDecoding, TypedCharacters) {
         {8, delivers(keys::Backspace)},
         {9, delivers(keys::Tab)},
         {3, delivers(Key::character(3))}, // Ctrl+C: the keyboard service ends the run
+        {26, {Action::Suspend, {}}},      // Ctrl+Z: the terminal session suspends the run
         {U' ', delivers(keys::Space)},
         {U'y', delivers(Key::character('y'))},
         {U'\u00F1', delivers(Key::character(164))}, // n tilde

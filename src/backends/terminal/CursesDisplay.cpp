@@ -273,13 +273,18 @@ void CursesDisplay::resized() {
     }
 }
 
-void CursesDisplay::regained() {
+void CursesDisplay::regained(std::string preamble) {
     active_ = true;
     look_.forget();
     lastLook_.reset();
-    stale_ = true;
-    cursorKnown_ = false;
+    frame_.add(preamble);
     at_ = {};
+    cursorKnown_ = false;
+    stale_ = true;
+    tooSmall_ = !terminalFits();
+    if (tooSmall_) {
+        showNotice();
+    }
 }
 
 void CursesDisplay::beep() {
@@ -294,6 +299,8 @@ void CursesDisplay::stop() {
     }
     look_.reset(frame_);
     lastLook_.reset();
+    frame_.addCapability(capabilityNamed("cnorm"));
+    cursorKnown_ = false;
     frame_.send();
     active_ = false;
 }

@@ -32,13 +32,14 @@ class CursesDisplay final : public Display {
     // The terminal changed size: shows the notice, or has the next present() draw the
     // whole screen again.
     void resized();
-    // The terminal was someone else's for a while (the system was suspended) and is back in
-    // the screen mode: the next present() draws the whole screen again.
-    void regained();
+    // The terminal was someone else's for a while (the system was suspended): `preamble` puts
+    // it back in the screen's modes, and the next present() sends it with the whole screen.
+    void regained(std::string preamble);
     void beep();
     // The "too small" notice hides the screen model.
     bool showsNotice() const { return active_ && tooSmall_; }
-    // Gives the terminal its normal attributes back; nothing more is drawn until regained().
+    // Gives the terminal its normal attributes and cursor back; nothing more is drawn until
+    // regained().
     void stop();
 
   private:

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "backends/terminal/CursesDisplay.h"
+#include "backends/terminal/TerminalSignals.h"
 #include "backends/terminal/WakePipe.h"
 #include "services/Events.h"
 
@@ -89,6 +90,10 @@ Key CursesKeySource::read(int waitMs) {
     if (!active_ || hungUp_) {
         return {};
     }
+    if (TerminalSignals::takeSuspendRequest()) {
+        suspend_();
+        return {};
+    }
     std::optional<keydecode::Input> first =
         pending_ ? std::exchange(pending_, std::nullopt) : readInput(waitMs);
     if (!first) {
@@ -109,6 +114,9 @@ Key CursesKeySource::read(int waitMs) {
         return {};
     case keydecode::Action::Refuse:
         refuse();
+        return {};
+    case keydecode::Action::Suspend:
+        suspend_();
         return {};
     case keydecode::Action::Ignore:
         return {};

@@ -57,6 +57,7 @@ constexpr KeyCodeScan AltKeyCodes[] = {
 };
 
 constexpr char32_t Escape = 27;
+constexpr char32_t CtrlZ = 26;
 constexpr char32_t Delete = 127;
 constexpr char32_t ControlSequenceStart = U'[';
 constexpr char32_t SingleShiftStart = U'O';
@@ -178,6 +179,9 @@ Decoded decodeCharacter(char32_t typed) {
     }
     if (typed == Delete || typed == U'\b') {
         return deliver(keys::Backspace);
+    }
+    if (typed == CtrlZ) {
+        return {Action::Suspend, {}};
     }
     if (typed < U' ') {
         return deliver(Key::character(static_cast<std::uint8_t>(typed)));

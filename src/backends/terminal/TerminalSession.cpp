@@ -30,6 +30,9 @@ constexpr const char* FallbackUtf8Locale = "C.UTF-8";
 // Terminal capabilities that give the terminal back: attributes and colours off, the
 // cursor shown, the keypad's application mode and the screen mode left.
 constexpr const char* ResetCapabilities[] = {"sgr0", "op", "cnorm", "rmkx", "rmcup"};
+// And the one that takes the screen mode again after a suspension (the terminal library puts
+// the keypad back in its application mode at the next key read).
+constexpr const char* ScreenModeCapabilities[] = {"smcup"};
 
 // Only the character type follows the user's locale: numbers are written and read in the
 // C form whatever the user's language is.
@@ -71,6 +74,7 @@ struct TerminalSession::Impl {
     explicit Impl(const Environment& env);
     ~Impl();
     void restore();
+    void suspend();
 
     int terminalFd = STDOUT_FILENO;
     termios settings{};
@@ -120,7 +124,7 @@ TerminalSession::Impl::Impl(const Environment& env) {
         set_escdelay(EscapeDelayMs);
         display.emplace(CursesDisplay::Options{terminalFd, !noColourWanted(env),
                                                ScreenDump::fromEnvironment(env)});
-        keys.emplace(input, *display, wake);
+        keys.emplace(input, *display, wake, [this] { suspend(); });
         log.emplace(stderrLogPath(env));
         signals.emplace(TerminalSignals::Restore{terminalFd, haveSettings ? &settings : nullptr,
                                                  resetBytes(), log->savedDescriptor(),
@@ -154,12 +158,32 @@ void TerminalSession::Impl::restore() {
     if (display) {
         display->stop();
     }
-    curs_set(1);
     endwin();
     if (log) {
         log->restore();
     }
     signals.reset(); // the handlers stay until the terminal is back
+}
+
+// Ctrl+Z: the terminal goes back to the shell as it was, the process group stops, and after
+// `fg` the screen modes come back and the whole screen is drawn again. What is on the screen
+// and in the files is as it was: the program only waited for a key.
+void TerminalSession::Impl::suspend() {
+    if (restored || !signals || !signals->canSuspend()) {
+        return;
+    }
+    display->stop();
+    endwin();
+    signals->stopUntilContinued();
+    reset_prog_mode();
+    std::string screenModes;
+    for (const char* name : ScreenModeCapabilities) {
+        const char* cap = tigetstr(name);
+        if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) {
+            screenModes += withoutPadding(cap);
+        }
+    }
+    display->regained(screenModes);
 }
 
 TerminalSession::TerminalSession(const Environment& env) : impl_(std::make_unique<Impl>(env)) {}
