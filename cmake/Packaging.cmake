@@ -18,8 +18,9 @@ else()
 endif()
 
 install(TARGETS inningledger RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Where the PDF printer looks for its renderer: ../lib/inningledger from the binary.
-install(TARGETS inningledger-pdf LIBRARY DESTINATION lib/inningledger)
+# Where the PDF printer looks for its renderer and the tone sink for its audio output:
+# ../lib/inningledger from the binary.
+install(TARGETS inningledger-pdf inningledger-sound LIBRARY DESTINATION lib/inningledger)
 
 set(CPACK_PACKAGE_NAME inningledger)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -50,7 +50,7 @@ int runSystem(const std::string& first) {
     std::unique_ptr<ToneSink> toneSink;
     std::unique_ptr<PrinterSink> printerSink;
     try {
-        toneSink = makeToneSink(env);
+        toneSink = makeToneSink(env, clock);
         printerSink = makePrinterSink(env);
     } catch (const RuntimeError& e) {
         std::fprintf(stderr, "inningledger: %s (error %d)\n", e.what(), e.number());
@@ -62,6 +62,8 @@ int runSystem(const std::string& first) {
     int signal = 0;
     try {
         TerminalSession terminal(env);
+        // The audio device opens after the first screen, and only if a tone needs it.
+        terminal.afterFirstFrame([&toneSink] { toneSink->outputAllowed(true); });
         Console console(terminal.display(), events);
         Keyboard keyboard(terminal.keys(), console, events);
         Sound sound(clock, events, *toneSink);
@@ -77,6 +79,7 @@ int runSystem(const std::string& first) {
         } catch (const std::exception& e) {
             failure = std::string("internal error: ") + e.what();
         }
+        toneSink->outputAllowed(false);
         terminal.restore();
     } catch (const RuntimeError& e) {
         // The terminal could not be set up (no terminal, unknown terminal type).

@@ -92,7 +92,7 @@ void CursesDisplay::present(const Console& screen) {
     stale_ = false;
     showCursor({screen.cursorRow(), screen.cursorColumn(), cursorShape(screen)});
     if (!frame_.empty()) {
-        frame_.send();
+        send();
     }
     if (changed && dump_) {
         dump_->write(screen);
@@ -322,7 +322,14 @@ void CursesDisplay::showNotice() {
     shownCursor_.shape = HiddenCursor;
     cursorKnown_ = false;
     stale_ = true; // the terminal no longer holds the screen
+    send();
+}
+
+void CursesDisplay::send() {
     frame_.send();
+    if (afterFirstFrame_) {
+        std::exchange(afterFirstFrame_, nullptr)();
+    }
 }
 
 } // namespace il

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,8 @@ class CursesDisplay final : public Display {
     // it back in the screen's modes, and the next present() sends it with the whole screen.
     void regained(std::string preamble);
     void beep();
+    // `action` runs once, just after the first frame (the screen or the notice) has gone out.
+    void afterFirstFrame(std::function<void()> action) { afterFirstFrame_ = std::move(action); }
     // The "too small" notice hides the screen model.
     bool showsNotice() const { return active_ && tooSmall_; }
     // Gives the terminal its normal attributes and cursor back; nothing more is drawn until
@@ -71,6 +74,7 @@ class CursesDisplay final : public Display {
     void showCursor(const Cursor& cursor);
     void clearTerminal();
     void showNotice();
+    void send();
 
     LookWriter look_;
     std::optional<ScreenDump> dump_;
@@ -83,6 +87,7 @@ class CursesDisplay final : public Display {
     bool stale_ = true;        // every cell must be drawn again
     bool tooSmall_ = false;
     bool active_ = true;
+    std::function<void()> afterFirstFrame_;
 };
 
 } // namespace il

@@ -198,6 +198,10 @@ KeySource& TerminalSession::keys() {
     return *impl_->keys;
 }
 
+void TerminalSession::afterFirstFrame(std::function<void()> action) {
+    impl_->display->afterFirstFrame(std::move(action));
+}
+
 void TerminalSession::restore() {
     impl_->restore();
 }

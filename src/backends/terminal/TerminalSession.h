@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace il {
@@ -22,6 +23,10 @@ class TerminalSession {
 
     Display& display();
     KeySource& keys();
+
+    // `action` runs once, just after the first screen has gone out to the terminal: for work
+    // that must not hold the first screen back.
+    void afterFirstFrame(std::function<void()> action);
 
     // Gives the terminal back (idempotent); called before any message is printed.
     void restore();
