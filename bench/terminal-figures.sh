@@ -79,7 +79,7 @@ CMD
     strace) wrapped="strace -f -qq -tt -e trace=write -o '$run/writes' sh '$run/cmd.sh'" ;;
     esac
     tmux -L "$SOCKET" -f "$WORK/tmux.conf" new-session -d -s main -x 80 -y 25 -c "$WORK/data" \
-        "env -u XDG_STATE_HOME HOME='$WORK/home' $sound_env $wrapped; echo done >'$run/ended'; sleep 600"
+        "env -u XDG_STATE_HOME $sound_env HOME='$WORK/home' $wrapped; echo done >'$run/ended'; sleep 600"
     wait_file "$run/pid"
 }
 end_run() {
