@@ -10,9 +10,9 @@
 #       which shows " INVALID KEY INPUT " on row 25), beside a whole-screen change and idle;
 #   (d) memory (resident set) at the main menu, reached through the splash screens (whose tune
 #       plays) and started directly as TLX01, with the sound off and unset;
-#   (e) write(2) calls to the terminal, counted by strace: for the first screen, the update
-#       menu, a second of the team list's clock and a digit typed into the batter grid (with
-#       its bytes).
+#   (e) write(2) calls to the terminal, counted by strace: from the start to the first screen
+#       (the terminal's set-up included), the update menu, three seconds of the team list's
+#       clock and a digit typed into the batter grid (with their bytes).
 # With a second binary (a build to compare with), every figure is measured for both in the
 # same run, the start-ups taken in turns, and printed side by side.
 # Usage: bash bench/terminal-figures.sh path/to/inningledger [idle-seconds] [start-runs]
@@ -76,7 +76,7 @@ CMD
     local wrapped
     case $wrap in
     script) wrapped="script -q -f -m advanced -I '$run/in' -O '$run/out' -T '$run/timing' -c 'sh $run/cmd.sh'" ;;
-    strace) wrapped="strace -f -qq -tt -e trace=write -o '$run/writes' sh '$run/cmd.sh'" ;;
+    strace) wrapped="strace -f -qq -tt -e trace=write,execve -o '$run/writes' sh '$run/cmd.sh'" ;;
     esac
     tmux -L "$SOCKET" -f "$WORK/tmux.conf" new-session -d -s main -x 80 -y 25 -c "$WORK/data" \
         "env -u XDG_STATE_HOME $sound_env HOME='$WORK/home' $wrapped; echo done >'$run/ended'; sleep 600"
@@ -205,10 +205,11 @@ memory_at_menu() { # (d): resident KiB at the main menu
 }
 
 # (e): the trace marks a moment by the time before each key; writes to the terminal (fd 1 of
-# the binary) are counted between marks.
+# the binary, once the shell that started it has become it) are counted between marks.
 writes_between() {
     awk -v from="$2" -v to="$3" '
-        $3 ~ /^write\(1,/ { if ($2 >= from && $2 < to) { n++; sub(/.*= /, ""); bytes += $0 } }
+        $3 ~ /^execve\(/ && $3 ~ /inningledger/ { started = 1 }
+        started && $3 ~ /^write\(1,/ { if ($2 >= from && $2 < to) { n++; sub(/.*= /, ""); bytes += $0 } }
         END { printf "%d %d\n", n, bytes }' "$1"
 }
 now_mark() { date +%H:%M:%S.%6N; }
@@ -222,8 +223,8 @@ traced_writes() {
     send 1
     wait_for "PREV. TEAM"
     sleep 1.2
-    t2=$(now_mark) # one second of the clock
-    sleep 1
+    t2=$(now_mark) # three seconds of the clock
+    sleep 3
     t3=$(now_mark)
     send Enter
     wait_for "PLEASE ENTER THE OPPONENTS NAME"
@@ -325,8 +326,8 @@ for i in "${!BINS[@]}"; do
             "$sound" "$(figure "$i" "memory_splash_$sound")" "$(figure "$i" "memory_direct_$sound")"
     done
     echo "(e) write(2) calls to the terminal (strace; started as TLX01):"
-    writes_line "$i" "first screen (the main menu):" first_screen
-    writes_line "$i" "one second of the team list's clock:" clock_second
+    writes_line "$i" "start to the first screen (main menu):" first_screen
+    writes_line "$i" "three seconds of the team list's clock:" clock_second
     writes_line "$i" "opponent entered -> update menu:" update_menu
     writes_line "$i" "update menu -> batter grid:" batter_grid
     writes_line "$i" "a digit typed into the batter grid:" digit

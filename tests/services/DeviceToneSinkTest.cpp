@@ -170,8 +170,9 @@ TEST(DeviceToneSink, AStopClearsTheTonesThatWaitForTheDevice) {
         << "the cleared tone sounded";
 }
 
-// The real device is reached through the audio module, which the sink loads only then.
-TEST(DeviceToneSink, TheAudioModuleIsLoadedWhenTheDeviceOpens) {
+// The real device is reached through the audio module, which the sink loads only then; on a
+// machine without a device the module (and the sound libraries under it) is let go again.
+TEST(DeviceToneSink, TheAudioModuleIsLoadedForTheDeviceAndLetGoWithoutOne) {
     auto moduleLoaded = [] {
         std::ifstream maps("/proc/self/maps");
         std::string line;
@@ -190,10 +191,11 @@ TEST(DeviceToneSink, TheAudioModuleIsLoadedWhenTheDeviceOpens) {
     });
     sink.play(0, 440, 0.05);
     EXPECT_EQ(opens, 0);
+    EXPECT_FALSE(moduleLoaded()) << AudioModuleName << " loaded before the device was wanted";
     sink.outputAllowed(true);
     sink.awaitOutput();
     EXPECT_EQ(opens, 1);
-    EXPECT_TRUE(moduleLoaded()) << AudioModuleName << " was not loaded";
+    EXPECT_EQ(moduleLoaded(), sink.hasDevice());
     sink.stop(0.01);
     sink.outputAllowed(false);
 }
