@@ -195,7 +195,9 @@ TEST(DeviceToneSink, TheAudioModuleIsLoadedForTheDeviceAndLetGoWithoutOne) {
     sink.outputAllowed(true);
     sink.awaitOutput();
     EXPECT_EQ(opens, 1);
+#ifndef __SANITIZE_ADDRESS__ // where the module is kept, see openDeviceStream
     EXPECT_EQ(moduleLoaded(), sink.hasDevice());
+#endif
     sink.stop(0.01);
     sink.outputAllowed(false);
 }

@@ -70,11 +70,14 @@ std::unique_ptr<AudioStream> openDeviceStream(int sampleRate, AudioRender render
         return std::make_unique<ModuleAudioStream>(g_module.close, g_module.start, output);
     }
     // No device: the module and the sound libraries under it are no use for the rest of the
-    // run, and their memory goes back.
+    // run, and their memory goes back. (Not under the leak checker: the libraries keep a few
+    // allocations for good, which unloading them would turn into reported leaks.)
+#ifndef __SANITIZE_ADDRESS__
     ::dlclose(g_module.handle);
+    ::malloc_trim(0);
+#endif
     g_module = AudioModule{};
     g_module.tried = true;
-    ::malloc_trim(0);
     return nullptr;
 }
 
