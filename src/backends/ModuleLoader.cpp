@@ -32,7 +32,7 @@ void* loadOwnModule(const char* name, std::string& why) {
     const std::string folder = executableFolder();
     why.clear();
     for (const std::string& candidate :
-         {folder + "/" + name, folder + "/../lib/inningledger/" + name}) {
+         {folder + "/" + name, folder + "/../" INNINGLEDGER_MODULE_DIR "/" + name}) {
         if (void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             return module;
         }

@@ -5,10 +5,10 @@
 namespace il {
 
 // Loads one of the system's own modules: a shared library built beside the executable and
-// installed into ../lib/inningledger/ from it, for the parts whose libraries only some runs
-// need (the PDF renderer and cairo, the audio output and its sound libraries). The module
-// stays loaded for the rest of the run. Returns its handle, or nullptr with the reasons in
-// `why`.
+// installed into the package's library folder (../lib/TRIPLET/inningledger from the binary's
+// folder, INNINGLEDGER_MODULE_DIR), for the parts whose libraries only some runs need (the PDF
+// renderer and cairo, the audio output and its sound libraries). The module stays loaded
+// until unloaded. Returns its handle, or nullptr with the reasons in `why`.
 void* loadOwnModule(const char* name, std::string& why);
 
 // A symbol of a loaded module; nullptr with the reason in `why` when it has none.

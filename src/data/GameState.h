@@ -8,7 +8,7 @@
 
 namespace il {
 
-// COMDEFT: the block of variables carried by every hand-over between the game programs
+// The block of variables carried by every hand-over between the game programs
 // (TLX01, TLX03-TLX07). Fields in their defined order; every array keeps index 0.
 // Roster slots run 1-80, innings 1-40.
 struct GameState {

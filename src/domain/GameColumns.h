@@ -1,7 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
+#include <span>
 
 #include "data/GameState.h"
 
@@ -52,34 +56,139 @@ enum class PitcherColumn : std::size_t {
     BK,
 };
 
-inline constexpr std::size_t index(BatterColumn c) { return static_cast<std::size_t>(c); }
-inline constexpr std::size_t index(PitcherColumn c) { return static_cast<std::size_t>(c); }
+// The line score's rows: this team's runs, hits, errors and runners left on base, and the
+// opponent's runs.
+enum class LineRow : std::size_t {
+    Runs = 1,
+    Hits,
+    Errors,
+    LeftOnBase,
+    OpponentRuns,
+};
+
+inline constexpr std::size_t index(BatterColumn c) {
+    return static_cast<std::size_t>(c);
+}
+inline constexpr std::size_t index(PitcherColumn c) {
+    return static_cast<std::size_t>(c);
+}
+inline constexpr std::size_t index(LineRow r) {
+    return static_cast<std::size_t>(r);
+}
 
 static_assert(index(BatterColumn::E) == GameState::BatterColumns);
 static_assert(index(PitcherColumn::BK) == GameState::PitcherColumns);
+static_assert(index(LineRow::OpponentRuns) == GameState::LineRows);
+
+namespace detail {
+template <typename Name, std::size_t N> constexpr std::array<Name, N> inOrder() {
+    std::array<Name, N> all{};
+    for (std::size_t i = 0; i < N; ++i) {
+        all[i] = static_cast<Name>(i + 1);
+    }
+    return all;
+}
+} // namespace detail
+
+// Every column and row in its order: the order of the entry grids, of the journal's lines and
+// of the block itself.
+inline constexpr auto AllBatterColumns = detail::inOrder<BatterColumn, GameState::BatterColumns>();
+inline constexpr auto AllPitcherColumns =
+    detail::inOrder<PitcherColumn, GameState::PitcherColumns>();
+inline constexpr auto AllLineRows = detail::inOrder<LineRow, GameState::LineRows>();
+
+// The columns from `first` to `last`, both included, in their order.
+inline constexpr std::span<const BatterColumn> columnsFrom(BatterColumn first, BatterColumn last) {
+    return std::span(AllBatterColumns).subspan(index(first) - 1, index(last) - index(first) + 1);
+}
+inline constexpr std::span<const PitcherColumn> columnsFrom(PitcherColumn first,
+                                                            PitcherColumn last) {
+    return std::span(AllPitcherColumns).subspan(index(first) - 1, index(last) - index(first) + 1);
+}
+
+// One line of a grid (a player's, or the team's totals), of any element type, read by name:
+// `at(game.BatterTotals, BatterColumn::AB)`.
+template <typename T>
+constexpr T& at(std::array<T, GameState::BatterColumns + 1>& line, BatterColumn c) {
+    return line[index(c)];
+}
+template <typename T>
+constexpr const T& at(const std::array<T, GameState::BatterColumns + 1>& line, BatterColumn c) {
+    return line[index(c)];
+}
+template <typename T>
+constexpr T& at(std::array<T, GameState::PitcherColumns + 1>& line, PitcherColumn c) {
+    return line[index(c)];
+}
+template <typename T>
+constexpr const T& at(const std::array<T, GameState::PitcherColumns + 1>& line, PitcherColumn c) {
+    return line[index(c)];
+}
+template <typename T> constexpr T& at(std::array<T, GameState::LineRows + 1>& rows, LineRow r) {
+    return rows[index(r)];
+}
+template <typename T>
+constexpr const T& at(const std::array<T, GameState::LineRows + 1>& rows, LineRow r) {
+    return rows[index(r)];
+}
+
+// A roster slot of the grids (1 to GameState::Slots) or an inning of the line score (1 to
+// GameState::Innings), as the arrays are indexed.
+using Slot = std::size_t;
+using Inning = std::size_t;
+
+// The slots 1 to `count`, none for a count below 1 and at most the block's 80.
+inline auto slotsUpTo(int count) {
+    return std::views::iota(Slot{1}, static_cast<Slot>(std::clamp(count, 0, GameState::Slots)) + 1);
+}
+// The slots of the players the game state holds (RosterCount of them).
+inline auto rosterSlots(const GameState& g) {
+    return slotsUpTo(static_cast<int>(g.RosterCount));
+}
+// The innings 1 to `count`, none for a count below 1 and at most the line score's 40.
+inline auto inningsUpTo(int count) {
+    return std::views::iota(Inning{1},
+                            static_cast<Inning>(std::clamp(count, 0, GameState::Innings)) + 1);
+}
 
 // One player's line of the game, by name: `batter(game, slot, BatterColumn::AB)`.
-inline std::int16_t& batter(GameState& g, std::size_t slot, BatterColumn c) {
-    return g.BatterGame[slot][index(c)];
+inline std::int16_t& batter(GameState& g, Slot slot, BatterColumn c) {
+    return at(g.BatterGame[slot], c);
 }
-inline std::int16_t batter(const GameState& g, std::size_t slot, BatterColumn c) {
-    return g.BatterGame[slot][index(c)];
+inline std::int16_t batter(const GameState& g, Slot slot, BatterColumn c) {
+    return at(g.BatterGame[slot], c);
 }
-inline std::int16_t& pitcher(GameState& g, std::size_t slot, PitcherColumn c) {
-    return g.PitcherGame[slot][index(c)];
+inline std::int16_t& pitcher(GameState& g, Slot slot, PitcherColumn c) {
+    return at(g.PitcherGame[slot], c);
 }
-inline std::int16_t pitcher(const GameState& g, std::size_t slot, PitcherColumn c) {
-    return g.PitcherGame[slot][index(c)];
+inline std::int16_t pitcher(const GameState& g, Slot slot, PitcherColumn c) {
+    return at(g.PitcherGame[slot], c);
 }
-inline std::int16_t& batterTotal(GameState& g, BatterColumn c) { return g.BatterTotals[index(c)]; }
+inline std::int16_t& batterTotal(GameState& g, BatterColumn c) {
+    return at(g.BatterTotals, c);
+}
 inline std::int16_t batterTotal(const GameState& g, BatterColumn c) {
-    return g.BatterTotals[index(c)];
+    return at(g.BatterTotals, c);
 }
 inline std::int16_t& pitcherTotal(GameState& g, PitcherColumn c) {
-    return g.PitcherTotals[index(c)];
+    return at(g.PitcherTotals, c);
 }
 inline std::int16_t pitcherTotal(const GameState& g, PitcherColumn c) {
-    return g.PitcherTotals[index(c)];
+    return at(g.PitcherTotals, c);
+}
+
+// The line score by name: `lineScore(game, LineRow::Runs, 9)`, `lineTotal(game, LineRow::Hits)`.
+inline std::int16_t& lineScore(GameState& g, LineRow r, Inning inning) {
+    return g.LineScore[index(r)][inning];
+}
+inline std::int16_t lineScore(const GameState& g, LineRow r, Inning inning) {
+    return g.LineScore[index(r)][inning];
+}
+inline std::int16_t& lineTotal(GameState& g, LineRow r) {
+    return at(g.LineTotals, r);
+}
+inline std::int16_t lineTotal(const GameState& g, LineRow r) {
+    return at(g.LineTotals, r);
 }
 
 } // namespace il::domain

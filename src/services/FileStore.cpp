@@ -24,6 +24,14 @@ std::string FileStore::read(const std::string& path, std::size_t limit) {
     return file->readAt(0, size);
 }
 
+bool FileStore::hasEntry(const std::string&) {
+    return false;
+}
+
+std::vector<std::string> FileStore::entryNames(const std::string&) {
+    return {};
+}
+
 std::unique_ptr<FolderLock> FileStore::lockFolderOf(const std::string&) {
     return std::make_unique<NoLock>();
 }

@@ -50,6 +50,13 @@ class FileStore {
     // file or a link out of its folder (75), longer than `limit` bytes (63).
     virtual std::string read(const std::string& path, std::size_t limit);
 
+    // What the name mapping (Files) needs to find a name without regard to letter case:
+    // whether an entry (a file, a folder or anything else) is at `path` spelled exactly so, and
+    // the names of the entries of `folder` ("" is the current folder). A store that cannot tell
+    // answers false and none, and its names are then taken exactly as spelled.
+    virtual bool hasEntry(const std::string& path);
+    virtual std::vector<std::string> entryNames(const std::string& folder);
+
     // Two copies of the system on one folder take turns at writing there: the writer holds
     // the folder's lock from the first read of a change to its last rename, so their writes
     // to one file never interleave and neither works on bytes the other is replacing. The lock
@@ -70,6 +77,8 @@ class MemoryFileStore final : public FileStore {
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
     std::string read(const std::string& path, std::size_t limit) override;
+    bool hasEntry(const std::string& path) override;
+    std::vector<std::string> entryNames(const std::string& folder) override;
     std::unique_ptr<FolderLock> lockFolderOf(const std::string& path) override;
 
     // Makes the folder's lock look taken by another copy of the system (or free again).

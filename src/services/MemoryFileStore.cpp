@@ -154,6 +154,26 @@ std::string MemoryFileStore::read(const std::string& path, std::size_t limit) {
     return FileStore::read(path, limit);
 }
 
+bool MemoryFileStore::hasEntry(const std::string& path) {
+    return exists(path) || state_->folders.count(path) != 0;
+}
+
+std::vector<std::string> MemoryFileStore::entryNames(const std::string& folder) {
+    std::set<std::string> names;
+    auto take = [&](const std::string& path) {
+        if (folderOf(path) == folder) {
+            names.insert(path.substr(folder.empty() ? 0 : folder.size() + 1));
+        }
+    };
+    for (const auto& [path, bytes] : state_->files) {
+        take(path);
+    }
+    for (const std::string& path : state_->folders) {
+        take(path);
+    }
+    return {names.begin(), names.end()};
+}
+
 namespace {
 
 // Counts itself in and out of the store's locks on its folder.

@@ -169,12 +169,12 @@ TEST(FileCheck, DriveQuestionScreen) {
     EXPECT_EQ(h.cell(25, 80), (Cell{188, 15, false, 1}));
     EXPECT_EQ(h.cell(4, 40), (Cell{' ', 0, false, 1})); // cleared in black on blue
     // "B:tlx01.dat" is 11 long: (80 - 26) / 2 - 1 = 26.
-    EXPECT_EQ(h.text(7, 25, 28), " B:tlx01.dat Was not found  ");
-    EXPECT_EQ(h.text(8, 30, 28), " or Drive B: was not ready  ");
+    EXPECT_TEXT(h, 7, 25, " B:tlx01.dat Was not found  ");
+    EXPECT_TEXT(h, 8, 30, " or Drive B: was not ready  ");
     EXPECT_EQ(h.cell(7, 26), (Cell{'B', 15, false, 1}));
     EXPECT_EQ(h.cell(8, 31), (Cell{'o', 15, false, 1}));
-    EXPECT_EQ(h.text(10, 18, 37), "Enter Drive letter which contains the");
-    EXPECT_EQ(h.text(11, 25, 36), "above team file (A,B,C,D,E,F,G) =>  ");
+    EXPECT_TEXT(h, 10, 18, "Enter Drive letter which contains the");
+    EXPECT_TEXT(h, 11, 25, "above team file (A,B,C,D,E,F,G) =>  ");
     EXPECT_EQ(h.cell(11, 25), (Cell{'a', 15, false, 1}));
     EXPECT_TRUE(h.console.cursorVisible());
     EXPECT_EQ(h.console.cursorStartLine(), 0);
@@ -199,12 +199,12 @@ TEST(FileCheck, SubdirectoryLineAndReadyQuestion) {
     r.h.keys.type("cyddd\r"); // stops at the ready question
     EXPECT_THROW(r.run(), KeysExhausted);
     const test::Harness& h = r.h;
-    EXPECT_EQ(h.text(11, 25, 38), "above team file (A,B,C,D,E,F,G) => C: ");
-    EXPECT_EQ(h.text(13, 18, 44), "Is there a subdirectory path?  (Y or N) => Y");
-    EXPECT_EQ(h.text(15, 18, 37), "Enter in the subdirectory path using ");
-    EXPECT_EQ(h.text(16, 18, 24), "this form: \\ddd\\ C: ddd ");
+    EXPECT_TEXT(h, 11, 25, "above team file (A,B,C,D,E,F,G) => C: ");
+    EXPECT_TEXT(h, 13, 18, "Is there a subdirectory path?  (Y or N) => Y");
+    EXPECT_TEXT(h, 15, 18, "Enter in the subdirectory path using ");
+    EXPECT_TEXT(h, 16, 18, "this form: \\ddd\\ C: ddd ");
     EXPECT_EQ(h.cell(16, 18), (Cell{'t', 15, false, 1}));
-    EXPECT_EQ(h.text(18, 18, 43), "Is the requested drive ready  (Y or N) =>  ");
+    EXPECT_TEXT(h, 18, 18, "Is the requested drive ready  (Y or N) =>  ");
     EXPECT_EQ(r.check.path, "\\ddd\\");
     EXPECT_EQ(r.check.name, "C:\\ddd\\tlx01.dat");
 }
@@ -215,7 +215,7 @@ TEST(FileCheck, ThePathIsTypedWithTheCursorShowing) {
     FileCheckRig r;
     r.h.keys.type("cyd");
     EXPECT_THROW(r.run(), KeysExhausted);
-    EXPECT_EQ(r.h.text(16, 18, 21), "this form: \\ddd\\ C: d");
+    EXPECT_TEXT(r.h, 16, 18, "this form: \\ddd\\ C: d");
     EXPECT_TRUE(r.h.console.cursorVisible());
     EXPECT_EQ(r.h.console.cursorRow(), 16);
     EXPECT_EQ(r.h.console.cursorColumn(), 39);
@@ -252,7 +252,7 @@ TEST(FileCheck, LongNameMovesTheMessageToTheLeftEdge) {
     EXPECT_THROW(r.run(), KeysExhausted);
     std::string name = "B:" + r.check.base + ".dat";
     EXPECT_EQ(r.h.text(7, 1, 66), name + " ");
-    EXPECT_EQ(r.h.text(8, 1, 50), "\xBA    Was not found or the Drive B: was not ready  ");
+    EXPECT_TEXT(r.h, 8, 1, "\xBA    Was not found or the Drive B: was not ready  ");
 }
 
 TEST(FileCheck, ThreeStrikesFlashFiveTimesAndHandOver) {

@@ -48,7 +48,7 @@ TEST(PrinterReadyDialog, EnterAndEscAndTheLaserChoice) {
 TEST(PrinterReadyDialog, LaserNoticeReplacesTheTitleInBlinkingYellow) {
     Dialog d;
     d.run("L{Enter}");
-    EXPECT_EQ(d.h.text(5, 29, 22), " LAZER QUALITY        ");
+    EXPECT_TEXT(d.h, 5, 29, " LAZER QUALITY        ");
     EXPECT_EQ(d.h.cell(5, 30), (Cell{'L', 14, true, 1}));
 }
 

@@ -111,7 +111,7 @@ TEST(YesNo, OtherKeysOnlyBeep) {
     h.keys.add({keys::Enter, Key::character('x'), keys::F1, Key::character('y')});
     EXPECT_EQ(askYesNo(h.sv, "Go on?", 2, 3, Colour::BrightWhite, Colour::Blue), True);
     EXPECT_EQ(h.beeps(), 3);
-    EXPECT_EQ(h.text(2, 3, 20), "Go on? (Y or N) => Y");
+    EXPECT_TEXT(h, 2, 3, "Go on? (Y or N) => Y");
 }
 
 TEST(Upper, OnlyLettersAToZChange) {
@@ -140,7 +140,7 @@ TEST(Clock, WritesTheTimeWithTheCursorHidden) {
     h.clock.setLocalTime({2026, 4, 1, 0, 10, 0});
     h.console.setCursor(true);
     showClock(h.sv, Colour::BrightWhite, Colour::Blue, 3, 60);
-    EXPECT_EQ(h.text(3, 60, 12), "12:10:00 AM ");
+    EXPECT_TEXT(h, 3, 60, "12:10:00 AM ");
     EXPECT_EQ(h.cell(3, 60), (Cell{'1', 15, false, 1}));
     EXPECT_EQ(h.cell(3, 70), (Cell{'M', 15, false, 1}));
     EXPECT_FALSE(h.console.cursorVisible());

@@ -6,6 +6,7 @@
 
 #include "EntryFixture.h"
 #include "EntryRig.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/BatterEntry.h"
 #include "services/RecordFile.h"
 
@@ -13,13 +14,19 @@ namespace il {
 namespace {
 
 using namespace test;
-
-enum Col { G = 1, AB, R, H, B2, B3, HR, RBI, BB, HBP, SO, SB, CS, SH, SF, GWB, A, PO, E };
+using domain::at;
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using enum domain::BatterColumn;
 
 // Keys that move from column 1 of a row to column `c`.
-std::string toColumn(int c) {
+std::string toColumn(BatterColumn c) {
     std::string keys;
-    for (int i = 1; i < c; ++i) {
+    for (BatterColumn k : domain::AllBatterColumns) {
+        if (k == c) {
+            break;
+        }
         keys += "{Tab}";
     }
     return keys;
@@ -36,7 +43,7 @@ TEST(BatterEntry, ReadsTheRosterIntoTheGameState) {
     EXPECT_EQ(h.game.RosterNames[2], "  ADAMS            ");
     EXPECT_EQ(h.game.RosterNames[3], "K.VAN DER BERG     ");
     EXPECT_EQ(h.game.RosterNames[4], "");
-    EXPECT_EQ(h.text(7, 1, 20), "  ADAMS             ");
+    EXPECT_TEXT(h, 7, 1, "  ADAMS             ");
 }
 
 TEST(BatterEntry, HitsAboveAtBatsResetHitsAndReturnToH) {
@@ -44,15 +51,15 @@ TEST(BatterEntry, HitsAboveAtBatsResetHitsAndReturnToH) {
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}3{Enter}{Tab}4{Enter}").end, End::KeysExhausted);
     const auto& line = h.game.BatterGame[1];
-    EXPECT_EQ(line[AB], 3);
-    EXPECT_EQ(line[H], 0);
-    EXPECT_EQ(h.text(24, 1, 32), "HITS LARGER THAN AT BATS        ");
+    EXPECT_EQ(at(line, AB), 3);
+    EXPECT_EQ(at(line, H), 0);
+    EXPECT_TEXT(h, 24, 1, "HITS LARGER THAN AT BATS        ");
     EXPECT_EQ(h.cell(24, 1).fg, 2);
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 31));
-    EXPECT_EQ(h.text(6, 30, 2), " 0");
-    EXPECT_EQ(h.game.BatterTotals[H], 0);
-    EXPECT_EQ(h.game.BatterTotals[AB], 3);
-    EXPECT_EQ(h.text(3, 24, 8), " 3  0  0");
+    EXPECT_TEXT(h, 6, 30, " 0");
+    EXPECT_EQ(batterTotal(h.game, H), 0);
+    EXPECT_EQ(batterTotal(h.game, AB), 3);
+    EXPECT_TEXT(h, 3, 24, " 3  0  0");
     expectTones(h, {{733, 1}, {100, 1}, {733, 1}});
 }
 
@@ -62,35 +69,35 @@ TEST(BatterEntry, LoweringAtBatsBelowHitsKeepsBothTotalsRight) {
     useTeamOf(h, 2);
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}3{Enter}{Tab}3{Enter}{Left}{Left}{Left}2{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterGame[1][AB], 2);
-    EXPECT_EQ(h.game.BatterGame[1][H], 0);
-    EXPECT_EQ(h.game.BatterTotals[AB], 2);
-    EXPECT_EQ(h.game.BatterTotals[H], 0);
-    EXPECT_EQ(h.text(3, 24, 2), " 2");
+    EXPECT_EQ(batter(h.game, 1, AB), 2);
+    EXPECT_EQ(batter(h.game, 1, H), 0);
+    EXPECT_EQ(batterTotal(h.game, AB), 2);
+    EXPECT_EQ(batterTotal(h.game, H), 0);
+    EXPECT_TEXT(h, 3, 24, " 2");
 }
 
 TEST(BatterEntry, ExtraBaseHitsAboveHitsResetTheLineFromAtBatsToHomeRuns) {
     Harness h;
     useTeamOf(h, 3);
     auto& other = h.game.BatterGame[2];
-    other[AB] = 3;
-    other[H] = 1;
-    other[B2] = 1;
-    h.game.BatterTotals[AB] = 3;
+    at(other, AB) = 3;
+    at(other, H) = 1;
+    at(other, Doubles) = 1;
+    batterTotal(h.game, AB) = 3;
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}4{Enter}1{Enter}2{Enter}3{Enter}").end, End::KeysExhausted);
     const auto& line = h.game.BatterGame[1];
-    for (int c : {AB, H, B2, B3, HR}) {
-        EXPECT_EQ(line[c], 0) << c;
+    for (BatterColumn c : {AB, H, Doubles, Triples, HR}) {
+        EXPECT_EQ(at(line, c), 0) << domain::index(c);
     }
-    EXPECT_EQ(line[R], 1) << "runs are not part of the reset";
-    EXPECT_EQ(h.text(24, 1, 32), "AB, H, 2B, 3B & HR RESET TO 0   ");
+    EXPECT_EQ(at(line, R), 1) << "runs are not part of the reset";
+    EXPECT_TEXT(h, 24, 1, "AB, H, 2B, 3B & HR RESET TO 0   ");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 28)) << "the cursor stands on R";
-    EXPECT_EQ(h.game.BatterTotals[AB], 3);
-    EXPECT_EQ(h.game.BatterTotals[H], 1);
-    EXPECT_EQ(h.game.BatterTotals[B2], 1);
-    EXPECT_EQ(h.game.BatterTotals[B3], 0);
-    EXPECT_EQ(h.text(3, 24, 17), " 3  1  1  1  0  0");
-    EXPECT_EQ(h.text(6, 24, 17), " 0  1  0  0  0  0");
+    EXPECT_EQ(batterTotal(h.game, AB), 3);
+    EXPECT_EQ(batterTotal(h.game, H), 1);
+    EXPECT_EQ(batterTotal(h.game, Doubles), 1);
+    EXPECT_EQ(batterTotal(h.game, Triples), 0);
+    EXPECT_TEXT(h, 3, 24, " 3  1  1  1  0  0");
+    EXPECT_TEXT(h, 6, 24, " 0  1  0  0  0  0");
     expectTones(h, {{747, 1}, {757, 1}, {767, 1}, {787, 1}});
 }
 
@@ -101,28 +108,28 @@ TEST(BatterEntry, ExtraBaseHitsAddingUpAboveHitsClearTheNumberJustStored) {
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}4{Enter}{Tab}2{Enter}1{Enter}1{Enter}1{Enter}").end,
               End::KeysExhausted);
     const auto& line = h.game.BatterGame[1];
-    EXPECT_EQ(line[H], 2);
-    EXPECT_EQ(line[B2], 1);
-    EXPECT_EQ(line[B3], 1);
-    EXPECT_EQ(line[HR], 0);
-    EXPECT_EQ(h.text(24, 1, 32), "2B, 3B, HR LARGER THAN HITS     ");
+    EXPECT_EQ(at(line, H), 2);
+    EXPECT_EQ(at(line, Doubles), 1);
+    EXPECT_EQ(at(line, Triples), 1);
+    EXPECT_EQ(at(line, HR), 0);
+    EXPECT_TEXT(h, 24, 1, "2B, 3B, HR LARGER THAN HITS     ");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 40)) << "the cursor stays on HR";
-    EXPECT_EQ(h.game.BatterTotals[HR], 0);
+    EXPECT_EQ(batterTotal(h.game, HR), 0);
     expectTones(h, {{733, 1}, {200, 1}, {733, 1}});
 }
 
 TEST(BatterEntry, OnlyOneGameWinningRbi) {
     Harness h;
     useTeamOf(h, 3);
-    h.game.BatterGame[2][GWB] = 1;
-    h.game.BatterTotals[GWB] = 1;
+    batter(h.game, 2, GWB) = 1;
+    batterTotal(h.game, GWB) = 1;
     ASSERT_EQ(runKeys(h, "TLX05", toColumn(GWB) + "1{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterGame[1][GWB], 0);
-    EXPECT_EQ(h.game.BatterGame[2][GWB], 1);
-    EXPECT_EQ(h.game.BatterTotals[GWB], 1);
-    EXPECT_EQ(h.text(3, 68, 2), " 1");
-    EXPECT_EQ(h.text(6, 68, 2), " 0");
-    EXPECT_EQ(h.text(24, 1, 32), "ONLY 1 GAME WINNING RBI PER GAME");
+    EXPECT_EQ(batter(h.game, 1, GWB), 0);
+    EXPECT_EQ(batter(h.game, 2, GWB), 1);
+    EXPECT_EQ(batterTotal(h.game, GWB), 1);
+    EXPECT_TEXT(h, 3, 68, " 1");
+    EXPECT_TEXT(h, 6, 68, " 0");
+    EXPECT_TEXT(h, 24, 1, "ONLY 1 GAME WINNING RBI PER GAME");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 69)) << "the cursor returns to GWB";
     expectTones(h, {{720, 1}, {200, 1}, {720, 1}});
 }
@@ -133,9 +140,9 @@ TEST(BatterEntry, TenInTheGameWinningRbiColumnIsSetBackToZero) {
     Harness h;
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", toColumn(GWB) + "10{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterGame[1][GWB], 0);
-    EXPECT_EQ(h.game.BatterTotals[GWB], 0);
-    EXPECT_EQ(h.text(24, 1, 32), "ONLY 1 GAME WINNING RBI PER GAME");
+    EXPECT_EQ(batter(h.game, 1, GWB), 0);
+    EXPECT_EQ(batterTotal(h.game, GWB), 0);
+    EXPECT_TEXT(h, 24, 1, "ONLY 1 GAME WINNING RBI PER GAME");
 }
 
 TEST(BatterEntry, RefusedDigitsInTheGameAndGameWinningColumns) {
@@ -172,19 +179,19 @@ TEST(BatterEntry, TheGameTotalIsOneAndNeverShown) {
     Harness h;
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", "0{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterTotals[G], 1);
-    EXPECT_EQ(h.text(3, 21, 3), "   ");
+    EXPECT_EQ(batterTotal(h.game, G), 1);
+    EXPECT_TEXT(h, 3, 21, "   ");
 }
 
 TEST(BatterEntry, ColumnTotalsStopAt99) {
     Harness h;
     useTeamOf(h, 20);
     for (int n = 2; n <= 12; ++n) {
-        h.game.BatterGame[n][AB] = 9; // 99 together
+        batter(h.game, n, AB) = 9; // 99 together
     }
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}5{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterTotals[AB], 99);
-    EXPECT_EQ(h.text(3, 24, 2), "99");
+    EXPECT_EQ(batterTotal(h.game, AB), 99);
+    EXPECT_TEXT(h, 3, 24, "99");
 }
 
 TEST(BatterEntry, EscMarksTheBattersUpdatedAndLeavingNamesTheGameWinner) {
@@ -235,10 +242,10 @@ TEST(BatterEntry, BattersUpdatedStaysSetWhenTheUserGoesBackToTheGrid) {
 TEST(BatterEntry, TheTotalsBarShowsTheTotalsAsStored) {
     Harness h;
     useTeamOf(h, 2);
-    h.game.BatterGame[1][R] = 2;
-    h.game.BatterTotals[R] = 7;
+    batter(h.game, 1, R) = 2;
+    batterTotal(h.game, R) = 7;
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(3, 27, 2), " 7");
+    EXPECT_TEXT(h, 3, 27, " 7");
 }
 
 TEST(BatterEntry, AMissingOrDamagedTeamFileShowsTheErrorAndReturnsToTheUpdateHub) {
@@ -262,18 +269,18 @@ TEST(BatterEntry, AMissingOrDamagedTeamFileShowsTheErrorAndReturnsToTheUpdateHub
             }
             f.close();
         }
-        h.game.BatterGame[1][AB] = 4;
+        batter(h.game, 1, AB) = 4;
         h.game.RosterCount = 12;
         ASSERT_EQ(runKeys(h, "TLX05", "x{Enter}").end, End::KeysExhausted) << c.what;
         EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => " + std::to_string(c.expectedError) + " ")
             << c.what;
-        EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU") << c.what;
+        EXPECT_TEXT(h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU") << c.what;
         EXPECT_EQ(h.cell(22, 22).ch, 201) << c.what;
         Harness::Run run = runKeys(h, "TLX05", "{Esc}");
         // A second run meets the same file; the Esc returns to the hub with the game kept.
         EXPECT_EQ(run.end, End::HandOver) << c.what;
         EXPECT_EQ(run.handedTo, "TLX03") << c.what;
-        EXPECT_EQ(h.game.BatterGame[1][AB], 4) << c.what;
+        EXPECT_EQ(batter(h.game, 1, AB), 4) << c.what;
         EXPECT_EQ(h.game.RosterCount, 12) << c.what;
     }
 }
@@ -289,10 +296,10 @@ TEST(BatterEntry, ATeamFileChangedBetweenVisitsIsReadAfresh) {
     useTeam(h, changed);
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
     EXPECT_EQ(h.game.RosterCount, 2);
-    EXPECT_EQ(h.text(6, 1, 8), "A.BAKER ");
-    EXPECT_EQ(h.text(7, 1, 7), "B.COLE ");
+    EXPECT_TEXT(h, 6, 1, "A.BAKER ");
+    EXPECT_TEXT(h, 7, 1, "B.COLE ");
     EXPECT_EQ(h.text(8, 1, 20), std::string(20, ' '));
-    EXPECT_EQ(h.text(6, 24, 2), " 2");
+    EXPECT_TEXT(h, 6, 24, " 2");
 }
 
 // The team file is read and closed before the grid opens: damaging it while the grid is open
@@ -311,8 +318,8 @@ TEST(BatterEntry, ATeamFileDamagedWhileTheGridIsOpen) {
         return keys[at++];
     };
     EXPECT_EQ(rig.runOnce("TLX05"), "TLX03");
-    EXPECT_EQ(rig.game.BatterGame[1][AB], 3);
-    EXPECT_EQ(rig.game.BatterGame[2][AB], 2);
+    EXPECT_EQ(batter(rig.game, 1, AB), 3);
+    EXPECT_EQ(batter(rig.game, 2, AB), 2);
     EXPECT_EQ(rig.game.RosterNames[2], "A.PLAYER02         ");
 
     const std::vector<Key> back = keysOf("{Esc}");
@@ -321,7 +328,7 @@ TEST(BatterEntry, ATeamFileDamagedWhileTheGridIsOpen) {
     rig.keys.next = [&] { return back[at++]; };
     EXPECT_EQ(rig.runOnce("TLX05"), "TLX03");
     EXPECT_EQ(rig.console.textAt(23, 31, 17), "ERROR CODE => 63 ");
-    EXPECT_EQ(rig.game.BatterGame[2][AB], 2);
+    EXPECT_EQ(batter(rig.game, 2, AB), 2);
     EXPECT_EQ(rig.game.RosterCount, 3);
 }
 

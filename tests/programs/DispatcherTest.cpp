@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ProgramTable.h"
+#include "domain/GameColumns.h"
 #include "services/Errors.h"
 #include "services/ToneSink.h"
 #include "support/Harness.h"
@@ -11,6 +12,9 @@
 
 namespace il {
 namespace {
+
+using domain::batter;
+using domain::BatterColumn;
 
 TEST(ProgramTable, NamesMatchInAnyCase) {
     ASSERT_NE(findProgram("tlx"), nullptr);
@@ -22,7 +26,7 @@ TEST(ProgramTable, NamesMatchInAnyCase) {
 TEST(Dispatcher, LeavingTheLauncherGivesAnEmptyGameState) {
     test::Harness h;
     h.game.TeamName = "left over";
-    h.game.BatterGame[3][4] = 7;
+    batter(h.game, 3, BatterColumn::H) = 7;
     h.keys.type("ab");
     auto run = h.run("TLX");
     ASSERT_EQ(run.end, test::Harness::Run::End::HandOver);
@@ -46,7 +50,7 @@ TEST(Dispatcher, AProgramsHandlersDoNotOutliveIt) {
     EXPECT_EQ(h.tones.tones.size(), tones);
 
     ASSERT_EQ(h.run("TLX01").end, test::Harness::Run::End::KeysExhausted);
-    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+    EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
 }
 
 // A tone sink that fails to stop: the tidy at the hand-over must not throw, or the exception

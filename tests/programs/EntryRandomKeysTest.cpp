@@ -11,12 +11,17 @@
 #include <vector>
 
 #include "EntryFixture.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/GridPages.h"
 
 namespace il {
 namespace {
 
 using namespace test;
+using domain::at;
+using domain::BatterColumn;
+using domain::PitcherColumn;
+using domain::Slot;
 
 Key randomGridKey(std::mt19937& rng) {
     static const std::vector<Key> keys = {
@@ -44,39 +49,43 @@ const std::set<int> PitcherCursorColumns = {22, 25, 28, 32, 35, 38, 41, 47,
 
 void expectBatterRules(const GameState& g, int count) {
     int gwb = 0;
-    for (int n = 1; n <= count; ++n) {
+    for (Slot n : domain::slotsUpTo(count)) {
         const auto& line = g.BatterGame[n];
-        EXPECT_LE(line[1], 1) << n;
-        EXPECT_GE(line[2], line[4]) << "player " << n << ": hits above at bats";
-        gwb += line[16];
-        for (int c = 1; c <= 19; ++c) {
-            EXPECT_GE(line[c], 0);
-            EXPECT_LE(line[c], 99);
+        EXPECT_LE(at(line, BatterColumn::G), 1) << n;
+        EXPECT_GE(at(line, BatterColumn::AB), at(line, BatterColumn::H))
+            << "player " << n << ": hits above at bats";
+        gwb += at(line, BatterColumn::GWB);
+        for (BatterColumn c : domain::AllBatterColumns) {
+            EXPECT_GE(at(line, c), 0);
+            EXPECT_LE(at(line, c), 99);
         }
     }
     EXPECT_LE(gwb, 1);
-    for (int c = 2; c <= 19; ++c) {
+    for (BatterColumn c : domain::columnsFrom(BatterColumn::AB, BatterColumn::E)) {
         int sum = 0;
-        for (int n = 1; n <= count; ++n) {
-            sum += g.BatterGame[n][c];
+        for (Slot n : domain::slotsUpTo(count)) {
+            sum += domain::batter(g, n, c);
         }
-        EXPECT_EQ(g.BatterTotals[c], std::min(sum, 99)) << "column " << c;
+        EXPECT_EQ(domain::batterTotal(g, c), std::min(sum, 99)) << "column " << domain::index(c);
     }
 }
 
 void expectPitcherRules(const GameState& g, int count) {
-    for (int c = 2; c <= 7; ++c) {
+    for (PitcherColumn c : domain::columnsFrom(PitcherColumn::GS, PitcherColumn::S)) {
         int sum = 0;
-        for (int n = 1; n <= count; ++n) {
-            sum += g.PitcherGame[n][c];
+        for (Slot n : domain::slotsUpTo(count)) {
+            sum += domain::pitcher(g, n, c);
         }
-        EXPECT_LE(sum, 1) << "column " << c;
-        EXPECT_EQ(g.PitcherTotals[c], sum) << "column " << c;
+        EXPECT_LE(sum, 1) << "column " << domain::index(c);
+        EXPECT_EQ(domain::pitcherTotal(g, c), sum) << "column " << domain::index(c);
     }
-    for (int n = 1; n <= count; ++n) {
+    for (Slot n : domain::slotsUpTo(count)) {
         const auto& line = g.PitcherGame[n];
-        EXPECT_LE(line[5] + line[6] + line[7], 1) << "player " << n << ": win, loss and save";
-        EXPECT_LE(line[11], line[10]) << "player " << n << ": earned runs above runs";
+        EXPECT_LE(
+            at(line, PitcherColumn::W) + at(line, PitcherColumn::L) + at(line, PitcherColumn::S), 1)
+            << "player " << n << ": win, loss and save";
+        EXPECT_LE(at(line, PitcherColumn::ER), at(line, PitcherColumn::R))
+            << "player " << n << ": earned runs above runs";
         const float ip = g.PitcherInnings[n];
         const int outs = static_cast<int>(std::lround((ip - std::floor(ip)) * 10));
         EXPECT_LE(outs, 2) << "player " << n;

@@ -4,23 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Dispatcher.h"
-#include "data/GameState.h"
-#include "services/Clock.h"
 #include "services/Console.h"
-#include "services/Environment.h"
-#include "services/Events.h"
-#include "services/FileStore.h"
-#include "services/Files.h"
 #include "services/Keyboard.h"
-#include "services/Printer.h"
-#include "services/Services.h"
-#include "services/Sound.h"
 #include "services/ToneSink.h"
 #include "support/FakeClock.h"
-#include "support/FakeEnvironment.h"
-#include "support/MemoryPrinterSink.h"
-#include "support/RecordingToneSink.h"
+#include "support/HeadlessSystem.h"
 #include "support/ScriptedKeySource.h"
 #include "support/TeamBuilder.h"
 
@@ -55,8 +43,9 @@ class WaitingKeyFeed final : public KeySource {
 };
 
 // A headless system shown on the given display, with keys from a feed and silent tones.
-struct Rig {
-    explicit Rig(Display& d) : display(d) { store.addFolder("data"); }
+struct Rig : HeadlessSystem<WaitingKeyFeed, SilentToneSink> {
+    explicit Rig(Display& display)
+        : HeadlessSystem(&display, [](auto&) { return WaitingKeyFeed(); }) {}
 
     void useTeamOf(int players) {
         test::TeamBuilder team("TIGERS");
@@ -86,23 +75,6 @@ struct Rig {
         } catch (const KeysExhausted&) {
         }
     }
-
-    Display& display;
-    FakeClock clock;
-    FakeEnvironment env;
-    MemoryFileStore store;
-    Events events;
-    WaitingKeyFeed keys;
-    SilentToneSink tones;
-    MemoryPrinterSink printed;
-    Console console{display, events};
-    Keyboard keyboard{keys, console, events};
-    Sound sound{clock, events, tones};
-    Files files{store, env, "data"};
-    Printer printer{printed, events};
-    Services sv{console, keyboard, sound, files, printer, clock, env, events};
-    Dispatcher dispatcher{sv};
-    GameState& game = dispatcher.game();
 };
 
 // The keys of a key script, in order.

@@ -12,11 +12,11 @@ using End = test::Harness::Run::End;
 TEST(Launcher, FirstScreen) {
     test::Harness h;
     ASSERT_EQ(h.run("TLX").end, End::KeysExhausted); // waiting on screen 1
-    EXPECT_EQ(h.text(8, 34, 12), "INNINGLEDGER");
+    EXPECT_TEXT(h, 8, 34, "INNINGLEDGER");
     EXPECT_EQ(h.cell(8, 34).fg, 12);
     EXPECT_EQ(h.cell(8, 34).bg, 0);
-    EXPECT_EQ(h.text(20, 24, 28), "Press <F1> to Turn OFF Music");
-    EXPECT_EQ(h.text(24, 10, 25), "Press any key to continue");
+    EXPECT_TEXT(h, 20, 24, "Press <F1> to Turn OFF Music");
+    EXPECT_TEXT(h, 24, 10, "Press any key to continue");
     EXPECT_EQ(h.cell(24, 10).fg, 15);
     // The frame in light red on blue.
     EXPECT_EQ(h.cell(1, 1).ch, 201);
@@ -40,13 +40,13 @@ TEST(Launcher, SecondScreenBandPanelAndEmblem) {
 
     EXPECT_EQ(h.text(10, 45, 32), std::string(32, '\xCD'));
     EXPECT_EQ(h.text(16, 45, 32), std::string(32, '\xCD'));
-    EXPECT_EQ(h.text(11, 46, 29), "\xF9 Team Data Base  \xF9 Game Date");
-    EXPECT_EQ(h.text(13, 42, 22), "\xF9 Year-to-date Results");
-    EXPECT_EQ(h.text(13, 64, 14), "  INNINGLEDGER");
+    EXPECT_TEXT(h, 11, 46, "\xF9 Team Data Base  \xF9 Game Date");
+    EXPECT_TEXT(h, 13, 42, "\xF9 Year-to-date Results");
+    EXPECT_TEXT(h, 13, 64, "  INNINGLEDGER");
     EXPECT_TRUE(h.cell(13, 66).blink);
     EXPECT_EQ(h.cell(13, 66).fg, 0);
     EXPECT_FALSE(h.cell(13, 50).blink);
-    EXPECT_EQ(h.text(15, 52, 17), "\xF9 Printed Reports");
+    EXPECT_TEXT(h, 15, 52, "\xF9 Printed Reports");
     EXPECT_EQ(h.cell(15, 52).fg, 0);
     EXPECT_EQ(h.cell(15, 52).bg, 7);
 
@@ -91,7 +91,7 @@ TEST(Launcher, F1NeverMovesOnAndAnyOtherKeyDoes) {
     test::Harness h;
     h.keys.add({keys::F1, keys::F1});
     ASSERT_EQ(h.run("TLX").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(8, 34, 12), "INNINGLEDGER"); // still on screen 1
+    EXPECT_TEXT(h, 8, 34, "INNINGLEDGER"); // still on screen 1
 
     test::Harness h2;
     h2.keys.add({keys::F1, Key::character('q'), keys::F1, keys::Down});

@@ -5,11 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "domain/GameColumns.h"
 #include "support/Harness.h"
 
 namespace il {
 namespace {
 
+using domain::Inning;
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
 using End = test::Harness::Run::End;
 using Tones = std::vector<std::pair<double, double>>;
 
@@ -89,12 +94,12 @@ TEST(LineScore, GridGeometryOfTheThreeLayouts) {
             EXPECT_EQ(h.text(HeaderRow, sep - 3, static_cast<int>(header(i + 1).size())),
                       header(i + 1));
         }
-        EXPECT_EQ(h.text(HeaderRow, c.totalsFrom, 2), " T");
+        EXPECT_TEXT(h, HeaderRow, c.totalsFrom, " T");
         for (int row = RunsRow; row <= OppRunsRow; ++row) {
-            EXPECT_EQ(h.text(row, c.totalsFrom, 3), "  0") << row;
+            EXPECT_TEXT(h, row, c.totalsFrom, "  0") << row;
         }
-        EXPECT_EQ(h.text(18, 3, 4), "Runs");
-        EXPECT_EQ(h.text(22, 3, 9), "Opp. Runs");
+        EXPECT_TEXT(h, 18, 3, "Runs");
+        EXPECT_TEXT(h, 22, 3, "Opp. Runs");
         EXPECT_EQ(h.game.GameInnings, c.innings);
     }
 }
@@ -116,8 +121,8 @@ TEST(LineScore, NoStrayCharacterOutsideTheFrame) {
             g.keys.add(keys::Left);
         }
         runInGrid(g);
-        EXPECT_EQ(g.game.LineScore[1][1], 11);
-        EXPECT_GE(g.game.LineScore[5][innings], 10);
+        EXPECT_EQ(lineScore(g.game, LineRow::Runs, 1), 11);
+        EXPECT_GE(lineScore(g.game, LineRow::OpponentRuns, innings), 10);
         int frameRight = 12;
         while (frameRight < 80 && g.cell(17, frameRight).ch != TopRight) {
             ++frameRight;
@@ -154,8 +159,8 @@ TEST(LineScore, NineInningGridScreen) {
     openGrid(h, 9, "1{Enter}0{Enter}12{Enter}{Down}3{Enter}");
     runInGrid(h);
     h.expectScreen("line_score_9_innings");
-    EXPECT_EQ(h.text(18, 59, 3), " 13");
-    EXPECT_EQ(h.text(19, 59, 3), "  3");
+    EXPECT_TEXT(h, 18, 59, " 13");
+    EXPECT_TEXT(h, 19, 59, "  3");
 }
 
 // A 13-inning game: narrow cells, separators at 16 to 64, the frame's right side at 68.
@@ -179,10 +184,10 @@ TEST(LineScore, TwentyInningGameScrollsAndWraps) {
     runInGrid(h);
     h.expectScreen("line_score_20_innings_scrolled");
     for (int inning = 1; inning <= 20; ++inning) {
-        EXPECT_EQ(h.game.LineScore[1][inning], inning);
+        EXPECT_EQ(lineScore(h.game, LineRow::Runs, inning), inning);
     }
-    EXPECT_EQ(h.game.LineTotals[1], 210);
-    EXPECT_EQ(h.text(RunsRow, 73, 3), "210");
+    EXPECT_EQ(lineTotal(h.game, LineRow::Runs), 210);
+    EXPECT_TEXT(h, RunsRow, 73, "210");
     // Innings 6 to 20 in view; the cursor on grid column 1 of the Hits row, inning 6.
     EXPECT_EQ(h.text(HeaderRow, 13, 3), header(6));
     EXPECT_EQ(h.text(HeaderRow, 69, 4), header(20));
@@ -192,9 +197,9 @@ TEST(LineScore, TwentyInningGameScrollsAndWraps) {
     test::Harness next;
     openGrid(next, 20, runs + "4{Enter}");
     runInGrid(next);
-    EXPECT_EQ(next.game.LineScore[2][6], 4);
-    EXPECT_EQ(next.game.LineScore[2][1], 0);
-    EXPECT_EQ(next.game.LineTotals[2], 4);
+    EXPECT_EQ(lineScore(next.game, LineRow::Hits, 6), 4);
+    EXPECT_EQ(lineScore(next.game, LineRow::Hits, 1), 0);
+    EXPECT_EQ(lineTotal(next.game, LineRow::Hits), 4);
 }
 
 std::string repeated(const std::string& keys, int times) {
@@ -233,7 +238,7 @@ TEST(LineScore, ScrollingOneInningAtATimeBothWays) {
         SCOPED_TRACE(c.what);
         test::Harness h;
         for (int i = 1; i <= 20; ++i) {
-            h.game.LineScore[3][i] = static_cast<std::int16_t>(i);
+            lineScore(h.game, LineRow::Errors, i) = static_cast<std::int16_t>(i);
         }
         openGrid(h, 20, c.keys);
         runInGrid(h);
@@ -246,7 +251,7 @@ TEST(LineScore, ScrollingOneInningAtATimeBothWays) {
             cell.insert(0, 2 - cell.size(), ' ');
             EXPECT_EQ(h.text(20, sep - 2, 2), cell) << "Errors row, inning " << inning;
         }
-        EXPECT_EQ(h.text(20, 73, 3), "210");
+        EXPECT_TEXT(h, 20, 73, "210");
         EXPECT_EQ(h.console.cursorRow(), RunsRow + c.row - 1);
         EXPECT_EQ(h.console.cursorColumn(), 12 + 4 * c.gridColumn - 1);
     }
@@ -285,17 +290,17 @@ TEST(LineScore, TypingBackspaceAndStoring) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::Harness h;
-        h.game.LineScore[1][1] = 3;
+        lineScore(h.game, LineRow::Runs, 1) = 3;
         openGrid(h, 9, c.keys);
         runInGrid(h);
-        EXPECT_EQ(h.game.LineScore[1][1], c.stored);
+        EXPECT_EQ(lineScore(h.game, LineRow::Runs, 1), c.stored);
         EXPECT_EQ(h.text(RunsRow, 14, 2), c.shown);
         EXPECT_EQ(h.cell(RunsRow, 13).ch, ' ');
         EXPECT_EQ(h.tonesInTicks(), c.tones);
         EXPECT_EQ(h.game.TeamUpdated, c.teamUpdated ? True : False);
-        EXPECT_EQ(h.game.LineTotals[1], c.stored);
+        EXPECT_EQ(lineTotal(h.game, LineRow::Runs), c.stored);
         for (int inning = 2; inning <= 40; ++inning) {
-            EXPECT_EQ(h.game.LineScore[1][inning], 0) << inning;
+            EXPECT_EQ(lineScore(h.game, LineRow::Runs, inning), 0) << inning;
         }
     }
 }
@@ -303,57 +308,57 @@ TEST(LineScore, TypingBackspaceAndStoring) {
 // Enter without typing stores 0 in the cell under the cursor only, also in a scrolled view.
 TEST(LineScore, EnterAloneStoresZeroInThatCellOnly) {
     test::Harness h;
-    for (int row = 1; row <= 5; ++row) {
-        for (int inning = 1; inning <= 20; ++inning) {
-            h.game.LineScore[row][inning] = 7;
+    for (LineRow row : domain::AllLineRows) {
+        for (Inning inning = 1; inning <= 20; ++inning) {
+            lineScore(h.game, row, inning) = 7;
         }
     }
     openGrid(h, 20, "{Down}" + repeated("{Right}", 16) + "{Enter}");
     runInGrid(h);
-    for (int row = 1; row <= 5; ++row) {
-        for (int inning = 1; inning <= 20; ++inning) {
-            EXPECT_EQ(h.game.LineScore[row][inning], row == 2 && inning == 17 ? 0 : 7)
-                << row << "," << inning;
+    for (LineRow row : domain::AllLineRows) {
+        for (Inning inning = 1; inning <= 20; ++inning) {
+            EXPECT_EQ(lineScore(h.game, row, inning), row == LineRow::Hits && inning == 17 ? 0 : 7)
+                << domain::index(row) << "," << inning;
         }
     }
-    EXPECT_EQ(h.game.LineTotals[2], 19 * 7);
-    EXPECT_EQ(h.game.LineTotals[1], 20 * 7);
+    EXPECT_EQ(lineTotal(h.game, LineRow::Hits), 19 * 7);
+    EXPECT_EQ(lineTotal(h.game, LineRow::Runs), 20 * 7);
     // Storing moved the cursor on: innings 4 to 18 in view, inning 17 in grid column 14.
     EXPECT_EQ(h.text(HeaderRow, 65, 4), header(17));
-    EXPECT_EQ(h.text(19, 66, 2), " 0");
-    EXPECT_EQ(h.text(19, 70, 2), " 7");
-    EXPECT_EQ(h.text(19, 73, 3), "133");
+    EXPECT_TEXT(h, 19, 66, " 0");
+    EXPECT_TEXT(h, 19, 70, " 7");
+    EXPECT_TEXT(h, 19, 73, "133");
 }
 
 // Totals count every inning of the game, capped at 999; innings past the game's are left out.
 TEST(LineScore, TotalsOverAllInningsCappedAt999) {
     test::Harness h;
     for (int inning = 1; inning <= 40; ++inning) {
-        h.game.LineScore[1][inning] = 99;
-        h.game.LineScore[2][inning] = 25;
+        lineScore(h.game, LineRow::Runs, inning) = 99;
+        lineScore(h.game, LineRow::Hits, inning) = 25;
     }
-    h.game.LineScore[3][41 - 1] = 5; // inning 40
-    h.game.LineScore[4][16] = 6;     // past a 15-inning game
+    lineScore(h.game, LineRow::Errors, 41 - 1) = 5; // inning 40
+    lineScore(h.game, LineRow::LeftOnBase, 16) = 6; // past a 15-inning game
     h.game.LineTotals = {0, 1, 1, 1, 1, 1};
     test::Harness shorter;
     shorter.game.LineScore = h.game.LineScore;
     openGrid(h, 40);
     runInGrid(h);
-    EXPECT_EQ(h.game.LineTotals[1], 999);
-    EXPECT_EQ(h.game.LineTotals[2], 999);
-    EXPECT_EQ(h.game.LineTotals[3], 5);
-    EXPECT_EQ(h.game.LineTotals[4], 6);
-    EXPECT_EQ(h.game.LineTotals[5], 0);
-    EXPECT_EQ(h.text(RunsRow, 73, 3), "999");
-    EXPECT_EQ(h.text(20, 73, 3), "  5");
+    EXPECT_EQ(lineTotal(h.game, LineRow::Runs), 999);
+    EXPECT_EQ(lineTotal(h.game, LineRow::Hits), 999);
+    EXPECT_EQ(lineTotal(h.game, LineRow::Errors), 5);
+    EXPECT_EQ(lineTotal(h.game, LineRow::LeftOnBase), 6);
+    EXPECT_EQ(lineTotal(h.game, LineRow::OpponentRuns), 0);
+    EXPECT_TEXT(h, RunsRow, 73, "999");
+    EXPECT_TEXT(h, 20, 73, "  5");
 
     openGrid(shorter, 15, "{Enter}");
     runInGrid(shorter);
-    EXPECT_EQ(shorter.game.LineScore[1][1], 0);
-    EXPECT_EQ(shorter.game.LineTotals[1], 999); // 14 x 99
-    EXPECT_EQ(shorter.game.LineTotals[2], 15 * 25);
-    EXPECT_EQ(shorter.game.LineTotals[4], 0);
-    EXPECT_EQ(shorter.text(19, 73, 3), "375");
+    EXPECT_EQ(lineScore(shorter.game, LineRow::Runs, 1), 0);
+    EXPECT_EQ(lineTotal(shorter.game, LineRow::Runs), 999); // 14 x 99
+    EXPECT_EQ(lineTotal(shorter.game, LineRow::Hits), 15 * 25);
+    EXPECT_EQ(lineTotal(shorter.game, LineRow::LeftOnBase), 0);
+    EXPECT_TEXT(shorter, 19, 73, "375");
 }
 
 // Up and Down: the edges sound their series and keep the typing; elsewhere the typing is
@@ -364,16 +369,16 @@ TEST(LineScore, UpAndDownWithTheirEdges) {
     struct Case {
         std::string what;
         std::string keys;
-        int row;
-        int stored; // LineScore(row, 1) afterwards
+        LineRow row;
+        int stored; // the row's first inning afterwards
         Tones tones;
     };
     const std::vector<Case> cases = {
-        {"Up on the first row keeps the typing", "4{Up}{Enter}", 1, 4, rising},
-        {"Down on the last row keeps the typing", "{Down}{Down}{Down}{Down}4{Down}{Enter}", 5, 4,
-         falling},
-        {"Down drops the typing", "4{Down}{Up}{Enter}", 1, 0, {}},
-        {"Up drops the typing", "{Down}4{Up}{Down}{Enter}", 2, 0, {}},
+        {"Up on the first row keeps the typing", "4{Up}{Enter}", LineRow::Runs, 4, rising},
+        {"Down on the last row keeps the typing", "{Down}{Down}{Down}{Down}4{Down}{Enter}",
+         LineRow::OpponentRuns, 4, falling},
+        {"Down drops the typing", "4{Down}{Up}{Enter}", LineRow::Runs, 0, {}},
+        {"Up drops the typing", "{Down}4{Up}{Down}{Enter}", LineRow::Hits, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -381,10 +386,10 @@ TEST(LineScore, UpAndDownWithTheirEdges) {
         openGrid(h, 9, c.keys);
         runInGrid(h);
         EXPECT_EQ(h.tonesInTicks(), c.tones);
-        EXPECT_EQ(h.game.LineScore[c.row][1], c.stored);
+        EXPECT_EQ(lineScore(h.game, c.row, 1), c.stored);
         EXPECT_EQ(h.game.TeamUpdated, True);
         // Stored, then moved right.
-        EXPECT_EQ(h.console.cursorRow(), RunsRow + c.row - 1);
+        EXPECT_EQ(h.console.cursorRow(), RunsRow + static_cast<int>(domain::index(c.row)) - 1);
         EXPECT_EQ(h.console.cursorColumn(), 20);
     }
 }
@@ -406,7 +411,7 @@ TEST(LineScore, OtherKeysAreRefusedWithTones) {
         openGrid(h, 9, "5" + c.keys + "{Enter}");
         runInGrid(h);
         EXPECT_EQ(h.tonesInTicks(), c.tones);
-        EXPECT_EQ(h.game.LineScore[1][1], 5);
+        EXPECT_EQ(lineScore(h.game, LineRow::Runs, 1), 5);
         EXPECT_EQ(h.console.cursorColumn(), 20);
     }
 }
@@ -416,11 +421,11 @@ TEST(LineScore, EscReturnsToTheDayNightBox) {
     test::Harness h;
     openGrid(h, 9, "6{Enter}{Esc}");
     runInGrid(h);
-    EXPECT_EQ(h.game.LineScore[1][1], 6);
-    EXPECT_EQ(h.text(24, 3, 11), " <SPC BAR> ");
-    EXPECT_EQ(h.text(4, 5, 14), "DAY           ");
+    EXPECT_EQ(lineScore(h.game, LineRow::Runs, 1), 6);
+    EXPECT_TEXT(h, 24, 3, " <SPC BAR> ");
+    EXPECT_TEXT(h, 4, 5, "DAY           ");
     EXPECT_EQ(h.cell(4, 5).bg, 15);
-    EXPECT_EQ(h.text(RunsRow, 14, 2), " 6");
+    EXPECT_TEXT(h, RunsRow, 14, " 6");
     EXPECT_FALSE(h.console.cursorVisible());
 }
 
@@ -430,9 +435,10 @@ std::vector<std::pair<int, int>> changedCells(int innings, const std::string& be
     test::Harness a;
     test::Harness b;
     for (test::Harness* h : {&a, &b}) {
-        for (int row = 1; row <= 5; ++row) {
-            for (int inning = 1; inning <= 40; ++inning) {
-                h->game.LineScore[row][inning] = static_cast<std::int16_t>((row * inning) % 100);
+        for (LineRow row : domain::AllLineRows) {
+            for (Inning inning : domain::inningsUpTo(GameState::Innings)) {
+                lineScore(h->game, row, inning) =
+                    static_cast<std::int16_t>((domain::index(row) * inning) % 100);
             }
         }
     }

@@ -4,12 +4,22 @@
 #include <utility>
 #include <vector>
 
+#include "domain/GameColumns.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
 
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
+using domain::pitcher;
+using domain::PitcherColumn;
+using domain::pitcherTotal;
 using End = test::Harness::Run::End;
 using Tones = std::vector<std::pair<double, double>>;
 
@@ -28,7 +38,7 @@ void addKeys(test::Harness& h, const std::vector<Key>& ks) {
 TEST(MainMenu, MenuScreen) {
     test::Harness h;
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+    EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
     EXPECT_EQ(h.cell(1, 58).fg, 0);
     EXPECT_EQ(h.cell(1, 58).bg, 7);
     EXPECT_EQ(h.cell(1, 53).ch, 201);
@@ -51,13 +61,13 @@ TEST(MainMenu, StartResetsTheFlagsAndTheMenuClearsTheGameArrays) {
     test::Harness h;
     GameState& g = h.game;
     g.LaserPrinter = g.SeasonUpdated = g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
-    g.BatterGame[3][4] = 2;
-    g.BatterTotals[4] = 2;
-    g.PitcherGame[1][9] = 5;
+    batter(g, 3, BatterColumn::H) = 2;
+    batterTotal(g, BatterColumn::H) = 2;
+    pitcher(g, 1, PitcherColumn::H) = 5;
     g.PitcherInnings[1] = 6.2f;
-    g.PitcherTotals[9] = 5;
-    g.LineScore[1][3] = 4;
-    g.LineTotals[1] = 4;
+    pitcherTotal(g, PitcherColumn::H) = 5;
+    lineScore(g, LineRow::Runs, 3) = 4;
+    lineTotal(g, LineRow::Runs) = 4;
     g.Umpires[1] = "JONES";
     g.Scorers[2] = "SMITH";
     // Left for their owners to write again.
@@ -104,7 +114,7 @@ TEST(MainMenu, InvalidKeyMessageAndItsClearingAtTheNextKey) {
         addKeys(h, c.keys);
         ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
         if (c.shown) {
-            EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+            EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
             EXPECT_EQ(h.cell(25, 30).fg, 15);
             EXPECT_EQ(h.cell(25, 30).bg, 1);
             EXPECT_EQ(h.cell(25, 48).bg, 1);
@@ -116,7 +126,7 @@ TEST(MainMenu, InvalidKeyMessageAndItsClearingAtTheNextKey) {
                 EXPECT_EQ(h.cell(25, col).fg, 15) << col;
             }
         }
-        EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+        EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
         EXPECT_TRUE(h.tonesInTicks().empty());
     }
 }
@@ -138,7 +148,7 @@ TEST(MainMenu, KeysThreeToSevenAreSilent) {
     EXPECT_EQ(h.text(25, 30, 19), std::string(19, ' '));
     EXPECT_EQ(h.cell(25, 30).bg, 0);
     EXPECT_TRUE(h.tonesInTicks().empty());
-    EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+    EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
 }
 
 TEST(MainMenu, ReturnToSystemClearsTheScreenAndEndsTheSystem) {
@@ -156,7 +166,7 @@ TEST(NewGame, SetsUpTheGameStateAndHandsOverToTheUpdateHub) {
     test::Harness h;
     test::saveLeague(h, {"EAGLES", "TIGERS"});
     h.game.TeamUpdated = h.game.SeasonUpdated = True;
-    h.game.LineScore[2][5] = 3;
+    lineScore(h.game, LineRow::Hits, 5) = 3;
     h.game.DayNight = 2;
     h.game.HomeOrVisitor = 2;
     h.keys.add({Key::character('1'), keys::Down, keys::Enter});
@@ -179,7 +189,7 @@ TEST(NewGame, SetsUpTheGameStateAndHandsOverToTheUpdateHub) {
     EXPECT_EQ(g.TeamUpdated, False);
     EXPECT_EQ(g.SeasonUpdated, False);
     EXPECT_EQ(g.LaserPrinter, False);
-    EXPECT_EQ(g.LineScore[2][5], 0);
+    EXPECT_EQ(lineScore(g, LineRow::Hits, 5), 0);
     EXPECT_FALSE(h.console.cursorVisible());
 }
 
@@ -236,7 +246,7 @@ TEST(OpponentEntry, Screen) {
     test::Harness h;
     startOpponentEntry(h);
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(11, 25, 31), "PLEASE ENTER THE OPPONENTS NAME");
+    EXPECT_TEXT(h, 11, 25, "PLEASE ENTER THE OPPONENTS NAME");
     EXPECT_EQ(h.cell(11, 25).fg, 14);
     EXPECT_EQ(h.cell(11, 25).bg, 0);
     EXPECT_EQ(h.cell(1, 1).ch, 201);
@@ -261,7 +271,7 @@ TEST(OpponentEntry, TypedCharactersKeepTheirCase) {
     h.keys.type("Mets 2x");
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
     EXPECT_EQ(h.game.OpponentName, "Mets 2x");
-    EXPECT_EQ(h.text(13, 33, 8), "Mets 2x ");
+    EXPECT_TEXT(h, 13, 33, "Mets 2x ");
     EXPECT_EQ(h.cell(13, 33).fg, 0);
     EXPECT_EQ(h.cell(13, 33).bg, 14);
     EXPECT_EQ(h.console.cursorColumn(), 40);
@@ -274,7 +284,7 @@ TEST(OpponentEntry, AFullEntryRefusesMoreWithThreeTones) {
     h.keys.type("ABCDEFGHIJKLMNOP");
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
     EXPECT_EQ(h.game.OpponentName, "ABCDEFGHIJKLMN");
-    EXPECT_EQ(h.text(13, 33, 15), "ABCDEFGHIJKLMN ");
+    EXPECT_TEXT(h, 13, 33, "ABCDEFGHIJKLMN ");
     EXPECT_EQ(h.console.cursorColumn(), 47);
     EXPECT_EQ(h.tonesInTicks(),
               (Tones{{111, 2}, {555, 1}, {888, 1}, {111, 2}, {555, 1}, {888, 1}}));
@@ -287,7 +297,7 @@ TEST(OpponentEntry, OtherKeysAreRefusedWithTwoTones) {
     h.keys.add({Key::character('-'), keys::Down, keys::Tab});
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
     EXPECT_EQ(h.game.OpponentName, "A");
-    EXPECT_EQ(h.text(13, 33, 2), "A ");
+    EXPECT_TEXT(h, 13, 33, "A ");
     EXPECT_EQ(h.tonesInTicks(),
               (Tones{{650, 1}, {700, 2}, {650, 1}, {700, 2}, {650, 1}, {700, 2}}));
 }

@@ -6,18 +6,26 @@
 #include <vector>
 
 #include "EntryFixture.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/PitcherEntry.h"
 
 namespace il {
 namespace {
 
 using namespace test;
+using domain::at;
+using domain::pitcher;
+using domain::PitcherColumn;
+using domain::pitcherTotal;
+using enum domain::PitcherColumn;
 
-enum Col { G = 1, GS, CG, SHO, W, L, S, IP, H, R, ER, BB, HB, SO, WP, BK };
-
-std::string toColumn(int c) {
+// Keys that move from column 1 of a row to column `c`.
+std::string toColumn(PitcherColumn c) {
     std::string keys;
-    for (int i = 1; i < c; ++i) {
+    for (PitcherColumn k : domain::AllPitcherColumns) {
+        if (k == c) {
+            break;
+        }
         keys += "{Tab}";
     }
     return keys;
@@ -38,8 +46,8 @@ TEST(PitcherEntry, ReadsTheRosterCountButNoNames) {
     ASSERT_EQ(runKeys(h, "TLX06", "").end, End::KeysExhausted);
     EXPECT_EQ(h.game.RosterCount, 2);
     EXPECT_EQ(h.game.RosterNames[1], "kept");
-    EXPECT_EQ(h.text(6, 1, 8), "J.SMITH ");
-    EXPECT_EQ(h.text(7, 1, 20), "ADAMS               ");
+    EXPECT_TEXT(h, 6, 1, "J.SMITH ");
+    EXPECT_TEXT(h, 7, 1, "ADAMS               ");
 }
 
 TEST(PitcherEntry, InningsAreAddedUpInOuts) {
@@ -53,6 +61,8 @@ TEST(PitcherEntry, InningsAreAddedUpInOuts) {
         {{"0.2", "0.2", "0.2"}, 2.0f, " 2.0"},
         {{"7", "1.1", ".1"}, 8.2f, " 8.2"},
         {{"12.2", "12.2", "12.2"}, 38.0f, "38.0"},
+        // Beyond what "##.#" holds the total shows as 99.2; the game state keeps it whole.
+        {{"6.2", "2.1", "99.2"}, 108.2f, "99.2"},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -64,7 +74,7 @@ TEST(PitcherEntry, InningsAreAddedUpInOuts) {
         ASSERT_EQ(runKeys(h, "TLX06", keys).end, End::KeysExhausted);
         SCOPED_TRACE(keys);
         EXPECT_FLOAT_EQ(h.game.TeamInningsPitched, c.teamInnings);
-        EXPECT_EQ(h.text(3, 44, 4), c.shown);
+        EXPECT_EQ(h.text(3, 43, 6), " " + std::string(c.shown) + " ");
         EXPECT_EQ(h.cell(3, 44).bg, 15);
     }
 }
@@ -99,7 +109,7 @@ TEST(PitcherEntry, TheInningsTextTakesTwoDigitsAPointAndOneOutsDigit) {
         s.game.PitcherInnings[1] = 5.1f;
         ASSERT_EQ(runKeys(s, "TLX06", toColumn(IP) + c.typed + "{Enter}").end, End::KeysExhausted);
         EXPECT_FLOAT_EQ(s.game.PitcherInnings[1], c.stored);
-        EXPECT_EQ(s.game.PitcherGame[1][IP], static_cast<int>(c.stored + 0.5f));
+        EXPECT_EQ(pitcher(s.game, 1, IP), static_cast<int>(c.stored + 0.5f));
         EXPECT_EQ(cursorAt(s), std::make_pair(6, 51)) << "on to H";
     }
 }
@@ -110,52 +120,52 @@ TEST(PitcherEntry, TypedInningsStandOnTheOutsDigit) {
     useTeamOf(h, 2);
     h.game.PitcherInnings[1] = 0;
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(IP) + "6.").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(6, 44, 4), " 06.");
+    EXPECT_TEXT(h, 6, 44, " 06.");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 47));
     Harness b;
     useTeamOf(b, 2);
     ASSERT_EQ(runKeys(b, "TLX06", toColumn(IP) + "12.{Backspace}").end, End::KeysExhausted);
-    EXPECT_EQ(b.text(6, 44, 4), "  12") << "the whole four-column cell is blanked first";
+    EXPECT_TEXT(b, 6, 44, "  12") << "the whole four-column cell is blanked first";
 }
 
 TEST(PitcherEntry, OnlyOnePitcherStartsCompletesShutsOutWinsLosesOrSaves) {
-    for (int c = GS; c <= S; ++c) {
+    for (PitcherColumn c : domain::columnsFrom(GS, S)) {
         Harness h;
         useTeamOf(h, 3);
-        h.game.PitcherGame[2][c] = 1;
-        h.game.PitcherTotals[c] = 1;
+        pitcher(h.game, 2, c) = 1;
+        pitcherTotal(h.game, c) = 1;
         ASSERT_EQ(runKeys(h, "TLX06", toColumn(c) + "1{Enter}").end, End::KeysExhausted);
-        SCOPED_TRACE(c);
-        EXPECT_EQ(h.game.PitcherGame[1][c], 0);
-        EXPECT_EQ(h.game.PitcherTotals[c], 1);
+        SCOPED_TRACE(domain::index(c));
+        EXPECT_EQ(pitcher(h.game, 1, c), 0);
+        EXPECT_EQ(pitcherTotal(h.game, c), 1);
         const int cursor = h.console.cursorColumn();
-        EXPECT_EQ(h.text(6, cursor, 1), "0");
-        EXPECT_EQ(h.text(3, cursor, 1), "1");
+        EXPECT_TEXT(h, 6, cursor, "0");
+        EXPECT_TEXT(h, 3, cursor, "1");
         EXPECT_EQ(h.console.cursorRow(), 6);
         expectTones(h, {{666, 1}, {444, 1}, {222, 1}});
     }
     // The G column has no such limit.
     Harness g;
     useTeamOf(g, 3);
-    g.game.PitcherGame[2][G] = 1;
+    pitcher(g.game, 2, G) = 1;
     ASSERT_EQ(runKeys(g, "TLX06", "1{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(g.game.PitcherGame[1][G], 1);
-    EXPECT_EQ(g.game.PitcherTotals[G], 2);
+    EXPECT_EQ(pitcher(g.game, 1, G), 1);
+    EXPECT_EQ(pitcherTotal(g.game, G), 2);
 }
 
 TEST(PitcherEntry, TheCursorReturnsToTheCellTheOnePerGameCheckCleared) {
     Harness h;
     useTeamOf(h, 3);
-    h.game.PitcherGame[2][W] = 1;
+    pitcher(h.game, 2, W) = 1;
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(W) + "1{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 35));
 }
 
 TEST(PitcherEntry, AWinLossOrSaveGivesWayAsItShould) {
     struct Case {
-        int first;
-        int second;
-        int cleared;
+        PitcherColumn first;
+        PitcherColumn second;
+        PitcherColumn cleared;
         int cursor;
         const char* message;
     };
@@ -176,10 +186,10 @@ TEST(PitcherEntry, AWinLossOrSaveGivesWayAsItShould) {
         ASSERT_EQ(runKeys(h, "TLX06", keys).end, End::KeysExhausted);
         SCOPED_TRACE(keys);
         const auto& line = h.game.PitcherGame[1];
-        EXPECT_EQ(line[c.cleared], 0);
-        EXPECT_EQ(line[c.first == c.cleared ? c.second : c.first], 1);
-        EXPECT_EQ(h.game.PitcherTotals[c.cleared], 0);
-        EXPECT_EQ(h.text(3, c.cursor, 1), "0");
+        EXPECT_EQ(at(line, c.cleared), 0);
+        EXPECT_EQ(at(line, c.first == c.cleared ? c.second : c.first), 1);
+        EXPECT_EQ(pitcherTotal(h.game, c.cleared), 0);
+        EXPECT_TEXT(h, 3, c.cursor, "0");
         EXPECT_EQ(h.text(24, 1, static_cast<int>(std::string(c.message).size())), c.message);
         EXPECT_EQ(h.cell(24, 1).fg, 2);
         EXPECT_EQ(cursorAt(h), std::make_pair(6, c.cursor));
@@ -192,13 +202,13 @@ TEST(PitcherEntry, EarnedRunsAboveRunsAreCleared) {
     Harness h;
     useTeamOf(h, 2);
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(R) + "2{Enter}3{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.PitcherGame[1][R], 2);
-    EXPECT_EQ(h.game.PitcherGame[1][ER], 0);
-    EXPECT_EQ(h.text(24, 1, 32), "EARNED RUNS LARGER THAN RUNS    ");
+    EXPECT_EQ(pitcher(h.game, 1, R), 2);
+    EXPECT_EQ(pitcher(h.game, 1, ER), 0);
+    EXPECT_TEXT(h, 24, 1, "EARNED RUNS LARGER THAN RUNS    ");
     EXPECT_EQ(cursorAt(h), std::make_pair(6, 59)) << "the cursor stands on ER";
-    EXPECT_EQ(h.game.PitcherTotals[ER], 0);
-    EXPECT_EQ(h.game.PitcherTotals[R], 2);
-    EXPECT_EQ(h.text(3, 54, 6), " 2   0");
+    EXPECT_EQ(pitcherTotal(h.game, ER), 0);
+    EXPECT_EQ(pitcherTotal(h.game, R), 2);
+    EXPECT_TEXT(h, 3, 54, " 2   0");
     expectTones(h, {{733, 1}, {100, 1}, {733, 1}});
 
     // Lowering the runs below the earned runs clears them the same way.
@@ -206,10 +216,10 @@ TEST(PitcherEntry, EarnedRunsAboveRunsAreCleared) {
     useTeamOf(lower, 2);
     ASSERT_EQ(runKeys(lower, "TLX06", toColumn(R) + "5{Enter}4{Enter}{Left}{Left}1{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(lower.game.PitcherGame[1][R], 1);
-    EXPECT_EQ(lower.game.PitcherGame[1][ER], 0);
-    EXPECT_EQ(lower.game.PitcherTotals[R], 1);
-    EXPECT_EQ(lower.game.PitcherTotals[ER], 0);
+    EXPECT_EQ(pitcher(lower.game, 1, R), 1);
+    EXPECT_EQ(pitcher(lower.game, 1, ER), 0);
+    EXPECT_EQ(pitcherTotal(lower.game, R), 1);
+    EXPECT_EQ(pitcherTotal(lower.game, ER), 0);
 }
 
 // The earned-runs message stays until a later store that runs no check clears it.
@@ -217,12 +227,12 @@ TEST(PitcherEntry, AStoreWithoutAMessageClearsTheMessageLine) {
     Harness h;
     useTeamOf(h, 2);
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(R) + "2{Enter}3{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 1, 32), "EARNED RUNS LARGER THAN RUNS    ");
+    EXPECT_TEXT(h, 24, 1, "EARNED RUNS LARGER THAN RUNS    ");
     Harness s;
     useTeamOf(s, 2);
     ASSERT_EQ(runKeys(s, "TLX06", toColumn(R) + "2{Enter}3{Enter}1{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(s.game.PitcherGame[1][ER], 1);
+    EXPECT_EQ(pitcher(s.game, 1, ER), 1);
     EXPECT_TRUE(messageLineBlank(s, 40));
 }
 
@@ -262,14 +272,14 @@ TEST(PitcherEntry, TotalsStopAt99AndTheTeamInningsAreShownAsStored) {
     Harness h;
     useTeamOf(h, 20);
     for (int n = 2; n <= 12; ++n) {
-        h.game.PitcherGame[n][SO] = 9;
+        pitcher(h.game, n, SO) = 9;
     }
     h.game.TeamInningsPitched = 4.1f;
     ASSERT_EQ(runKeys(h, "TLX06", "").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(3, 44, 4), " 4.1");
+    EXPECT_TEXT(h, 3, 44, " 4.1");
     ASSERT_EQ(runKeys(h, "TLX06", toColumn(SO) + "5{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.PitcherTotals[SO], 99);
-    EXPECT_EQ(h.text(3, 70, 2), "99");
+    EXPECT_EQ(pitcherTotal(h.game, SO), 99);
+    EXPECT_TEXT(h, 3, 70, "99");
 }
 
 TEST(PitcherEntry, InningsArithmetic) {

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "backends/files/HostFileStore.h"
-#include "data/GameJournal.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
-#include "programs/season/SeasonAddition.h"
-#include "programs/season/SeasonFileUpdate.h"
+#include "domain/GameColumns.h"
+#include "domain/GameJournal.h"
+#include "domain/SeasonAddition.h"
+#include "domain/SeasonFileUpdate.h"
 #include "services/Errors.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
@@ -21,6 +22,10 @@
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::pitcher;
+using domain::PitcherColumn;
 using End = test::Harness::Run::End;
 
 const std::string TeamPath = "data/TIGERS.TEM";
@@ -42,17 +47,19 @@ struct SeasonRun {
         g.TeamFileName = team.save(h);
         g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
         g.StandardInnings = 9;
-        g.BatterGame[1][1] = 1;
-        g.BatterGame[1][2] = 4;
-        g.BatterGame[1][4] = 2;
-        g.PitcherGame[2][1] = 1;
-        g.PitcherGame[2][5] = 1;
-        g.PitcherGame[2][11] = 3;
+        batter(g, 1, BatterColumn::G) = 1;
+        batter(g, 1, BatterColumn::AB) = 4;
+        batter(g, 1, BatterColumn::H) = 2;
+        pitcher(g, 2, PitcherColumn::G) = 1;
+        pitcher(g, 2, PitcherColumn::W) = 1;
+        pitcher(g, 2, PitcherColumn::ER) = 3;
         g.PitcherInnings[2] = 6.2f;
         before = h.store.contents(TeamPath);
     }
     // The team file as the update makes it from the file it started with.
-    std::string expectedAfter() const { return addGameToSeason(before, h.game, "T").teamFile; }
+    std::string expectedAfter() const {
+        return domain::addGameToSeason(before, h.game, "T").teamFile;
+    }
     std::string teamFile() const { return h.store.contents(TeamPath); }
 };
 
@@ -66,8 +73,8 @@ TEST(SeasonUpdate, AsksBeforeAddingTheGame) {
     EXPECT_EQ(s.h.cell(5, 40).bg, 2);
     EXPECT_EQ(s.h.cell(10, 27).ch, 201);
     EXPECT_EQ(s.h.cell(15, 54).ch, 188);
-    EXPECT_EQ(s.h.text(12, 28, 20), "UPDATE THE DATA BASE");
-    EXPECT_EQ(s.h.text(13, 28, 23), "WITH THE NEW DATA (Y/N)");
+    EXPECT_TEXT(s.h, 12, 28, "UPDATE THE DATA BASE");
+    EXPECT_TEXT(s.h, 13, 28, "WITH THE NEW DATA (Y/N)");
     EXPECT_EQ(s.h.cell(13, 28).fg, 15);
     EXPECT_EQ(s.h.cell(13, 28).bg, 0);
     EXPECT_EQ(s.h.console.cursorRow(), 13);
@@ -117,7 +124,7 @@ TEST(SeasonUpdate, YesAddsTheGameKeepsTheOldFileAndHandsBack) {
         EXPECT_EQ(s.h.game, expectedGame); // nothing else of the game state changes
 
         // The "UPDATING " screen stays until the hand-over.
-        EXPECT_EQ(s.h.text(12, 30, 15), "UPDATING TIGERS");
+        EXPECT_TEXT(s.h, 12, 30, "UPDATING TIGERS");
         EXPECT_EQ(s.h.cell(12, 30).fg, 15);
         EXPECT_EQ(s.h.cell(12, 30).bg, 2);
         EXPECT_EQ(s.h.cell(25, 80).ch, 188);
@@ -166,14 +173,14 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
         EXPECT_TRUE(s.h.keys.exhausted()) << "left before Esc";
         EXPECT_EQ(s.teamFile(), s.before);
         EXPECT_EQ(s.h.game.SeasonUpdated, False);
-        EXPECT_EQ(s.h.text(22, 31, 17), "ERROR CODE => 61 ");
-        EXPECT_EQ(s.h.text(23, 27, 26), "THE DATA BASE IS UNCHANGED");
-        EXPECT_EQ(s.h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+        EXPECT_TEXT(s.h, 22, 31, "ERROR CODE => 61 ");
+        EXPECT_TEXT(s.h, 23, 27, "THE DATA BASE IS UNCHANGED");
+        EXPECT_TEXT(s.h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
         EXPECT_EQ(s.h.cell(22, 31).fg, 15);
         EXPECT_EQ(s.h.cell(22, 31).bg, 1);
         EXPECT_EQ(s.h.cell(21, 22).ch, 201);
         EXPECT_EQ(s.h.cell(25, 58).ch, 188);
-        EXPECT_EQ(s.h.text(12, 30, 15), "UPDATING TIGERS");
+        EXPECT_TEXT(s.h, 12, 30, "UPDATING TIGERS");
 
         // Back at the update hub the update is still on offer, and tried again it adds the
         // game once.
@@ -184,7 +191,7 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
         EXPECT_EQ(s.teamFile(), s.expectedAfter());
         EXPECT_EQ(s.h.store.contents(BackupPath), s.before);
         // A journal line left by the failed try (its team file never written) is not kept.
-        EXPECT_EQ(readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
+        EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
     }
     // The backup, the game journal and the team file itself.
     EXPECT_EQ(writes, 3);
@@ -229,7 +236,7 @@ TEST(SeasonUpdate, TheBackupHoldsTheFileFromBeforeTheLatestGame) {
     s.h.keys.type("y");
     ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
     EXPECT_EQ(s.h.store.contents(BackupPath), afterFirst);
-    EXPECT_EQ(s.teamFile(), addGameToSeason(afterFirst, s.h.game, "T").teamFile);
+    EXPECT_EQ(s.teamFile(), domain::addGameToSeason(afterFirst, s.h.game, "T").teamFile);
 }
 
 // Seeded random keys, with a write failure here and there: the team file is always either the
@@ -286,7 +293,7 @@ TEST(SeasonUpdate, OnTheDiskTheUpdateLeavesNoHalfWrittenFiles) {
         }
         GameState game = s.h.game;
 
-        int error = test::errorOf([&] { addGameToTeamFile(files, game); });
+        int error = test::errorOf([&] { domain::addGameToTeamFile(files, game); });
 
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) {

@@ -7,11 +7,18 @@
 #include <vector>
 
 #include "EntryFixture.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/GridPages.h"
 
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using domain::pitcher;
+using domain::PitcherColumn;
+using domain::pitcherTotal;
 using namespace test;
 
 constexpr int FirstRow = 6;
@@ -44,10 +51,10 @@ TEST(StatGrid, SixteenPlayersMakeOnePageWithoutPageDown) {
     useTeamOf(h, 16);
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}").end, End::KeysExhausted);
     EXPECT_EQ(h.text(25, 60, 18), std::string(18, ' '));
-    EXPECT_EQ(h.text(21, 1, 19), "A.PLAYER16         ");
+    EXPECT_TEXT(h, 21, 1, "A.PLAYER16         ");
     EXPECT_EQ(h.text(22, 1, 80), std::string(80, '_'));
     // PgDn on the only page: the end of the file, the cursor stays on its cell.
-    EXPECT_EQ(h.text(24, 1, 20), "END OF THE TEAM FILE");
+    EXPECT_TEXT(h, 24, 1, "END OF THE TEAM FILE");
     EXPECT_EQ(h.cell(24, 1).fg, 2);
     EXPECT_EQ(cursorAt(h), std::make_pair(FirstRow, GCursor));
     expectTones(h, FallingRowEdgeSeries);
@@ -57,13 +64,13 @@ TEST(StatGrid, SeventeenPlayersMakeASecondPageOfOneRow) {
     Harness h;
     useTeamOf(h, 17);
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(25, 60, 18), "PAGE DOWN FOR MORE");
+    EXPECT_TEXT(h, 25, 60, "PAGE DOWN FOR MORE");
     EXPECT_EQ(h.cell(25, 60).fg, 4);
 
     Harness h2;
     useTeamOf(h2, 17);
     ASSERT_EQ(runKeys(h2, "TLX05", "{PgDn}").end, End::KeysExhausted);
-    EXPECT_EQ(h2.text(6, 1, 19), "A.PLAYER17         ");
+    EXPECT_TEXT(h2, 6, 1, "A.PLAYER17         ");
     EXPECT_EQ(h2.text(7, 1, 20), std::string(20, ' '));
     EXPECT_EQ(h2.text(25, 60, 18), std::string(18, ' '));
     EXPECT_EQ(h2.cell(6, 1).bg, 15) << "row 1 of the new page is selected";
@@ -75,7 +82,7 @@ TEST(StatGrid, ALastPageOfOneRowKeepsTheCursorOnIt) {
     Harness h;
     useTeamOf(h, 17);
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}{Tab}{Down}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 1, 32), "REACHED THE BOTTOM OF THE SCREEN");
+    EXPECT_TEXT(h, 24, 1, "REACHED THE BOTTOM OF THE SCREEN");
     EXPECT_EQ(cursorAt(h), std::make_pair(FirstRow, GCursor));
     expectTones(h, FallingRowEdgeSeries);
 
@@ -87,7 +94,7 @@ TEST(StatGrid, ALastPageOfOneRowKeepsTheCursorOnIt) {
     Harness h3;
     useTeamOf(h3, 17);
     ASSERT_EQ(runKeys(h3, "TLX05", "{PgDn}{Left}5{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h3.game.BatterGame[17][19], 5);
+    EXPECT_EQ(batter(h3.game, 17, BatterColumn::E), 5);
     EXPECT_EQ(cursorAt(h3), std::make_pair(FirstRow, GCursor));
 }
 
@@ -100,20 +107,20 @@ TEST(StatGrid, EightyPlayersPageThroughFivePagesAndStayInsideTheRoster) {
     }
     script += "{Tab}7{Enter}{PgDn}";
     ASSERT_EQ(runKeys(h, "TLX05", script).end, End::KeysExhausted);
-    EXPECT_EQ(h.text(6, 1, 19), "A.PLAYER65         ");
-    EXPECT_EQ(h.text(21, 1, 19), "A.PLAYER80         ");
+    EXPECT_TEXT(h, 6, 1, "A.PLAYER65         ");
+    EXPECT_TEXT(h, 21, 1, "A.PLAYER80         ");
     EXPECT_EQ(h.text(25, 60, 18), std::string(18, ' '));
-    EXPECT_EQ(h.game.BatterGame[80][2], 7);
+    EXPECT_EQ(batter(h.game, 80, BatterColumn::AB), 7);
     EXPECT_EQ(h.game.RosterCount, 80);
-    EXPECT_EQ(h.text(24, 1, 20), "END OF THE TEAM FILE");
+    EXPECT_TEXT(h, 24, 1, "END OF THE TEAM FILE");
     EXPECT_EQ(h.console.cursorRow(), 21);
 
     // And back up to the first page: the top of the file there.
     Harness up;
     useTeamOf(up, 80);
     ASSERT_EQ(runKeys(up, "TLX05", "{PgDn}{PgDn}{PgUp}{PgUp}{PgUp}").end, End::KeysExhausted);
-    EXPECT_EQ(up.text(6, 1, 19), "A.PLAYER01         ");
-    EXPECT_EQ(up.text(24, 1, 32), "TOP OF THE TEAM FILE            ");
+    EXPECT_TEXT(up, 6, 1, "A.PLAYER01         ");
+    EXPECT_TEXT(up, 24, 1, "TOP OF THE TEAM FILE            ");
     expectTones(up, RisingSeries);
 }
 
@@ -121,7 +128,7 @@ TEST(StatGrid, UpOnTheFirstRowAndDownOnTheLastGoBackToColumnOne) {
     Harness h;
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}{Tab}{Up}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 1, 32), "REACHED THE TOP OF THE SCREEN   ");
+    EXPECT_TEXT(h, 24, 1, "REACHED THE TOP OF THE SCREEN   ");
     EXPECT_EQ(h.cell(24, 1).fg, 2);
     EXPECT_EQ(h.cell(24, 1).bg, 0);
     EXPECT_EQ(cursorAt(h), std::make_pair(FirstRow, GCursor));
@@ -130,7 +137,7 @@ TEST(StatGrid, UpOnTheFirstRowAndDownOnTheLastGoBackToColumnOne) {
     Harness d;
     useTeamOf(d, 3);
     ASSERT_EQ(runKeys(d, "TLX05", "{Down}{Down}{Tab}{Down}").end, End::KeysExhausted);
-    EXPECT_EQ(d.text(24, 1, 32), "REACHED THE BOTTOM OF THE SCREEN");
+    EXPECT_TEXT(d, 24, 1, "REACHED THE BOTTOM OF THE SCREEN");
     EXPECT_EQ(cursorAt(d), std::make_pair(8, GCursor));
     expectTones(d, FallingRowEdgeSeries);
 }
@@ -175,20 +182,20 @@ TEST(StatGrid, EnterStoresAndAdvancesWrappingAtTheEndOfTheRowAndPage) {
     Harness w;
     useTeamOf(w, 2);
     ASSERT_EQ(runKeys(w, "TLX05", "{Left}1{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(w.game.BatterGame[2][19], 1);
+    EXPECT_EQ(batter(w.game, 2, BatterColumn::E), 1);
     EXPECT_EQ(cursorAt(w), std::make_pair(FirstRow, GCursor));
 }
 
 TEST(StatGrid, EnterWithoutTypingStoresZero) {
     Harness h;
     useTeamOf(h, 2);
-    h.game.BatterGame[1][2] = 5;
-    h.game.BatterTotals[2] = 5;
+    batter(h.game, 1, BatterColumn::AB) = 5;
+    batterTotal(h.game, BatterColumn::AB) = 5;
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.BatterGame[1][2], 0);
-    EXPECT_EQ(h.game.BatterTotals[2], 0);
-    EXPECT_EQ(h.text(6, 24, 2), " 0");
-    EXPECT_EQ(h.text(3, 24, 2), " 0");
+    EXPECT_EQ(batter(h.game, 1, BatterColumn::AB), 0);
+    EXPECT_EQ(batterTotal(h.game, BatterColumn::AB), 0);
+    EXPECT_TEXT(h, 6, 24, " 0");
+    EXPECT_TEXT(h, 3, 24, " 0");
     EXPECT_EQ(cursorAt(h), std::make_pair(FirstRow, 28));
 }
 
@@ -209,7 +216,7 @@ TEST(StatGrid, TheBufferReplacesALoneZeroAndBackspaceLeavesZero) {
     for (const Case& c : cases) {
         Harness h;
         useTeamOf(h, 2);
-        h.game.BatterGame[1][2] = 9;
+        batter(h.game, 1, BatterColumn::AB) = 9;
         ASSERT_EQ(runKeys(h, "TLX05", std::string("{Tab}") + c.typed).end, End::KeysExhausted);
         EXPECT_EQ(h.text(6, 24, 2), c.shown) << c.typed;
         EXPECT_EQ(h.cell(6, 25).fg, 1) << c.typed;
@@ -218,10 +225,10 @@ TEST(StatGrid, TheBufferReplacesALoneZeroAndBackspaceLeavesZero) {
 
         Harness s;
         useTeamOf(s, 2);
-        s.game.BatterGame[1][2] = 9;
+        batter(s.game, 1, BatterColumn::AB) = 9;
         ASSERT_EQ(runKeys(s, "TLX05", std::string("{Tab}") + c.typed + "{Enter}").end,
                   End::KeysExhausted);
-        EXPECT_EQ(s.game.BatterGame[1][2], c.stored) << c.typed;
+        EXPECT_EQ(batter(s.game, 1, BatterColumn::AB), c.stored) << c.typed;
         EXPECT_TRUE(s.tones.tones.empty()) << c.typed;
     }
 }
@@ -229,9 +236,9 @@ TEST(StatGrid, TheBufferReplacesALoneZeroAndBackspaceLeavesZero) {
 TEST(StatGrid, TypingWritesOverTheCellUntilTheRowIsRedrawn) {
     Harness h;
     useTeamOf(h, 2);
-    h.game.BatterGame[1][2] = 12;
+    batter(h.game, 1, BatterColumn::AB) = 12;
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}3").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(6, 24, 2), "13");
+    EXPECT_TEXT(h, 6, 24, "13");
 }
 
 TEST(StatGrid, BackspaceOnAnEmptyBufferSoundsTheProfilesTones) {
@@ -244,6 +251,25 @@ TEST(StatGrid, BackspaceOnAnEmptyBufferSoundsTheProfilesTones) {
     useTeamOf(p, 2);
     ASSERT_EQ(runKeys(p, "TLX06", "{Backspace}").end, End::KeysExhausted);
     expectTones(p, {{222, 1}, {333, 1}, {444, 1}});
+}
+
+// Backspace blanks two columns ending on the cursor column, a one-digit cell's too, so that
+// the gap to its left takes the selected row's colours as the cell does.
+TEST(StatGrid, BackspaceBlanksTwoColumnsEndingOnTheCursor) {
+    struct Case {
+        const char* program;
+        const char* keys;
+        int cursor;
+    };
+    for (const Case& c :
+         {Case{"TLX05", "1{Backspace}", GCursor}, Case{"TLX06", "{Tab}1{Backspace}", 25}}) {
+        Harness h;
+        useTeamOf(h, 2);
+        ASSERT_EQ(runKeys(h, c.program, c.keys).end, End::KeysExhausted);
+        EXPECT_TEXT(h, FirstRow, c.cursor - 1, " 0") << c.program;
+        EXPECT_EQ(h.cell(FirstRow, c.cursor - 1).fg, 1) << c.program;
+        EXPECT_EQ(h.cell(FirstRow, c.cursor - 1).bg, 15) << c.program;
+    }
 }
 
 // A number typed and not confirmed is dropped by every move; the cell shows the stored number
@@ -261,17 +287,18 @@ TEST(StatGrid, AnUnconfirmedNumberIsDroppedByAnyMove) {
     for (const Case& c : cases) {
         Harness h;
         useTeamOf(h, 2);
-        h.game.BatterGame[1][2] = 4;
+        batter(h.game, 1, BatterColumn::AB) = 4;
         ASSERT_EQ(runKeys(h, "TLX05", c.keys).end, End::KeysExhausted) << c.keys;
-        EXPECT_EQ(h.game.BatterGame[1][2], 0) << c.keys << ": Enter stored the empty buffer";
+        EXPECT_EQ(batter(h.game, 1, BatterColumn::AB), 0)
+            << c.keys << ": Enter stored the empty buffer";
     }
     for (const char* move : {"{Right}", "{Left}", "{Down}", "{Esc}"}) {
         Harness h;
         useTeamOf(h, 2);
-        h.game.BatterGame[1][2] = 4;
+        batter(h.game, 1, BatterColumn::AB) = 4;
         ASSERT_EQ(runKeys(h, "TLX05", std::string("{Tab}7") + move).end, End::KeysExhausted);
-        EXPECT_EQ(h.text(6, 24, 2), " 4") << move;
-        EXPECT_EQ(h.game.BatterGame[1][2], 4) << move;
+        EXPECT_TEXT(h, 6, 24, " 4") << move;
+        EXPECT_EQ(batter(h.game, 1, BatterColumn::AB), 4) << move;
     }
 }
 
@@ -292,7 +319,7 @@ TEST(StatGrid, TheMessageLineIsClearedOnEveryRowAndPageChange) {
     Harness h;
     useTeamOf(h, 20);
     ASSERT_EQ(runKeys(h, "TLX05", "{Up}{Right}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 1, 32), "REACHED THE TOP OF THE SCREEN   ");
+    EXPECT_TEXT(h, 24, 1, "REACHED THE TOP OF THE SCREEN   ");
 }
 
 TEST(StatGrid, KeysWithoutMeaningSoundTheProfilesTones) {
@@ -316,7 +343,7 @@ TEST(StatGrid, KeysWithoutMeaningSoundTheProfilesTones) {
         ASSERT_EQ(runKeys(h, c.program, c.keys).end, End::KeysExhausted) << c.keys;
         SCOPED_TRACE(std::string(c.program) + " " + c.keys);
         expectTones(h, c.tones);
-        EXPECT_EQ(h.text(6, 22, 1), "0");
+        EXPECT_TEXT(h, 6, 22, "0");
     }
 }
 
@@ -325,7 +352,7 @@ TEST(StatGrid, EscShowsTheSavePromptAndTabReturnsToRowOne) {
     useTeamOf(h, 3);
     ASSERT_EQ(runKeys(h, "TLX05", "{Down}{Tab}{Esc}").end, End::KeysExhausted);
     EXPECT_EQ(h.game.BattersUpdated, True);
-    EXPECT_EQ(h.text(24, 12, 55), " <ENTER> TO SAVE DATA, <TAB> TO RETURN TO BATTER ENTRY ");
+    EXPECT_TEXT(h, 24, 12, " <ENTER> TO SAVE DATA, <TAB> TO RETURN TO BATTER ENTRY ");
     EXPECT_EQ(h.cell(24, 12).fg, 15);
     EXPECT_EQ(h.cell(24, 12).bg, 0);
     EXPECT_FALSE(h.console.cursorVisible());
@@ -368,7 +395,7 @@ TEST(StatGrid, KeysOnTheSavePromptOnlySound) {
             ASSERT_EQ(runKeys(h, program, std::string("{Esc}") + c.keys).end, End::KeysExhausted);
             SCOPED_TRACE(std::string(program) + " " + c.keys);
             expectTones(h, std::string(program) == "TLX05" ? c.batter : c.pitcher);
-            EXPECT_EQ(h.text(24, 13, 7), "<ENTER>") << "the prompt stays";
+            EXPECT_TEXT(h, 24, 13, "<ENTER>") << "the prompt stays";
         }
     }
 }
@@ -387,10 +414,10 @@ TEST(StatGrid, AStoredNumberSurvivesLeavingAndComingBack) {
     Harness h;
     useTeamOf(h, 20);
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}{Down}{Tab}{Tab}3{Enter}{Esc}{Enter}").end, End::HandOver);
-    EXPECT_EQ(h.game.BatterGame[18][3], 3);
+    EXPECT_EQ(batter(h.game, 18, BatterColumn::R), 3);
     ASSERT_EQ(runKeys(h, "TLX05", "{PgDn}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(7, 27, 2), " 3");
-    EXPECT_EQ(h.text(3, 27, 2), " 3");
+    EXPECT_TEXT(h, 7, 27, " 3");
+    EXPECT_TEXT(h, 3, 27, " 3");
 }
 
 TEST(StatGrid, AnEmptyRosterShowsThePageAndTakesOnlyTheSavePrompt) {
@@ -399,9 +426,9 @@ TEST(StatGrid, AnEmptyRosterShowsThePageAndTakesOnlyTheSavePrompt) {
     ASSERT_EQ(runKeys(h, "TLX05", "5{Enter}{Down}{Right}{Backspace}{PgDn}").end,
               End::KeysExhausted);
     EXPECT_EQ(h.game.RosterCount, 0);
-    EXPECT_EQ(h.text(1, 29, 17), "BATTER ENTRY PAGE");
+    EXPECT_TEXT(h, 1, 29, "BATTER ENTRY PAGE");
     EXPECT_EQ(h.text(6, 1, 80), std::string(80, ' '));
-    EXPECT_EQ(h.game.BatterGame[1][1], 0);
+    EXPECT_EQ(batter(h.game, 1, BatterColumn::G), 0);
     EXPECT_EQ(runKeys(h, "TLX05", "{Esc}{Enter}").handedTo, "TLX03");
 }
 
@@ -410,12 +437,16 @@ TEST(StatGridScreens, BatterPages) {
     TeamBuilder team("TIGERS");
     team.player("SMITH", "JOHN").player("ADAMS", "").players(15);
     useTeam(h, team);
-    h.game.BatterGame[1][1] = 1;
-    h.game.BatterGame[1][2] = 4;
-    h.game.BatterGame[1][4] = 2;
-    h.game.BatterGame[1][19] = 1;
-    h.game.BatterGame[2][2] = 12;
-    h.game.BatterTotals = {0, 1, 16, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    batter(h.game, 1, BatterColumn::G) = 1;
+    batter(h.game, 1, BatterColumn::AB) = 4;
+    batter(h.game, 1, BatterColumn::H) = 2;
+    batter(h.game, 1, BatterColumn::E) = 1;
+    batter(h.game, 2, BatterColumn::AB) = 12;
+    h.game.BatterTotals = {};
+    batterTotal(h.game, BatterColumn::G) = 1;
+    batterTotal(h.game, BatterColumn::AB) = 16;
+    batterTotal(h.game, BatterColumn::H) = 2;
+    batterTotal(h.game, BatterColumn::E) = 1;
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
     h.expectScreen("batter_page1");
 
@@ -435,14 +466,19 @@ TEST(StatGridScreens, PitcherPages) {
     TeamBuilder team("TIGERS");
     team.player("SMITH", "JOHN").player("ADAMS", "").players(15);
     useTeam(h, team);
-    h.game.PitcherGame[1][1] = 1;
-    h.game.PitcherGame[1][2] = 1;
-    h.game.PitcherGame[1][5] = 1;
+    pitcher(h.game, 1, PitcherColumn::G) = 1;
+    pitcher(h.game, 1, PitcherColumn::GS) = 1;
+    pitcher(h.game, 1, PitcherColumn::W) = 1;
     h.game.PitcherInnings[1] = 6.2f;
-    h.game.PitcherGame[1][9] = 5;
-    h.game.PitcherGame[2][10] = 3;
+    pitcher(h.game, 1, PitcherColumn::H) = 5;
+    pitcher(h.game, 2, PitcherColumn::R) = 3;
     h.game.PitcherInnings[2] = 2.1f;
-    h.game.PitcherTotals = {0, 2, 1, 0, 0, 1, 0, 0, 0, 5, 3, 0, 0, 0, 0, 0, 0};
+    h.game.PitcherTotals = {};
+    pitcherTotal(h.game, PitcherColumn::G) = 2;
+    pitcherTotal(h.game, PitcherColumn::GS) = 1;
+    pitcherTotal(h.game, PitcherColumn::W) = 1;
+    pitcherTotal(h.game, PitcherColumn::H) = 5;
+    pitcherTotal(h.game, PitcherColumn::R) = 3;
     h.game.TeamInningsPitched = 9.0f;
     ASSERT_EQ(runKeys(h, "TLX06", "").end, End::KeysExhausted);
     h.expectScreen("pitcher_page1");

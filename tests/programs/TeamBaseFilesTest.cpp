@@ -36,10 +36,10 @@ TEST(TeamBaseFiles, DriveQuestionsPlaceTheFileAndAskAgainWhenTheDriveIsNotReady)
     h.store.addFolder("drivea/TEAMS");
     // Drive a, a subdirectory typed without backslashes, not ready: the questions again.
     ASSERT_EQ(h.runTeamBase("{Tab}OWLS{Enter}xaYTEAMS{Enter}N").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(5, 12, 57), " The name you have entered is new. A team with this name ");
-    EXPECT_EQ(h.text(6, 12, 43), " will be entered into your Team Data Base. ");
-    EXPECT_EQ(h.text(7, 12, 48), " On which disk drive is your Team Disk located? ");
-    EXPECT_EQ(h.text(8, 12, 20), " (A,B,C,D,E,F,G) => ");
+    EXPECT_TEXT(h, 5, 12, " The name you have entered is new. A team with this name ");
+    EXPECT_TEXT(h, 6, 12, " will be entered into your Team Data Base. ");
+    EXPECT_TEXT(h, 7, 12, " On which disk drive is your Team Disk located? ");
+    EXPECT_TEXT(h, 8, 12, " (A,B,C,D,E,F,G) => ");
     EXPECT_EQ(h.text(14, 1, 80), std::string(1, '\xBA') + std::string(78, ' ') + '\xBA');
     EXPECT_EQ(h.cell(1, 1).ch, 201);
     EXPECT_EQ(h.beeps(), 1); // the x
@@ -49,12 +49,12 @@ TEST(TeamBaseFiles, DriveQuestionsPlaceTheFileAndAskAgainWhenTheDriveIsNotReady)
     test::saveLeague(placed, {"TIGERS"});
     placed.store.addFolder("drivea/TEAMS");
     ASSERT_EQ(placed.runTeamBase("{Tab}OWLS{Enter}aYTEAMS{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(placed.text(8, 32, 2), "A:");
-    EXPECT_EQ(placed.text(11, 18, 44), "Is there a subdirectory path?  (Y or N) => Y");
-    EXPECT_EQ(placed.text(13, 18, 19), "this form: \\ddd\\ A:");
-    EXPECT_EQ(placed.text(14, 20, 39), " The OWLS     Team File will be placed ");
-    EXPECT_EQ(placed.text(15, 20, 25), " on the A:\\TEAMS\\ drive. ");
-    EXPECT_EQ(placed.text(16, 18, 29), "Is the requested drive ready ");
+    EXPECT_TEXT(placed, 8, 32, "A:");
+    EXPECT_TEXT(placed, 11, 18, "Is there a subdirectory path?  (Y or N) => Y");
+    EXPECT_TEXT(placed, 13, 18, "this form: \\ddd\\ A:");
+    EXPECT_TEXT(placed, 14, 20, " The OWLS     Team File will be placed ");
+    EXPECT_TEXT(placed, 15, 20, " on the A:\\TEAMS\\ drive. ");
+    EXPECT_TEXT(placed, 16, 18, "Is the requested drive ready ");
 }
 
 TEST(TeamBaseFiles, PlacedFileAfterTheQuestions) {
@@ -63,7 +63,7 @@ TEST(TeamBaseFiles, PlacedFileAfterTheQuestions) {
     h.store.addFolder("drivea/TEAMS");
     ASSERT_EQ(h.runTeamBase("{Tab}OWLS{Enter}aY\\TEAMS{Enter}Y").end, End::KeysExhausted);
     EXPECT_TRUE(h.exists("drivea/TEAMS/OWLS.TEM"));
-    EXPECT_EQ(h.text(2, 1, 18), " Player Data Form ");
+    EXPECT_TEXT(h, 2, 1, " Player Data Form ");
 }
 
 TEST(TeamBaseFiles, FormattingMessageChangesColoursEveryFiveToSixRecords) {
@@ -77,7 +77,7 @@ TEST(TeamBaseFiles, FormattingMessageChangesColoursEveryFiveToSixRecords) {
         test::saveLeague(h, {"TIGERS"});
         h.store.failWritesAfter(c.records, 61);
         ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
-        EXPECT_EQ(h.text(10, 20, 34), " Formatting the team file OWLS    ") << c.records;
+        EXPECT_TEXT(h, 10, 20, " Formatting the team file OWLS    ") << c.records;
         EXPECT_EQ(h.cell(10, 20).fg, c.fg) << c.records;
         EXPECT_EQ(h.cell(10, 20).bg, c.bg) << c.records;
     }
@@ -89,8 +89,8 @@ TEST(TeamBaseFiles, FailedFormattingShowsTheErrorAndTakesTheNameOutOfTheList) {
     std::string before = h.listBytes();
     // Drive C is not ready: the file cannot be created.
     ASSERT_EQ(h.runTeamBase("{Tab}c:owls{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 24, 33), "       ERROR CODE => 71          ");
-    EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+    EXPECT_TEXT(h, 23, 24, "       ERROR CODE => 71          ");
+    EXPECT_TEXT(h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
     EXPECT_EQ(h.cell(22, 22).ch, 201);
     EXPECT_EQ(h.cell(25, 58).ch, 188);
     EXPECT_EQ(h.cell(23, 31).fg, 15);
@@ -111,10 +111,23 @@ TEST(TeamBaseFiles, DiskFullWhileFormattingLeavesThePartFileInPlace) {
     std::string before = h.listBytes();
     h.store.failWritesAfter(100, 61);
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 61 ");
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 61 ");
     ASSERT_TRUE(h.exists("drivea/OWLS.TEM"));
     EXPECT_EQ(h.store.contents("drivea/OWLS.TEM").size(), 100u * 60);
     EXPECT_EQ(h.listBytes(), before); // the name is not in the list without its file
+}
+
+// A formatting that fails at its save point leaves the file on the disk even though a removal
+// would go through: only the name leaves the list.
+TEST(TeamBaseFiles, AFailedFormattingKeepsItsFileWhereARemovalCouldSucceed) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    std::string before = h.listBytes();
+    h.store.failWritesAfter(0, 61, MemoryFileStore::Failure::FailedSync);
+    ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 61 ");
+    EXPECT_TRUE(h.exists("drivea/OWLS.TEM"));
+    EXPECT_EQ(h.listBytes(), before);
 }
 
 TEST(TeamBaseFiles, NewTeamLeftWithoutPlayersIsRemovedWithItsFile) {
@@ -125,7 +138,7 @@ TEST(TeamBaseFiles, NewTeamLeftWithoutPlayersIsRemovedWithItsFile) {
               End::KeysExhausted);
     EXPECT_EQ(h.listBytes(), before);
     EXPECT_FALSE(h.exists("drivea/OWLS.TEM"));
-    EXPECT_EQ(h.text(1, 34, 12), " Team Menu  ");
+    EXPECT_TEXT(h, 1, 34, " Team Menu  ");
 }
 
 TEST(TeamBaseFiles, DeletingTheLastPlayerRemovesTheTeam) {
@@ -141,10 +154,10 @@ TEST(TeamBaseFiles, DeleteTeamAsksFirstThenRemovesTheTeam) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"OWLS", "TIGERS"});
     ASSERT_EQ(h.runTeamBase("{Enter}Z").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(8, 12, 49), "The DELETE TEAM option deletes the team file from");
-    EXPECT_EQ(h.text(9, 12, 46), "your disk drive and also removes the team from");
-    EXPECT_EQ(h.text(10, 12, 30), "your Team Data Base directory.");
-    EXPECT_EQ(h.text(11, 12, 56), "Are you sure you want to DELETE this team?  (Y or N) => ");
+    EXPECT_TEXT(h, 8, 12, "The DELETE TEAM option deletes the team file from");
+    EXPECT_TEXT(h, 9, 12, "your disk drive and also removes the team from");
+    EXPECT_TEXT(h, 10, 12, "your Team Data Base directory.");
+    EXPECT_TEXT(h, 11, 12, "Are you sure you want to DELETE this team?  (Y or N) => ");
     EXPECT_EQ(h.cell(11, 12).fg, 7);
     EXPECT_EQ(h.cell(11, 12).bg, 4);
     EXPECT_EQ(h.cell(6, 8).ch, 201);
@@ -153,7 +166,7 @@ TEST(TeamBaseFiles, DeleteTeamAsksFirstThenRemovesTheTeam) {
     test::TeamBaseHarness no;
     test::saveLeague(no, {"OWLS", "TIGERS"});
     ASSERT_EQ(no.runTeamBase("{Enter}Zn").end, End::KeysExhausted);
-    EXPECT_EQ(no.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(no, 1, 56, " Modification Menu ");
     EXPECT_TRUE(no.exists("data/OWLS.TEM"));
 
     test::TeamBaseHarness yes;
@@ -161,7 +174,7 @@ TEST(TeamBaseFiles, DeleteTeamAsksFirstThenRemovesTheTeam) {
     ASSERT_EQ(yes.runTeamBase("{Enter}zy").end, End::KeysExhausted);
     EXPECT_EQ(yes.leagueNames(), std::vector<std::string>{"TIGERS        "});
     EXPECT_FALSE(yes.exists("data/OWLS.TEM"));
-    EXPECT_EQ(yes.text(1, 34, 12), " Team Menu  ");
+    EXPECT_TEXT(yes, 1, 34, " Team Menu  ");
 }
 
 TEST(TeamBaseFiles, DeleteTeamIsWholeWhenTheListCannotBeWritten) {
@@ -171,7 +184,7 @@ TEST(TeamBaseFiles, DeleteTeamIsWholeWhenTheListCannotBeWritten) {
     std::string team = h.store.contents("data/OWLS.TEM");
     h.store.failWritesAfter(0, 61);
     ASSERT_EQ(h.runTeamBase("{Enter}zy").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 61 ");
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 61 ");
     h.store.failWritesAfter(-1, 0);
     EXPECT_EQ(h.listBytes(), list);
     ASSERT_TRUE(h.exists("data/OWLS.TEM"));

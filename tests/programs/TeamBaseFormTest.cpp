@@ -48,15 +48,15 @@ TEST(TeamBaseForm, EmptyFormOfANewPlayer) {
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
     h.expectScreen("team_base_form_empty");
 
-    EXPECT_EQ(h.text(1, 29, 20), "TEAM: OWLS          ");
-    EXPECT_EQ(h.text(6, 10, 1), "R");
-    EXPECT_EQ(h.text(6, 21, 1), "R");
-    EXPECT_EQ(h.text(22, 11, 4), "   0");
-    EXPECT_EQ(h.text(22, 68, 4), "   0");
+    EXPECT_TEXT(h, 1, 29, "TEAM: OWLS          ");
+    EXPECT_TEXT(h, 6, 10, "R");
+    EXPECT_TEXT(h, 6, 21, "R");
+    EXPECT_TEXT(h, 22, 11, "   0");
+    EXPECT_TEXT(h, 22, 68, "   0");
     EXPECT_TRUE(colours(h, 22, 14, 12, 1));
-    EXPECT_EQ(h.text(10, 3, 4), "   0");
-    EXPECT_EQ(h.text(8, 59, 18), "OBP    0  SLG    0");
-    EXPECT_EQ(h.text(6, 69, 8), "FA     0");
+    EXPECT_TEXT(h, 10, 3, "   0");
+    EXPECT_TEXT(h, 8, 59, "OBP    0  SLG    0");
+    EXPECT_TEXT(h, 6, 69, "FA     0");
     EXPECT_TRUE(colours(h, 4, 11, 15, 11)); // blank fields in ForeColour on BlankFieldColour
     // The form waits at field 3 with a full-block cursor at its last column.
     EXPECT_EQ(h.console.cursorRow(), 2);
@@ -71,15 +71,15 @@ TEST(TeamBaseForm, FilledFormOfAPlayerBeingModified) {
     ASSERT_EQ(h.runTeamBase("{Enter}2{Down}{Enter}").end, End::KeysExhausted);
     h.expectScreen("team_base_form_filled");
 
-    EXPECT_EQ(h.text(4, 11, 12), "John        ");
-    EXPECT_EQ(h.text(4, 30, 5), "Smith");
-    EXPECT_EQ(h.text(6, 10, 1), "L");
-    EXPECT_EQ(h.text(10, 3, 4), " 300");
-    EXPECT_EQ(h.text(8, 63, 4), " 374");
-    EXPECT_EQ(h.text(8, 73, 4), " 500");
-    EXPECT_EQ(h.text(6, 73, 4), " 992");
-    EXPECT_EQ(h.text(22, 11, 4), "3.10");
-    EXPECT_EQ(h.text(22, 42, 5), " 20.1");
+    EXPECT_TEXT(h, 4, 11, "John        ");
+    EXPECT_TEXT(h, 4, 30, "Smith");
+    EXPECT_TEXT(h, 6, 10, "L");
+    EXPECT_TEXT(h, 10, 3, " 300");
+    EXPECT_TEXT(h, 8, 63, " 374");
+    EXPECT_TEXT(h, 8, 73, " 500");
+    EXPECT_TEXT(h, 6, 73, " 992");
+    EXPECT_TEXT(h, 22, 11, "3.10");
+    EXPECT_TEXT(h, 22, 42, " 20.1");
     EXPECT_TRUE(colours(h, 22, 11, 12, 1));
     EXPECT_TRUE(colours(h, 4, 11, 15, 1));
 }
@@ -89,20 +89,33 @@ TEST(TeamBaseForm, FourDigitsCompleteAFieldAndGIsCopiedToTheSplitLines) {
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + "1234").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.text(10, 8, 4), "1234");
-    EXPECT_EQ(h.text(14, 8, 4), "1234");
-    EXPECT_EQ(h.text(18, 8, 4), "1234");
+    EXPECT_TEXT(h, 10, 8, "1234");
+    EXPECT_TEXT(h, 14, 8, "1234");
+    EXPECT_TEXT(h, 18, 8, "1234");
     EXPECT_TRUE(colours(h, 14, 8, 12, 1));
     // The form has moved on to AB.
     EXPECT_EQ(h.console.cursorRow(), 10);
     EXPECT_EQ(h.console.cursorColumn(), 16);
+
+    // The split lines keep the copied G in the team file, though they are never shown.
+    test::TeamBaseHarness saved;
+    test::saveLeague(saved, {"TIGERS"});
+    std::string keys = NumberSeven + "{Tab}Lee{Enter}{Esc}" + ToBatting + "12{Enter}" +
+                       test::SaveFromAnyField + test::LeaveFormFromAnyField + "9";
+    ASSERT_EQ(saved.runTeamBase(keys).end, End::KeysExhausted);
+    auto team = saved.team("A:\\OWLS    .TEM");
+    ASSERT_EQ(team.rosterCount(), 1);
+    PlayerBlock b = team.readBlock(1);
+    EXPECT_EQ(b.batting.Games, "  12");
+    EXPECT_EQ(b.vsRight.Games, "  12");
+    EXPECT_EQ(b.vsLeft.Games, "  12");
 }
 
 TEST(TeamBaseForm, F9WhileTypingKeepsTheTypedText) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(NumberSeven + "Jo{F9}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(4, 11, 12), "Jo          ");
+    EXPECT_TEXT(h, 4, 11, "Jo          ");
     EXPECT_TRUE(colours(h, 4, 11, 0, 7));   // value colours of the monochrome scheme
     EXPECT_TRUE(colours(h, 2, 1, 0, 7));    // the form title too
     EXPECT_TRUE(colours(h, 4, 5, 15, 0));   // labels
@@ -137,13 +150,13 @@ TEST(TeamBaseForm, SpaceCyclesBatsAndThrows) {
 
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + ToHands + "{Enter}{Space}").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.text(6, 21, 1), "L");
+    EXPECT_TEXT(h, 6, 21, "L");
     EXPECT_EQ(h.console.cursorColumn(), 21);
     test::TeamBaseHarness twice;
     test::saveLeague(twice, {"TIGERS"});
     ASSERT_EQ(twice.runTeamBase(test::newTeamKeys("OWLS") + ToHands + "{Enter}{Space}{Space}x").end,
               End::KeysExhausted);
-    EXPECT_EQ(twice.text(6, 21, 1), "R");
+    EXPECT_TEXT(twice, 6, 21, "R");
     EXPECT_EQ(twice.beeps(), 1);
 }
 
@@ -151,16 +164,16 @@ TEST(TeamBaseForm, ALetterInANumberIsRefusedAndTheNextKeyClearsTheMessage) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + "x").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 5, 35), "This input requires a number value ");
+    EXPECT_TEXT(h, 24, 5, "This input requires a number value ");
     EXPECT_TRUE(colours(h, 24, 5, 12, 0));
-    EXPECT_EQ(h.text(10, 8, 4), "    ");
+    EXPECT_TEXT(h, 10, 8, "    ");
 
     test::TeamBaseHarness next;
     test::saveLeague(next, {"TIGERS"});
     ASSERT_EQ(next.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + ".5").end,
               End::KeysExhausted);
     EXPECT_EQ(next.text(24, 1, 80), std::string(80, ' '));
-    EXPECT_EQ(next.text(10, 8, 4), "   5"); // "." is for IP alone
+    EXPECT_TEXT(next, 10, 8, "   5"); // "." is for IP alone
 }
 
 TEST(TeamBaseForm, InningsNeedTheirOutsDigitAndERAINeedsAValue) {
@@ -169,17 +182,42 @@ TEST(TeamBaseForm, InningsNeedTheirOutsDigitAndERAINeedsAValue) {
     std::string toIp = ToPitching + "{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}{Tab}";
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + toIp + "6.3{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 5, 69),
-              "The inning pitched data needs to end in .1 for 1 out or .2 for 2 outs");
-    EXPECT_EQ(h.text(22, 42, 5), "  6.3");
+    EXPECT_TEXT(h, 24, 5, "The inning pitched data needs to end in .1 for 1 out or .2 for 2 outs");
+    EXPECT_TEXT(h, 22, 42, "  6.3");
     EXPECT_EQ(h.console.cursorColumn(), 46); // IP again
 
     test::TeamBaseHarness erai;
     test::saveLeague(erai, {"TIGERS"});
     ASSERT_EQ(erai.runTeamBase(test::newTeamKeys("OWLS") + toIp + "7{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(erai.text(24, 5, 51), "The is no entry for ERAI this is needed for the ERA");
+    EXPECT_TEXT(erai, 24, 5, "The is no entry for ERAI this is needed for the ERA");
     EXPECT_EQ(erai.console.cursorColumn(), 76); // ERAI next
+}
+
+// An outs digit above 2 never reaches the team file: typed, it is refused and the field keeps
+// its text; read from a file written elsewhere, it stops the save at IP.
+TEST(TeamBaseForm, InningsWithAnOutsDigitAbove2AreNeverSaved) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    std::string keys = NumberSeven + "{Tab}Lee{Enter}{Esc}" + ToPitching + PitchingToIp +
+                       "6.3{Enter}{Tab}" + test::SaveFromAnyField + test::LeaveFormFromAnyField +
+                       "9";
+    ASSERT_EQ(h.runTeamBase(keys).end, End::KeysExhausted);
+    auto team = h.team("A:\\OWLS    .TEM");
+    ASSERT_EQ(team.rosterCount(), 1);
+    EXPECT_EQ(team.readBlock(1).pitching.InningsText, std::string(5, ' '));
+
+    test::TeamBuilder outside("OWLS");
+    outside.player("Jones", "Al", "7").pitching(0, 0, 1, 0, 0, 0, 0, "6.3", 0, 0, 0, 0);
+    ModifyForm file(outside);
+    std::string before = file.store.contents("data/OWLS.TEM");
+    ASSERT_EQ(file.runTeamBase(std::string(ModifyForm::Open) + test::SaveFromAnyField).end,
+              End::KeysExhausted);
+    EXPECT_TEXT(file, 24, 5,
+                "The inning pitched data needs to end in .1 for 1 out or .2 for 2 outs");
+    EXPECT_EQ(file.console.cursorRow(), 22);
+    EXPECT_EQ(file.console.cursorColumn(), 46); // IP
+    EXPECT_EQ(file.store.contents("data/OWLS.TEM"), before);
 }
 
 // Innings take one point and one outs digit: what follows is refused, so that no stored
@@ -210,10 +248,38 @@ TEST(TeamBaseForm, PercentageAndEarnedRunAverageAreShownThroughTheirMasks) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(PitcherLee).end, End::KeysExhausted);
-    EXPECT_EQ(h.text(22, 68, 5), " 66.7");
-    EXPECT_EQ(h.text(22, 11, 5), " 4.05");
-    EXPECT_EQ(h.text(22, 74, 3), "  9");
+    EXPECT_TEXT(h, 22, 68, " 66.7");
+    EXPECT_TEXT(h, 22, 11, " 4.05");
+    EXPECT_TEXT(h, 22, 74, "  9");
     EXPECT_TRUE(colours(h, 22, 12, 12, 1));
+}
+
+// The ERA's mask follows its size: two decimals below 100, one from 100 on.
+TEST(TeamBaseForm, EraMaskFollowsItsSize) {
+    struct Case {
+        const char* earnedRuns;
+        const char* innings;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"9", "6", "13.50"}, Case{"99", "1", "891.0"}}) {
+        test::TeamBaseHarness h;
+        test::saveLeague(h, {"TIGERS"});
+        std::string keys = NumberSeven + "{Tab}Lee{Enter}{Esc}" + ToPitching + PitchingToIp +
+                           "{Tab}{Tab}" + c.earnedRuns + "{Enter}{Tab}{Tab}9{Enter}{Esc}" +
+                           ToPitching + PitchingToIp + c.innings + "{Enter}";
+        ASSERT_EQ(h.runTeamBase(keys).end, End::KeysExhausted) << c.shown;
+        EXPECT_TEXT(h, 22, 11, c.shown);
+    }
+}
+
+// F9 redraws the figures worked out on the form as they were shown, not their longer texts.
+TEST(TeamBaseForm, F9RedrawsWorkedOutFiguresInTheirShownForms) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    ASSERT_EQ(h.runTeamBase(PitcherLee + "{F9}").end, End::KeysExhausted);
+    EXPECT_EQ(h.cell(22, 12).bg, 0) << "the monochrome scheme";
+    EXPECT_TEXT(h, 22, 11, " 4.05     "); // G, from column 17, keeps its blanks
+    EXPECT_TEXT(h, 22, 68, " 66.7");
 }
 
 TEST(TeamBaseForm, SavedPitchingTextsAreCutToTheirFields) {
@@ -265,17 +331,34 @@ TEST(TeamBaseForm, EscGoesToField1AndUpAndDownStopAtTheEndGroups) {
     EXPECT_EQ(back.console.cursorColumn(), 11);
 }
 
-TEST(TeamBaseForm, AValueInTheLastFieldWrapsToField1) {
-    test::TeamBaseHarness h;
-    test::saveLeague(h, {"TIGERS"});
+// From the last field, ERAI, a value entered or Tab goes on at field 1.
+TEST(TeamBaseForm, TheLastFieldWrapsToField1) {
     std::string toErai = ToPitching;
     for (int i = 0; i < 12; ++i) {
         toErai += "{Tab}";
     }
-    ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + toErai + "9{Enter}").end,
+    for (const char* keys : {"9{Enter}", "{Tab}"}) {
+        test::TeamBaseHarness h;
+        test::saveLeague(h, {"TIGERS"});
+        ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + toErai + keys).end, End::KeysExhausted);
+        EXPECT_EQ(h.console.cursorRow(), 2) << keys;
+        EXPECT_EQ(h.console.cursorColumn(), 32) << keys;
+    }
+}
+
+// In a number Left takes back the last digit; in a text Right moves inside the typed text.
+TEST(TeamBaseForm, LeftErasesInANumberAndRightMovesInsideTypedText) {
+    test::TeamBaseHarness number;
+    test::saveLeague(number, {"TIGERS"});
+    ASSERT_EQ(number.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + "123{Left}{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.console.cursorRow(), 2);
-    EXPECT_EQ(h.console.cursorColumn(), 32);
+    EXPECT_TEXT(number, 10, 8, "  12");
+
+    test::TeamBaseHarness text;
+    test::saveLeague(text, {"TIGERS"});
+    ASSERT_EQ(text.runTeamBase(NumberSeven + "ABC{Left}{Left}{Right}").end, End::KeysExhausted);
+    EXPECT_TEXT(text, 4, 11, "ABC ");
+    EXPECT_EQ(text.console.cursorColumn(), 13);
 }
 
 TEST(TeamBaseForm, EnterWithoutTypingEmptiesATextField) {
@@ -292,23 +375,36 @@ TEST(TeamBaseForm, NumbersInUseAreRefusedOnEntryAndOnSaving) {
     ModifyForm h(team);
     // Add a player and give him number 7.
     ASSERT_EQ(h.runTeamBase("{Enter}17{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 5, 63), "This number has already been assigned as well as the following ");
-    EXPECT_EQ(h.text(24, 1, 12), "4   7   30  ");
+    EXPECT_TEXT(h, 23, 5, "This number has already been assigned as well as the following ");
+    EXPECT_TEXT(h, 24, 1, "4   7   30  ");
     EXPECT_TRUE(colours(h, 24, 1, 12, 0));
     EXPECT_EQ(h.console.cursorColumn(), 67); // number again
 
     ModifyForm nn(team);
     ASSERT_EQ(nn.runTeamBase("{Enter}199").end, End::KeysExhausted);
-    EXPECT_EQ(nn.text(24, 5, 30), "The player number cannot be 99");
+    EXPECT_TEXT(nn, 24, 5, "The player number cannot be 99");
 
     // Saving without a number lists the numbers in use.
     ModifyForm none(team);
     ASSERT_EQ(none.runTeamBase(std::string("{Enter}1") + test::SaveFromAnyField).end,
               End::KeysExhausted);
-    EXPECT_EQ(none.text(23, 5, 65),
-              "You need to enter a player number the following are already used ");
-    EXPECT_EQ(none.text(24, 1, 12), "4   7   30  ");
-    EXPECT_EQ(none.console.cursorColumn(), 67);
+    EXPECT_TEXT(none, 23, 5, "You need to enter a player number the following are already used ");
+    EXPECT_TEXT(none, 24, 1, "4   7   30  ");
+    EXPECT_EQ(none.console.cursorRow(), 2); // the form goes on at "Player Menu"
+    EXPECT_EQ(none.console.cursorColumn(), 50);
+
+    // A number that a file written elsewhere gave two players is refused at the save.
+    test::TeamBuilder twice("OWLS");
+    twice.player("Adams", "A", "30").player("Baker", "B", "7").player("Cole", "C", "7");
+    ModifyForm dup(twice);
+    std::string before = dup.store.contents("data/OWLS.TEM");
+    ASSERT_EQ(
+        dup.runTeamBase(std::string("{Enter}2{Down}{Down}{Enter}") + test::SaveFromAnyField).end,
+        End::KeysExhausted);
+    EXPECT_TEXT(dup, 23, 5, "This number has already been assigned as well as the following ");
+    EXPECT_EQ(dup.console.cursorRow(), 2);
+    EXPECT_EQ(dup.console.cursorColumn(), 50);
+    EXPECT_EQ(dup.store.contents("data/OWLS.TEM"), before);
 
     // A player may keep his own number.
     ModifyForm own(team);
@@ -338,6 +434,44 @@ TEST(TeamBaseForm, SaveChecksOnTheBattingLine) {
     }
 }
 
+// The split lines are checked at the save as the season line is, though the form never shows
+// them: the form goes on at the first field it visits after them, W.
+TEST(TeamBaseForm, SaveChecksOnTheSplitLines) {
+    struct Case {
+        BattingLine PlayerBlock::*line;
+        const char *atBats, *hits, *doubles;
+        int column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&PlayerBlock::vsRight, "   2", "   3", "   0", 19,
+         " Players AT BATS are less than TOTAL HITS "},
+        {&PlayerBlock::vsLeft, "   4", "   1", "   2", 5,
+         "The Doubles, Triples, and Home Runs are greater than Hits "},
+    };
+    for (const Case& c : cases) {
+        ModifyForm h(filledPlayer());
+        {
+            TeamFile file = h.team("OWLS    .TEM");
+            PlayerBlock block = file.readBlock(2);
+            BattingLine& line = block.*c.line;
+            line.AtBats = c.atBats;
+            line.Hits = c.hits;
+            line.Doubles = c.doubles;
+            file.writeBlock(2, block);
+            file.close();
+        }
+        std::string before = h.store.contents("data/OWLS.TEM");
+        ASSERT_EQ(h.runTeamBase("{Enter}2{Down}{Enter}" + std::string(test::SaveFromAnyField)).end,
+                  End::KeysExhausted);
+        std::string message = c.message;
+        EXPECT_TEXT(h, 24, c.column, message);
+        EXPECT_EQ(h.console.cursorRow(), 22) << message;
+        EXPECT_EQ(h.console.cursorColumn(), 4) << message;
+        EXPECT_EQ(h.store.contents("data/OWLS.TEM"), before) << message;
+    }
+}
+
 TEST(TeamBaseForm, HitsAboveAtBatsAreRefusedWhereTheyAreTyped) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});
@@ -345,7 +479,7 @@ TEST(TeamBaseForm, HitsAboveAtBatsAreRefusedWhereTheyAreTyped) {
     ASSERT_EQ(
         h.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + "3{Enter}2{Enter}{Tab}3{Enter}").end,
         End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 19, 42), " Players AT BATS are less than TOTAL HITS ");
+    EXPECT_TEXT(h, 24, 19, " Players AT BATS are less than TOTAL HITS ");
     EXPECT_EQ(h.console.cursorColumn(), 16);
 
     test::TeamBaseHarness extra;
@@ -355,7 +489,7 @@ TEST(TeamBaseForm, HitsAboveAtBatsAreRefusedWhereTheyAreTyped) {
                                "3{Enter}4{Enter}{Tab}1{Enter}1{Enter}1{Enter}")
                   .end,
               End::KeysExhausted);
-    EXPECT_EQ(extra.text(24, 5, 58), "The Doubles, Triples, and Home Runs are greater than Hits ");
+    EXPECT_TEXT(extra, 24, 5, "The Doubles, Triples, and Home Runs are greater than Hits ");
     EXPECT_EQ(extra.console.cursorColumn(), 26); // H next
 }
 
@@ -364,9 +498,34 @@ TEST(TeamBaseForm, APlayerCannotTakeTheEndOfRosterName) {
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase(NumberSeven + "{Tab}zzzz{Enter}" + test::SaveFromAnyField).end,
               End::KeysExhausted);
-    EXPECT_EQ(h.text(24, 5, 20), "This Last name marks");
+    EXPECT_TEXT(h, 24, 5, "This Last name marks");
     EXPECT_EQ(h.console.cursorColumn(), 30);
     EXPECT_EQ(h.team("A:\\OWLS    .TEM").rosterCount(), 0);
+}
+
+// A name takes the letters of the PC character set (the keyboard gives an é as code 130), and
+// "zzzzb" is a name like any other; a control code is refused with a beep and not kept.
+TEST(TeamBaseForm, ANameTakesThePrintableCharactersOnly) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    ASSERT_EQ(h.runTeamBase(NumberSeven +
+                            "Jos\x82{Enter}Pe\xA4\x02"
+                            "a{Enter}" +
+                            test::SaveFromAnyField)
+                  .end,
+              End::KeysExhausted);
+    EXPECT_EQ(h.beeps(), 1);
+    TeamFile team = h.team("A:\\OWLS    .TEM");
+    ASSERT_EQ(team.rosterCount(), 1);
+    EXPECT_EQ(team.readBlock(1).header.FirstName, "Jos\x82        ");
+    EXPECT_EQ(team.readBlock(1).header.LastName, "Pe\xA4"
+                                                 "a             ");
+
+    test::TeamBaseHarness z;
+    test::saveLeague(z, {"TIGERS"});
+    ASSERT_EQ(z.runTeamBase(NumberSeven + "{Tab}zzzzb{Enter}" + test::SaveFromAnyField).end,
+              End::KeysExhausted);
+    EXPECT_EQ(z.team("A:\\OWLS    .TEM").rosterCount(), 1);
 }
 
 TEST(TeamBaseForm, AFailedSaveLeavesThePlayerAsHeWas) {
@@ -377,7 +536,7 @@ TEST(TeamBaseForm, AFailedSaveLeavesThePlayerAsHeWas) {
         h.runTeamBase("{Enter}2{Down}{Enter}" + ToBatting + "99{Enter}" + test::SaveFromAnyField)
             .end,
         End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 61 ");
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 61 ");
     EXPECT_EQ(h.store.contents("data/OWLS.TEM"), before);
 
     ModifyForm ok(filledPlayer());
@@ -385,7 +544,7 @@ TEST(TeamBaseForm, AFailedSaveLeavesThePlayerAsHeWas) {
         ok.runTeamBase("{Enter}2{Down}{Enter}" + ToBatting + "99{Enter}" + test::SaveFromAnyField)
             .end,
         End::KeysExhausted);
-    EXPECT_EQ(ok.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(ok, 1, 56, " Modification Menu ");
     EXPECT_EQ(ok.team("OWLS    .TEM").readBlock(2).batting.Games, "  99");
 }
 

@@ -27,17 +27,17 @@ TEST(TeamBaseMenu, ColourSchemeScreen) {
     ASSERT_EQ(h.runTeamBase("").end, End::KeysExhausted);
     h.expectScreen("team_base_menu_colour");
 
-    EXPECT_EQ(h.text(1, 34, 12), " Team Menu  ");
-    EXPECT_EQ(h.text(3, 20, 36), " Press <ESC> for the Scorecard Menu ");
-    EXPECT_EQ(h.text(4, 20, 37), " Press <TAB> to select Team Database ");
+    EXPECT_TEXT(h, 1, 34, " Team Menu  ");
+    EXPECT_TEXT(h, 3, 20, " Press <ESC> for the Scorecard Menu ");
+    EXPECT_TEXT(h, 4, 20, " Press <TAB> to select Team Database ");
     EXPECT_TRUE(colours(h, 3, 27, 1, 15)); // <ESC> in BackColour on ForeColour
     EXPECT_TRUE(colours(h, 3, 33, 15, 0));
-    EXPECT_EQ(h.text(3, 67, 10), "04-01-2026");
-    EXPECT_EQ(h.text(4, 67, 6), "01:05:"); // the clock has run on while the menu waited
-    EXPECT_EQ(h.text(4, 75, 3), " PM");
+    EXPECT_TEXT(h, 3, 67, "04-01-2026");
+    EXPECT_TEXT(h, 4, 67, "01:05:"); // the clock has run on while the menu waited
+    EXPECT_TEXT(h, 4, 75, " PM");
     // The arrow legend covers the new-name prompt of the same row.
-    EXPECT_EQ(h.text(24, 7, 10), " <\x18> PREV.");
-    EXPECT_EQ(h.text(6, 29, 14), "CLUB01        ");
+    EXPECT_TEXT(h, 24, 7, " <\x18> PREV.");
+    EXPECT_TEXT(h, 6, 29, "CLUB01        ");
     EXPECT_TRUE(colours(h, 6, 29, 1, 15));
     EXPECT_TRUE(colours(h, 9, 4, 1, 15));
     EXPECT_TRUE(colours(h, 10, 4, 15, 1));
@@ -107,7 +107,7 @@ TEST(TeamBaseMenu, SelectionMovesAndBeepsLikeTheListScreen) {
     // Up on row 1, Left in column 1, Right past the last column, a letter, F2: five beeps.
     ASSERT_EQ(edge.runTeamBase("{Up}{Left}{Right}{Right}x{F2}").end, End::KeysExhausted);
     EXPECT_EQ(edge.beeps(), 5);
-    EXPECT_EQ(edge.text(6, 29, 14), "CLUB16        ");
+    EXPECT_TEXT(edge, 6, 29, "CLUB16        ");
 }
 
 TEST(TeamBaseMenu, AnEmptyLeagueHasNoTeamToChoose) {
@@ -115,7 +115,7 @@ TEST(TeamBaseMenu, AnEmptyLeagueHasNoTeamToChoose) {
     test::saveLeagueList(h, {});
     ASSERT_EQ(h.runTeamBase("{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.beeps(), 1);
-    EXPECT_EQ(h.text(1, 34, 12), " Team Menu  ");
+    EXPECT_TEXT(h, 1, 34, " Team Menu  ");
     EXPECT_EQ(h.text(6, 29, 14), std::string(14, ' '));
 }
 
@@ -130,7 +130,7 @@ TEST(TeamBaseMenu, AFullLeagueTakesNoNewTeam) {
     test::saveLeagueList(h, names);
     std::string before = h.listBytes();
     ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 31, 16), "ERROR CODE => 9 ");
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 9 ");
     EXPECT_EQ(h.listBytes(), before);
     EXPECT_FALSE(h.exists("drivea/OWLS.TEM"));
 }
@@ -141,7 +141,7 @@ TEST(TeamBaseMenu, ChoosingATeamOpensItsPlayerMenu) {
     std::string before = h.listBytes();
     ASSERT_EQ(h.runTeamBase("{Down}{Enter}").end, End::KeysExhausted);
     EXPECT_TRUE(inModificationMenu(h));
-    EXPECT_EQ(h.text(1, 35, 14), "TIGERS        ");
+    EXPECT_TEXT(h, 1, 35, "TIGERS        ");
     EXPECT_EQ(h.listBytes(), before);
 }
 
@@ -152,9 +152,9 @@ TEST(TeamBaseMenu, TypedNameOfAnExistingTeamTakesThatTeam) {
     // Lower case is upper-cased; the typed drive is not where the file is looked for.
     ASSERT_EQ(h.runTeamBase("{Tab}a:tigers{Enter}").end, End::KeysExhausted);
     EXPECT_TRUE(inModificationMenu(h));
-    EXPECT_EQ(h.text(1, 35, 14), "TIGERS        ");
+    EXPECT_TEXT(h, 1, 35, "TIGERS        ");
     EXPECT_EQ(h.listBytes(), before);
-    EXPECT_EQ(h.text(4, 58, 19), "Delete Player     3");
+    EXPECT_TEXT(h, 4, 58, "Delete Player     3");
 }
 
 TEST(TeamBaseMenu, NewNameGoesIntoTheListInSortedPositionAndGrowsItByARecord) {
@@ -174,7 +174,7 @@ TEST(TeamBaseMenu, NewNameGoesIntoTheListInSortedPositionAndGrowsItByARecord) {
     EXPECT_EQ(list.substr(11 * 14), std::string(9 * 14, ' '));
     // The new team's file was placed on drive A and its first form is open.
     EXPECT_TRUE(h.exists("drivea/HAWKS.TEM"));
-    EXPECT_EQ(h.text(2, 1, 18), " Player Data Form ");
+    EXPECT_TEXT(h, 2, 1, " Player Data Form ");
 }
 
 TEST(TeamBaseMenu, DrivePathAndNameAreSplitFromTheTypedText) {
@@ -187,8 +187,52 @@ TEST(TeamBaseMenu, DrivePathAndNameAreSplitFromTheTypedText) {
     ASSERT_EQ(h.runTeamBase("{Tab}b:\\teams\\eagles{Enter}").end, End::KeysExhausted);
     EXPECT_TRUE(h.exists("driveb/TEAMS/EAGLES.TEM"));
     EXPECT_EQ(h.leagueNames(), (std::vector<std::string>{"EAGLES        ", "TIGERS        "}));
-    EXPECT_EQ(h.text(1, 35, 14), "EAGLES        ");
-    EXPECT_EQ(h.text(2, 1, 18), " Player Data Form ");
+    EXPECT_TEXT(h, 1, 35, "EAGLES        ");
+    EXPECT_TEXT(h, 2, 1, " Player Data Form ");
+}
+
+// The typed path finds the host's folder whatever the case of its letters (the name itself
+// is upper-cased); the exact spelling wins when the host has both.
+TEST(TeamBaseMenu, ATypedPathFindsItsFolderWhateverTheCase) {
+    struct Case {
+        const char* typed;
+        std::vector<std::string> folders;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"b:\\teams\\eagles", {"driveb/teams"}, "driveb/teams/EAGLES.TEM"},
+        {"B:\\TEAMS\\EAGLES", {"driveb/teams"}, "driveb/teams/EAGLES.TEM"},
+        {"b:\\teams\\eagles", {"driveb/TEAMS", "driveb/teams"}, "driveb/teams/EAGLES.TEM"},
+    };
+    for (const Case& c : cases) {
+        test::TeamBaseHarness h;
+        test::saveLeague(h, {"TIGERS"});
+        h.env.set("INNINGLEDGER_DRIVE_B", "driveb");
+        h.store.addFolder("driveb");
+        for (const std::string& folder : c.folders) {
+            h.store.addFolder(folder);
+        }
+        ASSERT_EQ(h.runTeamBase(std::string("{Tab}") + c.typed + "{Enter}").end,
+                  End::KeysExhausted);
+        EXPECT_TRUE(h.exists(c.made)) << c.typed;
+        EXPECT_TEXT(h, 2, 1, " Player Data Form ") << c.typed;
+    }
+}
+
+// A team file whose name the host spells in other letters is opened and deleted all the same.
+TEST(TeamBaseMenu, ATeamFileIsOpenedAndDeletedWhateverTheCaseOfItsName) {
+    test::TeamBaseHarness h;
+    test::saveLeagueList(h, {"OWLS", "TIGERS"});
+    test::TeamBuilder("OWLS").player("Smith", "John", "7").write(h.files, "owls.tem");
+    ASSERT_EQ(h.runTeamBase("{Enter}").end, End::KeysExhausted);
+    EXPECT_TRUE(inModificationMenu(h));
+
+    test::TeamBaseHarness gone;
+    test::saveLeagueList(gone, {"OWLS", "TIGERS"});
+    test::TeamBuilder("OWLS").player("Smith", "John", "7").write(gone.files, "owls.tem");
+    ASSERT_EQ(gone.runTeamBase("{Enter}zy").end, End::KeysExhausted);
+    EXPECT_EQ(gone.leagueNames(), std::vector<std::string>{"TIGERS        "});
+    EXPECT_FALSE(gone.exists("data/owls.tem"));
 }
 
 TEST(TeamBaseMenu, TheTypedTextEndsAtTheCursor) {
@@ -224,6 +268,7 @@ TEST(TeamBaseMenu, NamesThatCannotBeTeamsAreRefusedAndTheMenuStays) {
         {"\\TEAMS\\", 22, 15, "Is not in the proper file format ", 1},
         {"XY:OWLS", 22, 15, "Is not in the proper file format ", 1},
         {"WILDCATSX", 22, 29, "Shares its team file with another team ", 1},
+        {"end", 22, 15, "Marks the end of the team list ", 1},
     };
     for (const Refusal& c : cases) {
         test::TeamBaseHarness h;
@@ -236,7 +281,7 @@ TEST(TeamBaseMenu, NamesThatCannotBeTeamsAreRefusedAndTheMenuStays) {
         EXPECT_TRUE(colours(h, c.row, c.col, 4, 15)) << c.typed;
         EXPECT_EQ(h.beeps(), c.beeps) << c.typed;
         EXPECT_EQ(h.listBytes(), before) << c.typed;
-        EXPECT_EQ(h.text(1, 34, 12), " Team Menu  ") << c.typed;
+        EXPECT_TEXT(h, 1, 34, " Team Menu  ") << c.typed;
         EXPECT_EQ(h.console.cursorColumn(), 29) << c.typed;
     }
 }
@@ -246,7 +291,7 @@ TEST(TeamBaseMenu, TooLongAndNotAFileNameMessages) {
     test::saveLeague(h, {"TIGERS"});
     ASSERT_EQ(h.runTeamBase("{Tab}ABCDEFGHIJKLMNO{Enter}").end, End::KeysExhausted);
     // The length message is written over the file-format one at the same place.
-    EXPECT_EQ(h.text(22, 7, 55), "ABCDEFGHIJKLMNO       Has more than 14 characters rmat ");
+    EXPECT_TEXT(h, 22, 7, "ABCDEFGHIJKLMNO       Has more than 14 characters rmat ");
 }
 
 TEST(TeamBaseMenu, TypingKeysOnTheNameLine) {
@@ -254,18 +299,17 @@ TEST(TeamBaseMenu, TypingKeysOnTheNameLine) {
     test::saveLeague(h, {"TIGERS"});
     // Backspace and Left at column 29 beep; Backspace blanks the last character.
     ASSERT_EQ(h.runTeamBase("{Tab}{Backspace}{Left}AB{Backspace}C{Up}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(6, 29, 4), "AC  ");
+    EXPECT_TEXT(h, 6, 29, "AC  ");
     EXPECT_EQ(h.beeps(), 3);
     EXPECT_TRUE(colours(h, 6, 29, 15, 1));
-    EXPECT_EQ(h.text(24, 7, 66),
-              "   Enter in a New Team Name up to 14 characters without spaces.   ");
+    EXPECT_TEXT(h, 24, 7, "   Enter in a New Team Name up to 14 characters without spaces.   ");
 
     // Tab back: the highlight is on the first name again, with the arrow legend.
     test::TeamBaseHarness back;
     test::saveLeague(back, {"TIGERS"});
     ASSERT_EQ(back.runTeamBase("{Tab}AB{Tab}").end, End::KeysExhausted);
-    EXPECT_EQ(back.text(24, 7, 4), " <\x18>");
-    EXPECT_EQ(back.text(6, 29, 14), "TIGERS        ");
+    EXPECT_TEXT(back, 24, 7, " <\x18>");
+    EXPECT_TEXT(back, 6, 29, "TIGERS        ");
     EXPECT_TRUE(colours(back, 9, 4, 1, 15));
 }
 

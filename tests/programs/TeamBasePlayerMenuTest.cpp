@@ -7,7 +7,6 @@
 
 #include "data/TeamFileImage.h"
 #include "programs/TeamBaseFixture.h"
-#include "programs/teambase/Roster.h"
 
 namespace il {
 namespace {
@@ -58,9 +57,9 @@ const std::string LeaveAgain = "{Esc}{Tab}{Enter}";
 TEST(TeamBasePlayerMenu, ModificationMenuScreenAndKeys) {
     MenuHarness h(numbered(3));
     ASSERT_EQ(h.runTeamBase("{Enter}x").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(1, 28, 21), " TEAM: OWLS          ");
+    EXPECT_TEXT(h, 1, 28, " TEAM: OWLS          ");
     EXPECT_TRUE(colours(h, 1, 28, 15, 1));
-    EXPECT_EQ(h.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(h, 1, 56, " Modification Menu ");
     EXPECT_TRUE(colours(h, 1, 56, 0, 15));
     const std::vector<std::string> items = {
         "Add Player        1", "Modify Player     2", "Delete Player     3",
@@ -81,35 +80,35 @@ TEST(TeamBasePlayerMenu, ModificationMenuScreenAndKeys) {
     EXPECT_EQ(keys.beeps(), 5);
     MenuHarness back(numbered(3));
     ASSERT_EQ(back.runTeamBase("{Enter}9").end, End::KeysExhausted);
-    EXPECT_EQ(back.text(1, 34, 12), " Team Menu  ");
+    EXPECT_TEXT(back, 1, 34, " Team Menu  ");
 }
 
 TEST(TeamBasePlayerMenu, PlayerListPageAndHighlight) {
     MenuHarness h(numbered(16));
     ASSERT_EQ(h.runTeamBase("{Enter}2").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(1, 29, 21), " TEAM: OWLS          ");
+    EXPECT_TEXT(h, 1, 29, " TEAM: OWLS          ");
     EXPECT_TRUE(colours(h, 1, 29, 12, 1));
-    EXPECT_EQ(h.text(2, 14, 47), "  Move Highlight up or down to select player   ");
+    EXPECT_TEXT(h, 2, 14, "  Move Highlight up or down to select player   ");
     EXPECT_TRUE(colours(h, 2, 21, 1, 15));
-    EXPECT_EQ(h.text(2, 65, 6), "Modify");
-    EXPECT_EQ(h.text(3, 18, 39), " then press <ENTER> to activate player ");
-    EXPECT_EQ(h.text(3, 66, 4), "Menu");
-    EXPECT_EQ(h.text(24, 4, 18), " <\x18> Prev. Player,");
-    EXPECT_EQ(h.text(22, 26, 27), " More players on next page ");
+    EXPECT_TEXT(h, 2, 65, "Modify");
+    EXPECT_TEXT(h, 3, 18, " then press <ENTER> to activate player ");
+    EXPECT_TEXT(h, 3, 66, "Menu");
+    EXPECT_TEXT(h, 24, 4, " <\x18> Prev. Player,");
+    EXPECT_TEXT(h, 22, 26, " More players on next page ");
     // A full page: the box runs to row 20.
     EXPECT_EQ(h.cell(4, 6).ch, 201);
     EXPECT_EQ(h.cell(20, 65).ch, 188);
-    EXPECT_EQ(h.text(5, 8, 19), "  PLAYER01         ");
+    EXPECT_TEXT(h, 5, 8, "  PLAYER01         ");
     EXPECT_TRUE(colours(h, 5, 8, 1, 15));
-    EXPECT_EQ(h.text(5, 40, 1), "A");
-    EXPECT_EQ(h.text(5, 60, 2), "1 ");
+    EXPECT_TEXT(h, 5, 40, "A");
+    EXPECT_TEXT(h, 5, 60, "1 ");
     EXPECT_TRUE(colours(h, 6, 10, 15, 1));
-    EXPECT_EQ(h.text(19, 10, 8), "PLAYER15");
+    EXPECT_TEXT(h, 19, 10, "PLAYER15");
 
     MenuHarness last(numbered(16));
     ASSERT_EQ(last.runTeamBase("{Enter}3{PgDn}").end, End::KeysExhausted);
-    EXPECT_EQ(last.text(2, 65, 6), "Delete");
-    EXPECT_EQ(last.text(5, 10, 8), "PLAYER16");
+    EXPECT_TEXT(last, 2, 65, "Delete");
+    EXPECT_TEXT(last, 5, 10, "PLAYER16");
     EXPECT_EQ(last.cell(6, 65).ch, 188); // one player: the box ends at row 6
     EXPECT_EQ(last.text(22, 26, 27), std::string(27, ' '));
 }
@@ -152,12 +151,12 @@ TEST(TeamBasePlayerMenu, PlayerListKeys) {
 TEST(TeamBasePlayerMenu, EscLeavesTheListAndEnterTakesThePlayer) {
     MenuHarness h(numbered(3));
     ASSERT_EQ(h.runTeamBase("{Enter}3{Esc}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(h, 1, 56, " Modification Menu ");
     EXPECT_EQ(h.owls().rosterCount(), 3);
 
     MenuHarness take(numbered(3));
     ASSERT_EQ(take.runTeamBase("{Enter}2{Down}{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(take.text(4, 30, 8), "PLAYER02");
+    EXPECT_TEXT(take, 4, 30, "PLAYER02");
 }
 
 TEST(TeamBasePlayerMenu, AfterTheLastPlayerIsDeletedThereIsNoListToShow) {
@@ -165,7 +164,7 @@ TEST(TeamBasePlayerMenu, AfterTheLastPlayerIsDeletedThereIsNoListToShow) {
     // The menu stays until it is left; with no player the list choices only beep, and the
     // next player added gets the first block after 82.
     ASSERT_EQ(h.runTeamBase("{Enter}3{Enter}234").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(h, 1, 56, " Modification Menu ");
     EXPECT_EQ(h.beeps(), 3);
     MenuHarness add(numbered(1));
     ASSERT_EQ(add.runTeamBase("{Enter}3{Enter}1" + player("40", "D", "Dunn") +
@@ -180,19 +179,19 @@ TEST(TeamBasePlayerMenu, AfterTheLastPlayerIsDeletedThereIsNoListToShow) {
 TEST(TeamBasePlayerMenu, AFullRosterTakesNoMorePlayers) {
     MenuHarness h(numbered(80));
     ASSERT_EQ(h.runTeamBase("{Enter}1").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(12, 33, 14), "ROSTER IS FULL");
-    EXPECT_EQ(h.text(13, 28, 27), "PRESS SPACE BAR TO CONTINUE");
+    EXPECT_TEXT(h, 12, 33, "ROSTER IS FULL");
+    EXPECT_TEXT(h, 13, 28, "PRESS SPACE BAR TO CONTINUE");
     EXPECT_FALSE(h.console.cursorVisible());
     MenuHarness any(numbered(80));
     ASSERT_EQ(any.runTeamBase("{Enter}1x").end, End::KeysExhausted);
     EXPECT_EQ(any.text(12, 33, 14), std::string(14, ' '));
-    EXPECT_EQ(any.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(any, 1, 56, " Modification Menu ");
 
     // The 80th player saved ends the adding without another form.
     MenuHarness last(numbered(79));
     ASSERT_EQ(last.runTeamBase("{Enter}1" + player("95", "Al", "Zed") + test::SaveFromAnyField).end,
               End::KeysExhausted);
-    EXPECT_EQ(last.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(last, 1, 56, " Modification Menu ");
     TeamFile full = last.owls();
     EXPECT_EQ(full.rosterCount(), 80);
     EXPECT_EQ(full.roster().back().LastName, "Zed              ");
@@ -294,14 +293,14 @@ TEST(TeamBasePlayerMenu, EraseTeamDataKeepsNamesNumbersAndHands) {
     MenuHarness shown(team);
     shown.store.failWritesAfter(0, 61);
     ASSERT_EQ(shown.runTeamBase("{Enter}dy").end, End::KeysExhausted);
-    EXPECT_EQ(shown.text(17, 20, 20), "Erasing Data For ==>");
+    EXPECT_TEXT(shown, 17, 20, "Erasing Data For ==>");
     EXPECT_TRUE(colours(shown, 17, 20, 15, 1));
-    EXPECT_EQ(shown.text(17, 42, 17), "Baker            ");
+    EXPECT_TEXT(shown, 17, 42, "Baker            ");
     EXPECT_TRUE(colours(shown, 17, 42, 12, 1));
 
     MenuHarness h(team);
     ASSERT_EQ(h.runTeamBase("{Enter}dy").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(h, 1, 56, " Modification Menu ");
     TeamFile owls = h.owls();
     ASSERT_EQ(owls.rosterCount(), 2);
     PlayerBlock a = owls.readBlock(1);
@@ -320,13 +319,13 @@ TEST(TeamBasePlayerMenu, EraseTeamDataKeepsNamesNumbersAndHands) {
     MenuHarness no(team);
     std::string before = no.store.contents("data/OWLS.TEM");
     ASSERT_EQ(no.runTeamBase("{Enter}D").end, End::KeysExhausted);
-    EXPECT_EQ(no.text(8, 12, 46), "The ERASE DATA option clears the data for each");
-    EXPECT_EQ(no.text(9, 12, 36), "player in the current team data base");
-    EXPECT_EQ(no.text(11, 12, 41), "Are you sure you want to ERASE the data? ");
+    EXPECT_TEXT(no, 8, 12, "The ERASE DATA option clears the data for each");
+    EXPECT_TEXT(no, 9, 12, "player in the current team data base");
+    EXPECT_TEXT(no, 11, 12, "Are you sure you want to ERASE the data? ");
 
     MenuHarness kept(team);
     ASSERT_EQ(kept.runTeamBase("{Enter}Dn").end, End::KeysExhausted);
-    EXPECT_EQ(kept.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(kept, 1, 56, " Modification Menu ");
     EXPECT_EQ(kept.store.contents("data/OWLS.TEM"), before);
 }
 
@@ -374,46 +373,6 @@ TEST(TeamBasePlayerMenu, ChangesLeaveTheTeamFileBeforeOrAfterNeverBetween) {
 
 namespace il {
 namespace {
-
-RosterEntry entry(const std::string& last, const std::string& first, int block) {
-    RosterEntry e;
-    e.LastName = last;
-    e.FirstName = first;
-    e.BlockStart = std::to_string(block);
-    return e;
-}
-
-std::vector<std::string> order(const Roster& r) {
-    std::vector<std::string> names;
-    for (int p = 1; p <= r.count(); ++p) {
-        names.push_back(r.at(p).LastName.substr(0, 6) + r.at(p).FirstName.substr(0, 2));
-    }
-    return names;
-}
-
-TEST(TeamBaseRoster, SortKeepsTheEndMarkerAfterEveryPlayer) {
-    Roster r;
-    r.load({entry("zzzzz", "A", 82), entry("Smith", "Zo", 87), entry("Smith", "Al", 92),
-            entry("{brace", "B", 97)});
-    r.at(2).LastName.assign(RosterEntry::EndMarker); // a deleted entry
-    r.sort();
-    EXPECT_EQ(r.count(), 3);
-    EXPECT_EQ(order(r), (std::vector<std::string>{"Smith Al", "zzzzz A ", "{braceB "}));
-    EXPECT_TRUE(r.at(4).isEndMarker());
-}
-
-TEST(TeamBaseRoster, HighestBlockAndTheRosterRecordsLimit) {
-    Roster r;
-    EXPECT_EQ(r.highestBlock(), Roster::NoBlock);
-    EXPECT_EQ(r.highestBlockPosition(), 0);
-    for (int i = 0; i < 80; ++i) {
-        r.append(entry(std::to_string(100 + i), "", 87 + 5 * i));
-    }
-    EXPECT_EQ(r.highestBlock(), 87 + 5 * 79);
-    EXPECT_TRUE(r.fitsRosterRecords());
-    r.append(entry("Q", "", 999));
-    EXPECT_FALSE(r.fitsRosterRecords());
-}
 
 TEST(TeamBaseRoster, TheImageReadsTheFileAsTheDataLayerWroteIt) {
     test::TeamBuilder team("OWLS");

@@ -79,7 +79,7 @@ TEST(TeamBaseReports, PlayerReportOnALaserPrinter) {
     };
     EXPECT_EQ(h.printedLines(), expected);
     EXPECT_EQ(h.printed.runs, 1);
-    EXPECT_EQ(h.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(h, 1, 56, " Modification Menu ");
 }
 
 TEST(TeamBaseReports, PlayerReportOnADotMatrixPrinter) {
@@ -143,17 +143,17 @@ TEST(TeamBaseReports, TeamBattingReport) {
     // The screen, waiting at the last question.
     ReportHarness screen(owls());
     ASSERT_EQ(screen.runTeamBase("{Enter}5{Enter}YN").end, End::KeysExhausted);
-    EXPECT_EQ(screen.text(1, 17, 45), " PRINTING THE TEAM BATTING / PITCHING REPORT ");
-    EXPECT_EQ(screen.text(3, 26, 28), "Report for => OWLS          ");
+    EXPECT_TEXT(screen, 1, 17, " PRINTING THE TEAM BATTING / PITCHING REPORT ");
+    EXPECT_TEXT(screen, 3, 26, "Report for => OWLS          ");
     EXPECT_EQ(screen.cell(3, 26).bg, 0);
     EXPECT_EQ(screen.cell(2, 2).bg, 1);
     EXPECT_EQ(screen.cell(1, 1).ch, 201);
-    EXPECT_EQ(screen.text(5, 10, 56), "Print the Batter Year to Date Statistics?  (Y or N) => Y");
-    EXPECT_EQ(screen.text(6, 15, 43), "Printing ==> Batter Year to Date Statistics");
+    EXPECT_TEXT(screen, 5, 10, "Print the Batter Year to Date Statistics?  (Y or N) => Y");
+    EXPECT_TEXT(screen, 6, 15, "Printing ==> Batter Year to Date Statistics");
     EXPECT_EQ(screen.cell(6, 15).fg, 12);
-    EXPECT_EQ(screen.text(11, 10, 45), "Print the Pitchers Statistics?  (Y or N) => N");
+    EXPECT_TEXT(screen, 11, 10, "Print the Pitchers Statistics?  (Y or N) => N");
     EXPECT_EQ(screen.text(12, 15, 10), blanks(10));
-    EXPECT_EQ(screen.text(13, 10, 55), "Print the Batter and Pitchers Statistics?  (Y or N) => ");
+    EXPECT_TEXT(screen, 13, 10, "Print the Batter and Pitchers Statistics?  (Y or N) => ");
 }
 
 TEST(TeamBaseReports, TeamPitchingReport) {
@@ -187,14 +187,39 @@ TEST(TeamBaseReports, TeamPitchingReport) {
     EXPECT_EQ(lines, expected);
 }
 
-// The team line's PCT, found by its place after the label and the columns before it.
-std::string teamPct(const std::vector<std::string>& lines) {
+// A column of the pitching team line, found by its place after the underline-off code, the
+// label and the columns before it.
+std::string teamLineColumn(const std::vector<std::string>& lines, std::size_t from,
+                           std::size_t width) {
     for (const std::string& line : lines) {
         if (line.find(" Team Totals ") != std::string::npos) {
-            return line.substr(4 + 39 + 5 + 5 + 5 + 5 + 20 + 6 + 20, 5);
+            return line.substr(4 + 39 + from, width);
         }
     }
     return "none";
+}
+constexpr std::size_t TeamEraColumn = 5 + 5;
+constexpr std::size_t TeamPctColumn = TeamEraColumn + 5 + 5 + 20 + 6 + 20;
+constexpr std::size_t TeamEraInningsColumn = TeamPctColumn + 5;
+
+std::string teamPct(const std::vector<std::string>& lines) {
+    return teamLineColumn(lines, TeamPctColumn, 5);
+}
+
+// The team's ERAI is the largest of its pitchers', not their sum; the team ERA is worked with
+// it: 6 earned runs x 9 / 18 innings.
+TEST(TeamBaseReports, TeamEraInningsAreTheLargestOfThePitchers) {
+    test::TeamBuilder team("OWLS");
+    team.player("Ace", "A", "1")
+        .pitching(1, 0, 1, 1, 0, 0, 0, "9", 5, 3, 1, 1)
+        .pitchingTexts("3.00", "100", "7");
+    team.player("Bee", "B", "2")
+        .pitching(0, 1, 1, 0, 0, 0, 0, "9", 5, 3, 1, 1)
+        .pitchingTexts("3.00", "0", "9");
+    ReportHarness h(team);
+    ASSERT_EQ(h.runTeamBase("{Enter}5L{Enter}NYN").end, End::KeysExhausted);
+    EXPECT_EQ(teamLineColumn(h.printedLines(), TeamEraInningsColumn, 4), "   9");
+    EXPECT_EQ(teamLineColumn(h.printedLines(), TeamEraColumn, 5), " 3.00");
 }
 
 TEST(TeamBaseReports, PitchingMasksByWhereThePointStands) {
@@ -255,7 +280,7 @@ TEST(TeamBaseReports, TheCombinedReportEndsWithASingleFormFeed) {
 TEST(TeamBaseReports, PrinterReadyDialogInTheTeamBaseColours) {
     ReportHarness h(owls());
     ASSERT_EQ(h.runTeamBase("{Enter}5L").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(5, 29, 22), " LAZER QUALITY        ");
+    EXPECT_TEXT(h, 5, 29, " LAZER QUALITY        ");
     EXPECT_EQ(h.cell(5, 30), (Cell{'L', 14, true, 1}));
     EXPECT_EQ(h.cell(6, 26), (Cell{'P', 15, false, 1}));
 
@@ -263,7 +288,7 @@ TEST(TeamBaseReports, PrinterReadyDialogInTheTeamBaseColours) {
     ReportHarness esc(owls());
     ASSERT_EQ(esc.runTeamBase("{Enter}5{Esc}").end, End::KeysExhausted);
     EXPECT_EQ(esc.printed.bytes, "");
-    EXPECT_EQ(esc.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(esc, 1, 56, " Modification Menu ");
 }
 
 TEST(TeamBaseReports, F1StopsTheReportAndReturnsToTheMainMenu) {
@@ -271,8 +296,8 @@ TEST(TeamBaseReports, F1StopsTheReportAndReturnsToTheMainMenu) {
     h.typeSlowly("{Enter}5{Enter}");
     h.keys.script("Y{F1}");
     ASSERT_EQ(h.run("TLX02").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 24, 33), "THE PRINTING HAS BEEN INTERRUPTED");
-    EXPECT_EQ(h.text(24, 24, 33), "  PRESS <SPACE BAR> TO CONTINUE  ");
+    EXPECT_TEXT(h, 23, 24, "THE PRINTING HAS BEEN INTERRUPTED");
+    EXPECT_TEXT(h, 24, 24, "  PRESS <SPACE BAR> TO CONTINUE  ");
     const std::string& bytes = h.printed.bytes;
     EXPECT_EQ(bytes.substr(bytes.size() - 5), std::string("\x0c\x12\x1b-\x00", 5));
 
@@ -289,11 +314,11 @@ TEST(TeamBaseReports, F1AfterTheReports) {
     // handler.
     ReportHarness team(owls());
     ASSERT_EQ(team.runTeamBase("{Enter}5{Enter}NNN{F1}").end, End::KeysExhausted);
-    EXPECT_EQ(team.text(23, 31, 17), "ERROR CODE => 52 ");
+    EXPECT_TEXT(team, 23, 31, "ERROR CODE => 52 ");
     // The player report disarms it: F1 is then a key the menu refuses.
     ReportHarness player(owls());
     ASSERT_EQ(player.runTeamBase("{Enter}4{Enter}{Enter}{F1}").end, End::KeysExhausted);
-    EXPECT_EQ(player.text(1, 56, 19), " Modification Menu ");
+    EXPECT_TEXT(player, 1, 56, " Modification Menu ");
     EXPECT_EQ(player.beeps(), 1);
 }
 
@@ -301,7 +326,7 @@ TEST(TeamBaseReports, APrinterFailureShowsItsErrorAndReturnsToTheMainMenu) {
     ReportHarness h(owls());
     h.printed.failWith = 27; // out of paper
     ASSERT_EQ(h.runTeamBase("{Enter}5{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 27 ");
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 27 ");
     ReportHarness esc(owls());
     esc.printed.failWith = 27;
     auto run = esc.runTeamBase("{Enter}4{Enter}{Enter}{Esc}");

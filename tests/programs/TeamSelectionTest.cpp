@@ -44,12 +44,12 @@ TEST(LeagueListScreen, LocatesLoadsAndDrawsTheFirstFiveColumns) {
     EXPECT_EQ(screen.fileName, "tlx01.dat");
     EXPECT_EQ(check.name, "tlx01.dat");
 
-    EXPECT_EQ(h.text(1, 34, 12), "LEAGUE TEAMS");
+    EXPECT_TEXT(h, 1, 34, "LEAGUE TEAMS");
     EXPECT_EQ(h.cell(1, 34).fg, 15);
     EXPECT_EQ(h.cell(1, 34).bg, 0);
-    EXPECT_EQ(h.text(6, 17, 11), "TEAM NAME :");
-    EXPECT_EQ(h.text(3, 60, 6), "DAY  :");
-    EXPECT_EQ(h.text(4, 60, 6), "TIME :");
+    EXPECT_TEXT(h, 6, 17, "TEAM NAME :");
+    EXPECT_TEXT(h, 3, 60, "DAY  :");
+    EXPECT_TEXT(h, 4, 60, "TIME :");
     EXPECT_TRUE(normal(h, 6, 17));
     EXPECT_EQ(h.cell(1, 1).ch, 201);
     EXPECT_EQ(h.cell(25, 80).ch, 188);
@@ -61,7 +61,7 @@ TEST(LeagueListScreen, LocatesLoadsAndDrawsTheFirstFiveColumns) {
         EXPECT_TRUE(normal(h, nameRow(p), nameColumn(p))) << p;
     }
     // Names 76 to 80 have no room on the first screen.
-    EXPECT_EQ(h.text(9, 78, 2), "  ");
+    EXPECT_TEXT(h, 9, 78, "  ");
     EXPECT_EQ(h.row(10).find("CLUB77"), std::string::npos);
 }
 
@@ -71,10 +71,10 @@ TEST(TeamSelection, ScreenHelpDateAndFirstHighlight) {
     h.keys.type("1");
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
 
-    EXPECT_EQ(h.text(1, 34, 12), " Team Menu  ");
+    EXPECT_TEXT(h, 1, 34, " Team Menu  ");
     EXPECT_EQ(h.cell(1, 34).bg, 0);
-    EXPECT_EQ(h.text(3, 20, 39), " Press <ESC> for the Inningledger Menu ");
-    EXPECT_EQ(h.text(4, 20, 38), " Press <ENTER> to select Team in Game ");
+    EXPECT_TEXT(h, 3, 20, " Press <ESC> for the Inningledger Menu ");
+    EXPECT_TEXT(h, 4, 20, " Press <ENTER> to select Team in Game ");
     struct Span {
         int row, col, fg, bg;
     };
@@ -83,10 +83,11 @@ TEST(TeamSelection, ScreenHelpDateAndFirstHighlight) {
         EXPECT_EQ(h.cell(s.row, s.col).fg, s.fg) << s.row << "," << s.col;
         EXPECT_EQ(h.cell(s.row, s.col).bg, s.bg) << s.row << "," << s.col;
     }
-    EXPECT_EQ(h.text(24, 7, 66), " <\x18> PREV. TEAM, <\x19> NEXT TEAM, <\x1B> PREV. COLUMN, "
-                                 "<\x1A> NEXT COLUMN ");
+    EXPECT_TEXT(h, 24, 7,
+                " <\x18> PREV. TEAM, <\x19> NEXT TEAM, <\x1B> PREV. COLUMN, "
+                "<\x1A> NEXT COLUMN ");
     EXPECT_EQ(h.cell(24, 7).bg, 0);
-    EXPECT_EQ(h.text(3, 67, 10), "04-01-2026");
+    EXPECT_TEXT(h, 3, 67, "04-01-2026");
     EXPECT_TRUE(normal(h, 3, 67));
 
     EXPECT_TRUE(highlighted(h, 9, 4));
@@ -160,8 +161,8 @@ TEST(TeamSelection, EscAfterMovingGoesBackToTheMenu) {
     h.keys.type("1");
     h.keys.add({keys::Down, keys::Right, keys::Esc});
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
-    EXPECT_EQ(h.text(3, 60, 18), "Game Update      1");
+    EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
+    EXPECT_TEXT(h, 3, 60, "Game Update      1");
     EXPECT_EQ(h.game.TeamName, "kept");
     EXPECT_TRUE(h.game.OpponentName.empty());
 }
@@ -177,7 +178,7 @@ TEST(TeamSelection, TheClockRunsOnWhileTheListWaits) {
     h.keys.pause(5);
     h.keys.add(keys::Down);
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(4, 67, 11), "01:05:44 PM");
+    EXPECT_TEXT(h, 4, 67, "01:05:44 PM");
     EXPECT_TRUE(normal(h, 4, 67));
     EXPECT_EQ(h.console.cursorRow(), 6);
     EXPECT_EQ(selectedText(h), "CLUB02        ");
@@ -297,7 +298,7 @@ TEST(TeamSelection, AnEmptyLeagueRefusesEnterButEscStillWorks) {
     h.keys.add({keys::Enter, keys::Down, keys::Right});
     ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
     EXPECT_EQ(h.beeps(), 3);
-    EXPECT_EQ(h.text(1, 34, 12), " Team Menu  ");
+    EXPECT_TEXT(h, 1, 34, " Team Menu  ");
     EXPECT_EQ(selectedText(h), std::string(14, ' '));
 
     test::Harness esc;
@@ -305,7 +306,7 @@ TEST(TeamSelection, AnEmptyLeagueRefusesEnterButEscStillWorks) {
     esc.keys.type("1");
     esc.keys.add({keys::Enter, keys::Esc});
     ASSERT_EQ(esc.run("TLX01").end, End::KeysExhausted);
-    EXPECT_EQ(esc.text(1, 58, 19), " Inningledger Menu ");
+    EXPECT_TEXT(esc, 1, 58, " Inningledger Menu ");
     EXPECT_TRUE(esc.game.TeamName.empty());
 }
 

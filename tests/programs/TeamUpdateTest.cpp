@@ -5,11 +5,15 @@
 #include <utility>
 #include <vector>
 
+#include "domain/GameColumns.h"
 #include "support/Harness.h"
 
 namespace il {
 namespace {
 
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
 using End = test::Harness::Run::End;
 using Tones = std::vector<std::pair<double, double>>;
 
@@ -67,11 +71,11 @@ TEST(TeamUpdate, StartScreen) {
     EXPECT_TRUE(isStoredColour(h.cell(6, 43))); // TIED
     EXPECT_TRUE(isStoredColour(h.cell(4, 62))); // HOME
     EXPECT_TRUE(isBoxColour(h.cell(4, 43)));
-    EXPECT_EQ(h.text(1, 33, 13), " TEAM UPDATE ");
+    EXPECT_TEXT(h, 1, 33, " TEAM UPDATE ");
     EXPECT_EQ(h.cell(1, 33).fg, 0);
     EXPECT_EQ(h.cell(1, 33).bg, 15);
-    EXPECT_EQ(h.text(10, 15, 20), "ABERNATHY-WILLIAMS  ");
-    EXPECT_EQ(h.text(11, 45, 31), "CHRIS MORGAN-SMITHSON OF YORK  ");
+    EXPECT_TEXT(h, 10, 15, "ABERNATHY-WILLIAMS  ");
+    EXPECT_TEXT(h, 11, 45, "CHRIS MORGAN-SMITHSON OF YORK  ");
     EXPECT_EQ(h.console.cursorRow(), 14);
     EXPECT_EQ(h.console.cursorColumn(), 71);
     EXPECT_TRUE(h.console.cursorVisible());
@@ -166,7 +170,7 @@ TEST(TeamUpdate, OptionBoxBarAndStoredColours) {
     h.game.DayNight = 2;
     runUntilKeysEnd(h, "{Tab}");
     // The bar on DAY, whatever the state holds; NIGHT plain again.
-    EXPECT_EQ(h.text(4, 5, 14), "DAY           ");
+    EXPECT_TEXT(h, 4, 5, "DAY           ");
     for (int col = 5; col <= 18; ++col) {
         EXPECT_EQ(h.cell(4, col).fg, 0) << col;
         EXPECT_EQ(h.cell(4, col).bg, 15) << col;
@@ -182,8 +186,8 @@ TEST(TeamUpdate, OptionBoxBarAndStoredColours) {
         EXPECT_TRUE(isStoredColour(left.cell(5, col))) << col;
     }
     EXPECT_TRUE(isBoxColour(left.cell(4, 5)));
-    EXPECT_EQ(left.text(24, 3, 11), " <SPC BAR> ");
-    EXPECT_EQ(left.text(4, 24, 15), "GRASS          ");
+    EXPECT_TEXT(left, 24, 3, " <SPC BAR> ");
+    EXPECT_TEXT(left, 4, 24, "GRASS          ");
     EXPECT_EQ(left.cell(4, 24).bg, 15);
 }
 
@@ -214,6 +218,7 @@ TEST(TeamUpdate, UmpireFields) {
         {"Enter without typing clears the name", "{Enter}", "", std::string(20, ' ')},
         {"Tab leaves it", "{Tab}", "JONES", "JONES" + pad},
         {"Tab leaves it after a Backspace cleared it", "{Backspace}{Tab}", "JONES", "JONES" + pad},
+        {"Tab leaves it after typing", "SMITH{Tab}", "JONES", "JONES" + pad},
         {"typing and Enter", "SMITH{Enter}", "SMITH", "SMITH" + pad},
         {"typing over a longer name shows over it until Enter", "LEE", "JONES", "LEEES" + pad},
         {"Backspace of a second character", "AB{Backspace}{Enter}", "A", "A" + pad + "    "},
@@ -248,11 +253,11 @@ TEST(TeamUpdate, UmpiresThenScorersThenTheSavePrompt) {
     EXPECT_EQ(h.game.Umpires, umpires);
     EXPECT_EQ(h.game.Scorers[1], "VISITING SCORER");
     EXPECT_EQ(h.game.Scorers[2], "HOME SCORER");
-    EXPECT_EQ(h.text(24, 11, 24), " TYPE NUMBER OF INNINGS,");
-    EXPECT_EQ(h.text(14, 70, 4), "    ");
-    EXPECT_EQ(h.text(9, 15, 5), "HOME ");
-    EXPECT_EQ(h.text(14, 15, 6), "RIGHT ");
-    EXPECT_EQ(h.text(10, 45, 16), "VISITING SCORER ");
+    EXPECT_TEXT(h, 24, 11, " TYPE NUMBER OF INNINGS,");
+    EXPECT_TEXT(h, 14, 70, "    ");
+    EXPECT_TEXT(h, 9, 15, "HOME ");
+    EXPECT_TEXT(h, 14, 15, "RIGHT ");
+    EXPECT_TEXT(h, 10, 45, "VISITING SCORER ");
 }
 
 // The longest names, and the tones of the two kinds of refused key in each.
@@ -274,6 +279,7 @@ TEST(TeamUpdate, NameLimitsAndRefusedKeys) {
     const std::vector<Case> cases = {
         {"19 characters taken", nineteen + "{Enter}", {}, nineteen, ""},
         {"the 20th character refused", nineteen + "T{Enter}", umpireLimit, nineteen, ""},
+        {"Backspace at the limit", nineteen + "{Backspace}{Enter}", {}, nineteen.substr(0, 18), ""},
         {"at the limit any key but the editing ones", nineteen + "{Up}{Enter}", umpireLimit,
          nineteen, ""},
         {"a cursor key in an umpire field",
@@ -322,7 +328,7 @@ TEST(TeamUpdate, BackspaceRuleOfUmpiresAndScorers) {
         runUntilKeysEnd(h, ToUmpires + c.keys);
         EXPECT_EQ(h.game.Umpires[1], c.umpire);
         EXPECT_EQ(h.game.Scorers[1], c.scorer);
-        EXPECT_EQ(h.text(24, 6, 8), " <ENTER>"); // Esc: the save prompt
+        EXPECT_TEXT(h, 24, 6, " <ENTER>"); // Esc: the save prompt
         EXPECT_EQ(h.text(10, 45, 5), c.scorer.empty() ? "     " : c.scorer);
     }
 }
@@ -336,7 +342,7 @@ TEST(TeamUpdate, NameCursor) {
     EXPECT_EQ(h.console.cursorColumn(), 47);
     EXPECT_TRUE(h.console.cursorVisible());
     EXPECT_EQ(h.console.cursorStopLine(), 8);
-    EXPECT_EQ(h.text(11, 45, 5), "ABLLY");
+    EXPECT_TEXT(h, 11, 45, "ABLLY");
 }
 
 // The innings question: digits, Backspace, the 40-inning limit, and the ways out.
@@ -375,7 +381,7 @@ TEST(TeamUpdate, InningsQuestion) {
         EXPECT_EQ(h.game.GameInnings, c.innings);
         EXPECT_EQ(h.text(24, 2, static_cast<int>(c.promptStart.size())), c.promptStart);
         // No standard-game question was asked.
-        EXPECT_EQ(h.text(15, 40, 39), "How many innings is a standard game?   ");
+        EXPECT_TEXT(h, 15, 40, "How many innings is a standard game?   ");
         EXPECT_EQ(h.game.StandardInnings, 7);
     }
 }
@@ -383,7 +389,7 @@ TEST(TeamUpdate, InningsQuestion) {
 TEST(TeamUpdate, FortyOneInningsRefusedFortyTaken) {
     test::Harness h;
     runUntilKeysEnd(h, "41{Enter}");
-    EXPECT_EQ(h.text(24, 2, 21), "MAXIMUM OF 40 INNINGS");
+    EXPECT_TEXT(h, 24, 2, "MAXIMUM OF 40 INNINGS");
     EXPECT_EQ(h.cell(24, 2).fg, 12);
     EXPECT_EQ(h.cell(24, 2).bg, 1);
     EXPECT_EQ(h.console.cursorRow(), 14);
@@ -394,8 +400,8 @@ TEST(TeamUpdate, FortyOneInningsRefusedFortyTaken) {
     EXPECT_EQ(taken.game.GameInnings, 40);
     EXPECT_EQ(taken.game.StandardInnings, 9);
     // The scrolling layout: 15 innings and the total column.
-    EXPECT_EQ(taken.text(16, 69, 4), " 15 ");
-    EXPECT_EQ(taken.text(16, 73, 2), " T");
+    EXPECT_TEXT(taken, 16, 69, " 15 ");
+    EXPECT_TEXT(taken, 16, 73, " T");
     EXPECT_EQ(taken.cell(17, 76).ch, 187);
 }
 
@@ -418,8 +424,8 @@ TEST(TeamUpdate, StandardGameQuestion) {
               (Tones{refused[0], refused[1], refused[0], refused[1], refused[0], refused[1]}));
     EXPECT_EQ(h.game.StandardInnings, 7);
     EXPECT_EQ(h.game.GameInnings, 7);
-    EXPECT_EQ(h.text(15, 40, 39), "How many innings is a standard game? 7 ");
-    EXPECT_EQ(h.text(17, 12, 1), "\xC9");
+    EXPECT_TEXT(h, 15, 40, "How many innings is a standard game? 7 ");
+    EXPECT_TEXT(h, 17, 12, "\xC9");
     EXPECT_EQ(h.console.cursorRow(), 18);
     EXPECT_EQ(h.console.cursorColumn(), 15);
 }
@@ -432,23 +438,23 @@ TEST(TeamUpdate, InningsAskedAgain) {
     h.game.GameInnings = 9;
     runUntilKeysEnd(h, "{Tab}");
     EXPECT_EQ(h.game.GameInnings, 0);
-    EXPECT_EQ(h.text(24, 4, 10), "<SPC BAR> ");
+    EXPECT_TEXT(h, 24, 4, "<SPC BAR> ");
 
     test::Harness again;
     runUntilKeysEnd(again, "9{Enter}9{Esc}{Esc}x");
-    EXPECT_EQ(again.text(14, 40, 34), "How many innings was the game?    ");
-    EXPECT_EQ(again.text(24, 11, 24), " TYPE NUMBER OF INNINGS,");
+    EXPECT_TEXT(again, 14, 40, "How many innings was the game?    ");
+    EXPECT_TEXT(again, 24, 11, " TYPE NUMBER OF INNINGS,");
     EXPECT_EQ(again.game.GameInnings, 9);
 
     test::Harness reopened;
     runUntilKeysEnd(reopened, "9{Enter}9{Esc}{Esc}x{Tab}8");
     EXPECT_EQ(reopened.game.StandardInnings, 8);
-    EXPECT_EQ(reopened.text(24, 5, 14), "<ENTER> SAVE N");
+    EXPECT_TEXT(reopened, 24, 5, "<ENTER> SAVE N");
 
     test::Harness dropped;
     runUntilKeysEnd(dropped, "9{Enter}9{Esc}{Esc}x{Esc}");
     EXPECT_EQ(dropped.game.GameInnings, 0);
-    EXPECT_EQ(dropped.text(24, 4, 10), "<SPC BAR> ");
+    EXPECT_TEXT(dropped, 24, 4, "<SPC BAR> ");
 }
 
 // A whole pass through the screen, saved with Enter: the game state carries everything to the
@@ -495,10 +501,10 @@ TEST(TeamUpdate, SavingHandsOverToTheUpdateHub) {
     EXPECT_EQ(g.Umpires[2], "NORTH");
     EXPECT_EQ(g.Scorers[1], "ANN");
     EXPECT_EQ(g.Scorers[2], "BOB");
-    EXPECT_EQ(g.LineScore[1][1], 1);
-    EXPECT_EQ(g.LineScore[1][3], 2);
-    EXPECT_EQ(g.LineScore[1][9], 10);
-    EXPECT_EQ(g.LineTotals[1], 13);
+    EXPECT_EQ(lineScore(g, LineRow::Runs, 1), 1);
+    EXPECT_EQ(lineScore(g, LineRow::Runs, 3), 2);
+    EXPECT_EQ(lineScore(g, LineRow::Runs, 9), 10);
+    EXPECT_EQ(lineTotal(g, LineRow::Runs), 13);
     EXPECT_EQ(g.TeamUpdated, True);
     EXPECT_EQ(g.TeamName, "TIGERS        ");
     EXPECT_EQ(g.OpponentName, "Mets");
@@ -570,19 +576,19 @@ TEST(TeamUpdate, RandomKeysKeepTheGameStateInBounds) {
             EXPECT_LE(option, 2);
         }
         EXPECT_LE(g.GameResult, 3);
-        for (int row = 1; row <= 5; ++row) {
-            EXPECT_GE(g.LineTotals[row], 0);
-            EXPECT_LE(g.LineTotals[row], 999);
-            for (int inning = 1; inning <= 40; ++inning) {
-                EXPECT_GE(g.LineScore[row][inning], 0);
-                EXPECT_LE(g.LineScore[row][inning], 99);
+        for (LineRow row : domain::AllLineRows) {
+            EXPECT_GE(lineTotal(g, row), 0);
+            EXPECT_LE(lineTotal(g, row), 999);
+            for (domain::Inning inning : domain::inningsUpTo(GameState::Innings)) {
+                EXPECT_GE(lineScore(g, row, inning), 0);
+                EXPECT_LE(lineScore(g, row, inning), 99);
             }
         }
-        for (int i = 1; i <= 6; ++i) {
-            EXPECT_LE(g.Umpires[static_cast<std::size_t>(i)].size(), 19u);
+        for (std::size_t i = 1; i < g.Umpires.size(); ++i) {
+            EXPECT_LE(g.Umpires[i].size(), 19u);
         }
-        for (int i = 1; i <= 2; ++i) {
-            EXPECT_LE(g.Scorers[static_cast<std::size_t>(i)].size(), 30u);
+        for (std::size_t i = 1; i < g.Scorers.size(); ++i) {
+            EXPECT_LE(g.Scorers[i].size(), 30u);
         }
         EXPECT_EQ(h.cell(1, 1).ch, 201);
         EXPECT_EQ(h.cell(25, 80).ch, 188);

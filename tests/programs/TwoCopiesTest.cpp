@@ -6,7 +6,8 @@
 #include "data/GameState.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
-#include "programs/season/SeasonFileUpdate.h"
+#include "domain/GameColumns.h"
+#include "domain/SeasonFileUpdate.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -18,6 +19,8 @@
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
 using namespace std::chrono_literals;
 using test::errorOf;
 
@@ -91,17 +94,17 @@ TEST_F(TwoCopiesOnOneLeague, ASeasonUpdateWhileTheOtherCopyWritesIsRefusedWithNo
     game.TeamFileName = "TIGERS.TEM";
     game.TeamUpdated = game.BattersUpdated = game.PitchersUpdated = True;
     game.StandardInnings = 9;
-    game.BatterGame[1][1] = 1;
-    game.BatterGame[1][2] = 4;
+    batter(game, 1, BatterColumn::G) = 1;
+    batter(game, 1, BatterColumn::AB) = 4;
     {
         auto held = first.lock("TIGERS.TEM");
-        EXPECT_EQ(errorOf([&] { addGameToTeamFile(second, game); }), err::PermissionDenied);
+        EXPECT_EQ(errorOf([&] { domain::addGameToTeamFile(second, game); }), err::PermissionDenied);
         EXPECT_EQ(file("TIGERS.TEM"), before);
         EXPECT_FALSE(second.probe("TIGERS.BAK"));
         EXPECT_FALSE(second.probe("TIGERS.GAMES.jsonl"));
         EXPECT_EQ(game.SeasonUpdated, False);
     }
-    addGameToTeamFile(second, game);
+    domain::addGameToTeamFile(second, game);
     EXPECT_EQ(game.SeasonUpdated, True);
     EXPECT_EQ(file("TIGERS.BAK"), before);
     EXPECT_NE(file("TIGERS.TEM"), before);

@@ -4,11 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "common/PrinterCodes.h"
 #include "data/GameState.h"
-#include "programs/updatehub/GameReport.h"
-#include "programs/updatehub/ShortBoxScore.h"
+#include "domain/GameColumns.h"
+#include "domain/GameReport.h"
+#include "domain/ShortBoxScore.h"
 #include "services/Errors.h"
+#include "services/PrinterCodes.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
 #include "support/TeamBuilder.h"
@@ -16,6 +17,14 @@
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::batterTotal;
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
+using domain::pitcher;
+using domain::PitcherColumn;
 using End = test::Harness::Run::End;
 using Tones = std::vector<std::pair<double, double>>;
 
@@ -43,17 +52,17 @@ struct Hub : ::testing::Test {
         g.OpponentName = "BEARS";
         g.HomeOrVisitor = 1;
         g.GameInnings = 9;
-        g.LineScore[1][9] = 3;
-        g.LineTotals[1] = 3;
-        g.BatterGame[1][1] = 1;
-        g.BatterGame[1][2] = 4;
-        g.BatterGame[1][4] = 2;
-        g.BatterTotals[1] = 1;
-        g.BatterTotals[2] = 4;
-        g.BatterTotals[4] = 2;
-        g.PitcherGame[2][1] = 1;
-        g.PitcherGame[2][2] = 1;
-        g.PitcherGame[2][5] = 1;
+        lineScore(g, LineRow::Runs, 9) = 3;
+        lineTotal(g, LineRow::Runs) = 3;
+        batter(g, 1, BatterColumn::G) = 1;
+        batter(g, 1, BatterColumn::AB) = 4;
+        batter(g, 1, BatterColumn::H) = 2;
+        batterTotal(g, BatterColumn::G) = 1;
+        batterTotal(g, BatterColumn::AB) = 4;
+        batterTotal(g, BatterColumn::H) = 2;
+        pitcher(g, 2, PitcherColumn::G) = 1;
+        pitcher(g, 2, PitcherColumn::GS) = 1;
+        pitcher(g, 2, PitcherColumn::W) = 1;
         g.PitcherInnings[2] = 9;
         g.TeamInningsPitched = 9;
     }
@@ -86,7 +95,7 @@ struct Hub : ::testing::Test {
 TEST_F(Hub, UpdateMenuScreen) {
     ASSERT_EQ(run("").end, End::KeysExhausted);
     h.expectScreen("update_menu");
-    EXPECT_EQ(h.text(1, 10, 6), "TIGERS");
+    EXPECT_TEXT(h, 1, 10, "TIGERS");
     EXPECT_EQ(h.cell(1, 10), (Cell{'T', 15, false, 4}));
     EXPECT_EQ(h.cell(1, 16).bg, 0); // only the name is on red
     EXPECT_EQ(h.cell(1, 58), (Cell{' ', 0, false, 7}));
@@ -94,6 +103,19 @@ TEST_F(Hub, UpdateMenuScreen) {
     EXPECT_EQ(h.cell(10, 80).ch, 188);
     EXPECT_FALSE(h.console.cursorVisible());
     EXPECT_TRUE(h.console.legendOff());
+}
+
+// The main menu hands over the name as the league list holds it, padded to 14: the title's
+// red runs over the padding, and the notices write the name whole.
+TEST_F(Hub, ThePaddedTeamNameOfTheMainMenu) {
+    g.TeamName = "TIGERS        ";
+    allSaved();
+    g.SeasonUpdated = True;
+    ASSERT_EQ(run("5").end, End::KeysExhausted);
+    EXPECT_EQ(h.cell(1, 23).bg, 4);
+    EXPECT_EQ(h.cell(1, 24).bg, 0);
+    EXPECT_TEXT(h, 20, 25, "TEAM DATA FOR TIGERS         ");
+    EXPECT_TEXT(h, 21, 25, "HAS ALREADY BEEN UPDATED");
 }
 
 TEST_F(Hub, EntryKeysPlayTheRisingSweepAndHandOver) {
@@ -117,6 +139,7 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
         std::int16_t team, batters, pitchers;
         int column;
         std::string message;
+        std::int16_t innings = 9;
     };
     const Case cases[] = {
         {False, False, False, 27, "TEAM DATA NOT YET UPDATED"},
@@ -124,6 +147,9 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
         {True, False, False, 26, "BATTER DATA NOT YET UPDATED"},
         {True, False, True, 26, "BATTER DATA NOT YET UPDATED"},
         {True, True, False, 26, "PITCHER DATA NOT YET UPDATED"},
+        // The team update entered again and left past its innings question: 0 innings.
+        {True, True, True, 27, "TEAM UPDATE HAS NO INNINGS", 0},
+        {True, False, True, 27, "TEAM UPDATE HAS NO INNINGS", 0},
     };
     for (const Case& c : cases) {
         for (const char* key : {"4", "5"}) {
@@ -132,6 +158,7 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
             g.TeamUpdated = c.team;
             g.BattersUpdated = c.batters;
             g.PitchersUpdated = c.pitchers;
+            g.GameInnings = c.innings;
             ASSERT_EQ(run(key).end, End::KeysExhausted);
             EXPECT_EQ(h.text(22, c.column, static_cast<int>(c.message.size())), c.message);
             EXPECT_EQ(h.cell(22, c.column),
@@ -151,7 +178,7 @@ TEST_F(Hub, TheNextKeyClearsTheMessageRows) {
         EXPECT_EQ(h.text(row, 1, 78), std::string(78, ' ')) << row;
         EXPECT_EQ(h.cell(row, 26).bg, 0) << row;
     }
-    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+    EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
 }
 
 TEST_F(Hub, InvalidKeysBuzzAndTheMessageStaysUntilTheMenuIsDrawn) {
@@ -159,14 +186,14 @@ TEST_F(Hub, InvalidKeysBuzzAndTheMessageStaysUntilTheMenuIsDrawn) {
         SCOPED_TRACE(script);
         h.tones.tones.clear();
         ASSERT_EQ(run(script).end, End::KeysExhausted);
-        EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+        EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
         EXPECT_EQ(h.cell(25, 30), (Cell{' ', 15, false, 1}));
         EXPECT_EQ(h.tonesInTicks(), InvalidKeyBuzz);
     }
     // Key 4 with the entries unsaved leaves it; the menu drawn again after a print run
     // does not.
     ASSERT_EQ(run("x4").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(25, 30, 19), " INVALID KEY INPUT ");
+    EXPECT_TEXT(h, 25, 30, " INVALID KEY INPUT ");
     allSaved();
     ASSERT_EQ(run("x49").end, End::KeysExhausted);
     EXPECT_TRUE(updateMenuShown());
@@ -228,8 +255,8 @@ TEST_F(Hub, KeyFiveStartsTheSeasonUpdateOnce) {
     // The season update sets its flag and hands back: the second key 5 is refused.
     g.SeasonUpdated = True;
     ASSERT_EQ(run("5").end, End::KeysExhausted);
-    EXPECT_EQ(h.text(20, 25, 20), "TEAM DATA FOR TIGERS");
-    EXPECT_EQ(h.text(21, 25, 24), "HAS ALREADY BEEN UPDATED");
+    EXPECT_TEXT(h, 20, 25, "TEAM DATA FOR TIGERS");
+    EXPECT_TEXT(h, 21, 25, "HAS ALREADY BEEN UPDATED");
     EXPECT_EQ(h.cell(19, 23).ch, 201);
     EXPECT_EQ(h.cell(22, 54).ch, 188);
     EXPECT_EQ(h.cell(20, 24), (Cell{' ', 15, false, 1}));
@@ -256,8 +283,8 @@ TEST_F(Hub, PrintMenuScreenAndItsWrongKeys) {
 
 TEST_F(Hub, PrintMenuKeysPrintTheirReports) {
     allSaved();
-    const std::string box = reportBytes(printShortBoxScore);
-    const std::string stats = reportBytes(printGameReport);
+    const std::string box = reportBytes(domain::printShortBoxScore);
+    const std::string stats = reportBytes(domain::printGameReport);
     struct Case {
         const char* script;
         std::string bytes;
@@ -266,7 +293,8 @@ TEST_F(Hub, PrintMenuKeysPrintTheirReports) {
         {"41{Enter}", box, 1},
         {"42{Enter}", stats, 1},
         {"43{Enter}", box + stats, 2},
-        {"43L{Enter}", reportBytes(printShortBoxScore, True) + reportBytes(printGameReport, True),
+        {"43L{Enter}",
+         reportBytes(domain::printShortBoxScore, True) + reportBytes(domain::printGameReport, True),
          2},
         {"41{Esc}", "", 0}, // Esc at the dialog: nothing printed
     };
@@ -314,7 +342,7 @@ struct StopAfter {
 
 TEST_F(Hub, F1StopsTheReportWithTheNotice) {
     allSaved();
-    const std::string box = reportBytes(printShortBoxScore);
+    const std::string box = reportBytes(domain::printShortBoxScore);
     h.printed.afterSend = StopAfter{h, 5, ""};
     ASSERT_EQ(run("43{Enter}").end, End::KeysExhausted);
     h.expectScreen("printing_interrupted");
@@ -339,7 +367,7 @@ TEST_F(Hub, F1StopsTheReportWithTheNotice) {
 
 TEST_F(Hub, AReportAfterAStoppedOnePrintsWhole) {
     allSaved();
-    const std::string stats = reportBytes(printGameReport, True);
+    const std::string stats = reportBytes(domain::printGameReport, True);
     h.printed.afterSend = StopAfter{h, 3, "{Space}42L{Enter}"};
     ASSERT_EQ(run("42L{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.printed.runs, 2);
@@ -351,7 +379,7 @@ TEST_F(Hub, AReportAfterAStoppedOnePrintsWhole) {
 
 TEST_F(Hub, F1OutsideAReportDoesNothing) {
     allSaved();
-    const std::string box = reportBytes(printShortBoxScore);
+    const std::string box = reportBytes(domain::printShortBoxScore);
     // At the dialog, and at both menus after a report.
     ASSERT_EQ(run("41{F1}{Enter}4{F1}9{F1}").end, End::KeysExhausted);
     EXPECT_TRUE(updateMenuShown());
@@ -387,7 +415,7 @@ TEST_F(Hub, RunTimeErrorsShowTheirNumberAndEscReturnsToTheMainMenu) {
             first = false;
         }
         EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE =>" + c.number);
-        EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+        EXPECT_TEXT(h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
         EXPECT_EQ(h.cell(22, 22).ch, 201);
         EXPECT_EQ(h.cell(25, 58).ch, 188);
         EXPECT_EQ(h.cell(23, 24), (Cell{' ', 15, false, 1}));
@@ -409,12 +437,12 @@ TEST_F(Hub, FromTheMainMenuAndBack) {
     test::Harness::Chain chain = h.runChain("TLX01", "TLX04");
     ASSERT_EQ(chain.last.end, End::KeysExhausted);
     ASSERT_EQ(chain.programs, (std::vector<std::string>{"TLX01", "TLX03"}));
-    EXPECT_EQ(h.text(1, 10, 6), "TIGERS");
-    EXPECT_EQ(h.text(22, 27, 25), "TEAM DATA NOT YET UPDATED");
+    EXPECT_TEXT(h, 1, 10, "TIGERS");
+    EXPECT_TEXT(h, 22, 27, "TEAM DATA NOT YET UPDATED");
     h.keys.script("9");
     chain = h.runChain("TLX03");
     ASSERT_EQ(chain.programs, (std::vector<std::string>{"TLX03", "TLX01"}));
-    EXPECT_EQ(h.text(1, 58, 19), " Inningledger Menu ");
+    EXPECT_TEXT(h, 1, 58, " Inningledger Menu ");
 }
 
 } // namespace

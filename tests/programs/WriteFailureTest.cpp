@@ -8,6 +8,7 @@
 
 #include "data/GameState.h"
 #include "data/LeagueTeamList.h"
+#include "domain/GameColumns.h"
 #include "programs/TeamBaseFixture.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -18,6 +19,10 @@
 namespace il {
 namespace {
 
+using domain::batter;
+using domain::BatterColumn;
+using domain::pitcher;
+using domain::PitcherColumn;
 using Failure = MemoryFileStore::Failure;
 
 // Every file of the store, by path.
@@ -93,9 +98,9 @@ void seasonSetUp(test::TeamBaseHarness& h) {
     g.TeamFileName = team.save(h);
     g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
     g.StandardInnings = 9;
-    g.BatterGame[1][1] = 1;
-    g.BatterGame[1][2] = 4;
-    g.PitcherGame[2][1] = 1;
+    batter(g, 1, BatterColumn::G) = 1;
+    batter(g, 1, BatterColumn::AB) = 4;
+    pitcher(g, 2, PitcherColumn::G) = 1;
     g.PitcherInnings[2] = 6.2f;
 }
 
@@ -106,7 +111,7 @@ bool seasonUpdate(test::TeamBaseHarness& h, bool) {
     if (h.game.SeasonUpdated == True) {
         return true;
     }
-    EXPECT_EQ(h.text(22, 31, 16), "ERROR CODE => 61");
+    EXPECT_TEXT(h, 22, 31, "ERROR CODE => 61");
     return false;
 }
 
@@ -149,8 +154,8 @@ bool teamBaseRun(test::TeamBaseHarness& h, const std::string& keys) {
     if (h.text(23, 31, 13) != "ERROR CODE =>") {
         return true;
     }
-    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 61 ");
-    EXPECT_EQ(h.text(24, 24, 33), "PRESS <ESC> TO RETURN TO THE MENU");
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 61 ");
+    EXPECT_TEXT(h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
     return false;
 }
 

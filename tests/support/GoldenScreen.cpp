@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <sstream>
 
-#include "backends/terminal/CodePage437.h"
-#include "backends/terminal/ScreenDump.h"
+#include "services/CodePage437.h"
 #include "services/Utf8.h"
+#include "support/GoldenForm.h"
 #include "support/Harness.h"
 
 #ifndef INNINGLEDGER_GOLDEN_DIR
@@ -41,11 +43,44 @@ std::size_t characters(const std::string& s) {
     return n;
 }
 
+// Each run of cells in a row whose colours differ from the golden ones in the same way, as
+// "colours of row 12, columns 34-45" with the colours wanted and got; returns the number of
+// rows that differ.
+int describeColourDifferences(const ScreenColours& want, const ScreenColours& got,
+                              std::ostream& out) {
+    int rows = 0;
+    for (std::size_t row = 0; row < want.size(); ++row) {
+        bool rowDiffers = false;
+        for (std::size_t col = 0; col < want[row].size();) {
+            if (want[row][col] == got[row][col]) {
+                ++col;
+                continue;
+            }
+            std::size_t end = col + 1;
+            while (end < want[row].size() && want[row][end] == want[row][col] &&
+                   got[row][end] == got[row][col]) {
+                ++end;
+            }
+            out << "colours of row " << row + 1 << ", column" << (end - col > 1 ? "s " : " ")
+                << col + 1;
+            if (end - col > 1) {
+                out << "-" << end;
+            }
+            out << "\n  want " << describeColours(want[row][col]) << "\n  got  "
+                << describeColours(got[row][col]) << "\n";
+            rowDiffers = true;
+            col = end;
+        }
+        rows += rowDiffers;
+    }
+    return rows;
+}
+
 } // namespace
 
 void Harness::expectScreen(const std::string& name) const {
     const std::string path = std::string(INNINGLEDGER_GOLDEN_DIR) + "/" + name + ".screen";
-    const std::string actual = ScreenDump::format(console);
+    const std::string actual = goldenForm(console);
     const char* update = std::getenv("UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
         std::ofstream(path, std::ios::binary) << actual;
@@ -58,28 +93,36 @@ void Harness::expectScreen(const std::string& name) const {
                       << actual;
         return;
     }
-    std::stringstream expected;
-    expected << in.rdbuf();
-    std::vector<std::string> want = splitLines(expected.str());
-    std::vector<std::string> got = splitLines(actual);
+    std::stringstream read;
+    read << in.rdbuf();
+    const std::string expected = read.str();
+    if (expected == actual) {
+        return;
+    }
     std::ostringstream diff;
     int differing = 0;
-    for (std::size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+    std::vector<std::string> want = splitLines(expected);
+    std::vector<std::string> got = splitLines(actual);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Console::Rows); ++i) {
         const std::string w = i < want.size() ? want[i] : "";
-        const std::string g = i < got.size() ? got[i] : "";
-        if (w != g) {
+        if (w != got[i]) {
             ++differing;
-            bool colours = i >= static_cast<std::size_t>(Console::Rows);
-            int row = static_cast<int>(i % Console::Rows) + 1;
-            diff << (colours ? "colours of row " : "row ") << row << "\n  want |" << w
-                 << "|\n  got  |" << g << "|\n";
+            diff << "row " << i + 1 << "\n  want |" << w << "|\n  got  |" << got[i] << "|\n";
         }
     }
-    if (differing) {
-        ADD_FAILURE() << "screen differs from golden " << name << " in " << differing
-                      << " line(s):\n"
-                      << diff.str();
+    std::string problem;
+    if (std::optional<ScreenColours> wanted = readGoldenColours(expected, problem)) {
+        differing += describeColourDifferences(*wanted, screenColours(console), diff);
+    } else {
+        ++differing;
+        diff << "the golden colours cannot be read: " << problem << "\n";
     }
+    if (differing == 0) {
+        diff << "the screen is the golden one, but the file is not in the form that "
+             << "UPDATE_GOLDEN=1 writes\n";
+    }
+    ADD_FAILURE() << "screen differs from golden " << name << " in " << differing << " row(s):\n"
+                  << diff.str();
 }
 
 void Harness::expectRegion(int row, int col, const std::vector<std::string>& lines) const {

@@ -6,10 +6,8 @@
 
 namespace il::test {
 
-Harness::Harness() {
-    store.addFolder("data");
-    events.useClock(clock);
-}
+Harness::Harness()
+    : HeadlessSystem(nullptr, [](auto& system) { return ScriptedKeySource(system.clock); }) {}
 
 Harness::Run Harness::run(const std::string& program) {
     try {

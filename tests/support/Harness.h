@@ -3,30 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "app/Dispatcher.h"
-#include "data/GameState.h"
-#include "services/Clock.h"
 #include "services/Console.h"
-#include "services/Environment.h"
-#include "services/Events.h"
-#include "services/FileStore.h"
-#include "services/Files.h"
-#include "services/Keyboard.h"
-#include "services/Printer.h"
-#include "services/Services.h"
-#include "services/Sound.h"
-#include "services/ToneSink.h"
-#include "support/FakeClock.h"
-#include "support/FakeEnvironment.h"
-#include "support/MemoryPrinterSink.h"
+#include "support/ExpectText.h"
+#include "support/HeadlessSystem.h"
 #include "support/RecordingToneSink.h"
 #include "support/ScriptedKeySource.h"
 
 namespace il::test {
 
-// A headless system: scripted keys, a fake clock, files in memory, a memory printer and a
-// recording tone sink. A test scripts keys, runs a program by name and reads what it left.
-class Harness {
+// A headless system with scripted keys and a recording tone sink. A test scripts keys, runs a
+// program by name and reads what it left.
+class Harness : public HeadlessSystem<ScriptedKeySource, RecordingToneSink> {
   public:
     Harness();
 
@@ -49,9 +36,9 @@ class Harness {
     };
     Chain runChain(const std::string& first, const std::string& until = {});
 
-    // The whole screen against tests/golden/NAME.screen (text and colours in the screen-dump
-    // form); UPDATE_GOLDEN=1 rewrites the file. A difference fails the test with the rows that
-    // differ.
+    // The whole screen against tests/golden/NAME.screen (its text, then its colours as a
+    // letter a cell with a legend: support/GoldenForm.h); UPDATE_GOLDEN=1 rewrites the file. A
+    // difference fails the test with the rows of text and the runs of cells that differ.
     void expectScreen(const std::string& name) const;
     // The text of `lines.size()` rows from (row, col), each as long as its expected line,
     // against `lines` (UTF-8, as the terminal shows the PC characters).
@@ -61,7 +48,7 @@ class Harness {
     // before it dropped; control codes stay in the lines.
     std::vector<std::string> printedLines() const;
 
-    // Shortcuts for the screen.
+    // Shortcuts for the screen; EXPECT_TEXT(h, row, col, "...") checks a text at its place.
     std::string text(int row, int col, int length) const {
         return console.textAt(row, col, length);
     }
@@ -70,23 +57,6 @@ class Harness {
     // The tones that sounded, as (frequency, ticks) pairs rounded to 0.01 tick.
     std::vector<std::pair<double, double>> tonesInTicks() const;
     int beeps() const { return tones.beeps; } // calls of the beep itself
-
-    FakeClock clock;
-    FakeEnvironment env;
-    MemoryFileStore store;
-    Events events;
-    HeadlessDisplay display;
-    ScriptedKeySource keys{clock};
-    RecordingToneSink tones;
-    MemoryPrinterSink printed;
-    Console console{display, events};
-    Keyboard keyboard{keys, console, events};
-    Sound sound{clock, events, tones};
-    Files files{store, env, "data"};
-    Printer printer{printed, events};
-    Services sv{console, keyboard, sound, files, printer, clock, env, events};
-    Dispatcher dispatcher{sv};
-    GameState& game = dispatcher.game();
 };
 
 } // namespace il::test

@@ -6,27 +6,26 @@
 #include <random>
 #include <string_view>
 
-#include "app/Dispatcher.h"
 #include "app/ProgramTable.h"
-#include "data/GameJournal.h"
-#include "data/LeagueCheck.h"
 #include "data/LeagueTeamList.h"
-#include "data/SampleLeague.h"
 #include "data/TeamFile.h"
+#include "domain/GameJournal.h"
+#include "domain/LeagueCheck.h"
+#include "domain/SampleLeague.h"
 #include "services/Console.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
-#include "services/Printer.h"
-#include "services/Services.h"
-#include "services/Sound.h"
 #include "services/ToneSink.h"
 #include "support/FakeClock.h"
-#include "support/FakeEnvironment.h"
-#include "support/MemoryPrinterSink.h"
+#include "support/HeadlessSystem.h"
 #include "support/ScriptedKeySource.h"
 
 namespace il::test {
+
+using domain::checkTeamFile;
+using domain::FileProblem;
+using domain::writeSampleLeague;
 
 namespace {
 
@@ -237,29 +236,14 @@ class SoakKeySource final : public KeySource {
     int seenScreen_ = -1;
 };
 
-// The whole headless system with the soak's keys and silent tones.
-struct SoakRig {
-    explicit SoakRig(std::uint32_t seed) : keys(console, clock, seed) {
-        store.addFolder("data");
-        events.useClock(clock);
+// The whole headless system with the soak's keys and silent tones, on the sample league.
+struct SoakRig : HeadlessSystem<SoakKeySource, SilentToneSink> {
+    explicit SoakRig(std::uint32_t seed)
+        : HeadlessSystem(nullptr, [seed](auto& system) {
+              return SoakKeySource(system.console, system.clock, seed);
+          }) {
         writeSampleLeague(files);
     }
-
-    FakeClock clock;
-    FakeEnvironment env;
-    MemoryFileStore store;
-    Events events;
-    HeadlessDisplay display;
-    SilentToneSink tones;
-    MemoryPrinterSink printed;
-    Console console{display, events};
-    SoakKeySource keys;
-    Keyboard keyboard{keys, console, events};
-    Sound sound{clock, events, tones};
-    Files files{store, env, "data"};
-    Printer printer{printed, events};
-    Services sv{console, keyboard, sound, files, printer, clock, env, events};
-    Dispatcher dispatcher{sv};
 };
 
 bool endsWith(std::string_view s, std::string_view tail) {
@@ -294,7 +278,7 @@ std::vector<std::string> leagueFileProblems(Files& files, const MemoryFileStore&
             } else if (endsWith(name, ".TEM") || endsWith(name, ".BAK")) {
                 readTeamFile(files, name, problems);
             } else if (endsWith(name, ".GAMES.jsonl")) {
-                readJournalRecords(files, name.substr(0, name.size() - 12) + ".TEM");
+                domain::readJournalRecords(files, name.substr(0, name.size() - 12) + ".TEM");
             }
         } catch (const std::exception& e) {
             problems.push_back(name + ": " + e.what());

@@ -20,8 +20,9 @@
 #include "backends/files/HostFileStore.h"
 #include "data/GameState.h"
 #include "data/TeamFile.h"
-#include "programs/season/SeasonAddition.h"
-#include "programs/season/SeasonFileUpdate.h"
+#include "domain/GameColumns.h"
+#include "domain/SeasonAddition.h"
+#include "domain/SeasonFileUpdate.h"
 #include "services/Environment.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -133,16 +134,14 @@ il::GameState fullGame(std::mt19937& rng, const std::string& teamFileName) {
     game.TeamFileName = teamFileName;
     game.StandardInnings = 9;
     std::uniform_int_distribution<int> small(0, 4);
-    for (int slot = 1; slot <= il::GameState::Slots; ++slot) {
-        auto n = static_cast<std::size_t>(slot);
-        for (std::size_t c = 1; c <= il::GameState::BatterColumns; ++c) {
-            game.BatterGame[n][c] = static_cast<std::int16_t>(small(rng));
+    for (il::domain::Slot n : il::domain::slotsUpTo(il::GameState::Slots)) {
+        for (il::domain::BatterColumn c : il::domain::AllBatterColumns) {
+            il::domain::batter(game, n, c) = static_cast<std::int16_t>(small(rng));
         }
-        for (std::size_t c = 1; c <= il::GameState::PitcherColumns; ++c) {
-            game.PitcherGame[n][c] = static_cast<std::int16_t>(small(rng));
+        for (il::domain::PitcherColumn c : il::domain::AllPitcherColumns) {
+            il::domain::pitcher(game, n, c) = static_cast<std::int16_t>(small(rng));
         }
-        game.PitcherInnings[n] =
-            static_cast<float>(small(rng)) + 0.1f * static_cast<float>(slot % 3);
+        game.PitcherInnings[n] = static_cast<float>(small(rng)) + 0.1f * static_cast<float>(n % 3);
     }
     return game;
 }
@@ -188,14 +187,14 @@ int main(int argc, char** argv) {
         il::GameState g = game;
         store.counts = {};
         auto start = Clock::now();
-        il::addGameToTeamFile(files, g);
+        il::domain::addGameToTeamFile(files, g);
         whole.push_back(microseconds(Clock::now() - start));
         perUpdate = store.counts;
         if (g.SeasonUpdated != il::True || g.RosterCount != il::TeamFile::MaxPlayers) {
             std::fprintf(stderr, "bench_season_update: the update did not go through\n");
             return 1;
         }
-        if (files.readWhole(name) != il::addGameToSeason(teamBytes, game, name).teamFile) {
+        if (files.readWhole(name) != il::domain::addGameToSeason(teamBytes, game, name).teamFile) {
             std::fprintf(stderr, "bench_season_update: the file differs from its addition\n");
             return 1;
         }
@@ -203,7 +202,7 @@ int main(int argc, char** argv) {
     // The work in memory alone, on its own so that the disk's flushes do not disturb it.
     for (int run = 0; run < runs; ++run) {
         auto start = Clock::now();
-        il::SeasonAddition added = il::addGameToSeason(teamBytes, game, name);
+        il::domain::SeasonAddition added = il::domain::addGameToSeason(teamBytes, game, name);
         inMemory.push_back(microseconds(Clock::now() - start));
         if (added.rosterCount != il::TeamFile::MaxPlayers) {
             return 1;

@@ -22,6 +22,8 @@ class HostFileStore final : public FileStore {
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
     std::string read(const std::string& path, std::size_t limit) override;
+    bool hasEntry(const std::string& path) override;
+    std::vector<std::string> entryNames(const std::string& folder) override;
     std::unique_ptr<FolderLock> lockFolderOf(const std::string& path) override;
 
     struct LockTable; // the folders this store holds locked, shared with its locks

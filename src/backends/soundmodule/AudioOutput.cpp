@@ -3,7 +3,7 @@
 
 #include <portaudio.h>
 
-#include <new>
+#include <cstdlib>
 
 #include "backends/sound/AudioModule.h"
 
@@ -30,13 +30,18 @@ void* inningledgerOpenAudio(int sampleRate, il::AudioRender render, void* contex
     if (Pa_Initialize() != paNoError) {
         return nullptr;
     }
-    auto* output = new (std::nothrow) Output{nullptr, render, context};
-    if (output != nullptr &&
-        Pa_OpenDefaultStream(&output->stream, 0, 1, paInt16, sampleRate,
-                             paFramesPerBufferUnspecified, streamCallback, output) == paNoError) {
-        return output;
+    // Plain C allocation: the module needs nothing of the C++ library.
+    auto* output = static_cast<Output*>(std::calloc(1, sizeof(Output)));
+    if (output != nullptr) {
+        output->render = render;
+        output->context = context;
+        if (Pa_OpenDefaultStream(&output->stream, 0, 1, paInt16, sampleRate,
+                                 paFramesPerBufferUnspecified, streamCallback,
+                                 output) == paNoError) {
+            return output;
+        }
     }
-    delete output;
+    std::free(output);
     Pa_Terminate();
     return nullptr;
 }
@@ -49,7 +54,7 @@ void inningledgerCloseAudio(void* output) {
     auto* o = static_cast<Output*>(output);
     Pa_AbortStream(o->stream);
     Pa_CloseStream(o->stream);
-    delete o;
+    std::free(o);
     Pa_Terminate();
 }
 

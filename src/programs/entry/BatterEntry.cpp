@@ -4,10 +4,12 @@
 
 #include "data/GameState.h"
 #include "data/NumberReading.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/BatterScreens.h"
 #include "programs/entry/EntryErrorBox.h"
 #include "programs/entry/EntryPlayers.h"
 #include "programs/entry/EntryRoster.h"
+#include "programs/entry/GridCells.h"
 #include "programs/entry/GridDrawing.h"
 #include "services/Console.h"
 #include "services/Errors.h"
@@ -27,28 +29,37 @@ namespace {
 
 using namespace entry;
 using namespace entry::batter;
+using domain::at;
+using domain::batter;
+using domain::batterTotal;
+using domain::Slot;
+
+BatterColumn columnAt(int cell) {
+    return columnOfCell(domain::AllBatterColumns, cell);
+}
 
 class BatterRules final : public GridRules {
   public:
     BatterRules(Services& sv, GameState& game, const std::vector<GridPlayer>& players)
         : sv_(sv), con_(sv.console), game_(game), players_(players) {}
 
-    double cellValue(int player, int column) const override {
-        return game_.BatterGame[slot(player)][slot(column)];
+    double cellValue(int player, int cell) const override {
+        return batter(game_, slotOf(player), columnAt(cell));
     }
 
     void drawTotals() override {
-        for (int c = AB; c <= Columns; ++c) {
+        for (BatterColumn c : domain::columnsFrom(BatterColumn::AB, BatterColumn::E)) {
             showTotal(c);
         }
     }
 
-    bool accepts(int column, std::string_view buffer, char typed) override {
-        if ((column == G || column == GWB) && typed > '1') {
+    bool accepts(int cell, std::string_view buffer, char typed) override {
+        const BatterColumn c = columnAt(cell);
+        if ((c == BatterColumn::G || c == BatterColumn::GWB) && typed > '1') {
             playTones(sv_.sound, DigitNotAllowedTones);
             return false;
         }
-        if ((column == G && !buffer.empty()) || buffer.size() >= 2) {
+        if ((c == BatterColumn::G && !buffer.empty()) || buffer.size() >= 2) {
             playTones(sv_.sound, TooLongTones);
             return false;
         }
@@ -56,27 +67,26 @@ class BatterRules final : public GridRules {
     }
 
     int store(const GridCell& cell, std::string_view buffer) override {
-        auto& line = game_.BatterGame[slot(cell.player)];
-        const int c = cell.column;
-        line[slot(c)] = static_cast<std::int16_t>(readCount(buffer));
-        const int current = runChecks(cell);
+        const BatterColumn c = columnAt(cell.column);
+        batter(game_, slotOf(cell.player), c) = static_cast<std::int16_t>(readCount(buffer));
+        const int from = runChecks(cell, c);
         // The stored column's total too, when a check moved the cursor elsewhere, so that no
         // total is left behind its column.
-        updateTotal(current);
-        if (current != c) {
+        updateTotalOfCell(from);
+        if (from != cell.column) {
             updateTotal(c);
         }
         useColours(con_, SelectedColours);
-        return current;
+        return from;
     }
 
     void markUpdated() override { game_.BattersUpdated = True; }
 
     [[noreturn]] void leave() override {
         game_.GameWinningRbiName.clear();
-        for (int n = 1; n <= count(); ++n) {
-            if (game_.BatterGame[slot(n)][GWB] == 1) {
-                const GridPlayer& p = players_[slot(n - 1)];
+        for (Slot n : domain::slotsUpTo(count())) {
+            if (batter(game_, n, BatterColumn::GWB) == 1) {
+                const GridPlayer& p = players_[n - 1];
                 game_.GameWinningRbiName = gameWinnerName(p.initial, p.lastName);
             }
         }
@@ -84,46 +94,49 @@ class BatterRules final : public GridRules {
     }
 
   private:
-    static std::size_t slot(int n) { return static_cast<std::size_t>(n); }
     int count() const { return static_cast<int>(players_.size()); }
 
     // The first rule the player's line breaks is corrected; the others are not looked at.
-    // Returns the column the grid advances from.
-    int runChecks(const GridCell& cell) {
-        auto& line = game_.BatterGame[slot(cell.player)];
-        const int c = cell.column;
+    // Returns the cell the grid advances from.
+    int runChecks(const GridCell& cell, BatterColumn c) {
+        auto& line = game_.BatterGame[slotOf(cell.player)];
         clearMessageLine(con_, Profile.messageWidth);
-        if (line[AB] < line[H]) {
-            line[H] = 0;
-            updateTotal(H);
+        if (at(line, BatterColumn::AB) < at(line, BatterColumn::H)) {
+            at(line, BatterColumn::H) = 0;
+            updateTotal(BatterColumn::H);
             announce(HitsOverAtBats);
-            return R;
+            return cellOf(BatterColumn::R);
         }
-        if (line[H] < line[Doubles] || line[H] < line[Triples] || line[H] < line[HR]) {
-            for (int k : {AB, H, Doubles, Triples, HR}) {
-                line[slot(k)] = 0;
+        const int hits = at(line, BatterColumn::H);
+        const int doubles = at(line, BatterColumn::Doubles);
+        const int triples = at(line, BatterColumn::Triples);
+        const int homeRuns = at(line, BatterColumn::HR);
+        if (hits < doubles || hits < triples || hits < homeRuns) {
+            for (BatterColumn k : {BatterColumn::AB, BatterColumn::H, BatterColumn::Doubles,
+                                   BatterColumn::Triples, BatterColumn::HR}) {
+                at(line, k) = 0;
             }
-            for (int k = AB; k <= HR; ++k) {
+            for (BatterColumn k : domain::columnsFrom(BatterColumn::AB, BatterColumn::HR)) {
                 updateTotal(k);
             }
             announce(ExtraBaseOverHits);
-            return AB;
+            return cellOf(BatterColumn::AB);
         }
-        if (line[Doubles] + line[Triples] + line[HR] > line[H]) {
-            line[slot(c)] = 0;
+        if (doubles + triples + homeRuns > hits) {
+            at(line, c) = 0;
             updateTotal(c);
             announce(ExtraBaseSum);
-            return c - 1;
+            return cell.column - 1;
         }
-        if (c == GWB && columnSum(GWB) > 1) {
-            line[GWB] = 0;
+        if (c == BatterColumn::GWB && columnSum(BatterColumn::GWB) > 1) {
+            at(line, BatterColumn::GWB) = 0;
             useColours(con_, SelectedColours);
-            writePlaced(con_, cell.screenRow, ColumnTable[GWB - 1].cell, 0);
-            updateTotal(GWB);
+            writePlaced(con_, cell.screenRow, entryFor(ColumnTable, BatterColumn::GWB).cell, 0);
+            updateTotal(BatterColumn::GWB);
             announce(SecondGameWinner);
-            return SF;
+            return cellOf(BatterColumn::SF);
         }
-        return c;
+        return cell.column;
     }
 
     void announce(const CheckNotice& notice) {
@@ -131,26 +144,30 @@ class BatterRules final : public GridRules {
         playTones(sv_.sound, notice.tones);
     }
 
-    int columnSum(int column) const {
+    int columnSum(BatterColumn c) const {
         int sum = 0;
-        for (int n = 1; n <= count(); ++n) {
-            sum += game_.BatterGame[slot(n)][slot(column)];
+        for (Slot n : domain::slotsUpTo(count())) {
+            sum += batter(game_, n, c);
         }
         return sum;
     }
 
-    // G's total is the one game played; every other total is its column's sum, at most 99.
-    void updateTotal(int column) {
-        if (column < G || column > Columns) {
-            return;
+    // A cell before the first (a check that advances from there) has no total.
+    void updateTotalOfCell(int cell) {
+        if (cell >= cellOf(BatterColumn::G) && cell <= cellOf(BatterColumn::E)) {
+            updateTotal(columnAt(cell));
         }
-        game_.BatterTotals[slot(column)] =
-            static_cast<std::int16_t>(column == G ? 1 : std::min(columnSum(column), TotalCap));
-        showTotal(column);
     }
 
-    void showTotal(int column) {
-        writeTotal(con_, ColumnTable[slot(column - 1)].total, game_.BatterTotals[slot(column)]);
+    // G's total is the one game played; every other total is its column's sum, at most 99.
+    void updateTotal(BatterColumn c) {
+        batterTotal(game_, c) =
+            static_cast<std::int16_t>(c == BatterColumn::G ? 1 : std::min(columnSum(c), TotalCap));
+        showTotal(c);
+    }
+
+    void showTotal(BatterColumn c) {
+        writeTotal(con_, entryFor(ColumnTable, c).total, batterTotal(game_, c));
     }
 
     Services& sv_;

@@ -4,43 +4,23 @@
 #include <span>
 #include <string_view>
 
+#include "domain/GameColumns.h"
 #include "programs/entry/GridTones.h"
 #include "programs/entry/StatGrid.h"
 
 // The batter entry's grid as data: its columns, profile, messages and tones.
 namespace il::entry::batter {
 
-// Column numbers, as the second index of BatterGame and the index of BatterTotals.
-enum BatterColumn : int {
-    G = 1,
-    AB,
-    R,
-    H,
-    Doubles,
-    Triples,
-    HR,
-    RBI,
-    BB,
-    HBP,
-    SO,
-    SB,
-    CS,
-    SH,
-    SF,
-    GWB,
-    A,
-    PO,
-    E,
-};
+using domain::BatterColumn;
 
-inline constexpr int Columns = 19;
 inline constexpr int TotalCap = 99;
 
 constexpr GridColumn twoDigits(int cursorColumn) {
     return {cursorColumn, {cursorColumn - 1, "##"}, {cursorColumn - 1, "##"}};
 }
 
-inline constexpr std::array<GridColumn, Columns> ColumnTable = {{
+// In column order, as the grid numbers its cells.
+inline constexpr std::array<GridColumn, GameState::BatterColumns> ColumnTable = {{
     {22, {22, "#"}, {}}, // G: its total is never shown
     twoDigits(25),       // AB
     twoDigits(28),       // R

@@ -6,6 +6,7 @@
 #include "common/FramePieces.h"
 #include "common/ScreenText.h"
 #include "data/GameState.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/LineScoreLayout.h"
 #include "programs/entry/LineScoreScreens.h"
 #include "programs/entry/TeamUpdatePrompt.h"
@@ -18,6 +19,10 @@ namespace il::teamupdate {
 namespace {
 
 using namespace linescore;
+using domain::Inning;
+using domain::LineRow;
+using domain::lineScore;
+using domain::lineTotal;
 
 bool isDigit(Key key) {
     return key.isCharacter() && key.code() >= '0' && key.code() <= '9';
@@ -66,11 +71,13 @@ class LineScoreGrid {
     }
 
   private:
-    int inning() const { return first_ + column_ - 1; }
+    Inning inning() const { return static_cast<Inning>(first_ + column_ - 1); }
     int lastShown() const { return first_ + layout_.shown() - 1; }
     int lastGridColumn() const { return layout_.gridColumns() - 1; }
-    int screenRow() const { return LineScoreLayout::screenRow(row_); }
-    std::int16_t& stored() { return game_.LineScore[row_][inning()]; }
+    // The grid's rows are the line score's rows in their order, numbered from 1.
+    LineRow lineRow() const { return domain::AllLineRows[static_cast<std::size_t>(row_ - 1)]; }
+    int screenRow() const { return LineScoreLayout::screenRow(lineRow()); }
+    std::int16_t& stored() { return lineScore(game_, lineRow(), inning()); }
 
     void put(int row, int column, unsigned char code) {
         con_.moveTo(row, column);
@@ -98,9 +105,9 @@ class LineScoreGrid {
             put(FrameBottomRow, sep, frame::TeeUp);
         }
         writeAt(con, HeaderRow, layout_.headerColumn(layout_.totalColumn()), TotalHeader);
-        for (int r = 1; r <= LineScoreLayout::Rows; ++r) {
+        for (LineRow r : domain::AllLineRows) {
             writeAt(con, LineScoreLayout::screenRow(r), LabelColumn,
-                    RowLabels[static_cast<std::size_t>(r - 1)]);
+                    RowLabels[domain::index(r) - 1]);
         }
         writeColumns();
         showTotals();
@@ -134,24 +141,25 @@ class LineScoreGrid {
     // Every cell of the innings in view, from the game state.
     void writeColumns() {
         for (int column = 1; column <= lastGridColumn(); ++column) {
-            for (int r = 1; r <= LineScoreLayout::Rows; ++r) {
+            const auto inning = static_cast<Inning>(first_ + column - 1);
+            for (LineRow r : domain::AllLineRows) {
                 writeAt(con_, LineScoreLayout::screenRow(r), layout_.numberColumn(column),
-                        maskedText(CellMask, game_.LineScore[r][first_ + column - 1]));
+                        maskedText(CellMask, lineScore(game_, r, inning)));
             }
         }
     }
 
     // Sums over all the game's innings, also those scrolled out of view.
     void showTotals() {
-        for (int r = 1; r <= LineScoreLayout::Rows; ++r) {
+        for (LineRow r : domain::AllLineRows) {
             int sum = 0;
-            for (int i = 1; i <= layout_.innings(); ++i) {
-                sum += game_.LineScore[r][i];
+            for (Inning i : domain::inningsUpTo(layout_.innings())) {
+                sum += lineScore(game_, r, i);
             }
-            game_.LineTotals[r] = static_cast<std::int16_t>(std::min(sum, MostTotal));
+            lineTotal(game_, r) = static_cast<std::int16_t>(std::min(sum, MostTotal));
             writeAt(con_, LineScoreLayout::screenRow(r),
                     layout_.headerColumn(layout_.totalColumn()),
-                    maskedText(TotalMask, game_.LineTotals[r]));
+                    maskedText(TotalMask, lineTotal(game_, r)));
         }
     }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "domain/GameColumns.h"
+
 namespace il::teamupdate {
 
 // One of the line score's three layouts. Games of up to 12 innings get wide cells, longer
@@ -26,8 +28,8 @@ inline constexpr std::array<LineScoreLayoutKind, 3> LineScoreLayouts = {{
 class LineScoreLayout {
   public:
     static constexpr int FrameLeft = 12;
-    static constexpr int FirstRow = 18; // screen row of grid row 1 (Runs)
-    static constexpr int Rows = 5;
+    static constexpr int FirstRow = 18; // screen row of the first line score row (Runs)
+    static constexpr int Rows = GameState::LineRows;
 
     explicit LineScoreLayout(int innings);
 
@@ -45,7 +47,9 @@ class LineScoreLayout {
     int cellStart(int column) const { return separator(column) - kind_->cellOffset; }
     // Headers, " T" and the totals all start three columns left of their separator.
     int headerColumn(int column) const { return separator(column) - 3; }
-    static int screenRow(int gridRow) { return FirstRow + gridRow - 1; }
+    static int screenRow(domain::LineRow row) {
+        return FirstRow + static_cast<int>(domain::index(row)) - 1;
+    }
 
   private:
     int innings_;

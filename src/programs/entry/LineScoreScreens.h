@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "data/GameState.h"
+
 #include "programs/entry/TeamUpdatePaint.h"
 #include "programs/entry/TeamUpdateTones.h"
 
@@ -23,8 +25,9 @@ inline constexpr int FrameBottomRow = 23;
 inline constexpr std::string_view TotalHeader = " T";
 
 inline constexpr int LabelColumn = 3;
-inline constexpr std::array<std::string_view, 5> RowLabels = {"Runs", "Hits", "Errors", "LOB",
-                                                              "Opp. Runs"};
+// In the line score's row order.
+inline constexpr std::array<std::string_view, GameState::LineRows> RowLabels = {
+    "Runs", "Hits", "Errors", "LOB", "Opp. Runs"};
 
 // Codes 27 and 26 are the left and right arrow glyphs.
 inline constexpr std::string_view Prompt =

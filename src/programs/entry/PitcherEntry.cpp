@@ -5,9 +5,11 @@
 
 #include "data/GameState.h"
 #include "data/NumberReading.h"
+#include "domain/GameColumns.h"
 #include "programs/entry/EntryErrorBox.h"
 #include "programs/entry/EntryPlayers.h"
 #include "programs/entry/EntryRoster.h"
+#include "programs/entry/GridCells.h"
 #include "programs/entry/GridDrawing.h"
 #include "programs/entry/PitcherScreens.h"
 #include "services/Console.h"
@@ -47,9 +49,17 @@ namespace {
 
 using namespace entry;
 using namespace entry::pitcher;
+using domain::at;
+using domain::pitcher;
+using domain::pitcherTotal;
+using domain::Slot;
 
-bool isCreditColumn(int column) {
-    return column >= W && column <= S;
+PitcherColumn columnAt(int cell) {
+    return columnOfCell(domain::AllPitcherColumns, cell);
+}
+
+bool isCreditColumn(PitcherColumn c) {
+    return c >= PitcherColumn::W && c <= PitcherColumn::S;
 }
 
 class PitcherRules final : public GridRules {
@@ -57,38 +67,41 @@ class PitcherRules final : public GridRules {
     PitcherRules(Services& sv, GameState& game, int rosterCount)
         : sv_(sv), con_(sv.console), game_(game), count_(rosterCount) {}
 
-    double cellValue(int player, int column) const override {
-        if (column == IP) {
-            return game_.PitcherInnings[slot(player)];
+    double cellValue(int player, int cell) const override {
+        const PitcherColumn c = columnAt(cell);
+        if (c == PitcherColumn::IP) {
+            return game_.PitcherInnings[slotOf(player)];
         }
-        return game_.PitcherGame[slot(player)][slot(column)];
+        return pitcher(game_, slotOf(player), c);
     }
 
     void drawTotals() override {
-        for (int c = GS; c <= Columns; ++c) {
+        for (PitcherColumn c : domain::columnsFrom(PitcherColumn::GS, PitcherColumn::BK)) {
             showTotal(c);
         }
     }
 
-    bool takesPoint(int column, std::string_view buffer) const override {
-        return column == IP && buffer.find('.') == std::string_view::npos;
+    bool takesPoint(int cell, std::string_view buffer) const override {
+        return columnAt(cell) == PitcherColumn::IP && buffer.find('.') == std::string_view::npos;
     }
 
-    bool accepts(int column, std::string_view buffer, char typed) override {
+    bool accepts(int cell, std::string_view buffer, char typed) override {
+        const PitcherColumn c = columnAt(cell);
         const std::size_t point = buffer.find('.');
         const bool hasPoint = point != std::string_view::npos;
-        if (column < IP && typed > '1') {
+        const bool innings = c == PitcherColumn::IP;
+        const bool credit = c < PitcherColumn::IP; // G to S: a 0 or a 1
+        if (credit && typed > '1') {
             playTones(sv_.sound, DigitNotAllowedTones);
             return false;
         }
-        const bool refused =
-            (column < IP && !buffer.empty()) ||
-            (column == IP && buffer.size() >= InningsTextLength) ||
-            (column > IP && buffer.size() >= 2) ||
-            // at most two digits of whole innings
-            (column == IP && buffer.size() == 2 && !hasPoint && typed != '.') ||
-            // one outs digit, 0 to 2
-            (column == IP && hasPoint && (typed > '2' || point + 1 < buffer.size()));
+        const bool refused = (credit && !buffer.empty()) ||
+                             (innings && buffer.size() >= InningsTextLength) ||
+                             (c > PitcherColumn::IP && buffer.size() >= 2) ||
+                             // at most two digits of whole innings
+                             (innings && buffer.size() == 2 && !hasPoint && typed != '.') ||
+                             // one outs digit, 0 to 2
+                             (innings && hasPoint && (typed > '2' || point + 1 < buffer.size()));
         if (refused) {
             playTones(sv_.sound, RefusedTones);
             return false;
@@ -97,27 +110,27 @@ class PitcherRules final : public GridRules {
     }
 
     int store(const GridCell& cell, std::string_view buffer) override {
-        const int c = cell.column;
-        auto& line = game_.PitcherGame[slot(cell.player)];
-        if (c == IP) {
-            game_.PitcherInnings[slot(cell.player)] = inningsFromText(buffer);
+        const PitcherColumn c = columnAt(cell.column);
+        const Slot n = slotOf(cell.player);
+        if (c == PitcherColumn::IP) {
+            game_.PitcherInnings[n] = inningsFromText(buffer);
             // The rounded innings, kept beside the exact ones as the game state defines them.
-            line[IP] =
-                static_cast<std::int16_t>(roundToInt(game_.PitcherInnings[slot(cell.player)]));
+            pitcher(game_, n, PitcherColumn::IP) =
+                static_cast<std::int16_t>(roundToInt(game_.PitcherInnings[n]));
         } else {
-            line[slot(c)] = static_cast<std::int16_t>(roundToInt(readNumber(buffer)));
+            pitcher(game_, n, c) = static_cast<std::int16_t>(roundToInt(readNumber(buffer)));
         }
 
-        int current = c;
-        if (c >= GS && c <= S) {
-            current = onePerGame(cell, current);
+        PitcherColumn current = c;
+        if (c >= PitcherColumn::GS && c <= PitcherColumn::S) {
+            current = onePerGame(cell, c, current);
         }
-        const bool earnedRunsFired = earnedRuns(cell);
+        const bool earnedRunsFired = earnedRuns(n);
         if (earnedRunsFired) {
-            current = R;
+            current = PitcherColumn::R;
         }
         if (isCreditColumn(current)) {
-            current = winLossSave(cell, current);
+            current = winLossSave(n, current);
         } else if (!earnedRunsFired) {
             clearMessageLine(con_, Profile.messageWidth);
         }
@@ -128,7 +141,7 @@ class PitcherRules final : public GridRules {
             updateTotal(c);
         }
         useColours(con_, SelectedColours);
-        return current;
+        return cellOf(current);
     }
 
     void markUpdated() override { game_.PitchersUpdated = True; }
@@ -136,40 +149,38 @@ class PitcherRules final : public GridRules {
     [[noreturn]] void leave() override { handOver("TLX03"); }
 
   private:
-    static std::size_t slot(int n) { return static_cast<std::size_t>(n); }
-
-    // Only one pitcher starts, completes, shuts out, wins, loses or saves the game.
-    int onePerGame(const GridCell& cell, int current) {
-        const int c = cell.column;
+    // Only one pitcher starts, completes, shuts out, wins, loses or saves the game. The grid
+    // then advances from the column before, so that the cursor stays on this one.
+    PitcherColumn onePerGame(const GridCell& cell, PitcherColumn c, PitcherColumn current) {
         if (columnSum(c) <= 1) {
             return current;
         }
-        game_.PitcherGame[slot(cell.player)][slot(c)] = 0;
+        pitcher(game_, slotOf(cell.player), c) = 0;
         useColours(con_, SelectedColours);
-        writePlaced(con_, cell.screenRow, ColumnTable[slot(c - 1)].cell, 0);
+        writePlaced(con_, cell.screenRow, entryFor(ColumnTable, c).cell, 0);
         updateTotal(c);
         playTones(sv_.sound, OnePerGameTones);
-        return c - 1;
+        return columnAt(cell.column - 1);
     }
 
-    bool earnedRuns(const GridCell& cell) {
-        auto& line = game_.PitcherGame[slot(cell.player)];
-        if (line[R] >= line[ER]) {
+    bool earnedRuns(Slot n) {
+        auto& line = game_.PitcherGame[n];
+        if (at(line, PitcherColumn::R) >= at(line, PitcherColumn::ER)) {
             return false;
         }
-        line[ER] = 0;
+        at(line, PitcherColumn::ER) = 0;
         showWarning(con_, EarnedRunsMessage);
         playTones(sv_.sound, EarnedRunsTones);
-        updateTotal(ER);
+        updateTotal(PitcherColumn::ER);
         return true;
     }
 
     // A loss gives way to a win, and a save to a win or a loss.
-    int winLossSave(const GridCell& cell, int current) {
-        auto& line = game_.PitcherGame[slot(cell.player)];
+    PitcherColumn winLossSave(Slot n, PitcherColumn current) {
+        auto& line = game_.PitcherGame[n];
         for (const CreditRule& rule : WinLossSaveRules) {
-            if (line[slot(rule.kept)] == 1 && line[slot(rule.cleared)] == 1) {
-                line[slot(rule.cleared)] = 0;
+            if (at(line, rule.kept) == 1 && at(line, rule.cleared) == 1) {
+                at(line, rule.cleared) = 0;
                 showWarning(con_, rule.message);
                 playTones(sv_.sound, WinLossSaveTones);
                 updateTotal(rule.cleared);
@@ -179,33 +190,32 @@ class PitcherRules final : public GridRules {
         return current;
     }
 
-    int columnSum(int column) const {
+    int columnSum(PitcherColumn c) const {
         int sum = 0;
-        for (int n = 1; n <= count_; ++n) {
-            sum += game_.PitcherGame[slot(n)][slot(column)];
+        for (Slot n : domain::slotsUpTo(count_)) {
+            sum += pitcher(game_, n, c);
         }
         return sum;
     }
 
     // IP's total is the team's innings; every other total is its column's sum, at most 99.
-    void updateTotal(int column) {
-        if (column < G || column > Columns) {
-            return;
-        }
-        if (column == IP) {
+    void updateTotal(PitcherColumn c) {
+        if (c == PitcherColumn::IP) {
             game_.TeamInningsPitched =
-                teamInnings(std::span<const float>(game_.PitcherInnings).subspan(1, slot(count_)));
+                teamInnings(std::span<const float>(game_.PitcherInnings)
+                                .subspan(1, static_cast<std::size_t>(count_)));
         } else {
-            game_.PitcherTotals[slot(column)] =
-                static_cast<std::int16_t>(std::min(columnSum(column), TotalCap));
+            pitcherTotal(game_, c) = static_cast<std::int16_t>(std::min(columnSum(c), TotalCap));
         }
-        showTotal(column);
+        showTotal(c);
     }
 
-    void showTotal(int column) {
+    void showTotal(PitcherColumn c) {
         const double value =
-            column == IP ? game_.TeamInningsPitched : game_.PitcherTotals[slot(column)];
-        writeTotal(con_, ColumnTable[slot(column - 1)].total, value);
+            c == PitcherColumn::IP
+                ? std::min(static_cast<double>(game_.TeamInningsPitched), ShownInningsCap)
+                : pitcherTotal(game_, c);
+        writeTotal(con_, entryFor(ColumnTable, c).total, value);
     }
 
     Services& sv_;

@@ -4,34 +4,19 @@
 #include <span>
 #include <string_view>
 
+#include "domain/GameColumns.h"
 #include "programs/entry/GridTones.h"
 #include "programs/entry/StatGrid.h"
 
 // The pitcher entry's grid as data: its columns, profile, messages and tones.
 namespace il::entry::pitcher {
 
-// Column numbers, as the second index of PitcherGame and the index of PitcherTotals.
-enum PitcherColumn : int {
-    G = 1,
-    GS,
-    CG,
-    SHO,
-    W,
-    L,
-    S,
-    IP,
-    H,
-    R,
-    ER,
-    BB,
-    HB,
-    SO,
-    WP,
-    BK,
-};
+using domain::PitcherColumn;
 
-inline constexpr int Columns = 16;
 inline constexpr int TotalCap = 99;
+// The team's innings show at most as the largest innings "##.#" holds, as the other totals
+// stop at 99; the game state keeps them whole for the game report.
+inline constexpr double ShownInningsCap = 99.2;
 
 constexpr GridColumn oneDigit(int cursorColumn) {
     return {cursorColumn, {cursorColumn, "#"}, {cursorColumn, "#"}};
@@ -40,7 +25,8 @@ constexpr GridColumn twoDigits(int cursorColumn) {
     return {cursorColumn, {cursorColumn - 1, "##"}, {cursorColumn - 1, "##"}};
 }
 
-inline constexpr std::array<GridColumn, Columns> ColumnTable = {{
+// In column order, as the grid numbers its cells.
+inline constexpr std::array<GridColumn, GameState::PitcherColumns> ColumnTable = {{
     {22, {22, "#"}, {}},              // G: its total is never shown
     oneDigit(25),                     // GS
     oneDigit(28),                     // CG
@@ -93,15 +79,15 @@ inline constexpr std::string_view EarnedRunsMessage = "EARNED RUNS LARGER THAN R
 // One rule of the win-loss-save check: the two credits that cannot go together, the one that
 // gives way, and the column the grid advances from so that the cursor lands on it.
 struct CreditRule {
-    int kept;
-    int cleared;
-    int advanceFrom;
+    PitcherColumn kept;
+    PitcherColumn cleared;
+    PitcherColumn advanceFrom;
     std::string_view message;
 };
 inline constexpr std::array<CreditRule, 3> WinLossSaveRules = {{
-    {W, L, W, "NUMBER OR WINS EQUALS LOSSES    "},
-    {W, S, L, "NUMBER OR WINS EQUALS SAVES   "},
-    {L, S, L, "NUMBER OR LOSSES EQUALS SAVES  "},
+    {PitcherColumn::W, PitcherColumn::L, PitcherColumn::W, "NUMBER OR WINS EQUALS LOSSES    "},
+    {PitcherColumn::W, PitcherColumn::S, PitcherColumn::L, "NUMBER OR WINS EQUALS SAVES   "},
+    {PitcherColumn::L, PitcherColumn::S, PitcherColumn::L, "NUMBER OR LOSSES EQUALS SAVES  "},
 }};
 
 } // namespace il::entry::pitcher

@@ -6,7 +6,7 @@
 #include "common/MenuBox.h"
 #include "common/ScreenFrame.h"
 #include "data/GameState.h"
-#include "programs/season/SeasonFileUpdate.h"
+#include "domain/SeasonFileUpdate.h"
 #include "programs/season/SeasonUpdateScreens.h"
 #include "services/Clock.h"
 #include "services/Console.h"
@@ -42,7 +42,7 @@ class SeasonUpdate {
             // All or nothing: a failure leaves the team file as it was and the game not added,
             // so that the update hub offers the update again.
             try {
-                addGameToTeamFile(sv_.files, game_, isoDate(sv_.clock));
+                domain::addGameToTeamFile(sv_.files, game_, isoDate(sv_.clock));
             } catch (const RuntimeError& e) {
                 showFailure(e.number());
             }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace il {
+struct GameState;
+} // namespace il
+
+namespace il::domain {
+
+// The team file with one game added into it, worked out whole in memory so that it can be put
+// in place at once or not at all.
+struct SeasonAddition {
+    std::string teamFile; // the new file's bytes, as long as the old file
+    int rosterCount = 0;  // the players of the roster, every one of them rewritten
+};
+
+// Adds the game held in `game` into the season totals of every player of the team file whose
+// bytes are `teamFile`: for roster slot n, BatterGame(n, ...) and PitcherGame(n, ...) into his
+// PlayerHeader, BattingTotals and PitchingTotals, PitcherInnings(n) into his innings; then his
+// AvgText, PctText, EraText, InningsText and EraInnings are worked out again from the new
+// totals and StandardInnings. A player who did not play gets zeros added and his texts
+// rewritten all the same. Nothing else in the file changes.
+//
+// A file that breaks the team file's rules (shorter than its roster records, a roster without
+// its end marker, a player block outside the file) is refused with RuntimeError 63, naming
+// `fileName`, before anything is worked out.
+SeasonAddition addGameToSeason(std::string_view teamFile, const GameState& game,
+                               std::string_view fileName);
+
+// True when every count the season update adds into, and the innings, are zero for every
+// player of the team file (a season with no game in it yet). Refuses a damaged file as above.
+bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName);
+
+// The team file with every count the season update adds into, and the innings, set to zero;
+// the texts are left for the next addition to work out.
+std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view fileName);
+
+// One text for each count the season update adds into (and the innings) that differs between
+// the team files `a` and `b`, player by player in roster order: "ADAMS A: AtBats 40 / 36".
+std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_view b,
+                                                std::string_view fileName);
+
+} // namespace il::domain

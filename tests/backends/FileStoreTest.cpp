@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
+
+#include <filesystem>
+
+#include "backends/files/HostFileStore.h"
+#include "services/Errors.h"
+#include "services/FileStore.h"
+#include "services/Files.h"
+#include "support/ErrorNumber.h"
+#include "support/FakeEnvironment.h"
+#include "support/TempFolder.h"
+
+namespace il {
+namespace {
+
+using test::errorOf;
+
+// Both stores alike: two handles on one file see each other's writes.
+void expectHandlesShareOneFile(FileStore& store, const std::string& path) {
+    auto a = store.open(path);
+    auto b = store.open(path);
+    a->writeAt(0, "hello");
+    b->writeAt(3, "LOWORLD");
+    EXPECT_EQ(a->readAt(0, 100), "helLOWORLD");
+    EXPECT_EQ(b->size(), 10);
+    EXPECT_EQ(a->readAt(8, 100), "LD");
+    EXPECT_EQ(a->readAt(10, 4), "");
+}
+
+TEST(MemoryFileStoreTest, HandlesOnOneFileSeeEachOthersWrites) {
+    MemoryFileStore store;
+    expectHandlesShareOneFile(store, "f.dat");
+    EXPECT_EQ(store.contents("f.dat"), "helLOWORLD");
+}
+
+TEST(MemoryFileStoreTest, FoldersMustExist) {
+    MemoryFileStore store;
+    EXPECT_EQ(errorOf([&] { store.open("data/x.dat"); }), err::PathNotFound);
+    EXPECT_EQ(errorOf([&] { store.replace("data/x.dat", "x"); }), err::PathNotFound);
+    EXPECT_EQ(errorOf([&] { store.remove("data/x.dat"); }), err::PathNotFound);
+    store.addFolder("data");
+    EXPECT_EQ(errorOf([&] { store.remove("data/x.dat"); }), err::FileNotFound);
+    store.open("data/x.dat");
+    EXPECT_TRUE(store.exists("data/x.dat"));
+    EXPECT_TRUE(store.canRead("data/x.dat"));
+    store.remove("data/x.dat");
+    EXPECT_FALSE(store.canRead("data/x.dat"));
+}
+
+TEST(MemoryFileStoreTest, InjectedWriteFailuresLeaveTheBytesAsTheyWere) {
+    MemoryFileStore store;
+    store.put("a.dat", "old");
+    auto file = store.open("a.dat");
+    store.failWritesAfter(1, err::DiskFull);
+    file->writeAt(0, "one");
+    EXPECT_EQ(errorOf([&] { file->writeAt(0, "two"); }), err::DiskFull);
+    EXPECT_EQ(errorOf([&] { store.replace("a.dat", "three"); }), err::DiskFull);
+    EXPECT_EQ(store.contents("a.dat"), "one");
+    store.failWritesAfter(-1, 0);
+    store.replace("a.dat", "four");
+    EXPECT_EQ(store.contents("a.dat"), "four");
+}
+
+struct HostFileStoreTest : ::testing::Test {
+    test::TempFolder dir;
+    HostFileStore store;
+};
+
+TEST_F(HostFileStoreTest, OpenCreatesAndHandlesShareOneFile) {
+    std::string path = dir / "f.dat";
+    EXPECT_FALSE(store.canRead(path));
+    expectHandlesShareOneFile(store, path);
+    EXPECT_EQ(test::readWholeFile(path), "helLOWORLD");
+    EXPECT_TRUE(store.canRead(path));
+    EXPECT_FALSE(store.canRead(dir.path())); // a folder is not a file
+}
+
+// The host's folders and files are found by the name mapping whatever the case of their
+// letters.
+TEST_F(HostFileStoreTest, NamesAreFoundWithoutRegardToCase) {
+    std::filesystem::create_directory(dir / "teams");
+    test::writeWholeFile(dir / "teams/owls.tem", "owls");
+    EXPECT_TRUE(store.hasEntry(dir / "teams"));
+    EXPECT_FALSE(store.hasEntry(dir / "TEAMS"));
+    EXPECT_EQ(store.entryNames(dir / "teams"), std::vector<std::string>{"owls.tem"});
+    EXPECT_TRUE(store.entryNames(dir / "none").empty());
+
+    FakeEnvironment env;
+    env.set("INNINGLEDGER_DRIVE_A", dir.path());
+    Files files(store, env, dir.path());
+    EXPECT_EQ(files.readWhole("A:\\TEAMS\\OWLS    .TEM"), "owls");
+    files.replaceWhole("\\Teams\\HAWKS   .TEM", "hawks");
+    EXPECT_EQ(test::readWholeFile(dir / "teams/HAWKS.TEM"), "hawks");
+    files.remove("A:\\TEAMS\\hawks.tem");
+    EXPECT_FALSE(std::filesystem::exists(dir / "teams/HAWKS.TEM"));
+}
+
+TEST_F(HostFileStoreTest, MissingFoldersAndFilesGiveTheirErrors) {
+    std::string inMissing = dir / "none/f.dat";
+    EXPECT_EQ(errorOf([&] { store.open(inMissing); }), err::PathNotFound);
+    EXPECT_EQ(errorOf([&] { store.replace(inMissing, "x"); }), err::PathNotFound);
+    EXPECT_EQ(errorOf([&] { store.remove(inMissing); }), err::PathNotFound);
+    EXPECT_EQ(errorOf([&] { store.remove(dir / "f.dat"); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { store.open(dir.path()); }), err::PathFileAccess);
+}
+
+TEST_F(HostFileStoreTest, ReplaceSwapsTheWholeFileAndLeavesNothingAside) {
+    std::string path = dir / "tlx01.dat";
+    test::writeWholeFile(path, "old content that is longer");
+    ::chmod(path.c_str(), 0640);
+    store.replace(path, "new");
+    EXPECT_EQ(test::readWholeFile(path), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u); // the file keeps its permissions
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+    store.replace(dir / "fresh.dat", "made");
+    EXPECT_EQ(test::readWholeFile(dir / "fresh.dat"), "made");
+}
+
+// Runs `check` in a child process and gives its exit status, or -1 when it has not ended
+// within `seconds` (the child is then killed): a call that waits for ever fails the test
+// instead of hanging it.
+int statusWithin(double seconds, const std::function<int()>& check) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(check());
+    }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A named pipe in place of a data file: opening it for reading would wait until some other
+// program opened its other end. It is not a file the system can read, and says so at once.
+TEST_F(HostFileStoreTest, ANamedPipeIsRefusedWithoutWaiting) {
+    std::string pipe = dir / "tlx01.dat";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    EXPECT_EQ(statusWithin(5, [&] { return store.canRead(pipe) ? 1 : 0; }), 0);
+    EXPECT_EQ(statusWithin(5, [&] { return errorOf([&] { store.open(pipe); }); }),
+              err::PathFileAccess);
+}
+
+TEST_F(HostFileStoreTest, AFileThatMayOnlyBeReadOpensForReading) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    }
+    std::string path = dir / "locked.dat";
+    test::writeWholeFile(path, "kept");
+    ::chmod(path.c_str(), 0444);
+    auto file = store.open(path);
+    EXPECT_EQ(file->readAt(0, 4), "kept");
+    EXPECT_EQ(errorOf([&] { file->writeAt(0, "x"); }), err::PermissionDenied);
+}
+
+} // namespace
+} // namespace il
