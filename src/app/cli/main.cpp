@@ -58,7 +58,7 @@ int runSystem(const std::string& first) {
     PrinterWakeups printerWakeups;
     double printerTimeout = Printer::DefaultTimeoutSeconds;
     try {
-        toneSink = makeToneSink(env);
+        toneSink = makeToneSink(env, clock);
         printerSink = makePrinterSink(env, printerWakeups);
         printerTimeout = printerTimeoutSetting(env);
     } catch (const RuntimeError& e) {
@@ -72,6 +72,8 @@ int runSystem(const std::string& first) {
     try {
         TerminalSession terminal(env);
         printerWakeups = {STDIN_FILENO, terminal.wakeDescriptor()};
+        // The audio device opens after the first screen, and only if a tone needs it.
+        terminal.afterFirstFrame([&toneSink] { toneSink->outputAllowed(true); });
         Console console(terminal.display(), events);
         Keyboard keyboard(terminal.keys(), console, events);
         Sound sound(clock, events, *toneSink);
@@ -88,6 +90,7 @@ int runSystem(const std::string& first) {
         } catch (const std::exception& e) {
             failure = std::string("internal error: ") + e.what();
         }
+        toneSink->outputAllowed(false);
         terminal.restore();
     } catch (const RuntimeError& e) {
         // The terminal could not be set up (no terminal, unknown terminal type).
