@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
 #include <span>
 
 #include "data/GameState.h"
@@ -136,45 +137,42 @@ constexpr const T& at(const std::array<T, GameState::LineRows + 1>& rows, LineRo
 using Slot = std::size_t;
 using Inning = std::size_t;
 
-// The indexes from `first` up to, not including, `end`, for a range-based for. Written out
-// rather than std::views::iota, which clang 14 (and so clang-tidy) cannot compile from
-// libstdc++ 12.
-class IndexRange {
+// The numbers 1 to `last` for a range-for. (Not std::views::iota: the fuzzing's clang does
+// not build it with this standard library.)
+class OneUpTo {
   public:
     class Iterator {
       public:
-        explicit constexpr Iterator(std::size_t at) : at_(at) {}
-        constexpr std::size_t operator*() const { return at_; }
+        explicit constexpr Iterator(std::size_t n) : n_(n) {}
+        constexpr std::size_t operator*() const { return n_; }
         constexpr Iterator& operator++() {
-            ++at_;
+            ++n_;
             return *this;
         }
-        constexpr bool operator==(const Iterator&) const = default;
+        friend constexpr bool operator==(Iterator, Iterator) = default;
 
       private:
-        std::size_t at_;
+        std::size_t n_;
     };
-    constexpr IndexRange(std::size_t first, std::size_t end)
-        : first_(first), end_(std::max(first, end)) {}
-    constexpr Iterator begin() const { return Iterator(first_); }
-    constexpr Iterator end() const { return Iterator(end_); }
+    explicit constexpr OneUpTo(std::size_t last) : last_(last) {}
+    constexpr Iterator begin() const { return Iterator(1); }
+    constexpr Iterator end() const { return Iterator(last_ + 1); }
 
   private:
-    std::size_t first_;
-    std::size_t end_;
+    std::size_t last_;
 };
 
 // The slots 1 to `count`, none for a count below 1 and at most the block's 80.
-inline IndexRange slotsUpTo(int count) {
-    return {Slot{1}, static_cast<Slot>(std::clamp(count, 0, GameState::Slots)) + 1};
+inline OneUpTo slotsUpTo(int count) {
+    return OneUpTo(static_cast<Slot>(std::clamp(count, 0, GameState::Slots)));
 }
 // The slots of the players the game state holds (RosterCount of them).
-inline IndexRange rosterSlots(const GameState& g) {
+inline OneUpTo rosterSlots(const GameState& g) {
     return slotsUpTo(static_cast<int>(g.RosterCount));
 }
 // The innings 1 to `count`, none for a count below 1 and at most the line score's 40.
-inline IndexRange inningsUpTo(int count) {
-    return {Inning{1}, static_cast<Inning>(std::clamp(count, 0, GameState::Innings)) + 1};
+inline OneUpTo inningsUpTo(int count) {
+    return OneUpTo(static_cast<Inning>(std::clamp(count, 0, GameState::Innings)));
 }
 
 // One player's line of the game, by name: `batter(game, slot, BatterColumn::AB)`.

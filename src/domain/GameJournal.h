@@ -65,8 +65,10 @@ struct JournalGame {
 JournalGame journalGame(const GameState& game, const std::vector<RosterEntry>& roster,
                         std::string date);
 
+// The game as the journal writes it, its texts (held in the team file's code page) in UTF-8.
 Json toJson(const JournalGame& game);
-// Throws std::runtime_error on a line that is not a journal game.
+// The game of a journal line, its texts back in the code page. Throws std::runtime_error on a
+// line that is not a journal game or holds a text the code page cannot hold.
 JournalGame journalGameFromJson(const Json& json);
 
 // "SEAHAWKS.GAMES.jsonl" beside "SEAHAWKS.TEM" (blanks at the end of the base dropped).
@@ -83,11 +85,13 @@ struct JournalRecord {
     friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
 };
 
+// A line of the journal, marked as UTF-8 (JournalLineFormat.h).
 Json toJson(const JournalRecord& record);
 JournalRecord journalRecordFromJson(const Json& json);
 
-// The journal's lines in order; none when there is no journal. A line that does not read, or
-// a removal of a game that is not there, raises RuntimeError 63 (a damaged file) naming it.
+// The journal's lines in order; none when there is no journal. A line that does not read
+// (beyond the limits of JournalLineFormat.h too), or a removal of a game that is not there,
+// raises RuntimeError 63 (a damaged file) naming it.
 std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName);
 // The games of `records` in order, each marked removed when a later line took it out.
 std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records);

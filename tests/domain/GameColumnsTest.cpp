@@ -8,7 +8,7 @@
 namespace il {
 namespace {
 
-std::vector<std::size_t> listed(domain::IndexRange range) {
+std::vector<std::size_t> listed(domain::OneUpTo range) {
     std::vector<std::size_t> out;
     for (std::size_t n : range) {
         out.push_back(n);

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app/cli/Commands.h"
 #include "backends/printer/MakePrinterSink.h"
 #include "backends/printer/PrinterSettings.h"
+#include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
 #include "domain/GameColumns.h"
 #include "domain/GameJournal.h"
@@ -16,6 +18,7 @@
 #include "domain/SeasonJournal.h"
 #include "domain/TeamFileChanges.h"
 #include "services/Clock.h"
+#include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Files.h"
@@ -96,7 +99,8 @@ struct TeamCommand {
         team = shownTeamName(*found);
         teamFile = teamFileName("", "", *found);
         if (!league.files().probe(teamFile)) {
-            league.complain("the team file of " + team + " (" + league.files().hostPath(teamFile) +
+            league.complain("the team file of " + team + " (" +
+                            shownPath(league.files(), teamFile) +
                             ") is missing; 'inningledger check" + folderArgument(line.folder) +
                             "' lists the league's problems");
             return false;
@@ -146,8 +150,12 @@ int runGames(const JournalLine& line) {
         }
         int n = 0;
         for (const domain::JournalGame& g : games) {
-            std::printf("%3d  %s  %s %-14s %-4s %3d-%-3d %2d inn.%s\n", ++n, g.date.c_str(),
-                        g.homeOrVisitor == 1 ? "vs" : "at", shownTeamName(g.opponent).c_str(),
+            // Padded in characters, not in the bytes of their UTF-8.
+            std::string opponent = unpaddedTeamName(g.opponent);
+            opponent.resize(std::max<std::size_t>(opponent.size(), LeagueTeamList::EntryWidth),
+                            ' ');
+            std::printf("%3d  %s  %s %s %-4s %3d-%-3d %2d inn.%s\n", ++n, g.date.c_str(),
+                        g.homeOrVisitor == 1 ? "vs" : "at", cp437::toUtf8(opponent).c_str(),
                         resultText(g.gameResult), domain::at(g.lineTotals, domain::LineRow::Runs),
                         domain::at(g.lineTotals, domain::LineRow::OpponentRuns), g.gameInnings,
                         g.removed ? "  (taken out)" : "");
@@ -185,7 +193,7 @@ int runRemoveGame(const JournalLine& line) {
             std::printf("Game %d taken out of the season totals of %s; the team file before it "
                         "is kept as %s.\n",
                         number, cmd.team.c_str(),
-                        cmd.league.files().hostPath(teamBackupName(cmd.teamFile)).c_str());
+                        shownPath(cmd.league.files(), teamBackupName(cmd.teamFile)).c_str());
             return 0;
         });
 }
@@ -234,7 +242,7 @@ int runRebuild(const JournalLine& line) {
             std::printf("Season totals of %s worked out again %s; the team file before it is "
                         "kept as %s.\n",
                         cmd.team.c_str(), fromJournal.c_str(),
-                        files.hostPath(teamBackupName(cmd.teamFile)).c_str());
+                        shownPath(files, teamBackupName(cmd.teamFile)).c_str());
             return 0;
         });
 }
