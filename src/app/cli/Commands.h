@@ -30,6 +30,9 @@ int rebuildCommand(const std::vector<std::string>& args);
 // CSV or JSON for spreadsheets.
 int exportCommand(const std::vector<std::string>& args);
 
+// "publish [--folder DIR] [--output SITE]": the league's static web site.
+int publishCommand(const std::vector<std::string>& args);
+
 // "import-roster [--folder DIR] TEAM FILE.csv": players added from a spreadsheet, all or none.
 int importRosterCommand(const std::vector<std::string>& args);
 

@@ -108,6 +108,7 @@ void printHelp() {
         "       inningledger import-roster [--folder DIR] TEAM FILE.csv\n"
         "       inningledger games|rebuild [--folder DIR] TEAM\n"
         "       inningledger remove-game [--folder DIR] TEAM N\n"
+        "       inningledger publish [--folder DIR] [--output SITE]\n"
         "\n"
         "Baseball scoring and season statistics for a team's scorer.\n"
         "With no PROGRAM the launcher (TLX) starts; PROGRAM is one of TLX, TLX01 ... TLX07\n"
@@ -115,7 +116,8 @@ void printHelp() {
         "the team files) are read from and written to the current folder.\n"
         "\n"
         "  init [FOLDER]    create an empty league team list in FOLDER (default .)\n"
-        "  sample [FOLDER]  create a sample league in FOLDER (default .)\n"
+        "  sample [FOLDER]  create a sample league with a few weeks played in FOLDER\n"
+        "                   (default .)\n"
         "  check [--folder DIR]  report problems in the league's files (writes nothing)\n"
         "  restore [--folder DIR] [--yes] TEAM  put back TEAM's file from before the last\n"
         "                   season update\n"
@@ -124,6 +126,7 @@ void printHelp() {
         "  games [--folder DIR] TEAM  list the games in TEAM's journal\n"
         "  remove-game [--folder DIR] TEAM N  take game N out of TEAM's season totals\n"
         "  rebuild [--folder DIR] TEAM  work TEAM's season totals out from its journal\n"
+        "  publish ...      the league's web site (see publish --help)\n"
         "  --help           show this text\n"
         "  --version        show the version\n"
         "\n"
@@ -167,6 +170,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "export") {
         return exportCommand({args.begin() + 1, args.end()});
+    }
+    if (cmd == "publish") {
+        return publishCommand({args.begin() + 1, args.end()});
     }
     if (cmd == "import-roster") {
         return importRosterCommand({args.begin() + 1, args.end()});

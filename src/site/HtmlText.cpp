@@ -1,0 +1,64 @@
+#include "site/HtmlText.h"
+
+namespace il::site {
+
+void appendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    appendEscaped(out, text);
+    return out;
+}
+
+std::string fromCodes(std::string_view codes) {
+    const std::size_t start = codes.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t end = codes.find_last_not_of(' ');
+    return std::string(codes.substr(start, end - start + 1));
+}
+
+std::string slugOf(std::string_view text) {
+    std::string slug;
+    bool gap = false;
+    for (unsigned char c : text) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        const bool upper = c >= 'A' && c <= 'Z';
+        if (letter || upper) {
+            if (gap && !slug.empty()) {
+                slug += '-';
+            }
+            gap = false;
+            slug += static_cast<char>(upper ? c - 'A' + 'a' : c);
+        } else {
+            gap = true;
+        }
+    }
+    return slug.empty() ? "x" : slug;
+}
+
+} // namespace il::site
