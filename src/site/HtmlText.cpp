@@ -1,5 +1,7 @@
 #include "site/HtmlText.h"
 
+#include "domain/PlayerFieldRules.h"
+
 namespace il::site {
 
 void appendEscaped(std::string& out, std::string_view text) {
@@ -39,7 +41,7 @@ std::string fromCodes(std::string_view codes) {
         return {};
     }
     const std::size_t end = codes.find_last_not_of(' ');
-    return std::string(codes.substr(start, end - start + 1));
+    return domain::utf8Text(codes.substr(start, end - start + 1));
 }
 
 std::string slugOf(std::string_view text) {

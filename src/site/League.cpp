@@ -9,8 +9,8 @@
 #include "data/TeamRecords.h"
 #include "domain/GameColumns.h"
 #include "domain/SeasonAddition.h"
+#include "domain/SeasonExport.h"
 #include "domain/SeasonJournal.h"
-#include "programs/teambase/SeasonExport.h"
 #include "services/Files.h"
 #include "site/HtmlText.h"
 
@@ -18,7 +18,7 @@ namespace il::site {
 
 namespace {
 
-std::vector<ExportRow> rowsOf(const ExportTable& table) {
+std::vector<ExportRow> rowsOf(const domain::ExportTable& table) {
     std::vector<ExportRow> rows;
     for (const auto& values : table.rows) {
         ExportRow row;
@@ -71,7 +71,7 @@ SiteTeam readTeam(Files& files, const std::string& listName, std::set<std::strin
     team.page = uniquePage(pages, "teams/" + slug);
     const std::string fileName = teamFileName("", "", listName);
     TeamFileImage image = TeamFileImage::load(files, fileName);
-    SeasonExport tables;
+    domain::SeasonExport tables;
     tables.addTeam(listName, image);
     std::vector<ExportRow> batting = rowsOf(tables.batting);
     std::vector<ExportRow> pitching = rowsOf(tables.pitching);
@@ -80,7 +80,10 @@ SiteTeam readTeam(Files& files, const std::string& listName, std::set<std::strin
         SitePlayer p;
         p.batting = std::move(batting[i]);
         p.pitching = i < pitching.size() ? std::move(pitching[i]) : ExportRow{};
-        p.name = fromCodes(p.batting["first"] + " " + p.batting["last"]);
+        // The export's names are UTF-8 already.
+        const std::string& first = p.batting["first"];
+        const std::string& last = p.batting["last"];
+        p.name = first.empty() ? last : last.empty() ? first : first + " " + last;
         p.page = uniquePage(pages, "players/" + slug + "-" + slugOf(p.batting["last"]) + "-" +
                                        slugOf(p.batting["first"]));
         mostGames = std::max(mostGames, std::atoi(p.batting["G"].c_str()));
@@ -112,7 +115,7 @@ SiteLeague readLeague(Files& files) {
         std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
     LeagueTeamList list = LeagueTeamList::load(files, listFile);
     SiteLeague league;
-    const SeasonExport columns;
+    const domain::SeasonExport columns;
     const std::set<std::string> identity = {"team",     "last", "first", "number",
                                             "position", "bats", "throws"};
     for (const std::string& c : columns.batting.header) {

@@ -503,6 +503,31 @@ TEST(TeamBaseForm, APlayerCannotTakeTheEndOfRosterName) {
     EXPECT_EQ(h.team("A:\\OWLS    .TEM").rosterCount(), 0);
 }
 
+// A name takes the letters of the PC character set (the keyboard gives an é as code 130), and
+// "zzzzb" is a name like any other; a control code is refused with a beep and not kept.
+TEST(TeamBaseForm, ANameTakesThePrintableCharactersOnly) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    ASSERT_EQ(h.runTeamBase(NumberSeven +
+                            "Jos\x82{Enter}Pe\xA4\x02"
+                            "a{Enter}" +
+                            test::SaveFromAnyField)
+                  .end,
+              End::KeysExhausted);
+    EXPECT_EQ(h.beeps(), 1);
+    TeamFile team = h.team("A:\\OWLS    .TEM");
+    ASSERT_EQ(team.rosterCount(), 1);
+    EXPECT_EQ(team.readBlock(1).header.FirstName, "Jos\x82        ");
+    EXPECT_EQ(team.readBlock(1).header.LastName, "Pe\xA4"
+                                                 "a             ");
+
+    test::TeamBaseHarness z;
+    test::saveLeague(z, {"TIGERS"});
+    ASSERT_EQ(z.runTeamBase(NumberSeven + "{Tab}zzzzb{Enter}" + test::SaveFromAnyField).end,
+              End::KeysExhausted);
+    EXPECT_EQ(z.team("A:\\OWLS    .TEM").rosterCount(), 1);
+}
+
 TEST(TeamBaseForm, AFailedSaveLeavesThePlayerAsHeWas) {
     ModifyForm h(filledPlayer());
     std::string before = h.store.contents("data/OWLS.TEM");

@@ -2,16 +2,19 @@
 
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
-#include "data/LeagueCheck.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
 #include "domain/GameJournal.h"
+#include "domain/LeagueCheck.h"
 #include "domain/SeasonJournal.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
 namespace il {
+
+using domain::checkLeague;
+using domain::FileProblem;
 
 namespace {
 

@@ -7,12 +7,15 @@
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "programs/teambase/SeasonExport.h"
+#include "domain/SeasonExport.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
 namespace il {
+
+using domain::csvText;
+using domain::SeasonExport;
 
 namespace {
 

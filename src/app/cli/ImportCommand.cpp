@@ -8,13 +8,16 @@
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "programs/teambase/RosterImport.h"
+#include "domain/RosterImport.h"
 #include "services/Ascii.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
 namespace il {
+
+using domain::ImportProblem;
+using domain::importRoster;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
 #include "data/LeagueTeamList.h"
-#include "data/SampleLeague.h"
+#include "domain/SampleLeague.h"
 #include "domain/SampleSeason.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
@@ -18,6 +18,10 @@
 #include "services/Files.h"
 
 namespace il {
+
+using domain::sampleTeamFileNames;
+using domain::sampleTeamNames;
+using domain::writeSampleLeague;
 
 namespace {
 

@@ -5,15 +5,36 @@
 #include <vector>
 
 #include "data/NumberReading.h"
+#include "domain/PlayerFieldRules.h"
+#include "domain/PlayerFigures.h"
+#include "domain/Statistics.h"
 #include "programs/teambase/FieldEditor.h"
 #include "programs/teambase/FormDisplay.h"
+#include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"
-#include "programs/teambase/PlayerStatistics.h"
 #include "programs/teambase/TeamBase.h"
 #include "services/Console.h"
 #include "services/NumberFormat.h"
 
 namespace il {
+
+namespace field = domain::field;
+using domain::BattingBlockOffsets;
+using domain::BattingCheck;
+using domain::decimalText;
+using domain::earnedRunAverage;
+using domain::endsRoster;
+using domain::eraMask;
+using domain::FieldCount;
+using domain::fieldingAverageOf;
+using domain::fieldNumber;
+using domain::fieldValue;
+using domain::inningsValue;
+using domain::isDerivedField;
+using domain::isPlayerNumber;
+using domain::isSplitField;
+using domain::percentageText;
+using domain::winningPercentage;
 
 namespace {
 
@@ -22,7 +43,6 @@ using namespace formscreen;
 static_assert(!TeamBase::SplitStatistics, "the form neither shows nor visits the split lines");
 
 constexpr int RosterNumberWidth = 2;
-constexpr int LastNameWidth = 17;
 
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
@@ -203,9 +223,7 @@ class PlayerForm {
         case field::Errors:
         case field::PutOuts:
         case field::Assists:
-            tb_.figures.fa = fieldingAverage(fieldValue(tb_.fields, field::Errors),
-                                             fieldValue(tb_.fields, field::PutOuts),
-                                             fieldValue(tb_.fields, field::Assists));
+            tb_.figures.fa = fieldingAverageOf(tb_.fields);
             showFigure(FaValue, tb_.figures.fa);
             break;
         case field::AtBats:
@@ -239,7 +257,7 @@ class PlayerForm {
 
     void storeNumber(const std::string& typed) {
         tb_.use(Role::Alert, Role::Black);
-        if (readNumber(typed) == 99) {
+        if (!isPlayerNumber(readNumber(typed))) {
             writeAt(con_, NumberIs99);
             edit_.CurrentField = field::Number - 1;
             return;
@@ -348,7 +366,7 @@ class PlayerForm {
             return false;
         }
         // A player of that name would end the roster list where he stands.
-        if (fitLeft(text(field::Last), LastNameWidth) == RosterEntry::EndMarker) {
+        if (endsRoster(text(field::Last))) {
             writeAt(con_, LastNameEndsRoster);
             edit_.CurrentField = field::Last - 1;
             return false;

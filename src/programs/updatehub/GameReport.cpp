@@ -10,11 +10,15 @@
 #include "data/NumberReading.h"
 #include "data/TeamFile.h"
 #include "domain/GameColumns.h"
+#include "domain/Statistics.h"
 #include "programs/updatehub/ReportParts.h"
 #include "services/NumberFormat.h"
 #include "services/Printer.h"
 
 namespace il {
+
+using domain::averagePointText;
+using domain::battingAverage;
 
 namespace {
 
@@ -93,32 +97,6 @@ constexpr std::string_view ListSeparator = ", ";
 constexpr std::string_view ScorersLead = "OS - ";
 constexpr std::string_view VisitorScorer = " (Visitor) ";
 constexpr std::string_view HomeScorer = " (Home) ";
-
-// A batter's season average in thousandths as four characters: .000, .005, .045, .333, 1000.
-std::string averageForm(int thousandths) {
-    struct Form {
-        int low, high;
-        std::string_view lead, mask;
-    };
-    constexpr std::array<Form, 3> Forms = {
-        {{1, 9, ".00", "#"}, {10, 99, ".0", "##"}, {100, 999, ".", "###"}}};
-    for (const Form& f : Forms) {
-        if (thousandths >= f.low && thousandths <= f.high) {
-            std::string text(f.lead);
-            text += formatUsing(f.mask, thousandths);
-            return text;
-        }
-    }
-    if (thousandths >= 1000 && thousandths <= 2000) {
-        return "1000";
-    }
-    return ".000";
-}
-
-// H / AB in thousandths, rounded.
-int thousandthsOf(long hits, long atBats) {
-    return roundToInt(static_cast<double>(hits) / static_cast<double>(atBats) * 1000);
-}
 
 class GameReport {
   public:
@@ -220,7 +198,7 @@ class GameReport {
                 atBats += gameAtBats;
                 teamHits_ += gameHits;
                 teamAtBats_ += gameAtBats;
-                averages_[slot] = atBats > 0 ? thousandthsOf(hits, atBats) : 0;
+                averages_[slot] = battingAverage(hits, atBats);
             } else {
                 averages_[slot] = readCount(entry.AvgText);
             }
@@ -232,7 +210,7 @@ class GameReport {
         if (batterTotal(game_, BatterColumn::AB) <= 0 || teamHits_ == 0 || teamAtBats_ <= 0) {
             return " 000";
         }
-        int average = thousandthsOf(teamHits_, teamAtBats_);
+        int average = battingAverage(teamHits_, teamAtBats_);
         if (average <= 0) {
             return " 000";
         }
@@ -266,7 +244,7 @@ class GameReport {
             }
             printer_.write(game_.RosterNames[slot]);
             printer_.write(" ");
-            printer_.write(averageForm(averages_[slot]));
+            printer_.write(averagePointText(averages_[slot]));
             battingCounts(game_.BatterGame[slot]);
             printer_.writeLine();
         }

@@ -4,8 +4,10 @@
 #include <vector>
 
 namespace il {
-
 class Files;
+} // namespace il
+
+namespace il::domain {
 
 // A made-up league to try the system on: a few teams of 20 to 25 players with believable
 // season-to-date figures, the same every time.
@@ -21,4 +23,4 @@ std::vector<std::string> sampleTeamFileNames();
 // overwritten; the caller decides whether that may happen.
 void writeSampleLeague(Files& files);
 
-} // namespace il
+} // namespace il::domain

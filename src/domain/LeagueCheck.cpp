@@ -1,59 +1,32 @@
-#include "data/LeagueCheck.h"
+#include "domain/LeagueCheck.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 #include "data/InningsText.h"
 #include "data/LeagueTeamList.h"
 #include "data/NumberReading.h"
-#include "data/SeasonTexts.h"
-#include "data/TeamFile.h"
+#include "data/TeamFileChecks.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
+#include "domain/Statistics.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
-
-// True when the field holds a number the reading rule takes whole: blanks, then an optional
-// sign, digits and at most one point (or nothing at all).
-bool readsAsNumber(std::string_view field) {
-    std::string text;
-    for (char c : field) {
-        if (c != ' ') {
-            text += c;
-        }
-    }
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        ++i;
-    }
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        if (text[i] == '.' && !point) {
-            point = true;
-        } else if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-    }
-    return true;
-}
 
 class TeamFileChecker {
   public:
     TeamFileChecker(std::string_view file, std::string_view bytes) : file_(file), bytes_(bytes) {}
 
     std::vector<FileProblem> run() {
-        if (bytes_.size() % TeamRecordLength != 0) {
-            report(0, "",
-                   "length " + std::to_string(bytes_.size()) +
-                       " is not a whole number of 60-byte records");
+        if (auto problem = teamfile::lengthProblem(bytes_.size())) {
+            report(0, "", *problem);
         }
-        if (recordCount() < TeamFile::RosterRecords) {
-            report(0, "", "shorter than its 81 roster records");
+        if (auto problem = teamfile::rosterRecordsProblem(recordCount())) {
+            report(0, "", *problem);
         }
         std::vector<std::pair<int, RosterEntry>> roster = walkRoster();
         checkBlocks(roster);
@@ -74,54 +47,42 @@ class TeamFileChecker {
     }
 
     void number(int rec, std::string_view name, const std::string& field) {
-        if (!readsAsNumber(field)) {
+        if (!teamfile::readsAsNumber(field)) {
             report(rec, std::string(name), "\"" + field + "\" does not read as a number");
         }
     }
 
     std::vector<std::pair<int, RosterEntry>> walkRoster() {
+        teamfile::RosterWalk walk =
+            teamfile::walkRoster(recordCount(), [this](int n) { return std::string(record(n)); });
         std::vector<std::pair<int, RosterEntry>> roster;
-        int last = std::min(TeamFile::RosterRecords, recordCount());
-        for (int n = 1; n <= last; ++n) {
-            RosterEntry e = decode<RosterEntry>(record(n));
-            if (e.isEndMarker()) {
-                return roster;
-            }
-            number(n, "Number", e.Number);
-            number(n, "BlockStart", e.BlockStart);
-            number(n, "AvgText", e.AvgText);
-            number(n, "RbiText", e.RbiText);
-            roster.emplace_back(n, std::move(e));
+        int slot = 0;
+        for (RosterEntry& e : walk.players) {
+            ++slot;
+            number(slot, "Number", e.Number);
+            number(slot, "BlockStart", e.BlockStart);
+            number(slot, "AvgText", e.AvgText);
+            number(slot, "RbiText", e.RbiText);
+            roster.emplace_back(slot, std::move(e));
         }
-        report(0, "LastName", "no end of roster in records 1 to 81");
+        if (auto problem = teamfile::rosterEndProblem(walk)) {
+            report(0, "LastName", *problem);
+        }
         return roster;
     }
 
     void checkBlocks(const std::vector<std::pair<int, RosterEntry>>& roster) {
-        std::map<int, int> starts; // block start -> roster record
+        teamfile::BlockOverlaps blocks;
         for (const auto& [slot, entry] : roster) {
             int start = entry.blockStart();
-            int lastRecord = start + PlayerBlock::Records - 1;
-            if (start < TeamFile::FirstBlockRecord || lastRecord > recordCount()) {
-                report(slot, "BlockStart",
-                       "block " + std::to_string(start) + " lies outside records 82 to " +
-                           std::to_string(recordCount()));
+            if (auto problem = teamfile::rosterBlockProblem(start, recordCount())) {
+                report(slot, "BlockStart", *problem);
                 continue;
             }
-            auto next = starts.lower_bound(start);
-            bool overlaps = (next != starts.end() && next->first <= lastRecord) ||
-                            (next != starts.begin() &&
-                             std::prev(next)->first + PlayerBlock::Records - 1 >= start);
-            if (overlaps) {
-                int other = next != starts.end() && next->first <= lastRecord
-                                ? next->second
-                                : std::prev(next)->second;
-                report(slot, "BlockStart",
-                       "block " + std::to_string(start) + " overlaps the block of roster record " +
-                           std::to_string(other));
+            if (auto problem = blocks.take(start, slot)) {
+                report(slot, "BlockStart", *problem);
                 continue; // its records belong to the other player
             }
-            starts.emplace(start, slot);
             checkBlock(slot, entry, start);
         }
     }
@@ -150,7 +111,8 @@ class TeamFileChecker {
             }
             if (k == 0) {
                 int avg = battingAverage(readCount(line.Hits), readCount(line.AtBats));
-                if (readsAsNumber(entry.AvgText) && std::abs(readCount(entry.AvgText) - avg) > 1) {
+                if (teamfile::readsAsNumber(entry.AvgText) &&
+                    std::abs(readCount(entry.AvgText) - avg) > 1) {
                     report(slot, "AvgText",
                            "average " + std::to_string(readCount(entry.AvgText)) +
                                " disagrees with " + std::to_string(readCount(line.Hits)) +
@@ -165,7 +127,7 @@ class TeamFileChecker {
             number(rec, "PitchingTotals." + std::string(PitchingTotalsFieldNames[f]),
                    p.*PitchingTotals::Fields[f].member);
         }
-        if (readsAsNumber(p.InningsText) && readInnings(p.InningsText).outs > 2) {
+        if (teamfile::readsAsNumber(p.InningsText) && readInnings(p.InningsText).outs > 2) {
             report(rec, "PitchingTotals.InningsText",
                    "innings \"" + p.InningsText + "\" has an outs digit above 2");
         }
@@ -173,7 +135,7 @@ class TeamFileChecker {
         int losses = readCount(p.Losses);
         double pct = readNumber(p.PctText);
         double want = readNumber(pctText(wins, losses));
-        if (readsAsNumber(p.PctText) && std::abs(pct - want) > 1.0) {
+        if (teamfile::readsAsNumber(p.PctText) && std::abs(pct - want) > 1.0) {
             report(rec, "PitchingTotals.PctText",
                    "percentage \"" + p.PctText + "\" disagrees with " + std::to_string(wins) + "-" +
                        std::to_string(losses));
@@ -224,4 +186,4 @@ std::vector<FileProblem> checkLeague(Files& files) {
     return problems;
 }
 
-} // namespace il
+} // namespace il::domain

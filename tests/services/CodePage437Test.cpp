@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "backends/terminal/CodePage437.h"
+#include "services/CodePage437.h"
 
 namespace il {
 namespace {

@@ -1,14 +1,17 @@
-#include "programs/teambase/SeasonExport.h"
+#include "domain/SeasonExport.h"
 
 #include <cstdio>
 #include <stdexcept>
 
 #include "data/Csv.h"
+#include "data/InningsText.h"
 #include "data/TeamFileImage.h"
-#include "programs/teambase/PlayerFields.h"
-#include "programs/teambase/PlayerStatistics.h"
+#include "domain/PlayerFieldRules.h"
+#include "domain/PlayerFields.h"
+#include "domain/PlayerFigures.h"
+#include "domain/Statistics.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -44,20 +47,17 @@ constexpr CountColumn PitchingCountsAfterInnings[] = {
     {"SO", field::PitchingStrikeOuts},
 };
 
-std::string trimmed(std::string s) {
+// A text of the team file without its padding, in UTF-8.
+std::string trimmed(const std::string& s) {
     std::size_t end = s.find_last_not_of(' ');
     std::size_t start = s.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : s.substr(start, end - start + 1);
+    return start == std::string::npos ? std::string() : utf8Text(s.substr(start, end - start + 1));
 }
 
 std::string fixed(double value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
-}
-
-std::string thousandths(int value) {
-    return fixed(value / 1000.0, 3);
 }
 
 // Columns whose values are numbers in the JSON form.
@@ -127,9 +127,9 @@ void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& ima
         }
         BattingFigures figures;
         if (computeBattingFigures(f, 0, figures) == BattingCheck::Ok) {
-            bat.push_back(thousandths(figures.avg));
-            bat.push_back(thousandths(figures.obp));
-            bat.push_back(thousandths(figures.slg));
+            bat.push_back(averageDecimal(figures.avg));
+            bat.push_back(averageDecimal(figures.obp));
+            bat.push_back(averageDecimal(figures.slg));
         } else {
             // Counts the team data base refuses (more hits than at bats) have no figures.
             bat.insert(bat.end(), 3, std::string());
@@ -148,11 +148,10 @@ void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& ima
         for (const CountColumn& c : PitchingCountsAfterInnings) {
             pitch.push_back(std::to_string(fieldValue(f, c.field)));
         }
-        std::optional<float> innings = inningsValue(ip);
-        if (innings) {
-            float era = earnedRunAverage(fieldNumber(f, field::EarnedRuns),
-                                         fieldNumber(f, field::EraInnings), *innings);
-            pitch.push_back(fixed(era, era >= 100 ? 1 : 2));
+        if (inningsValue(ip)) {
+            // The ERA as the team file keeps it and the team report prints it.
+            pitch.push_back(eraText(fieldValue(f, field::EraInnings),
+                                    fieldValue(f, field::EarnedRuns), readInnings(ip)));
         } else {
             pitch.emplace_back(); // innings the team data base refuses
         }
@@ -174,4 +173,4 @@ std::string csvText(const ExportTable& table) {
     return text;
 }
 
-} // namespace il
+} // namespace il::domain

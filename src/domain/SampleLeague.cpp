@@ -1,4 +1,4 @@
-#include "data/SampleLeague.h"
+#include "domain/SampleLeague.h"
 
 #include <algorithm>
 #include <array>
@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "data/LeagueTeamList.h"
-#include "data/SeasonTexts.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileName.h"
+#include "domain/Statistics.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -198,8 +198,8 @@ Pitching relieversLine(Draw& draw, int teamGames, bool closer) {
 }
 
 void finishPitching(Draw& draw, Pitching& p) {
-    int earnedRunAverage = draw.between(250, 560); // hundredths
-    p.earnedRuns = p.outs * earnedRunAverage / (3 * StandardInnings * 100);
+    int aimedEra = draw.between(250, 560); // hundredths of a run a game
+    p.earnedRuns = p.outs * aimedEra / (3 * StandardInnings * 100);
     p.hits = draw.share(p.outs / 3, 78, 110);
     p.walks = draw.share(p.outs / 3, 25, 45);
     p.strikeOuts = draw.share(p.outs / 3, 55, 105);
@@ -399,4 +399,4 @@ void writeSampleLeague(Files& files) {
               std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension));
 }
 
-} // namespace il
+} // namespace il::domain

@@ -5,8 +5,10 @@
 #include <vector>
 
 namespace il {
-
 class Files;
+} // namespace il
+
+namespace il::domain {
 
 // One problem found in a league's files: where it is and what is wrong. Record 0 means the
 // file as a whole; an empty field means the record as a whole.
@@ -28,4 +30,4 @@ std::vector<FileProblem> checkTeamFile(std::string_view fileName, std::string_vi
 // looked for in the same folder). Nothing is written.
 std::vector<FileProblem> checkLeague(Files& files);
 
-} // namespace il
+} // namespace il::domain

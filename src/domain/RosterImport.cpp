@@ -1,4 +1,4 @@
-#include "programs/teambase/RosterImport.h"
+#include "domain/RosterImport.h"
 
 #include <algorithm>
 #include <map>
@@ -10,17 +10,14 @@
 #include "data/NumberReading.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
-#include "programs/teambase/PlayerFields.h"
-#include "programs/teambase/Roster.h"
+#include "domain/PlayerFieldRules.h"
+#include "domain/PlayerFields.h"
+#include "domain/Roster.h"
 #include "services/Ascii.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
-
-constexpr int LastWidth = 17;
-constexpr int FirstWidth = 12;
-constexpr int MiddleWidth = 7;
 
 std::string trimmed(std::string_view s) {
     std::size_t start = s.find_first_not_of(" \t");
@@ -33,14 +30,6 @@ std::string trimmed(std::string_view s) {
 
 bool allDigits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return isAsciiDigit(c); });
-}
-
-// Only characters of the team file's own character set stay as they are: plain ASCII.
-bool plainText(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](char c) {
-        auto u = static_cast<unsigned char>(c);
-        return u >= 32 && u < 127;
-    });
 }
 
 struct Columns {
@@ -105,7 +94,7 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
     for (int p = 1; p <= roster.count(); ++p) {
         const RosterEntry& e = roster.at(p);
         if (allDigits(trimmed(e.Number))) {
-            numbersInUse[readCount(e.Number)] = trimmed(e.LastName);
+            numbersInUse[readCount(e.Number)] = utf8Text(trimmed(e.LastName));
         }
     }
 
@@ -121,34 +110,43 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
         std::string position = columns.get(rec, "position");
         std::string bats = toUpperAscii(columns.get(rec, "bats"));
         std::string throws = toUpperAscii(columns.get(rec, "throws"));
+        // The names in the team file's characters; their widths are counted in those.
+        std::optional<std::string> lastName = teamFileText(last);
+        std::optional<std::string> firstName = teamFileText(first);
+        std::optional<std::string> middleName = teamFileText(middle);
+        auto longer = [](const std::optional<std::string>& name, int width) {
+            return name && static_cast<int>(name->size()) > width;
+        };
         if (last.empty()) {
             why.push_back("no last name");
-        } else if (last.size() > LastWidth) {
-            why.push_back("last name longer than 17 characters");
-        } else if (last.substr(0, 4) == "zzzz") {
+        } else if (longer(lastName, LastNameWidth)) {
+            why.push_back("last name longer than " + std::to_string(LastNameWidth) + " characters");
+        } else if (lastName && endsRoster(*lastName)) {
             why.push_back("a last name of \"zzzz\" would end the roster");
         }
-        if (first.size() > FirstWidth) {
-            why.push_back("first name longer than 12 characters");
+        if (longer(firstName, FirstNameWidth)) {
+            why.push_back("first name longer than " + std::to_string(FirstNameWidth) +
+                          " characters");
         }
-        if (middle.size() > MiddleWidth) {
-            why.push_back("middle name longer than 7 characters");
+        if (longer(middleName, MiddleNameWidth)) {
+            why.push_back("middle name longer than " + std::to_string(MiddleNameWidth) +
+                          " characters");
         }
-        if (!plainText(last + first + middle)) {
+        if (!lastName || !firstName || !middleName) {
             why.push_back("a name holds a character the team file cannot keep");
         }
-        if (!allDigits(number) || number.size() > 2 || readCount(number) > 98) {
+        if (!allDigits(number) || number.size() > 2 || !isPlayerNumber(readCount(number))) {
             why.push_back("number \"" + number + "\" is not 0 to 98");
         } else if (auto it = numbersInUse.find(readCount(number)); it != numbersInUse.end()) {
             why.push_back("number " + number + " is already " + it->second + "'s");
         }
-        if (position.size() != 1 || !isAsciiDigit(position[0])) {
+        if (!isPositionCode(position)) {
             why.push_back("position \"" + position + "\" is not a code 0 to 9");
         }
-        if (!bats.empty() && bats != "L" && bats != "R" && bats != "S") {
+        if (!bats.empty() && !isChoice(BatsChoices, bats)) {
             why.push_back("bats \"" + bats + "\" is not L, R or S");
         }
-        if (!throws.empty() && throws != "L" && throws != "R") {
+        if (!throws.empty() && !isChoice(ThrowsChoices, throws)) {
             why.push_back("throws \"" + throws + "\" is not L or R");
         }
         if (roster.count() + static_cast<int>(players.size()) >= Roster::Capacity) {
@@ -166,9 +164,9 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
             numbersInUse[readCount(number)] = last;
         }
         PlayerFields f = newPlayerFields();
-        f[field::Last] = last;
-        f[field::First] = first;
-        f[field::Middle] = middle;
+        f[field::Last] = *lastName;
+        f[field::First] = *firstName;
+        f[field::Middle] = *middleName;
         f[field::Number] = std::to_string(readCount(number));
         f[field::Position] = position;
         if (!bats.empty()) {
@@ -197,4 +195,4 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
     return problems;
 }
 
-} // namespace il
+} // namespace il::domain

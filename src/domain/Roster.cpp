@@ -1,4 +1,4 @@
-#include "programs/teambase/Roster.h"
+#include "domain/Roster.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include "data/TeamFileImage.h"
 #include "services/Errors.h"
 
-namespace il {
+namespace il::domain {
 
 RosterEntry normalisedEntry(const RosterEntry& entry) {
     RosterEntry out;
@@ -131,4 +131,4 @@ void Roster::writeTo(TeamFileImage& image) const {
     }
 }
 
-} // namespace il
+} // namespace il::domain

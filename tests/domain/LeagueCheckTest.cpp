@@ -4,13 +4,17 @@
 #include <functional>
 #include <string>
 
-#include "data/LeagueCheck.h"
-#include "data/SampleLeague.h"
+#include "data/TeamFile.h"
+#include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
+#include "domain/LeagueCheck.h"
+#include "domain/SampleLeague.h"
+#include "services/Errors.h"
+#include "services/Files.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 // A three-player team: blocks at 82, 87 and 92.
@@ -99,4 +103,68 @@ TEST(LeagueCheck, AMissingTeamFileAndAShortFileAreReported) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain
+
+namespace il::domain {
+namespace {
+
+// The text of the RuntimeError `action` throws; empty when it throws none.
+std::string refusalOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RuntimeError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// The reader, the team file in memory and the check take the same rules: what the readers
+// refuse, the check reports in the same words.
+TEST(LeagueCheck, TheReadersRefuseWhatTheCheckReportsInTheSameWords) {
+    struct Case {
+        const char* what;
+        std::function<void(std::string&)> damage;
+        bool refusedOnOpen; // else refused when the block is read
+    } cases[] = {
+        {"short file", [](std::string& b) { b.resize(80 * TeamRecordLength); }, true},
+        {"no end marker",
+         [](std::string& b) {
+             for (int r = 4; r <= 81; ++r) {
+                 poke(b, r, 0, "FILLER           ");
+             }
+         },
+         true},
+        {"block below 82", [](std::string& b) { poke(b, 1, 38, " 50"); }, false},
+        {"block past the end", [](std::string& b) { poke(b, 3, 38, "999"); }, false},
+    };
+    for (const Case& c : cases) {
+        test::Harness h;
+        std::string bytes = teamBytes(h);
+        c.damage(bytes);
+        h.files.replaceWhole("CHECKS.TEM", bytes);
+        std::vector<FileProblem> found = checkTeamFile("CHECKS.TEM", bytes);
+        ASSERT_FALSE(found.empty()) << c.what;
+        const std::string& reported = found.front().what;
+
+        std::string reader = refusalOf([&] {
+            TeamFile team = TeamFile::open(h.files, "CHECKS.TEM");
+            for (int slot = 1; slot <= team.rosterCount(); ++slot) {
+                team.readBlock(slot);
+            }
+        });
+        std::string image =
+            refusalOf([&] { TeamFileImage::load(h.files, "CHECKS.TEM").rosterBlocks(); });
+        std::string opened = refusalOf([&] { TeamFileImage::load(h.files, "CHECKS.TEM"); });
+        EXPECT_NE(image.find(reported), std::string::npos) << c.what << ": " << image;
+        EXPECT_EQ(opened.empty(), !c.refusedOnOpen) << c.what << ": " << opened;
+        if (c.refusedOnOpen) {
+            EXPECT_NE(reader.find(reported), std::string::npos) << c.what << ": " << reader;
+        } else {
+            // Record at a time, the block is refused where it is read.
+            EXPECT_NE(reader.find("player block at record"), std::string::npos) << reader;
+        }
+    }
+}
+
+} // namespace
+} // namespace il::domain

@@ -2,11 +2,11 @@
 
 #include "data/TeamFile.h"
 #include "data/TeamFileImage.h"
-#include "programs/teambase/RosterImport.h"
+#include "domain/RosterImport.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 struct Import : ::testing::Test {
@@ -72,6 +72,42 @@ TEST_F(Import, AnyBadLineChangesNothingAndEveryBadLineIsListed) {
     EXPECT_EQ(image.bytes(), before);
 }
 
+// The import takes a name as the player form does: its letters in the team file's character
+// set, and any last name but the end marker.
+TEST_F(Import, NamesFollowThePlayerFormsRules) {
+    auto problems = importRoster(image, "last,first,number,position\n"
+                                        "Pe\xC3\xB1"
+                                        "a,Jos\xC3\xA9,30,4\n"
+                                        "zzzzb,Zed,31,4\n"
+                                        "zzzz,End,32,4\n"
+                                        "Euro\xE2\x82\xAC,X,33,4\n"
+                                        "\xC3\x89"
+                                        "lodie-Fran\xC3\xA7oises-M,X,34,4\n");
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].line, 4);
+    EXPECT_NE(problems[0].reason.find("would end the roster"), std::string::npos);
+    EXPECT_EQ(problems[1].line, 5);
+    EXPECT_NE(problems[1].reason.find("cannot keep"), std::string::npos);
+    EXPECT_EQ(problems[2].line, 6); // 19 letters
+    EXPECT_NE(problems[2].reason.find("longer than 17"), std::string::npos);
+
+    problems = importRoster(image, "last,first,number,position\n"
+                                   "Pe\xC3\xB1"
+                                   "a,Jos\xC3\xA9,30,4\n"
+                                   "zzzzb,Zed,31,4\n"
+                                   "\xC3\x89"
+                                   "lodie-Fran\xC3\xA7oises,X,34,4\n"); // 17 letters in 19 bytes
+    ASSERT_TRUE(problems.empty()) << problems[0].reason;
+    std::vector<RosterEntry> roster = image.roster();
+    ASSERT_EQ(roster.size(), 5u);
+    EXPECT_EQ(roster[1].LastName, "Pe\xA4"
+                                  "a             ");
+    EXPECT_EQ(roster[1].FirstName, "Jos\x82        ");
+    EXPECT_EQ(roster[3].LastName, "zzzzb            ");
+    EXPECT_EQ(roster[4].LastName, "\x90"
+                                  "lodie-Fran\x87oises");
+}
+
 TEST_F(Import, TheRosterLimitAndTheHeaderAreChecked) {
     std::string csv = "last,first,number,position\n";
     int lines = 0;
@@ -101,4 +137,4 @@ TEST_F(Import, TheRosterLimitAndTheHeaderAreChecked) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

@@ -1,10 +1,10 @@
-#include "programs/teambase/PlayerFields.h"
+#include "domain/PlayerFields.h"
 
 #include <type_traits>
 
 #include "data/NumberReading.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -63,4 +63,4 @@ double fieldNumber(const PlayerFields& fields, int number) {
     return readNumber(fields[static_cast<std::size_t>(number)]);
 }
 
-} // namespace il
+} // namespace il::domain

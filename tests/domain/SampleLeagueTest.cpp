@@ -12,17 +12,17 @@
 #include "data/InningsText.h"
 #include "data/LeagueTeamList.h"
 #include "data/NumberReading.h"
-#include "data/SampleLeague.h"
-#include "data/SeasonTexts.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileName.h"
+#include "domain/SampleLeague.h"
+#include "domain/Statistics.h"
 #include "services/Environment.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 #include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
-namespace il {
+namespace il::domain {
 namespace {
 
 namespace fs = std::filesystem;
@@ -166,4 +166,4 @@ TEST(LeagueCommands, InitWritesAnEmptyListOnce) {
 }
 
 } // namespace
-} // namespace il
+} // namespace il::domain

@@ -1,6 +1,6 @@
-#include "backends/terminal/CodePage437.h"
+#include "services/CodePage437.h"
 
-#include "backends/terminal/CodePage437Table.h"
+#include "services/CodePage437Table.h"
 
 namespace il::cp437 {
 

@@ -6,8 +6,10 @@
 #include "data/Json.h"
 
 namespace il {
-
 class TeamFileImage;
+} // namespace il
+
+namespace il::domain {
 
 // A team's season as tables for spreadsheets: one row a player, his name, number, position
 // and hands, every season count of the team file, and the figures the team data base works
@@ -32,4 +34,4 @@ struct SeasonExport {
 // The table as CSV text: the header row, then one row a player.
 std::string csvText(const ExportTable& table);
 
-} // namespace il
+} // namespace il::domain

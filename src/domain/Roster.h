@@ -5,8 +5,10 @@
 #include "data/TeamRecords.h"
 
 namespace il {
-
 class TeamFileImage;
+} // namespace il
+
+namespace il::domain {
 
 // The roster of the team in the player menu: the players in list order (positions from 1),
 // followed by an entry whose LastName is the end marker. The player menu keeps it sorted by
@@ -71,4 +73,4 @@ class Roster {
 // The entry with every field set into its width, as the roster records hold it.
 RosterEntry normalisedEntry(const RosterEntry& entry);
 
-} // namespace il
+} // namespace il::domain
