@@ -131,7 +131,17 @@ void zeroSeason(Files& files, const Club& club) {
     std::string bytes = files.readWhole(club.fileName, TeamFileImage::MaxFileBytes);
     TeamFileImage image =
         TeamFileImage::fromBytes(club.fileName, withSeasonCountsZeroed(bytes, club.fileName));
-    for (int block : image.rosterBlocks()) {
+    const std::vector<int> blocks = image.rosterBlocks();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const int block = blocks[i];
+        // The season update keeps the average in the roster entry and no RBI text there, no
+        // average in the season line and no splits: they begin at zero and stay so.
+        auto entry = image.view<RosterEntry>(static_cast<int>(i) + 1);
+        entry.RbiText = fitRight("0", 4);
+        image.setView(static_cast<int>(i) + 1, entry);
+        auto season = image.view<BattingLine>(block + 1);
+        setCountField(season, fieldIndex(&BattingLine::Avg), 0);
+        image.setView(block + 1, season);
         for (int split : {block + 2, block + 3}) {
             auto line = image.view<BattingLine>(split);
             for (std::size_t f = 0; f < BattingLine::Fields.size(); ++f) {
