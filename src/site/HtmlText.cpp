@@ -5,8 +5,16 @@
 namespace il::site {
 
 void appendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
+    // Most texts hold nothing to escape: they are copied whole, up to each character that is.
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t special = text.find_first_of("&<>\"'", at);
+        out.append(
+            text.substr(at, special == std::string_view::npos ? text.size() - at : special - at));
+        if (special == std::string_view::npos) {
+            return;
+        }
+        at = special + 1;
+        switch (text[special]) {
         case '&':
             out += "&amp;";
             break;
@@ -19,11 +27,9 @@ void appendEscaped(std::string& out, std::string_view text) {
         case '"':
             out += "&quot;";
             break;
-        case '\'':
+        default: // the apostrophe
             out += "&#39;";
             break;
-        default:
-            out += c;
         }
     }
 }

@@ -6,20 +6,26 @@
 
 namespace il::site {
 
-std::map<std::string, std::string> siteFiles(const SiteLeague& league) {
-    std::map<std::string, std::string> files;
-    files["style.css"] = std::string(styleSheet());
-    files["sort.js"] = std::string(sortScript());
-    files["index.html"] = indexPage(league);
+void makeSite(const SiteLeague& league,
+              const std::function<void(const std::string& path, const std::string& bytes)>& take) {
+    take("style.css", std::string(styleSheet()));
+    take("sort.js", std::string(sortScript()));
+    take("index.html", indexPage(league));
     for (const SiteTeam& team : league.teams) {
-        files[team.page] = teamPage(team, league);
+        take(team.page, teamPage(team, league));
         for (std::size_t i = 0; i < team.players.size(); ++i) {
-            files[team.players[i].page] = playerPage(league, team, team.players[i], i + 1);
+            take(team.players[i].page, playerPage(league, team, team.players[i], i + 1));
         }
     }
     for (const SiteGame& game : league.games) {
-        files[game.page] = gamePage(game);
+        take(game.page, gamePage(game));
     }
+}
+
+std::map<std::string, std::string> siteFiles(const SiteLeague& league) {
+    std::map<std::string, std::string> files;
+    makeSite(league,
+             [&files](const std::string& path, const std::string& bytes) { files[path] = bytes; });
     return files;
 }
 

@@ -12,6 +12,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 for tool in tidy node chromium; do
     command -v $tool >/dev/null || fail "$tool is needed for this test (scripts/setup.sh installs it)"
 done
+node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)' ||
+    fail "node 20 or later is needed for its WebSocket, found $(node --version)"
 started=$(date +%s.%N)
 
 "$BIN" sample "$WORK/league" >/dev/null || fail "sample"

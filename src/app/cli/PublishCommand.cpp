@@ -30,7 +30,7 @@ constexpr const char* PublishHelp =
 namespace fs = std::filesystem;
 
 // The site's own pages of an earlier run that this run does not write again.
-void removeStalePages(const fs::path& site, const std::map<std::string, std::string>& pages) {
+void removeStalePages(const fs::path& site, const std::set<std::string>& pages) {
     for (const char* folder : {"teams", "games", "players"}) {
         std::error_code error;
         fs::directory_iterator it(site / folder, error);
@@ -80,14 +80,6 @@ int publishCommand(const std::vector<std::string>& args) {
     ProcessEnvironment env;
     HostFileStore store;
     Files files(store, env, line->folder);
-    std::map<std::string, std::string> pages;
-    std::size_t bytes = 0;
-    try {
-        pages = site::siteFiles(site::readLeague(files));
-    } catch (const RuntimeError& e) {
-        complain(*line, std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
-        return 1;
-    }
     std::error_code error;
     for (const char* folder : {"", "teams", "games", "players"}) {
         fs::create_directories(site / folder, error);
@@ -96,12 +88,26 @@ int publishCommand(const std::vector<std::string>& args) {
             return 1;
         }
     }
-    for (const auto& [path, text] : pages) {
-        if (!writeIfChanged(site / path, text)) {
-            complain(*line, "cannot write " + (site / path).string());
-            return 1;
-        }
-        bytes += text.size();
+    std::set<std::string> pages;
+    std::size_t bytes = 0;
+    std::string unwritten;
+    try {
+        // Each page is written as it is made, so that the site is never held whole.
+        site::makeSite(site::readLeague(files),
+                       [&](const std::string& path, const std::string& text) {
+                           pages.insert(path);
+                           bytes += text.size();
+                           if (unwritten.empty() && !writeIfChanged(site / path, text)) {
+                               unwritten = (site / path).string();
+                           }
+                       });
+    } catch (const RuntimeError& e) {
+        complain(*line, std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
+        return 1;
+    }
+    if (!unwritten.empty()) {
+        complain(*line, "cannot write " + unwritten);
+        return 1;
     }
     removeStalePages(site, pages);
     std::printf("inningledger: publish: %zu files (%zu bytes) written to %s\n", pages.size(), bytes,
