@@ -81,7 +81,7 @@ with open(f"{work}/roster.csv", "w", newline="", encoding="utf-8") as f:
     w.writerows(players)
 PY
 grep -q '"O'"'"'Neil, Jr"' "$WORK/roster.csv" || fail "the edited file quotes no name"
-"$BIN" import-roster --folder "$WORK/league" Newcomers "$WORK/roster.csv" >"$WORK/out" ||
+"$BIN" import-roster --folder "$WORK/league" --new-team Newcomers "$WORK/roster.csv" >"$WORK/out" ||
     fail "import-roster: $(cat "$WORK/out")"
 grep -q "3 players added to NEWCOMERS" "$WORK/out" || fail "import said: $(cat "$WORK/out")"
 "$BIN" check --folder "$WORK/league" >"$WORK/check" || fail "check after the import: $(cat "$WORK/check")"

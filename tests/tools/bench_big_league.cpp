@@ -35,28 +35,31 @@ constexpr const char* Ends[] = {"ford", "wood", "ley", "ton", "well"};
 constexpr const char* Firsts[] = {"Abe", "Ben"};
 
 PlayerBlock emptyPlayer(int i, int position) {
+    const std::string zero = "0";
     PlayerBlock b;
-    b.header.SaveAnswer = "N";
-    b.header.MenuAnswer = "N";
-    b.header.Number = std::to_string(i);
-    b.header.FirstName = Firsts[i / 40];
-    b.header.LastName = std::string(Starts[(i % 40) / 5]) + Ends[i % 5];
-    b.header.Bats = "R";
-    b.header.Throws = "R";
-    b.header.Position = std::to_string(position);
-    b.header.Errors = b.header.PutOuts = b.header.Assists = "0";
+    PlayerHeader& h = b.header;
+    h.SaveAnswer = h.MenuAnswer = std::string(1, 'N');
+    h.Number = std::to_string(i);
+    h.FirstName = std::string(Firsts[i / 40]);
+    h.LastName = std::string(Starts[(i % 40) / 5]) + Ends[i % 5];
+    h.Bats = h.Throws = std::string(1, 'R');
+    h.Position = std::to_string(position);
+    h.Errors = h.PutOuts = h.Assists = zero;
     for (BattingLine* line : {&b.batting, &b.vsRight, &b.vsLeft}) {
         for (std::size_t f = 0; f < BattingLine::Fields.size(); ++f) {
             setCountField(*line, f, 0);
         }
     }
     PitchingTotals& p = b.pitching;
-    p.Wins = p.Losses = p.Games = p.GamesStarted = p.CompleteGames = p.Shutouts = p.Saves = "0";
-    p.HitsAllowed = p.EarnedRuns = p.Walks = p.StrikeOuts = "0";
+    for (std::string* count :
+         {&p.Wins, &p.Losses, &p.Games, &p.GamesStarted, &p.CompleteGames, &p.Shutouts, &p.Saves,
+          &p.HitsAllowed, &p.EarnedRuns, &p.Walks, &p.StrikeOuts}) {
+        *count = zero;
+    }
     p.EraText = eraText(9, 0, Innings{});
     p.InningsText = inningsText(Innings{});
     p.PctText = pctText(0, 0);
-    p.EraInnings = "9";
+    p.EraInnings = std::to_string(9);
     return b;
 }
 

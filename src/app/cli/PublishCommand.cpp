@@ -1,13 +1,17 @@
+#include <CLI/CLI.hpp>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <system_error>
 
+#include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
-#include "backends/files/HostFileStore.h"
-#include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 #include "site/League.h"
@@ -17,15 +21,23 @@ namespace il {
 
 namespace {
 
-constexpr const char* PublishHelp =
-    "Usage: inningledger publish [--folder DIR] [--output SITE]\n"
-    "\n"
-    "Writes the league's web site into SITE (site/ in the league folder when not given):\n"
-    "index.html with the standings, the league leaders and the teams, a page for each team\n"
-    "with its season batting and pitching tables and its game log, a page for each game of\n"
-    "the journals and one for each player. The pages need no server and load nothing from\n"
-    "outside; the same league gives the same bytes. Pages of games and players that are no\n"
-    "longer in the league are removed from SITE.\n";
+constexpr const char* PublishDescription =
+    "Writes the league's web site, to be opened from disk or put on any web host.\n"
+    "Into SITE (site/ in the league folder when not given): index.html with the standings,\n"
+    "the league leaders (with the minimums they need, stated on the page) and the teams; a\n"
+    "page for each team with its season batting and pitching tables, the same figures as\n"
+    "export gives, sortable by a heading where script runs, and its game log; a page for\n"
+    "each game of the journals, both teams' lines on one page when both are in the league;\n"
+    "and one for each player with his season and his games. The pages load nothing from\n"
+    "outside, and the same league gives the same bytes: only pages whose bytes change are\n"
+    "written, and pages of an earlier run that the league no longer has are removed.";
+
+constexpr const char* PublishFooter = "Exit status: 0 written, 1 on a problem, 2 on bad usage.";
+
+struct PublishLine {
+    std::string folder = ".";
+    std::string output;
+};
 
 namespace fs = std::filesystem;
 
@@ -60,31 +72,16 @@ bool writeIfChanged(const fs::path& path, const std::string& bytes) {
     return static_cast<bool>(out);
 }
 
-} // namespace
-
-int publishCommand(const std::vector<std::string>& args) {
-    std::optional<CommandLine> line = parseCommandLine("publish", args, {}, {"--output"});
-    if (!line) {
-        return 2;
-    }
-    if (line->help) {
-        std::fputs(PublishHelp, stdout);
-        return 0;
-    }
-    if (!line->positional.empty()) {
-        complain(*line, "takes no team names: the whole league is published");
-        return 2;
-    }
-    const fs::path site = line->values.count("--output") ? fs::path(line->values["--output"])
-                                                         : fs::path(line->folder) / "site";
-    ProcessEnvironment env;
-    HostFileStore store;
-    Files files(store, env, line->folder);
+int runPublish(const PublishLine& line) {
+    LeagueCommand league("publish", line.folder);
+    const fs::path site =
+        line.output.empty() ? fs::path(line.folder) / "site" : fs::path(line.output);
     std::error_code error;
     for (const char* folder : {"", "teams", "games", "players"}) {
         fs::create_directories(site / folder, error);
         if (error) {
-            complain(*line, "cannot make " + (site / folder).string() + ": " + error.message());
+            league.complain("cannot make the folder " + (site / folder).string() + ": " +
+                            error.message() + "; name a folder that may be written with -o SITE");
             return 1;
         }
     }
@@ -92,27 +89,43 @@ int publishCommand(const std::vector<std::string>& args) {
     std::size_t bytes = 0;
     std::string unwritten;
     try {
+        if (!league.leagueTeams()) {
+            return 1;
+        }
         // Each page is written as it is made, so that the site is never held whole.
-        site::makeSite(site::readLeague(files),
+        site::makeSite(site::readLeague(league.files()),
                        [&](const std::string& path, const std::string& text) {
                            pages.insert(path);
                            bytes += text.size();
                            if (unwritten.empty() && !writeIfChanged(site / path, text)) {
-                               unwritten = (site / path).string();
+                               unwritten = (site / path).string() + ": " + std::strerror(errno);
                            }
                        });
     } catch (const RuntimeError& e) {
-        complain(*line, std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
-        return 1;
+        return league.fail(e);
     }
     if (!unwritten.empty()) {
-        complain(*line, "cannot write " + unwritten);
+        league.complain("cannot write " + unwritten +
+                        "; name a folder that may be written with -o SITE");
         return 1;
     }
     removeStalePages(site, pages);
-    std::printf("inningledger: publish: %zu files (%zu bytes) written to %s\n", pages.size(), bytes,
-                site.string().c_str());
+    std::printf("The league's site, %zu files of %zu bytes, written to %s; open %s in a browser.\n",
+                pages.size(), bytes, site.string().c_str(), (site / "index.html").string().c_str());
     return 0;
+}
+
+} // namespace
+
+void addPublishCommand(CommandSet& commands) {
+    auto line = std::make_shared<PublishLine>();
+    CLI::App& command = commands.add("publish", PublishDescription, PublishFooter,
+                                     [line] { return runPublish(*line); });
+    CommandSet::addFolderOption(command, line->folder);
+    command
+        .add_option("-o,--output", line->output,
+                    "the site's folder (default: site/ in the league folder)")
+        ->type_name("SITE");
 }
 
 } // namespace il
