@@ -45,10 +45,24 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
     t.columns.push_back({"R", "Runs", true});
     t.columns.push_back({"H", "Hits", true});
     t.columns.push_back({"E", "Errors", true});
+    // The home side's last half inning was not played when the visitors' pitchers made only
+    // the outs of the innings before it: an "x", as a box score shows it.
+    bool lastHalfUnplayed = false;
+    if (visitor.side && innings > 0) {
+        int outs = 0;
+        for (float ip : visitor.side->lines.PitcherInnings) {
+            const int whole = static_cast<int>(ip);
+            outs += whole * 3 + static_cast<int>((ip - static_cast<float>(whole)) * 10 + 0.5F);
+        }
+        lastHalfUnplayed = outs == 3 * (innings - 1) &&
+                           inningRuns(home, static_cast<std::size_t>(innings - 1)) == 0;
+    }
     for (const SideView* s : {&visitor, &home}) {
         std::vector<Cell> row{text(s->name, s->team ? linkFrom(page, s->team->page) : "")};
         for (int i = 0; i < innings; ++i) {
-            row.push_back(figure(std::to_string(inningRuns(*s, static_cast<std::size_t>(i)))));
+            const bool unplayed = s == &home && lastHalfUnplayed && i == innings - 1;
+            row.push_back(figure(
+                unplayed ? "x" : std::to_string(inningRuns(*s, static_cast<std::size_t>(i)))));
         }
         const int runs = s->side ? domain::at(s->side->game.lineTotals, LineRow::Runs)
                                  : domain::at(any->game.lineTotals, LineRow::OpponentRuns);

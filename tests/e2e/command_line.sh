@@ -12,7 +12,7 @@ BIN=$(realpath "${1:?usage: command_line.sh path/to/inningledger}")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-COMMANDS=(init sample check restore export import-roster games remove-game rebuild)
+COMMANDS=(init sample check restore export import-roster games remove-game rebuild publish)
 
 # run ARGS...: runs the binary in $WORK/cwd on the standard input $INPUT (default: none),
 # keeping its status, stdout and stderr.
@@ -120,6 +120,10 @@ for line in "--help" "--version" "export --help" "export -C $L" "export -C $L --
         fail "$line > /dev/full said: $(cat "$WORK/err")"
 done
 
+# The sample's season was played through the season update; the refusals below are those of
+# a league whose seasons began before their journals, with no backups yet.
+rm -f "$L"/*.BAK "$L"/*.GAMES.jsonl
+
 # restore: the refusals, then a restore that says what it did.
 expect 2 "restore: TEAM is missing" restore -C "$L"
 expect 2 "restore: --yes takes no value" restore -C "$L" --yes=no bayport
@@ -142,6 +146,15 @@ expect 1 "remove-game: there is no game 3 in the journal of BAYPORT.TEM; 'inning
     remove-game -C "$L" bayport 3
 expect 1 "rebuild: the journal of BAYPORT.TEM does not hold every game of the season; .*nothing was changed" \
     rebuild -C "$L" bayport
+
+# publish: into a folder of its choice, saying where; a file where the site's folder should be.
+expect 0 "^The league's site, [0-9]+ files of [0-9]+ bytes, written to $WORK/site; open $WORK/site/index.html" \
+    publish -C "$L" -o "$WORK/site"
+[[ -f $WORK/site/teams/bayport.html ]] || fail "publish wrote no team page"
+expect 2 "publish: unexpected argument 'bayport'" publish -C "$L" bayport
+touch "$WORK/plain"
+expect 1 "publish: cannot make the folder $WORK/plain.*; name a folder that may be written with -o SITE" \
+    publish -C "$L" -o "$WORK/plain"
 
 # A damaged team file: the message names it and the command that lists its problems.
 cp "$L/LAKEVIEW.TEM" "$WORK/lakeview"
