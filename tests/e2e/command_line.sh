@@ -12,7 +12,7 @@ BIN=$(realpath "${1:?usage: command_line.sh path/to/inningledger}")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-COMMANDS=(init sample check restore export import-roster games remove-game rebuild publish)
+COMMANDS=(init sample check restore export import-roster games remove-game rebuild print-game publish)
 
 # run ARGS...: runs the binary in $WORK/cwd on the standard input $INPUT (default: none),
 # keeping its status, stdout and stderr.
@@ -146,6 +146,12 @@ expect 1 "remove-game: there is no game 3 in the journal of BAYPORT.TEM; 'inning
     remove-game -C "$L" bayport 3
 expect 1 "rebuild: the journal of BAYPORT.TEM does not hold every game of the season; .*nothing was changed" \
     rebuild -C "$L" bayport
+expect 2 "print-game: N is missing" print-game -C "$L" bayport
+expect 2 "print-game: 'x' is not a game number" print-game -C "$L" bayport x
+expect 2 "print-game: --report takes box, stats or both, not 'all'" print-game -C "$L" -r all bayport 1
+expect 2 "print-game: --printer takes dot-matrix or laser, not 'ink'" print-game -C "$L" --printer=ink bayport 1
+expect 1 "print-game: there is no game 1 in the journal of BAYPORT.TEM; 'inningledger games -C $L bayport' lists them" \
+    print-game -C "$L" bayport 1
 
 # publish: into a folder of its choice, saying where; a file where the site's folder should be.
 expect 0 "^The league's site, [0-9]+ files of [0-9]+ bytes, written to $WORK/site; open $WORK/site/index.html" \

@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "common/PrinterCodes.h"
 #include "data/GameState.h"
 #include "domain/GameColumns.h"
-#include "programs/updatehub/GameReport.h"
-#include "programs/updatehub/ShortBoxScore.h"
+#include "domain/GameReport.h"
+#include "domain/ShortBoxScore.h"
 #include "services/Errors.h"
+#include "services/PrinterCodes.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
 #include "support/TeamBuilder.h"
@@ -283,8 +283,8 @@ TEST_F(Hub, PrintMenuScreenAndItsWrongKeys) {
 
 TEST_F(Hub, PrintMenuKeysPrintTheirReports) {
     allSaved();
-    const std::string box = reportBytes(printShortBoxScore);
-    const std::string stats = reportBytes(printGameReport);
+    const std::string box = reportBytes(domain::printShortBoxScore);
+    const std::string stats = reportBytes(domain::printGameReport);
     struct Case {
         const char* script;
         std::string bytes;
@@ -293,7 +293,8 @@ TEST_F(Hub, PrintMenuKeysPrintTheirReports) {
         {"41{Enter}", box, 1},
         {"42{Enter}", stats, 1},
         {"43{Enter}", box + stats, 2},
-        {"43L{Enter}", reportBytes(printShortBoxScore, True) + reportBytes(printGameReport, True),
+        {"43L{Enter}",
+         reportBytes(domain::printShortBoxScore, True) + reportBytes(domain::printGameReport, True),
          2},
         {"41{Esc}", "", 0}, // Esc at the dialog: nothing printed
     };
@@ -341,7 +342,7 @@ struct StopAfter {
 
 TEST_F(Hub, F1StopsTheReportWithTheNotice) {
     allSaved();
-    const std::string box = reportBytes(printShortBoxScore);
+    const std::string box = reportBytes(domain::printShortBoxScore);
     h.printed.afterSend = StopAfter{h, 5, ""};
     ASSERT_EQ(run("43{Enter}").end, End::KeysExhausted);
     h.expectScreen("printing_interrupted");
@@ -366,7 +367,7 @@ TEST_F(Hub, F1StopsTheReportWithTheNotice) {
 
 TEST_F(Hub, AReportAfterAStoppedOnePrintsWhole) {
     allSaved();
-    const std::string stats = reportBytes(printGameReport, True);
+    const std::string stats = reportBytes(domain::printGameReport, True);
     h.printed.afterSend = StopAfter{h, 3, "{Space}42L{Enter}"};
     ASSERT_EQ(run("42L{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.printed.runs, 2);
@@ -378,7 +379,7 @@ TEST_F(Hub, AReportAfterAStoppedOnePrintsWhole) {
 
 TEST_F(Hub, F1OutsideAReportDoesNothing) {
     allSaved();
-    const std::string box = reportBytes(printShortBoxScore);
+    const std::string box = reportBytes(domain::printShortBoxScore);
     // At the dialog, and at both menus after a report.
     ASSERT_EQ(run("41{F1}{Enter}4{F1}9{F1}").end, End::KeysExhausted);
     EXPECT_TRUE(updateMenuShown());

@@ -16,8 +16,8 @@ int createSampleLeague(const std::string& folder);
 // init and sample (a league folder set up), check (the league's problems listed; 0 clean,
 // 1 problems), restore (a team file put back from before its last season update), export
 // (season tables as CSV or JSON), import-roster (players added from a spreadsheet, all or
-// none), the game journal's games, remove-game and rebuild, and
-// publish (the league's web site).
+// none), the game journal's games, remove-game, rebuild and print-game, and publish (the
+// league's web site).
 void addLeagueCommands(CommandSet& commands);
 void addCheckCommand(CommandSet& commands);
 void addRestoreCommand(CommandSet& commands);

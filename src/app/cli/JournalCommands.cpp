@@ -7,12 +7,18 @@
 #include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
+#include "backends/printer/MakePrinterSink.h"
 #include "data/TeamFileName.h"
 #include "domain/GameColumns.h"
 #include "domain/GameJournal.h"
+#include "domain/PastGame.h"
 #include "domain/SeasonJournal.h"
 #include "services/Errors.h"
+#include "services/Events.h"
 #include "services/Files.h"
+#include "services/Printer.h"
+#include "services/PrinterCodes.h"
+#include "services/Truth.h"
 
 namespace il {
 
@@ -36,6 +42,15 @@ constexpr const char* RebuildDescription =
     "Only for a team whose every game is in the journal (its first game was added to a\n"
     "season of zeros). The team file before it is kept as NAME.BAK.";
 
+constexpr const char* PrintGameDescription =
+    "Prints a game of a team's journal again.\n"
+    "Game N (as 'inningledger games' numbers it) is printed with the reports of the update\n"
+    "menu: the short box score (--report box), the game statistics report (stats) or both\n"
+    "(the default), to the printer INNINGLEDGER_PRINTER names, with a dot-matrix printer's\n"
+    "codes unless --printer laser is given. The pitchers' won-lost records and saves and the\n"
+    "batters' season averages are those that stood right after that game: today's team file\n"
+    "with every later game of the journal taken out again. Nothing is written but the print.";
+
 constexpr const char* JournalFooter = "Exit status: 0 on success, 1 on a problem, 2 on bad usage.";
 
 std::string today() {
@@ -52,12 +67,15 @@ struct JournalLine {
     std::string folder = ".";
     std::string team;
     std::string game;
+    std::string report = "both";        // print-game
+    std::string printer = "dot-matrix"; // print-game
 };
 
 // The team named on the command line with its team file, or nothing after a message.
 struct TeamCommand {
     LeagueCommand league;
-    std::string team;
+    std::string team;   // as it is shown
+    std::string listed; // as the league team list holds it, padded
     std::string teamFile;
     const JournalLine& line;
 
@@ -68,6 +86,7 @@ struct TeamCommand {
         if (!found) {
             return false;
         }
+        listed = *found;
         team = shownTeamName(*found);
         teamFile = teamFileName("", "", *found);
         if (!league.files().probe(teamFile)) {
@@ -181,10 +200,65 @@ int runRebuild(const JournalLine& line) {
         });
 }
 
-// A journal command with the league folder and TEAM, and N for remove-game.
-void addJournalCommand(CommandSet& commands, const char* name, const char* description,
-                       bool takesGame, int (*run)(const JournalLine&)) {
-    auto line = std::make_shared<JournalLine>();
+int runPrintGame(const JournalLine& line) {
+    LeagueCommand usage("print-game", line.folder);
+    const int number = gameNumber(line.game);
+    if (number < 1) {
+        usage.complain("'" + line.game +
+                       "' is not a game number: N is 1, 2, ... as 'inningledger games' numbers "
+                       "the games (try inningledger print-game --help)");
+        return 2;
+    }
+    domain::PastGameReports which = domain::PastGameReports::Both;
+    if (line.report == "box") {
+        which = domain::PastGameReports::BoxScore;
+    } else if (line.report == "stats") {
+        which = domain::PastGameReports::Statistics;
+    } else if (line.report != "both") {
+        usage.complain("--report takes box, stats or both, not '" + line.report +
+                       "' (try inningledger print-game --help)");
+        return 2;
+    }
+    if (line.printer != "dot-matrix" && line.printer != "laser") {
+        usage.complain("--printer takes dot-matrix or laser, not '" + line.printer +
+                       "' (try inningledger print-game --help)");
+        return 2;
+    }
+    const std::string listing = "'inningledger games" + folderArgument(line.folder) + " " +
+                                shellWord(line.team) + "' lists them";
+    return runTeamCommand("print-game", line, listing, [&](TeamCommand& cmd) {
+        const domain::PastGame past =
+            domain::pastGame(cmd.league.files(), cmd.teamFile, cmd.listed, number);
+        for (const std::string& who : past.missing) {
+            cmd.league.complain(who + " is no longer on the roster; his line is left out");
+        }
+        if (past.removed) {
+            cmd.league.complain("game " + std::to_string(number) +
+                                " was taken out of the season totals later; it prints as it "
+                                "was played");
+        }
+        if (!past.asRecorded) {
+            cmd.league.complain("the team file has been changed since other than by the "
+                                "journal's games, so the season figures printed are today's "
+                                "less the later games");
+        }
+        ProcessEnvironment env;
+        std::unique_ptr<PrinterSink> sink = makePrinterSink(env);
+        Events events;
+        Printer printer(*sink, events);
+        domain::printPastGame(past, printer, printerCodes(line.printer == "laser" ? True : False),
+                              which);
+        const std::string where = printer.destination();
+        std::printf("Game %d of %s printed%s.\n", number, cmd.team.c_str(),
+                    where.empty() ? "" : (" to " + where).c_str());
+        return 0;
+    });
+}
+
+// A journal command with the league folder and TEAM, and N for remove-game and print-game.
+CLI::App& addJournalCommand(CommandSet& commands, const char* name, const char* description,
+                            bool takesGame, int (*run)(const JournalLine&),
+                            std::shared_ptr<JournalLine> line = std::make_shared<JournalLine>()) {
     CLI::App& command =
         commands.add(name, description, JournalFooter, [line, run] { return run(*line); });
     CommandSet::addFolderOption(command, line->folder);
@@ -195,6 +269,7 @@ void addJournalCommand(CommandSet& commands, const char* name, const char* descr
         command.add_option("N", line->game, "the game's number, as 'inningledger games' lists it")
             ->required();
     }
+    return command;
 }
 
 } // namespace
@@ -203,6 +278,13 @@ void addJournalCommands(CommandSet& commands) {
     addJournalCommand(commands, "games", GamesDescription, false, runGames);
     addJournalCommand(commands, "remove-game", RemoveDescription, true, runRemoveGame);
     addJournalCommand(commands, "rebuild", RebuildDescription, false, runRebuild);
+    auto line = std::make_shared<JournalLine>();
+    CLI::App& print =
+        addJournalCommand(commands, "print-game", PrintGameDescription, true, runPrintGame, line);
+    print.add_option("-r,--report", line->report, "box, stats or both (the default)")
+        ->type_name("REPORT");
+    print.add_option("-p,--printer", line->printer, "dot-matrix (the default) or laser")
+        ->type_name("KIND");
 }
 
 } // namespace il

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "common/PrinterCodes.h"
 #include "common/ScreenFrame.h"
 #include "common/YesNo.h"
 #include "data/NumberReading.h"
@@ -18,6 +17,7 @@
 #include "services/Keyboard.h"
 #include "services/NumberFormat.h"
 #include "services/Printer.h"
+#include "services/PrinterCodes.h"
 
 namespace il {
 

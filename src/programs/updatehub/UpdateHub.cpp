@@ -4,17 +4,17 @@
 
 #include "common/ErrorNotice.h"
 #include "common/MenuBox.h"
-#include "common/PrinterCodes.h"
 #include "common/PrinterReadyDialog.h"
 #include "common/ScreenFrame.h"
 #include "data/GameState.h"
-#include "programs/updatehub/GameReport.h"
-#include "programs/updatehub/ShortBoxScore.h"
+#include "domain/GameReport.h"
+#include "domain/ShortBoxScore.h"
 #include "programs/updatehub/UpdateHubScreens.h"
 #include "services/Console.h"
 #include "services/Errors.h"
 #include "services/Keyboard.h"
 #include "services/Printer.h"
+#include "services/PrinterCodes.h"
 #include "services/Sound.h"
 
 namespace il {
@@ -232,11 +232,12 @@ class UpdateHub {
             if (which != Reports::GameStats) {
                 showPleaseWait();
                 whilePrinting(
-                    [this] { printShortBoxScore(sv_.files, sv_.printer, codes_, game_); });
+                    [this] { domain::printShortBoxScore(sv_.files, sv_.printer, codes_, game_); });
             }
             if (which != Reports::ShortBoxScore) {
                 showPleaseWait();
-                whilePrinting([this] { printGameReport(sv_.files, sv_.printer, codes_, game_); });
+                whilePrinting(
+                    [this] { domain::printGameReport(sv_.files, sv_.printer, codes_, game_); });
             }
         } catch (const PrintingStopped&) {
             // The notice has been seen; the print menu is left as after its key 9.

@@ -7,8 +7,10 @@
 #include "domain/GameColumns.h"
 
 namespace il {
-
 class TeamFile;
+} // namespace il
+
+namespace il::domain {
 
 // What the short box score and the game statistics report print alike.
 namespace report {
@@ -35,4 +37,4 @@ void takeRosterNames(const TeamFile& team, GameState& game);
 
 } // namespace report
 
-} // namespace il
+} // namespace il::domain

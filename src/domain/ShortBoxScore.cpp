@@ -1,19 +1,19 @@
-#include "programs/updatehub/ShortBoxScore.h"
+#include "domain/ShortBoxScore.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
-#include "common/PrinterCodes.h"
 #include "data/GameState.h"
 #include "data/NumberReading.h"
 #include "data/TeamFile.h"
 #include "domain/GameColumns.h"
-#include "programs/updatehub/ReportParts.h"
+#include "domain/ReportParts.h"
 #include "services/NumberFormat.h"
 #include "services/Printer.h"
+#include "services/PrinterCodes.h"
 
-namespace il {
+namespace il::domain {
 
 namespace {
 
@@ -272,4 +272,4 @@ void printShortBoxScore(Files& files, Printer& printer, const PrinterCodes& code
     ShortBoxScore(files, printer, codes, game).print();
 }
 
-} // namespace il
+} // namespace il::domain

@@ -1,21 +1,21 @@
-#include "programs/updatehub/GameReport.h"
+#include "domain/GameReport.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/PrinterCodes.h"
 #include "data/GameState.h"
 #include "data/NumberReading.h"
 #include "data/TeamFile.h"
 #include "domain/GameColumns.h"
+#include "domain/ReportParts.h"
 #include "domain/Statistics.h"
-#include "programs/updatehub/ReportParts.h"
 #include "services/NumberFormat.h"
 #include "services/Printer.h"
+#include "services/PrinterCodes.h"
 
-namespace il {
+namespace il::domain {
 
 using domain::averagePointText;
 using domain::battingAverage;
@@ -333,4 +333,4 @@ void printGameReport(Files& files, Printer& printer, const PrinterCodes& codes, 
     GameReport(files, printer, codes, game).print();
 }
 
-} // namespace il
+} // namespace il::domain

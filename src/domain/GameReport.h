@@ -1,11 +1,13 @@
 #pragma once
 
 namespace il {
-
 class Files;
 class Printer;
 struct GameState;
 struct PrinterCodes;
+} // namespace il
+
+namespace il::domain {
 
 // The game statistics report: the score, the line score of all five rows, the batting summary
 // with every batter's season average, the pitching summary, the team totals, the game-winning
@@ -14,4 +16,4 @@ struct PrinterCodes;
 // read.
 void printGameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game);
 
-} // namespace il
+} // namespace il::domain

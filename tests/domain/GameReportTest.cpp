@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/PrinterCodes.h"
 #include "data/GameState.h"
 #include "domain/GameColumns.h"
-#include "programs/updatehub/GameReport.h"
+#include "domain/GameReport.h"
+#include "services/PrinterCodes.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 
@@ -102,7 +102,7 @@ struct GameReportTest : ::testing::Test {
 
     Lines print(std::int16_t laser = False) {
         h.printed.bytes.clear();
-        printGameReport(h.files, h.printer, printerCodes(laser), g);
+        domain::printGameReport(h.files, h.printer, printerCodes(laser), g);
         return h.printedLines();
     }
 

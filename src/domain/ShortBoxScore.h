@@ -1,11 +1,13 @@
 #pragma once
 
 namespace il {
-
 class Files;
 class Printer;
 struct GameState;
 struct PrinterCodes;
+} // namespace il
+
+namespace il::domain {
 
 // The short box score of the game: the batting lines and totals, the line score by inning,
 // the game-winning RBI and the pitchers' lines with their decisions and season records. Opens
@@ -13,4 +15,4 @@ struct PrinterCodes;
 // both. Leaves RosterNames and RosterCount as read.
 void printShortBoxScore(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game);
 
-} // namespace il
+} // namespace il::domain

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "common/PrinterCodes.h"
 #include "data/GameState.h"
 #include "domain/GameColumns.h"
-#include "programs/updatehub/ShortBoxScore.h"
+#include "domain/ShortBoxScore.h"
+#include "services/PrinterCodes.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
@@ -85,7 +85,7 @@ struct BoxScore : ::testing::Test {
     }
 
     Lines print(std::int16_t laser = False) {
-        printShortBoxScore(h.files, h.printer, printerCodes(laser), g);
+        domain::printShortBoxScore(h.files, h.printer, printerCodes(laser), g);
         return h.printedLines();
     }
 

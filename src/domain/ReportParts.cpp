@@ -1,9 +1,9 @@
-#include "programs/updatehub/ReportParts.h"
+#include "domain/ReportParts.h"
 
 #include "data/GameState.h"
 #include "data/TeamFile.h"
 
-namespace il::report {
+namespace il::domain::report {
 
 domain::Inning playedInnings(const GameState& game) {
     return static_cast<domain::Inning>(std::clamp<int>(game.GameInnings, 0, GameState::Innings));
@@ -17,4 +17,4 @@ void takeRosterNames(const TeamFile& team, GameState& game) {
     game.RosterCount = static_cast<float>(roster.size());
 }
 
-} // namespace il::report
+} // namespace il::domain::report

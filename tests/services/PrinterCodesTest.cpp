@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/PrinterCodes.h"
 #include "data/GameState.h"
+#include "services/PrinterCodes.h"
 
 namespace il {
 namespace {

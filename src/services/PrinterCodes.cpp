@@ -1,4 +1,4 @@
-#include "common/PrinterCodes.h"
+#include "services/PrinterCodes.h"
 
 #include <initializer_list>
 #include <string_view>
