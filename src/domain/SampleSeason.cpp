@@ -484,8 +484,12 @@ std::string gameWinnerText(Files& files, const Side& s) {
     }
     RosterEntry e =
         TeamFileImage::load(files, s.club->fileName).rosterEntry(static_cast<int>(slot));
-    std::string last = e.LastName.substr(0, e.LastName.find_last_not_of(' ') + 1);
-    return e.FirstName.substr(0, 1) + ". " + last;
+    // As the batters' entry names him: the initial and the last name as the roster keeps it,
+    // up to the first two blanks.
+    const char first = e.FirstName.empty() ? ' ' : e.FirstName.front();
+    const std::string initial = first == ' ' ? "  " : std::string{first, '.'};
+    const std::size_t pair = e.LastName.find("  ");
+    return initial + (pair == std::string::npos ? e.LastName : e.LastName.substr(0, pair + 1));
 }
 
 std::string dayText(std::chrono::sys_days day) {
