@@ -12,8 +12,9 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 for tool in tidy node chromium; do
     command -v $tool >/dev/null || fail "$tool is needed for this test (scripts/setup.sh installs it)"
 done
-node -e 'process.exit(Number(process.versions.node.split(".")[0]) >= 20 ? 0 : 1)' ||
-    fail "node 20 or later is needed for its WebSocket, found $(node --version)"
+# Node 20 and later have a WebSocket of their own; site_browser.mjs brings one for older ones.
+websocket=()
+node --experimental-websocket -e '' 2>/dev/null && websocket=(--experimental-websocket)
 started=$(date +%s.%N)
 
 "$BIN" sample "$WORK/league" >/dev/null || fail "sample"
@@ -48,7 +49,7 @@ done
 port=$(sed -n 1p "$WORK/profile/DevToolsActivePort")
 endpoint=$(sed -n 2p "$WORK/profile/DevToolsActivePort")
 
-node --experimental-websocket --no-warnings "$HERE/site_browser.mjs" "$WORK/league/site" \
+node "${websocket[@]}" --no-warnings "$HERE/site_browser.mjs" "$WORK/league/site" \
     "$WORK/export.json" "ws://127.0.0.1:$port$endpoint" >"$WORK/browser" 2>&1 ||
     fail "in the browser: $(head -n 20 "$WORK/browser")"
 seconds=$(echo "$(date +%s.%N) $started" | awk '{ printf "%.1f", $1 - $2 }')
