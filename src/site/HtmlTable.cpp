@@ -7,9 +7,10 @@ namespace il::site {
 namespace {
 
 void appendCell(std::string& out, const Cell& cell, bool heading) {
+    // Figures are most cells and set right by the style sheet as they are; texts are marked.
     out += heading ? "<th scope=\"row\"" : "<td";
-    if (cell.figure) {
-        out += " class=\"n\"";
+    if (!cell.figure && !heading) {
+        out += " class=\"t\"";
     }
     out += '>';
     if (!cell.link.empty()) {
@@ -61,8 +62,8 @@ void appendTable(std::string& out, const Table& table) {
     out += "</caption>\n<thead><tr>";
     for (const Column& c : table.columns) {
         out += "<th scope=\"col\"";
-        if (c.figure) {
-            out += " class=\"n\"";
+        if (!c.figure) {
+            out += " class=\"t\"";
         }
         if (!c.title.empty()) {
             out += " title=\"";

@@ -6,7 +6,7 @@
 namespace il::site {
 
 // A cell of a table: its text, a link when it names a page, and whether it is a figure (set
-// right and sorted as a number).
+// right and sorted as a number, as every cell is but those marked as texts).
 struct Cell {
     std::string text;
     std::string link; // relative to the page; none when empty

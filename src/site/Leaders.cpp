@@ -10,8 +10,7 @@ namespace il::site {
 namespace {
 
 int count(const ExportRow& row, const char* column) {
-    auto it = row.find(column);
-    return it == row.end() ? 0 : std::atoi(it->second.c_str());
+    return std::atoi(row[column].c_str());
 }
 
 int plateAppearances(const SitePlayer& p) {
@@ -62,26 +61,24 @@ std::vector<LeaderBoard> leaderBoards(const SiteLeague& league) {
         for (const SiteTeam& team : league.teams) {
             for (const SitePlayer& p : team.players) {
                 const ExportRow& row = b.pitching ? p.pitching : p.batting;
-                auto it = row.find(b.figure);
-                if (it == row.end() || it->second.empty()) {
+                const std::string& value = row[b.figure];
+                if (value.empty()) {
                     continue;
                 }
                 if (b.minimum == Board::PlateAppearances &&
                     plateAppearances(p) < PlateAppearancesPerTeamGame * team.teamGames) {
                     continue;
                 }
-                auto ip = p.pitching.find("IP");
-                const double innings = ip == p.pitching.end() ? 0 : inningsFromText(ip->second);
+                const double innings = inningsFromText(p.pitching["IP"]);
                 if (b.minimum == Board::Innings &&
                     (innings <= 0 || innings < InningsPerTeamGame * team.teamGames)) {
                     continue;
                 }
-                const double key = std::atof(it->second.c_str());
+                const double key = std::atof(value.c_str());
                 if (b.minimum == Board::None && key <= 0) {
                     continue;
                 }
-                candidates.push_back(
-                    {key, {&team, &p, b.average ? pointText(it->second) : it->second}});
+                candidates.push_back({key, {&team, &p, b.average ? pointText(value) : value}});
             }
         }
         std::stable_sort(candidates.begin(), candidates.end(),

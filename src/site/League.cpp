@@ -1,7 +1,9 @@
 #include "site/League.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <stdexcept>
 
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
@@ -18,14 +20,14 @@ namespace il::site {
 
 namespace {
 
+const std::string NoValue;
+
 std::vector<ExportRow> rowsOf(const domain::ExportTable& table) {
+    auto columns = std::make_shared<const std::vector<std::string>>(table.header);
     std::vector<ExportRow> rows;
+    rows.reserve(table.rows.size());
     for (const auto& values : table.rows) {
-        ExportRow row;
-        for (std::size_t i = 0; i < table.header.size() && i < values.size(); ++i) {
-            row[table.header[i]] = values[i];
-        }
-        rows.push_back(std::move(row));
+        rows.push_back({columns, values});
     }
     return rows;
 }
@@ -37,6 +39,13 @@ std::string uniquePage(std::set<std::string>& taken, const std::string& base) {
         page = base + "-" + std::to_string(n) + ".html";
     }
     return page;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return text;
 }
 
 bool sameName(std::string_view a, std::string_view b) {
@@ -58,11 +67,29 @@ bool atHome(const domain::JournalGame& g) {
 // score mirrored.
 bool sidesOfOneGame(const SiteTeam& a, const TeamGame& x, const SiteTeam& b, const TeamGame& y) {
     using domain::LineRow;
-    return x.game.date == y.game.date && sameName(fromCodes(x.game.opponent), b.name) &&
-           sameName(fromCodes(y.game.opponent), a.name) && atHome(x.game) != atHome(y.game) &&
+    return x.game.date == y.game.date && sameName(x.opponent, b.name) &&
+           sameName(y.opponent, a.name) && atHome(x.game) != atHome(y.game) &&
            total(x.game, LineRow::Runs) == total(y.game, LineRow::OpponentRuns) &&
            total(y.game, LineRow::Runs) == total(x.game, LineRow::OpponentRuns);
 }
+
+} // namespace
+
+const std::string& ExportRow::operator[](std::string_view column) const {
+    for (std::size_t i = 0; columns && i < columns->size() && i < values.size(); ++i) {
+        if ((*columns)[i] == column) {
+            return values[i];
+        }
+    }
+    return NoValue;
+}
+
+std::span<const std::string> ExportRow::figures() const {
+    return values.size() > IdentityColumns ? std::span(values).subspan(IdentityColumns)
+                                           : std::span<const std::string>();
+}
+
+namespace {
 
 SiteTeam readTeam(Files& files, const std::string& listName, std::set<std::string>& pages) {
     SiteTeam team;
@@ -91,19 +118,20 @@ SiteTeam readTeam(Files& files, const std::string& listName, std::set<std::strin
     }
 
     const std::vector<RosterEntry> roster = image.roster();
-    const std::vector<domain::JournalGame> journal = domain::liveJournal(files, fileName);
-    for (const domain::JournalGame& game : journal) {
+    std::vector<domain::JournalGame> journal = domain::liveJournal(files, fileName);
+    const bool journalFromZero = !journal.empty() && journal.front().fromZero;
+    team.totalsBeforeJournal =
+        journal.empty() ? !domain::seasonCountsAreZero(image.bytes(), fileName) : !journalFromZero;
+    team.games.reserve(journal.size()); // a game state is large: none is moved again
+    for (domain::JournalGame& game : journal) {
         if (game.removed) {
             continue;
         }
-        TeamGame side;
-        side.game = game;
+        TeamGame& side = team.games.emplace_back();
+        side.opponent = fromCodes(game.opponent);
         side.lines = domain::journalGameState(game, roster, 1, &side.gone);
-        team.games.push_back(std::move(side));
+        side.game = std::move(game);
     }
-    team.totalsBeforeJournal = journal.empty()
-                                   ? !domain::seasonCountsAreZero(image.bytes(), fileName)
-                                   : !journal.front().fromZero;
     team.teamGames = team.totalsBeforeJournal ? mostGames : static_cast<int>(team.games.size());
     return team;
 }
@@ -116,18 +144,17 @@ SiteLeague readLeague(Files& files) {
     LeagueTeamList list = LeagueTeamList::load(files, listFile);
     SiteLeague league;
     const domain::SeasonExport columns;
-    const std::set<std::string> identity = {"team",     "last", "first", "number",
-                                            "position", "bats", "throws"};
-    for (const std::string& c : columns.batting.header) {
-        if (!identity.count(c)) {
-            league.battingFigures.push_back(c);
+    const std::vector<std::string> identity = {"team",     "last", "first", "number",
+                                               "position", "bats", "throws"};
+    for (const auto* header : {&columns.batting.header, &columns.pitching.header}) {
+        if (!std::equal(identity.begin(), identity.end(), header->begin())) {
+            throw std::logic_error("the export tables no longer begin with the player's identity");
         }
     }
-    for (const std::string& c : columns.pitching.header) {
-        if (!identity.count(c)) {
-            league.pitchingFigures.push_back(c);
-        }
-    }
+    league.battingFigures.assign(columns.batting.header.begin() + IdentityColumns,
+                                 columns.batting.header.end());
+    league.pitchingFigures.assign(columns.pitching.header.begin() + IdentityColumns,
+                                  columns.pitching.header.end());
     std::set<std::string> pages;
     for (const std::string& name : list.names()) {
         league.teams.push_back(readTeam(files, name, pages));
@@ -139,20 +166,27 @@ SiteLeague readLeague(Files& files) {
 void pairGames(SiteLeague& league) {
     std::set<const TeamGame*> paired;
     std::set<std::string> pages;
+    std::map<std::string, std::vector<SiteTeam*>> byName;
+    for (SiteTeam& t : league.teams) {
+        byName[lowerCase(t.name)].push_back(&t);
+    }
     for (SiteTeam& a : league.teams) {
         for (TeamGame& x : a.games) {
             if (paired.count(&x)) {
                 continue;
             }
             SiteGame game;
-            const std::string opponent = fromCodes(x.game.opponent);
+            const std::string& opponent = x.opponent;
             (atHome(x.game) ? game.home : game.visitor) = &a;
             (atHome(x.game) ? game.homeSide : game.visitorSide) = &x;
             (atHome(x.game) ? game.homeName : game.visitorName) = a.name;
             (atHome(x.game) ? game.visitorName : game.homeName) = opponent;
             TeamGame* other = nullptr;
-            for (SiteTeam& b : league.teams) {
-                if (&b == &a || !sameName(b.name, opponent)) {
+            auto named = byName.find(lowerCase(opponent));
+            for (SiteTeam* found :
+                 named == byName.end() ? std::vector<SiteTeam*>{} : named->second) {
+                SiteTeam& b = *found;
+                if (&b == &a) {
                     continue;
                 }
                 for (TeamGame& y : b.games) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/GameState.h"
@@ -14,8 +17,19 @@ class Files;
 
 namespace il::site {
 
-// One row of an export table: its values by column name, as `inningledger export` gives them.
-using ExportRow = std::map<std::string, std::string>;
+// One row of an export table, as `inningledger export` gives it: its values in the order of
+// the table's columns, the player's name, number, position and hands first, then the figures.
+struct ExportRow {
+    std::shared_ptr<const std::vector<std::string>> columns;
+    std::vector<std::string> values;
+    // The value of `column`; empty when the table has no such column.
+    const std::string& operator[](std::string_view column) const;
+    // The figures, after the player's identity, in the columns' order.
+    std::span<const std::string> figures() const;
+};
+
+// The columns every export row begins with.
+inline constexpr std::size_t IdentityColumns = 7;
 
 // One player of a team: his rows of the season tables and the pages' names for him.
 struct SitePlayer {
@@ -29,6 +43,7 @@ struct SitePlayer {
 // it and its players' lines by roster slot (slot n is the team's player n - 1).
 struct TeamGame {
     domain::JournalGame game;
+    std::string opponent; // the game's opponent, trimmed, UTF-8
     GameState lines;
     std::vector<std::string> gone; // players of the game no longer on the roster
     std::string page;              // "games/2026-04-05-bayport-at-riverton.html"

@@ -9,13 +9,12 @@ namespace il::site {
 
 namespace {
 
-std::string value(const ExportRow& row, const char* column) {
-    auto it = row.find(column);
-    return it == row.end() ? std::string() : it->second;
+const std::string& value(const ExportRow& row, const char* column) {
+    return row[column];
 }
 
 std::vector<Cell> gameStart(const TeamGame& g, const std::string& page) {
-    const std::string opponent = fromCodes(g.game.opponent);
+    const std::string& opponent = g.opponent;
     return {text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(page, g.page)),
             text((g.game.homeOrVisitor == 1 ? "vs " : "at ") + opponent)};
 }
@@ -51,7 +50,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
     season.id = "season-batting";
     season.caption = "Season batting";
     season.columns = seasonColumns(league.battingFigures, false);
-    season.rows.push_back(seasonCells(player, league.battingFigures, false, ""));
+    season.rows.push_back(seasonCells(player, false, ""));
     appendTable(main, season);
     const bool pitcher = hasPitched(player);
     if (pitcher) {
@@ -59,7 +58,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
         pitching.id = "season-pitching";
         pitching.caption = "Season pitching";
         pitching.columns = seasonColumns(league.pitchingFigures, true);
-        pitching.rows.push_back(seasonCells(player, league.pitchingFigures, true, ""));
+        pitching.rows.push_back(seasonCells(player, true, ""));
         appendTable(main, pitching);
     }
 

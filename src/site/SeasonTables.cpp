@@ -46,9 +46,8 @@ const std::map<std::string, std::string>& titles() {
     return t;
 }
 
-std::string value(const ExportRow& row, const std::string& column) {
-    auto it = row.find(column);
-    return it == row.end() ? std::string() : it->second;
+const std::string& value(const ExportRow& row, const char* column) {
+    return row[column];
 }
 
 } // namespace
@@ -74,8 +73,7 @@ std::vector<Column> seasonColumns(const std::vector<std::string>& figures, bool 
     return columns;
 }
 
-std::vector<Cell> seasonCells(const SitePlayer& player, const std::vector<std::string>& figures,
-                              bool pitching, const std::string& from) {
+std::vector<Cell> seasonCells(const SitePlayer& player, bool pitching, const std::string& from) {
     const ExportRow& row = pitching ? player.pitching : player.batting;
     std::vector<Cell> cells{text(player.name, from.empty() ? "" : linkFrom(from, player.page)),
                             text(value(row, "number"))};
@@ -84,17 +82,15 @@ std::vector<Cell> seasonCells(const SitePlayer& player, const std::vector<std::s
         cells.push_back(text(value(row, "bats")));
     }
     cells.push_back(text(value(row, "throws")));
-    for (const std::string& f : figures) {
-        cells.push_back(figure(value(row, f)));
+    for (const std::string& f : row.figures()) {
+        cells.push_back(figure(f));
     }
     return cells;
 }
 
 bool hasPitched(const SitePlayer& player) {
-    for (const auto& [column, v] : player.pitching) {
-        if (column != "team" && column != "last" && column != "first" && column != "number" &&
-            column != "position" && column != "bats" && column != "throws" &&
-            std::atof(v.c_str()) != 0) {
+    for (const std::string& v : player.pitching.figures()) {
+        if (std::atof(v.c_str()) != 0) {
             return true;
         }
     }

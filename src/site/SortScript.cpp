@@ -15,7 +15,7 @@ document.querySelectorAll('table.sortable').forEach(function (table) {
       var descending = th.getAttribute('aria-sort') !== 'descending';
       Array.prototype.forEach.call(heads, function (h) { h.removeAttribute('aria-sort'); });
       th.setAttribute('aria-sort', descending ? 'descending' : 'ascending');
-      var figure = th.classList.contains('n');
+      var figure = !th.classList.contains('t');
       var body = table.tBodies[0];
       var rows = Array.prototype.slice.call(body.rows);
       var key = function (row) {

@@ -26,7 +26,7 @@ void appendGameLog(std::string& out, const SiteTeam& team, const SiteLeague& lea
                  {"Inn", "Innings", true},
                  {"Time", "Day or night", false}};
     for (const TeamGame& g : team.games) {
-        const std::string opponent = fromCodes(g.game.opponent);
+        const std::string& opponent = g.opponent;
         const int runs = domain::at(g.game.lineTotals, domain::LineRow::Runs);
         const int against = domain::at(g.game.lineTotals, domain::LineRow::OpponentRuns);
         t.rows.push_back(
@@ -66,9 +66,9 @@ std::string teamPage(const SiteTeam& team, const SiteLeague& league) {
     pitching.sortable = true;
     pitching.columns = seasonColumns(league.pitchingFigures, true);
     for (const SitePlayer& p : team.players) {
-        batting.rows.push_back(seasonCells(p, league.battingFigures, false, team.page));
+        batting.rows.push_back(seasonCells(p, false, team.page));
         if (hasPitched(p)) {
-            pitching.rows.push_back(seasonCells(p, league.pitchingFigures, true, team.page));
+            pitching.rows.push_back(seasonCells(p, true, team.page));
         }
     }
     appendTable(main, batting);

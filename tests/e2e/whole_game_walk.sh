@@ -91,7 +91,7 @@ grep -q "games/$page" "$WORK/site/teams/$slug.html" || fail "the team's game log
 batting() { sed -n '/<table id="batting"/,/<\/table>/p' "$1/teams/$slug.html"; }
 [[ $(batting "$WORK/site") != $(batting "$WORK/site-before") ]] || fail "the team's season line did not change"
 played() { # W + L + T of the team in the standings
-    grep -o "<a href=\"teams/$slug.html\">[^<]*</a></th>\(<td class=\"n\">[0-9]*</td>\)\{3\}" "$1/index.html" |
+    grep -o "<a href=\"teams/$slug.html\">[^<]*</a></th>\(<td>[0-9]*</td>\)\{3\}" "$1/index.html" |
         grep -o '[0-9]*</td>' | tr -d '</td>' | awk '{ s += $1 } END { print s }'
 }
 [[ $(played "$WORK/site") == $(( $(played "$WORK/site-before") + 1 )) ]] ||
