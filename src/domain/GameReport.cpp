@@ -33,6 +33,10 @@ using domain::PitcherColumn;
 using domain::Slot;
 using report::atColumn;
 using report::padded;
+using report::runTitle;
+
+// What the run is named by, before the teams.
+constexpr std::string_view RunName = "game report";
 
 // A heading with bold codes round it is printed at this width, so that the codes can never
 // push it past the line's end.
@@ -104,7 +108,7 @@ class GameReport {
         : files_(files), printer_(printer), codes_(codes), game_(game) {}
 
     void print() {
-        printer_.open();
+        printer_.open("LPT1:", runTitle(RunName, game_));
         scoreLines();
         lineScore();
         seasonAverages();

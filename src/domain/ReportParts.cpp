@@ -9,6 +9,10 @@ domain::Inning playedInnings(const GameState& game) {
     return static_cast<domain::Inning>(std::clamp<int>(game.GameInnings, 0, GameState::Innings));
 }
 
+std::string runTitle(std::string_view report, const GameState& game) {
+    return std::string(report) + " " + game.TeamName + " vs " + game.OpponentName;
+}
+
 void takeRosterNames(const TeamFile& team, GameState& game) {
     const auto& roster = team.roster();
     for (std::size_t i = 0; i < roster.size(); ++i) {

@@ -32,6 +32,10 @@ inline std::string padded(std::string_view text, std::size_t width) {
 // The innings a report prints: the game's count, kept to the line score's 0 to 40.
 domain::Inning playedInnings(const GameState& game);
 
+// What a print run of the game holds, for the printer to name it by: `report` ("box score"),
+// the team, "vs" and the opponent.
+std::string runTitle(std::string_view report, const GameState& game);
+
 // `RosterNames` and `RosterCount` from the roster the team file was opened with.
 void takeRosterNames(const TeamFile& team, GameState& game);
 

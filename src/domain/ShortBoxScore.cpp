@@ -27,6 +27,10 @@ using domain::PitcherColumn;
 using domain::Slot;
 using report::atColumn;
 using report::padded;
+using report::runTitle;
+
+// What the run is named by, before the teams.
+constexpr std::string_view RunName = "box score";
 
 constexpr int LineStart = 8;
 constexpr std::string_view HeadingIndent = "   ";
@@ -87,7 +91,7 @@ class ShortBoxScore {
         : files_(files), printer_(printer), codes_(codes), game_(game) {}
 
     void print() {
-        printer_.open();
+        printer_.open("LPT1:", runTitle(RunName, game_));
         // The line-score rows are up to 87 columns wide; each must stay whole.
         printer_.setWidth(Printer::NoLimit);
         printer_.writeLine();

@@ -133,6 +133,33 @@ TEST(SeasonUpdate, YesAddsTheGameKeepsTheOldFileAndHandsBack) {
     }
 }
 
+// What the terminal is shown, and when: the answer's echo and then the updating screen each
+// reach it before a byte of the team file is written, not only after the update.
+TEST(SeasonUpdate, TheEchoAndTheUpdatingScreenAreShownBeforeTheFilesAreWritten) {
+    SeasonRun s;
+    struct Frame {
+        std::string answer;   // row 13, column 52
+        std::string updating; // row 12 from column 30
+        bool teamFileWritten;
+    };
+    std::vector<Frame> frames;
+    s.h.headlessDisplay.onPresent = [&](const Console& screen) {
+        frames.push_back(
+            {screen.textAt(13, 52, 1), screen.textAt(12, 30, 15), s.teamFile() != s.before});
+    };
+    s.h.keys.script("y");
+    ASSERT_EQ(s.h.run("TLX07").end, End::HandOver);
+    ASSERT_NE(s.teamFile(), s.before);
+    auto echo =
+        std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.answer == "y"; });
+    ASSERT_NE(echo, frames.end()) << "the echo never reached the terminal";
+    EXPECT_FALSE(echo->teamFileWritten);
+    auto updating = std::find_if(echo, frames.end(),
+                                 [](const Frame& f) { return f.updating == "UPDATING TIGERS"; });
+    ASSERT_NE(updating, frames.end()) << "the updating screen never reached the terminal";
+    EXPECT_FALSE(updating->teamFileWritten);
+}
+
 TEST(SeasonUpdate, TheFiguresReachTheTeamFile) {
     SeasonRun s;
     s.h.keys.type("Y");

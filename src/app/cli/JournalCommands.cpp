@@ -8,11 +8,13 @@
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
 #include "backends/printer/MakePrinterSink.h"
+#include "backends/printer/PrinterSettings.h"
 #include "data/TeamFileName.h"
 #include "domain/GameColumns.h"
 #include "domain/GameJournal.h"
 #include "domain/PastGame.h"
 #include "domain/SeasonJournal.h"
+#include "services/Clock.h"
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Files.h"
@@ -245,7 +247,9 @@ int runPrintGame(const JournalLine& line) {
         ProcessEnvironment env;
         std::unique_ptr<PrinterSink> sink = makePrinterSink(env);
         Events events;
-        Printer printer(*sink, events);
+        SystemClock clock;
+        Printer printer(*sink, events, clock);
+        printer.setTimeout(printerTimeoutSetting(env));
         domain::printPastGame(past, printer, printerCodes(line.printer == "laser" ? True : False),
                               which);
         const std::string where = printer.destination();

@@ -191,7 +191,7 @@ void runBatterEntry(ProgramContext& ctx) {
         BatterRules rules(sv, game, players);
         StatGrid(sv, Profile, players, rules).run();
     } catch (const RuntimeError& e) {
-        reportEntryError(sv, e.number());
+        reportEntryError(sv, e);
     }
 }
 

@@ -236,7 +236,7 @@ void runPitcherEntry(ProgramContext& ctx) {
         PitcherRules rules(sv, game, static_cast<int>(players.size()));
         StatGrid(sv, Profile, players, rules).run();
     } catch (const RuntimeError& e) {
-        reportEntryError(sv, e.number());
+        reportEntryError(sv, e);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/ErrorNotice.h"
 #include "common/MenuBox.h"
 #include "common/ScreenFrame.h"
 #include "data/GameState.h"
@@ -44,6 +45,7 @@ class SeasonUpdate {
             try {
                 domain::addGameToTeamFile(sv_.files, game_, isoDate(sv_.clock));
             } catch (const RuntimeError& e) {
+                writeToErrorLog(e);
                 showFailure(e.number());
             }
         }
@@ -75,6 +77,8 @@ class SeasonUpdate {
         con_.setCursor(false);
         writeAt(con_, AnswerRow, AnswerColumn, key.text());
         con_.moveTo(1, 1);
+        // The answer is seen before the screen moves on.
+        con_.flush();
         return true;
     }
 
@@ -83,6 +87,8 @@ class SeasonUpdate {
         con_.moveTo(UpdatingText.row, UpdatingText.column);
         con_.setCursor(false);
         con_.write(std::string(UpdatingText.text) + game_.TeamName);
+        // On the terminal while the files are written, not only after.
+        con_.flush();
     }
 
     void showFailure(int errorNumber) {
