@@ -36,8 +36,10 @@ domain::Inning playedInnings(const GameState& game);
 // the team, "vs" and the opponent.
 std::string runTitle(std::string_view report, const GameState& game);
 
-// `RosterNames` and `RosterCount` from the roster the team file was opened with.
-void takeRosterNames(const TeamFile& team, GameState& game);
+// The game's lines moved to follow their players onto the roster the team file was opened
+// with (domain::followRoster): slot n is then the roster's player n, and the slots after the
+// roster's players hold the game's players it no longer has, with their lines.
+void followTeamRoster(const TeamFile& team, GameState& game);
 
 } // namespace report
 

@@ -7,13 +7,18 @@
 #include <stdexcept>
 
 #include "data/Csv.h"
+#include "data/LeagueTeamList.h"
 #include "data/NumberReading.h"
 #include "data/TeamFileImage.h"
+#include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
 #include "domain/PlayerFieldRules.h"
 #include "domain/PlayerFields.h"
 #include "domain/Roster.h"
 #include "services/Ascii.h"
+#include "services/Errors.h"
+#include "services/FileStore.h"
+#include "services/Files.h"
 
 namespace il::domain {
 
@@ -56,6 +61,11 @@ PlayerFields newPlayerFields() {
 
 std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv, int* added) {
     std::vector<ImportProblem> problems;
+    if (csv.size() > MaxImportBytes) {
+        problems.push_back({0, "the file is longer than the " + std::to_string(MaxImportBytes) +
+                                   " bytes a roster can take"});
+        return problems;
+    }
     std::vector<int> lines;
     std::vector<CsvRecord> records;
     try {
@@ -193,6 +203,34 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
         *added = static_cast<int>(players.size());
     }
     return problems;
+}
+
+LeagueImport importIntoLeague(Files& files, const std::string& listName, const std::string& team,
+                              bool newTeam, std::string_view csv) {
+    const std::string fileName = teamFileName("", "", team);
+    // No other copy writes the list or the team file from these reads to the last write.
+    auto held = files.lock(fileName);
+    LeagueTeamList list = LeagueTeamList::load(files, listName);
+    if (newTeam) {
+        list.add(team); // a name the list cannot hold, or a full list, is refused here
+        if (files.probe(fileName)) {
+            throw RuntimeError(err::PermissionDenied,
+                               "a file " + fileName + " is there already and is not written over");
+        }
+    }
+    TeamFileImage image =
+        newTeam ? TeamFileImage::formatted(fileName) : TeamFileImage::load(files, fileName);
+    LeagueImport result;
+    result.problems = importRoster(image, csv, &result.added);
+    if (!result.problems.empty()) {
+        return result;
+    }
+    // The team file first, whole; a new team goes into the list only once it has its file.
+    image.save(files);
+    if (newTeam) {
+        list.save(files, listName);
+    }
+    return result;
 }
 
 } // namespace il::domain

@@ -14,6 +14,10 @@ namespace il::domain {
 // under its backup name (teamBackupName), and the new one is written aside, flushed and
 // renamed over the old one. Only then are SeasonUpdated set and RosterCount counted.
 //
+// The game's lines first follow their players onto the file's roster (followRoster): a game
+// holding lines of players the roster no longer has (or cannot tell apart) is refused with
+// PlayersNotOnRoster, nothing written and the game state untouched.
+//
 // A failure anywhere raises its RuntimeError with the team file as it was and the game state
 // untouched, so that the update can be tried again; at worst the backup has been refreshed
 // with the unchanged file.

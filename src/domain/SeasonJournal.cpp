@@ -53,6 +53,15 @@ void writeTogether(Files& files, std::string_view teamFileName, const std::strin
 
 } // namespace
 
+int seasonStandardInnings(const std::vector<JournalGame>& games) {
+    for (auto game = games.rbegin(); game != games.rend(); ++game) {
+        if (!game->removed) {
+            return game->standardInnings;
+        }
+    }
+    return games.empty() ? 0 : games.back().standardInnings;
+}
+
 std::vector<JournalRecord> liveJournalRecords(Files& files, std::string_view teamFileName) {
     std::vector<JournalRecord> records = readJournalRecords(files, teamFileName);
     if (!records.empty() && files.probe(teamFileName)) {
@@ -132,6 +141,10 @@ std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFil
     const std::string before = files.readWhole(teamFileName);
     std::vector<std::string> missing;
     GameState negated = journalGameState(game, rosterOf(before, teamFileName), -1, &missing);
+    // The earned-run averages are worked out again with the standard game of the season that
+    // is left, as a rebuild would leave them, not with the one of the game taken out.
+    game.removed = true;
+    negated.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
     const std::string after = addGameToSeason(before, negated, teamFileName).teamFile;
     JournalRecord removal;
     removal.removedGame = number;
@@ -165,7 +178,7 @@ std::string rebuildSeason(Files& files, std::string_view teamFileName, bool writ
     if (!added) {
         // Every game taken out: the texts are worked out once from the zero totals.
         GameState none;
-        none.StandardInnings = static_cast<std::int16_t>(games.back().standardInnings);
+        none.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
         rebuilt = addGameToSeason(rebuilt, none, teamFileName).teamFile;
     }
     if (write) {

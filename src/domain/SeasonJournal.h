@@ -37,8 +37,14 @@ void commitSeasonGame(Files& files, std::string_view teamFileName, const std::st
 GameState journalGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
                            int sign, std::vector<std::string>* missing = nullptr);
 
+// The standard game's innings that the season of `games` leaves in EraInnings (and works its
+// earned-run averages out with): those of the latest game not taken out, as each season update
+// sets them; with every game taken out, those of the latest game.
+int seasonStandardInnings(const std::vector<JournalGame>& games);
+
 // Takes game `number` (from 1, as `inningledger games` lists them) out of the season totals:
-// its counts are subtracted, the texts worked out again, and a line taking it out (dated
+// its counts are subtracted, the texts worked out again (the earned-run averages with
+// seasonStandardInnings of the games left), and a line taking it out (dated
 // `date`) appended to the journal. RuntimeError 52 for a number that names no game or a game
 // already taken out. Returns the players of the game no longer on the roster.
 std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFileName, int number,

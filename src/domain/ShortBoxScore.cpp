@@ -104,7 +104,7 @@ class ShortBoxScore {
         printer_.writeLine();
         {
             TeamFile team = TeamFile::open(files_, game_.TeamFileName);
-            report::takeRosterNames(team, game_);
+            report::followTeamRoster(team, game_);
             team.close();
         }
         battingLines();
@@ -125,7 +125,7 @@ class ShortBoxScore {
         printer_.write(PitchingHeading);
         printer_.write(codes_.boldOff);
         printer_.writeLine();
-        report::takeRosterNames(team, game_);
+        report::followTeamRoster(team, game_);
         pitcherLines(team);
         printer_.writeLine(codes_.formFeed + codes_.normalPitch + codes_.underlineOff);
         team.close();
@@ -220,8 +220,11 @@ class ShortBoxScore {
         if (!won && !lost && at(line, PitcherColumn::S) != 1) {
             return {};
         }
-        int block = team.roster()[n - 1].blockStart();
-        PitchingTotals season = team.readView<PitchingTotals>(block + 4);
+        // A pitcher no longer on the roster has no season record there: this game is his record.
+        PitchingTotals season;
+        if (n <= team.roster().size()) {
+            season = team.readView<PitchingTotals>(team.roster()[n - 1].blockStart() + 4);
+        }
         int wins = readCount(season.Wins);
         int losses = readCount(season.Losses);
         if (won) {

@@ -527,6 +527,7 @@ TEST_F(Hub, APrinterThatTakesNothingIsADeviceTimeoutAndTheGameStays) {
     EXPECT_FALSE(hub.printer.isOpen());
     EXPECT_TRUE(updateMenuShown());
     g.RosterNames = game.RosterNames; // read by the report before it waited
+    g.RosterNumbers = game.RosterNumbers;
     g.RosterCount = game.RosterCount;
     EXPECT_EQ(g, game);
 }

@@ -47,7 +47,20 @@ std::vector<FileProblem> checkJournals(Files& files) {
             continue; // reported by the league check
         }
         std::string journal = domain::journalFileName(name);
-        if (!files.probe(journal) || !files.probe(name)) {
+        if (!files.probe(name)) {
+            continue; // reported by the league check
+        }
+        if (!files.probe(journal)) {
+            // None is no problem; one that is there but cannot be read is.
+            try {
+                files.readWhole(journal);
+            } catch (const RuntimeError& e) {
+                if (e.number() != err::FileNotFound) {
+                    problems.push_back(
+                        {journal, 0, "",
+                         std::string(e.what()) + " (error " + std::to_string(e.number()) + ")"});
+                }
+            }
             continue;
         }
         try {
