@@ -154,5 +154,6 @@ int main(int argc, char** argv) {
     addExportCommand(commands);
     addImportCommand(commands);
     addJournalCommands(commands);
+    addPublishCommand(commands);
     return commands.run(args, startProgram);
 }
