@@ -67,7 +67,7 @@ std::string textFromSpreadsheet(std::string_view field) {
 }
 
 std::string csvField(std::string_view raw) {
-    const std::string text = spreadsheetText(raw);
+    std::string text = spreadsheetText(raw);
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         return text;
     }

@@ -408,6 +408,13 @@ void playHalf(Side& offense, Side& defense, int inning, bool canWalkOff, Draw& d
         static_cast<std::int16_t>((bases[0] ? 1 : 0) + (bases[1] ? 1 : 0) + (bases[2] ? 1 : 0));
 }
 
+// Innings as the game state holds them: the whole innings, then the outs of an unfinished
+// one after the point (7 outs are 2.1).
+float inningsPitched(int outs) {
+    const int wholeInnings = outs / 3;
+    return static_cast<float>(wholeInnings) + static_cast<float>(outs % 3) / 10.0F;
+}
+
 // Wins, losses, saves, starts and complete games; then the totals the entry grids show.
 void finishSide(Side& s, const Side& other, bool won) {
     GameState& g = s.game;
@@ -416,7 +423,7 @@ void finishSide(Side& s, const Side& other, bool won) {
         pit(s, p, PitcherColumn::G) = 1;
         bat(s, p, BatterColumn::G) = 1;
         const int outs = s.outsPitched[p];
-        g.PitcherInnings[p] = static_cast<float>(outs / 3) + static_cast<float>(outs % 3) / 10.0F;
+        g.PitcherInnings[p] = inningsPitched(outs);
         pit(s, p, PitcherColumn::IP) = static_cast<std::int16_t>(outs / 3);
     }
     const Slot starter = s.pitchersUsed.front();
@@ -468,8 +475,7 @@ void finishSide(Side& s, const Side& other, bool won) {
     for (Slot p : s.pitchersUsed) {
         teamOuts += s.outsPitched[p];
     }
-    g.TeamInningsPitched =
-        static_cast<float>(teamOuts / 3) + static_cast<float>(teamOuts % 3) / 10.0F;
+    g.TeamInningsPitched = inningsPitched(teamOuts);
 }
 
 std::string gameWinnerText(Files& files, const Side& s) {
@@ -558,12 +564,14 @@ int playSampleSeason(Files& files, const std::vector<std::string>& teamNames,
                      const SampleSeasonPlan& plan) {
     Draw draw(Seed);
     std::vector<Club> clubs;
+    clubs.reserve(teamNames.size());
     for (const std::string& name : teamNames) {
         clubs.push_back(loadClub(files, name, draw));
         zeroSeason(files, clubs.back());
     }
     // A round robin by the circle method; with an odd number of teams, one rests each day.
     std::vector<int> circle;
+    circle.reserve(clubs.size() + 1);
     for (int i = 0; i < static_cast<int>(clubs.size()); ++i) {
         circle.push_back(i);
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "domain/GameColumns.h"
 #include "site/GameLines.h"
@@ -52,7 +53,8 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
         int outs = 0;
         for (float ip : visitor.side->lines.PitcherInnings) {
             const int whole = static_cast<int>(ip);
-            outs += whole * 3 + static_cast<int>((ip - static_cast<float>(whole)) * 10 + 0.5F);
+            outs +=
+                whole * 3 + static_cast<int>(std::lround((ip - static_cast<float>(whole)) * 10));
         }
         lastHalfUnplayed = outs == 3 * (innings - 1) &&
                            inningRuns(home, static_cast<std::size_t>(innings - 1)) == 0;

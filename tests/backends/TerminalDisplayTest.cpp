@@ -50,7 +50,8 @@ class AnsiTerminal {
 
   private:
     static std::size_t index(int row, int col) {
-        return static_cast<std::size_t>((row - 1) * Console::Columns + (col - 1));
+        return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(Console::Columns) +
+               static_cast<std::size_t>(col - 1);
     }
 
     void take(unsigned char b) {

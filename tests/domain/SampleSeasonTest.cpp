@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -37,7 +38,7 @@ std::string trimmed(const std::string& s) {
 
 int outsOf(double innings) {
     const int whole = static_cast<int>(innings);
-    return whole * 3 + static_cast<int>((innings - whole) * 10 + 0.5);
+    return whole * 3 + static_cast<int>(std::lround((innings - whole) * 10));
 }
 
 // Sums of one team's lines of a game.

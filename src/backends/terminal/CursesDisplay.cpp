@@ -38,7 +38,8 @@ int cursorShape(const Console& screen) {
 }
 
 std::size_t indexOf(int row, int col) {
-    return static_cast<std::size_t>((row - 1) * Console::Columns + (col - 1));
+    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(Console::Columns) +
+           static_cast<std::size_t>(col - 1);
 }
 
 bool looksAlike(const Cell& a, const Cell& b) {
@@ -273,7 +274,7 @@ void CursesDisplay::resized() {
     }
 }
 
-void CursesDisplay::regained(std::string preamble) {
+void CursesDisplay::regained(const std::string& preamble) {
     active_ = true;
     look_.forget();
     lastLook_.reset();

@@ -35,7 +35,7 @@ class CursesDisplay final : public Display {
     void resized();
     // The terminal was someone else's for a while (the system was suspended): `preamble` puts
     // it back in the screen's modes, and the next present() sends it with the whole screen.
-    void regained(std::string preamble);
+    void regained(const std::string& preamble);
     void beep();
     // `action` runs once, just after the first frame (the screen or the notice) has gone out.
     void afterFirstFrame(std::function<void()> action) { afterFirstFrame_ = std::move(action); }

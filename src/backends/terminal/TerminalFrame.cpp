@@ -42,7 +42,7 @@ void TerminalFrame::addGlyph(char32_t glyph) {
 }
 
 void TerminalFrame::addCapability(const char* capability) {
-    if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) {
+    if (!isStringCapability(capability)) {
         return;
     }
     Filling filling(*this);
@@ -70,9 +70,14 @@ void TerminalFrame::send() {
     bytes_.clear();
 }
 
+bool isStringCapability(const char* cap) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the marker is curses' own
+    return cap != nullptr && cap != reinterpret_cast<const char*>(-1);
+}
+
 const char* capabilityNamed(const char* name) {
     const char* cap = tigetstr(name);
-    return cap == reinterpret_cast<const char*>(-1) ? nullptr : cap;
+    return isStringCapability(cap) ? cap : nullptr;
 }
 
 } // namespace il

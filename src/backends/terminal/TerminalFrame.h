@@ -31,6 +31,10 @@ class TerminalFrame {
     std::string bytes_;
 };
 
+// tigetstr's answer for a capability the terminal has as a string: not null (absent) and not
+// (char*)-1 (not a string capability).
+bool isStringCapability(const char* cap);
+
 // A terminal capability by its terminfo name; nullptr when the terminal lacks it.
 const char* capabilityNamed(const char* name);
 

@@ -14,6 +14,7 @@
 #include "backends/terminal/CursesKeySource.h"
 #include "backends/terminal/ScreenDump.h"
 #include "backends/terminal/StderrLog.h"
+#include "backends/terminal/TerminalFrame.h"
 #include "backends/terminal/TerminalSignals.h"
 #include "backends/terminal/WakePipe.h"
 #include "services/Environment.h"
@@ -41,13 +42,6 @@ void useUtf8CharacterType() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
         std::setlocale(LC_CTYPE, FallbackUtf8Locale);
     }
-}
-
-// tigetstr's answer for a capability the terminal has as a string: not null (absent) and not
-// (char*)-1 (not a string capability).
-bool isStringCapability(const char* cap) {
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): the marker is curses' own
-    return cap != nullptr && cap != reinterpret_cast<const char*>(-1);
 }
 
 std::string resetBytes() {
@@ -185,7 +179,7 @@ void TerminalSession::Impl::suspend() {
     std::string screenModes;
     for (const char* name : ScreenModeCapabilities) {
         const char* cap = tigetstr(name);
-        if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) {
+        if (isStringCapability(cap)) {
             screenModes += withoutPadding(cap);
         }
     }
