@@ -1,9 +1,9 @@
 #include "domain/GameJournal.h"
 
-#include <cstdio>
-#include <sstream>
+#include <algorithm>
 #include <stdexcept>
 
+#include "data/FileDigest.h"
 #include "data/GameState.h"
 #include "data/TeamRecords.h"
 #include "domain/GameColumns.h"
@@ -203,9 +203,18 @@ Json toJson(const JournalRecord& record) {
     Json::Object o;
     if (record.game) {
         o = toJson(*record.game).object();
+    } else if (!record.setAsideInto.empty()) {
+        o["setAsideInto"] = Json(record.setAsideInto);
+        o["date"] = Json(record.date);
     } else {
         o["removeGame"] = Json(record.removedGame);
         o["date"] = Json(record.date);
+        if (!record.removedDigest.empty()) {
+            o["removedDigest"] = Json(record.removedDigest);
+        }
+    }
+    if (!record.team.empty()) {
+        o["team"] = Json(record.team);
     }
     o["previousDigest"] = Json(record.previousDigest);
     o["totalsDigest"] = Json(record.totalsDigest);
@@ -214,43 +223,92 @@ Json toJson(const JournalRecord& record) {
 
 JournalRecord journalRecordFromJson(const Json& json) {
     JournalRecord r;
-    if (json.has("removeGame")) {
+    if (json.has("setAsideInto")) {
+        r.setAsideInto = json["setAsideInto"].string();
+        r.date = json["date"].string();
+    } else if (json.has("removeGame")) {
         r.removedGame = json["removeGame"].integer();
         r.date = json["date"].string();
+        if (json.has("removedDigest")) {
+            r.removedDigest = json["removedDigest"].string();
+        }
     } else {
         r.game = journalGameFromJson(json);
+    }
+    if (json.has("team")) {
+        r.team = json["team"].string();
     }
     r.previousDigest = json["previousDigest"].string();
     r.totalsDigest = json["totalsDigest"].string();
     return r;
 }
 
-std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName) {
-    std::string name = journalFileName(teamFileName);
+std::string journalTeam(std::string_view teamFileName) {
+    std::string plain = plainFileName(teamFileName);
+    auto dot = plain.rfind('.');
+    return dot == std::string::npos ? plain : plain.substr(0, dot);
+}
+
+std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view team,
+                                        int* foreign) {
     std::vector<JournalRecord> records;
-    if (!files.probe(name)) {
-        return records;
-    }
-    std::istringstream in(files.readWhole(name));
     int number = 0;
     int games = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        const bool cutShort = end == std::string_view::npos;
+        std::string_view line = text.substr(start, cutShort ? std::string_view::npos : end - start);
+        start = cutShort ? text.size() : end + 1;
         ++number;
         if (line.empty()) {
             continue;
         }
+        JournalRecord r;
         try {
-            JournalRecord r = journalRecordFromJson(Json::parse(line));
+            if (cutShort) {
+                throw std::runtime_error("cut short (no end of line)");
+            }
+            r = journalRecordFromJson(Json::parse(line));
+            if (!r.team.empty() && r.team != team) {
+                if (foreign) {
+                    ++*foreign;
+                }
+                throw std::runtime_error("a line of the journal of " + r.team + ", not of " +
+                                         std::string(team));
+            }
             if (r.game) {
                 ++games;
-            } else if (r.removedGame < 1 || r.removedGame > games) {
+            } else if (r.setAsideInto.empty() && (r.removedGame < 1 || r.removedGame > games)) {
                 throw std::runtime_error("takes out game " + std::to_string(r.removedGame) +
                                          ", which is not before it");
             }
-            records.push_back(std::move(r));
         } catch (const std::runtime_error& e) {
-            throw RuntimeError(err::BadRecordNumber, "game journal " + name + " line " +
-                                                         std::to_string(number) + ": " + e.what());
+            r = JournalRecord{};
+            r.damage = e.what();
+            r.text = std::string(line);
+        }
+        r.line = number;
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName) {
+    std::string name = journalFileName(teamFileName);
+    if (!files.probe(name)) {
+        return {};
+    }
+    int foreign = 0;
+    std::vector<JournalRecord> records =
+        parseJournal(files.readWhole(name), journalTeam(teamFileName), &foreign);
+    if (foreign > 0) {
+        for (const JournalRecord& r : records) {
+            if (r.damaged() && r.damage.find("a line of the journal of") == 0) {
+                throw RuntimeError(err::BadRecordNumber, "game journal " + name + " line " +
+                                                             std::to_string(r.line) + " is " +
+                                                             r.damage + ": it is refused");
+            }
         }
     }
     return records;
@@ -258,11 +316,24 @@ std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view tea
 
 std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records) {
     std::vector<JournalGame> games;
+    std::vector<std::string> digests; // of each game's line, to find a removal's game
     for (const JournalRecord& r : records) {
+        if (r.damaged() || !r.setAsideInto.empty()) {
+            continue;
+        }
         if (r.game) {
             games.push_back(*r.game);
-        } else if (r.removedGame >= 1 && r.removedGame <= static_cast<int>(games.size())) {
-            games[static_cast<std::size_t>(r.removedGame - 1)].removed = true;
+            digests.push_back(r.totalsDigest);
+            continue;
+        }
+        std::size_t n = static_cast<std::size_t>(r.removedGame - 1);
+        if (!r.removedDigest.empty()) {
+            auto found = std::find(digests.begin(), digests.end(), r.removedDigest);
+            n = found == digests.end() ? games.size()
+                                       : static_cast<std::size_t>(found - digests.begin());
+        }
+        if (r.removedGame >= 1 && n < games.size()) {
+            games[n].removed = true;
         }
     }
     return games;
@@ -272,24 +343,21 @@ std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName
     return journalGames(readJournalRecords(files, teamFileName));
 }
 
+std::string journalLine(const JournalRecord& record) {
+    return record.damaged() ? record.text : toJson(record).dump();
+}
+
 std::string journalText(const std::vector<JournalRecord>& records) {
     std::string text;
     for (const JournalRecord& r : records) {
-        text += toJson(r).dump();
+        text += journalLine(r);
         text += '\n';
     }
     return text;
 }
 
 std::string totalsDigest(std::string_view bytes) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
+    return fileDigest(bytes);
 }
 
 } // namespace il::domain

@@ -1,30 +1,112 @@
 #include "domain/SeasonFileUpdate.h"
 
+#include <memory>
 #include <string>
 
 #include "data/GameState.h"
+#include "data/Json.h"
+#include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
+#include "domain/GameJournal.h"
+#include "domain/JournalDamage.h"
+#include "domain/JournalEnd.h"
+#include "domain/PendingChanges.h"
 #include "domain/SeasonAddition.h"
-#include "domain/SeasonJournal.h"
+#include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 
 namespace il::domain {
 
-void addGameToTeamFile(Files& files, GameState& game, const std::string& date) {
+namespace {
+
+// True when the journal's end cannot be appended to as it stands: a line cut short, or a last
+// line that does not read or is another team's.
+bool damagedEnd(const JournalEnd& end, const std::string& team) {
+    if (end.cutShort()) {
+        return true;
+    }
+    if (end.lastLine.empty()) {
+        return false;
+    }
+    try {
+        JournalRecord last = journalRecordFromJson(Json::parse(end.lastLine));
+        return !last.team.empty() && last.team != team;
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+}
+
+} // namespace
+
+std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
+                                                  const std::string& date) {
     // No other copy of the system writes the team file, its backup or its journal from this
     // read to the last rename, so the game is added to the file as it is on the disk.
-    auto held = files.lock(game.TeamFileName);
-    const std::string before = files.readWhole(game.TeamFileName, TeamFileImage::MaxFileBytes);
-    SeasonAddition added = addGameToSeason(before, game, game.TeamFileName);
-    JournalGame entry = journalGame(
-        game,
-        TeamFileImage::fromBytes(std::string(game.TeamFileName), std::string(before)).roster(),
+    const std::string teamFileName = game.TeamFileName;
+    auto held = files.lock(teamFileName);
+    finishPendingChange(files, teamFileName);
+    const std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
+    SeasonAddition added = addGameToSeason(before, game, teamFileName);
+    const std::string team = journalTeam(teamFileName);
+
+    std::vector<SeasonUpdateNotice> notices;
+    const std::string journalName = journalFileName(teamFileName);
+    std::unique_ptr<StoredFile> journal;
+    std::string lineStart;
+    if (files.probe(journalName)) {
+        journal = files.open(journalName);
+        JournalEnd end = readJournalEnd(*journal);
+        if (damagedEnd(end, team)) {
+            journal.reset();
+            std::vector<RuntimeError> afterSetAside;
+            std::string what;
+            try {
+                for (const std::string& line :
+                     setAsideDamagedLines(files, teamFileName, date, &afterSetAside)) {
+                    what += (what.empty() ? "" : "; ") + line;
+                }
+                what = "damaged lines of " + journalName + " set aside in " +
+                       damagedLinesName(teamFileName) + ": " + what;
+            } catch (const RuntimeError& e) {
+                // The update goes on all the same: its line starts on a line of its own, and
+                // the damaged one stays where it is for `check` to report.
+                what = "damaged lines of " + journalName + " left in place (" + e.what() + ")";
+                lineStart = end.cutShort() ? "\n" : "";
+            }
+            notices.push_back(
+                {SeasonUpdateNotice::Kind::JournalLinesSetAside, err::BadRecordNumber, what});
+            for (const RuntimeError& e : afterSetAside) {
+                notices.push_back(
+                    {SeasonUpdateNotice::Kind::FailedAfterCommit, e.number(), e.what()});
+            }
+            journal = files.open(journalName);
+        }
+    }
+
+    JournalRecord line;
+    line.game = journalGame(
+        game, TeamFileImage::fromBytes(std::string(teamFileName), std::string(before)).roster(),
         date);
-    commitSeasonGame(files, game.TeamFileName, before, added.teamFile, std::move(entry));
+    line.game->fromZero = seasonCountsAreZero(before, teamFileName);
+    line.team = team;
+    line.previousDigest = totalsDigest(before);
+    line.totalsDigest = totalsDigest(added.teamFile);
+
+    TeamFileChange change(files, teamFileName, "season update",
+                          TeamFileChange::Intent::JournalLine);
+    change.put(teamFileName, std::move(added.teamFile));
+    change.put(teamBackupName(teamFileName), before);
+    change.append(journalName, lineStart + journalLine(line) + "\n", std::move(journal));
+    std::vector<RuntimeError> afterCommit = change.commit();
+
     game.RosterCount = static_cast<float>(added.rosterCount);
     game.SeasonUpdated = True;
+    for (const RuntimeError& e : afterCommit) {
+        notices.push_back({SeasonUpdateNotice::Kind::FailedAfterCommit, e.number(), e.what()});
+    }
+    return notices;
 }
 
 } // namespace il::domain

@@ -26,6 +26,17 @@ class RecordingStore final : public FileStore {
     void replace(const std::string& path, const std::string& bytes) override {
         inner_.replace(path, bytes);
     }
+    void writeFile(const std::string& path, const std::string& bytes) override {
+        inner_.writeFile(path, bytes);
+    }
+    void rename(const std::string& from, const std::string& to) override {
+        inner_.rename(from, to);
+    }
+    void syncFolder(const std::string& path) override { inner_.syncFolder(path); }
+    std::vector<std::string> list(const std::string& folder) override {
+        return inner_.list(folder);
+    }
+    void checkReplaceable(const std::string& path) override { inner_.checkReplaceable(path); }
     std::vector<std::string> looked;
 
   private:

@@ -77,7 +77,7 @@ TEST(SeasonJournal, RemovingAGameAndAddingItAgainGivesTheSameFile) {
     s.add(s.second, "2026-12-02");
     const std::string both = s.file();
 
-    EXPECT_TRUE(removeSeasonGame(s.h.files, s.team, 1).empty());
+    EXPECT_TRUE(removeSeasonGame(s.h.files, s.team, 1).written);
     PlayerBlock adams = TeamFile::open(s.h.files, s.team).readBlock(1);
     EXPECT_EQ(readCount(adams.batting.AtBats), 3);
     EXPECT_EQ(readCount(adams.header.Errors), 1);

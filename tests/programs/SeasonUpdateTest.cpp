@@ -169,7 +169,7 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
             EXPECT_EQ(s.teamFile(), s.expectedAfter());
             break;
         }
-        ASSERT_LT(writes, 5) << "the update never got through";
+        ASSERT_LT(writes, 6) << "the update never got through";
         EXPECT_TRUE(s.h.keys.exhausted()) << "left before Esc";
         EXPECT_EQ(s.teamFile(), s.before);
         EXPECT_EQ(s.h.game.SeasonUpdated, False);
@@ -193,8 +193,9 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
         // A journal line left by the failed try (its team file never written) is not kept.
         EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
     }
-    // The backup, the game journal and the team file itself.
-    EXPECT_EQ(writes, 3);
+    // Before the commit point: the new team file and the backup written aside, the journal
+    // line, the team file's rename.
+    EXPECT_EQ(writes, 4);
 }
 
 TEST(SeasonUpdate, AMissingOrDamagedTeamFileIsReportedAndNothingIsWritten) {

@@ -53,6 +53,15 @@ class CountingStore final : public il::FileStore {
         counts.bytesWritten += static_cast<long>(bytes.size());
         host_.replace(path, bytes);
     }
+    void writeFile(const std::string& path, const std::string& bytes) override {
+        ++counts.wholeFileWrites;
+        counts.bytesWritten += static_cast<long>(bytes.size());
+        host_.writeFile(path, bytes);
+    }
+    void rename(const std::string& from, const std::string& to) override { host_.rename(from, to); }
+    void syncFolder(const std::string& path) override { host_.syncFolder(path); }
+    std::vector<std::string> list(const std::string& folder) override { return host_.list(folder); }
+    void checkReplaceable(const std::string& path) override { host_.checkReplaceable(path); }
 
     Counts counts;
 
@@ -72,6 +81,8 @@ class CountingStore final : public il::FileStore {
             file_->writeAt(offset, bytes);
         }
         std::int64_t size() override { return file_->size(); }
+        void sync() override { file_->sync(); }
+        void truncate(std::int64_t size) override { file_->truncate(size); }
 
       private:
         std::unique_ptr<il::StoredFile> file_;

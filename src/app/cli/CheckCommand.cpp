@@ -5,8 +5,7 @@
 #include "data/LeagueCheck.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
-#include "domain/GameJournal.h"
-#include "domain/SeasonJournal.h"
+#include "domain/JournalCheck.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
@@ -19,41 +18,11 @@ constexpr const char* CheckHelp =
     "Usage: inningledger check [--folder DIR]\n"
     "\n"
     "Reads the league team list (tlx01.dat) in DIR (default: the current folder) and every\n"
-    "team file it names, and reports each problem with its file, record and field, and each\n"
-    "team's game journal that disagrees with its season totals. Nothing is written.\n"
+    "team file it names, and reports each problem with its file, record and field, each\n"
+    "team's game journal that does not read or disagrees with its season totals, and what a\n"
+    "change cut short left behind (the next other command finishes or undoes it). Nothing is\n"
+    "written.\n"
     "Exit status: 0 when the league is clean, 1 when a problem was found, 2 on bad usage.\n";
-
-// Each team's game journal against its team file: a journal that does not read, and, for a
-// journal that holds every game of the season, the totals that disagree with it.
-std::vector<FileProblem> checkJournals(Files& files) {
-    std::vector<FileProblem> problems;
-    std::string listName =
-        std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
-    if (!files.probe(listName)) {
-        return problems;
-    }
-    const LeagueTeamList list = LeagueTeamList::load(files, listName);
-    for (const std::string& team : list.names()) {
-        std::string name;
-        try {
-            name = teamFileName("", "", team);
-        } catch (const RuntimeError&) {
-            continue; // reported by the league check
-        }
-        std::string journal = domain::journalFileName(name);
-        if (!files.probe(journal) || !files.probe(name)) {
-            continue;
-        }
-        try {
-            for (const std::string& d : domain::journalDisagreements(files, name)) {
-                problems.push_back({journal, 0, "", "the season totals disagree: " + d});
-            }
-        } catch (const RuntimeError& e) {
-            problems.push_back({journal, 0, "", e.what()});
-        }
-    }
-    return problems;
-}
 
 } // namespace
 
@@ -77,10 +46,7 @@ int checkCommand(const std::vector<std::string>& args) {
     Files files(store, env, folder);
     std::vector<FileProblem> problems;
     try {
-        problems = checkLeague(files);
-        for (const FileProblem& p : checkJournals(files)) {
-            problems.push_back(p);
-        }
+        problems = domain::checkLeagueFiles(files);
     } catch (const RuntimeError& e) {
         std::fprintf(stderr, "inningledger: check: %s (error %d)\n", e.what(), e.number());
         return 1;

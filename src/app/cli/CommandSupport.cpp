@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "data/LeagueTeamList.h"
+#include "domain/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/Errors.h"
 #include "services/Files.h"
@@ -91,6 +92,22 @@ bool confirm(const std::string& question) {
     }
     answer = trimmedUpper(answer);
     return answer == "Y" || answer == "YES";
+}
+
+void finishLeftChanges(const CommandLine& line, Files& files) {
+    const std::string listName =
+        std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
+    for (const std::string& done : domain::finishPendingChanges(files, listName)) {
+        complain(line, done);
+    }
+}
+
+void warnAfterCommit(const CommandLine& line, const std::vector<RuntimeError>& failures) {
+    for (const RuntimeError& e : failures) {
+        complain(line, "warning: the change is made, but " + std::string(e.what()) + " (error " +
+                           std::to_string(e.number()) +
+                           "); the next command on the league finishes it");
+    }
 }
 
 } // namespace il

@@ -8,6 +8,7 @@
 namespace il {
 
 class Files;
+class RuntimeError;
 
 // What the sub-commands share: the league folder option, the team named on the command
 // line, and messages in the "inningledger: COMMAND: ..." form on stderr.
@@ -40,5 +41,13 @@ std::optional<std::string> findLeagueTeam(const CommandLine& line, Files& files,
 
 // Asks on stderr and reads a line from stdin: true for "y" or "yes" in any case.
 bool confirm(const std::string& question);
+
+// What every command but `check` does first: finishes or undoes the changes that a command or
+// program cut short (killed, or its disk failing) left in the league folder, and says so.
+void finishLeftChanges(const CommandLine& line, Files& files);
+
+// The failures after a change's commit point, as warnings: the change stands, and the next
+// command finishes what is left of it.
+void warnAfterCommit(const CommandLine& line, const std::vector<RuntimeError>& failures);
 
 } // namespace il

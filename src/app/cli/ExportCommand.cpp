@@ -51,6 +51,7 @@ int exportCommand(const std::vector<std::string>& args) {
     Files files(store, env, line->folder);
     SeasonExport out;
     try {
+        finishLeftChanges(*line, files);
         std::vector<std::string> teams;
         if (line->positional.empty()) {
             std::string listName =

@@ -66,6 +66,7 @@ int importRosterCommand(const std::vector<std::string>& args) {
     const std::string listName =
         std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
     try {
+        finishLeftChanges(*line, files);
         if (!files.probe(listName)) {
             complain(*line, "no league team list " + listName + " in " + line->folder);
             return 1;

@@ -111,6 +111,7 @@ int teamCommand(const char* name, const char* help, const std::vector<std::strin
     }
     TeamCommand cmd(*line);
     try {
+        finishLeftChanges(cmd.line, cmd.files);
         if (!cmd.findTeam()) {
             return 1;
         }
@@ -159,21 +160,27 @@ int removeGameCommand(const std::vector<std::string>& args) {
             complain(cmd.line, "'" + text + "' is not a game number");
             return 2;
         }
-        for (const std::string& who :
-             domain::removeSeasonGame(cmd.files, cmd.teamFile, number, today())) {
-            complain(cmd.line, who + " is no longer on the roster; his line was left out");
-        }
+        domain::SeasonChange removed =
+            domain::removeSeasonGame(cmd.files, cmd.teamFile, number, today());
         std::printf("Game %d taken out of the season totals of %s.\n", number,
                     trimmed(cmd.team).c_str());
+        warnAfterCommit(cmd.line, removed.afterCommit);
         return 0;
     });
 }
 
 int rebuildCommand(const std::vector<std::string>& args) {
     return teamCommand("rebuild", RebuildHelp, args, 0, [](TeamCommand& cmd) {
-        domain::rebuildSeason(cmd.files, cmd.teamFile);
+        domain::SeasonChange rebuilt = domain::rebuildSeason(cmd.files, cmd.teamFile);
+        if (!rebuilt.written) {
+            std::printf("The season totals of %s already agree with the journal; nothing was "
+                        "written (the backup is kept as it was).\n",
+                        trimmed(cmd.team).c_str());
+            return 0;
+        }
         std::printf("Season totals of %s worked out again from %zu game(s) of the journal.\n",
                     trimmed(cmd.team).c_str(), domain::liveJournal(cmd.files, cmd.teamFile).size());
+        warnAfterCommit(cmd.line, rebuilt.afterCommit);
         return 0;
     });
 }

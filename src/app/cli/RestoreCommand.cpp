@@ -40,6 +40,7 @@ int restoreCommand(const std::vector<std::string>& args) {
     HostFileStore store;
     Files files(store, env, line->folder);
     try {
+        finishLeftChanges(*line, files);
         std::optional<std::string> team = findLeagueTeam(*line, files, line->positional[0]);
         if (!team) {
             return 1;
@@ -55,7 +56,7 @@ int restoreCommand(const std::vector<std::string>& args) {
             complain(*line, "nothing restored");
             return 1;
         }
-        restoreTeamBackup(files, name);
+        warnAfterCommit(*line, restoreTeamBackup(files, name));
     } catch (const RuntimeError& e) {
         complain(*line, std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
         return 1;
