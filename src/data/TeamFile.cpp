@@ -1,27 +1,19 @@
 #include "data/TeamFile.h"
 
+#include "data/TeamFileChecks.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 
 namespace il {
 
-namespace {
-
-[[noreturn]] void refuse(const std::string& file, const std::string& why) {
-    throw RuntimeError(err::BadRecordNumber, "invalid team file " + file + ": " + why);
-}
-
-} // namespace
-
 TeamFile TeamFile::open(Files& files, std::string_view name) {
     if (!files.probe(name)) {
         throw RuntimeError(err::FileNotFound, "team file " + std::string(name) + " not found");
     }
     TeamFile team(RecordFile(files, name, TeamRecordLength));
-    if (team.recordCount() < RosterRecords) {
-        refuse(team.name(),
-               "shorter than its " + std::to_string(RosterRecords) + " roster records");
+    if (auto problem = teamfile::rosterRecordsProblem(team.recordCount())) {
+        teamfile::refuse(team.name(), *problem);
     }
     team.walkRoster();
     return team;
@@ -52,16 +44,13 @@ std::string TeamFile::formattedRecord(int n) {
 }
 
 const std::vector<RosterEntry>& TeamFile::walkRoster() {
-    std::vector<RosterEntry> found;
-    for (int n = 1; n <= RosterRecords; ++n) {
-        RosterEntry entry = decode<RosterEntry>(file_.read(n));
-        if (entry.isEndMarker()) {
-            roster_ = std::move(found);
-            return roster_;
-        }
-        found.push_back(std::move(entry));
+    teamfile::RosterWalk walk =
+        teamfile::walkRoster(recordCount(), [this](int n) { return file_.read(n); });
+    if (auto problem = teamfile::rosterEndProblem(walk)) {
+        teamfile::refuse(name(), *problem);
     }
-    refuse(name(), "no end of roster in records 1 to " + std::to_string(RosterRecords));
+    roster_ = std::move(walk.players);
+    return roster_;
 }
 
 RosterEntry TeamFile::readRosterEntry(int slot) {
@@ -132,13 +121,8 @@ void TeamFile::checkRosterSlot(int slot) const {
 }
 
 void TeamFile::checkBlockRecords(int first, int count, bool reading) {
-    if (first < FirstBlockRecord) {
-        refuse(name(), "player block at record " + std::to_string(first) + ", below record " +
-                           std::to_string(FirstBlockRecord));
-    }
-    if (reading && first + count - 1 > recordCount()) {
-        refuse(name(), "player block at record " + std::to_string(first) +
-                           " lies past the end of the file");
+    if (auto problem = teamfile::blockRecordsProblem(first, count, recordCount(), reading)) {
+        teamfile::refuse(name(), *problem);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/TeamFileChecks.h"
 #include "data/TeamRecords.h"
 #include "services/RecordFile.h"
 
@@ -14,14 +15,16 @@ class Files;
 
 // One open team file: the roster list in records 1 to 81, ended by the "zzzz" marker, and the
 // five-record player blocks from record 82 on, each where its roster entry's BlockStart says.
-// A file that breaks these rules is refused with RuntimeError (63, bad record number) where
-// the break is met, and is never read on past it; a refused file is never written to.
+// A file that breaks these rules (TeamFileChecks.h) is refused with RuntimeError (63, bad
+// record number) where the break is met, and is never read on past it; a refused file is never
+// written to. The record at a time reader of the game programs; the team data base, the season
+// update and the commands work on the whole file in memory (TeamFileImage).
 class TeamFile {
   public:
-    static constexpr int RosterRecords = 81;
-    static constexpr int MaxPlayers = RosterRecords - 1;
-    static constexpr int FirstBlockRecord = RosterRecords + 1;
-    static constexpr int FormattedRecords = RosterRecords + MaxPlayers * PlayerBlock::Records;
+    static constexpr int RosterRecords = teamfile::RosterRecords;
+    static constexpr int MaxPlayers = teamfile::MaxPlayers;
+    static constexpr int FirstBlockRecord = teamfile::FirstBlockRecord;
+    static constexpr int FormattedRecords = teamfile::FormattedRecords;
 
     // Opens an existing team file and walks its roster. Refused: an absent file (53; it is not
     // created), a file shorter than the 81 roster records, a roster without its end marker in

@@ -1,6 +1,7 @@
 #include "data/TeamFileImage.h"
 
 #include "data/TeamFile.h"
+#include "data/TeamFileChecks.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -10,18 +11,13 @@ namespace {
 
 constexpr auto RecordLength = static_cast<std::size_t>(TeamRecordLength);
 
-[[noreturn]] void refuse(const std::string& file, const std::string& why) {
-    throw RuntimeError(err::BadRecordNumber, "invalid team file " + file + ": " + why);
-}
-
 } // namespace
 
 TeamFileImage TeamFileImage::load(Files& files, std::string_view name) {
     TeamFileImage image(std::string(name), files.readWhole(name, MaxFileBytes));
     image.onDisk_ = image.bytes_;
-    if (image.recordCount() < TeamFile::RosterRecords) {
-        refuse(image.name_,
-               "shorter than its " + std::to_string(TeamFile::RosterRecords) + " roster records");
+    if (auto problem = teamfile::rosterRecordsProblem(image.recordCount())) {
+        teamfile::refuse(image.name_, *problem);
     }
     image.roster(); // refuses a roster without its end
     return image;
@@ -29,7 +25,7 @@ TeamFileImage TeamFileImage::load(Files& files, std::string_view name) {
 
 TeamFileImage TeamFileImage::formatted(std::string_view name) {
     std::string bytes;
-    for (int n = 1; n <= TeamFile::FormattedRecords; ++n) {
+    for (int n = 1; n <= teamfile::FormattedRecords; ++n) {
         bytes += TeamFile::formattedRecord(n);
     }
     return TeamFileImage(std::string(name), std::move(bytes));
@@ -62,19 +58,16 @@ void TeamFileImage::putRecord(int number, std::string_view bytes) {
 }
 
 std::vector<int> TeamFileImage::rosterBlocks() const {
-    if (recordCount() < TeamFile::RosterRecords) {
-        refuse(name_,
-               "shorter than its " + std::to_string(TeamFile::RosterRecords) + " roster records");
+    if (auto problem = teamfile::rosterRecordsProblem(recordCount())) {
+        teamfile::refuse(name_, *problem);
     }
     std::vector<int> blocks;
     int slot = 0;
     for (const RosterEntry& entry : roster()) {
         ++slot;
         int start = entry.blockStart();
-        if (start < TeamFile::FirstBlockRecord ||
-            start + PlayerBlock::Records - 1 > recordCount()) {
-            refuse(name_, "the block of roster slot " + std::to_string(slot) + " at record " +
-                              std::to_string(start) + " lies outside the player blocks");
+        if (auto problem = teamfile::rosterBlockProblem(start, recordCount())) {
+            teamfile::refuse(name_, "roster slot " + std::to_string(slot) + ": " + *problem);
         }
         blocks.push_back(start);
     }
@@ -82,15 +75,12 @@ std::vector<int> TeamFileImage::rosterBlocks() const {
 }
 
 std::vector<RosterEntry> TeamFileImage::roster() const {
-    std::vector<RosterEntry> entries;
-    for (int slot = 1; slot <= TeamFile::RosterRecords; ++slot) {
-        RosterEntry entry = rosterEntry(slot);
-        if (entry.isEndMarker()) {
-            return entries;
-        }
-        entries.push_back(std::move(entry));
+    teamfile::RosterWalk walk =
+        teamfile::walkRoster(recordCount(), [this](int n) { return std::string(rawRecord(n)); });
+    if (auto problem = teamfile::rosterEndProblem(walk)) {
+        teamfile::refuse(name_, *problem);
     }
-    refuse(name_, "no end of roster in records 1 to " + std::to_string(TeamFile::RosterRecords));
+    return std::move(walk.players);
 }
 
 RosterEntry TeamFileImage::rosterEntry(int slot) const {
@@ -98,7 +88,7 @@ RosterEntry TeamFileImage::rosterEntry(int slot) const {
 }
 
 void TeamFileImage::setRosterEntry(int slot, const RosterEntry& entry) {
-    if (slot < 1 || slot > TeamFile::RosterRecords) {
+    if (slot < 1 || slot > teamfile::RosterRecords) {
         throw RuntimeError(err::BadRecordNumber,
                            "record " + std::to_string(slot) + " is not a roster record");
     }
@@ -106,13 +96,8 @@ void TeamFileImage::setRosterEntry(int slot, const RosterEntry& entry) {
 }
 
 void TeamFileImage::checkBlockRecords(int first, int count, bool reading) const {
-    if (first < TeamFile::FirstBlockRecord) {
-        refuse(name_, "player block at record " + std::to_string(first) + ", below record " +
-                          std::to_string(TeamFile::FirstBlockRecord));
-    }
-    if (reading && first + count - 1 > recordCount()) {
-        refuse(name_, "player block at record " + std::to_string(first) +
-                          " lies past the end of the file");
+    if (auto problem = teamfile::blockRecordsProblem(first, count, recordCount(), reading)) {
+        teamfile::refuse(name_, *problem);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/TeamFileChecks.h"
 #include "data/TeamRecords.h"
 
 namespace il {
@@ -77,9 +78,7 @@ class TeamFileImage {
     void save(Files& files);
 
     // The longest team file: up to the last record of a block at the highest BlockStart.
-    static constexpr std::size_t MaxFileBytes =
-        static_cast<std::size_t>(999 + PlayerBlock::Records - 1) *
-        static_cast<std::size_t>(TeamRecordLength);
+    static constexpr std::size_t MaxFileBytes = teamfile::MaxFileBytes;
 
     int recordCount() const;
     const std::string& bytes() const { return bytes_; }

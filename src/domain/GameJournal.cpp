@@ -50,6 +50,16 @@ template <std::size_t N> void readCounts(const Json& json, std::array<int, N>& c
     }
 }
 
+// Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
+int inningsOuts(double innings) {
+    const int whole = static_cast<int>(innings);
+    return whole * 3 + static_cast<int>((innings - whole) * 10 + 0.5);
+}
+
+double inningsFromOuts(int outs) {
+    return outs / 3 + (outs % 3) / 10.0;
+}
+
 bool anything(const GameState& g, Slot slot) {
     for (BatterColumn c : AllBatterColumns) {
         if (batter(g, slot, c) != 0) {
@@ -89,6 +99,15 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
     for (std::size_t i = 1; i < j.scorers.size(); ++i) {
         j.scorers[i] = g.Scorers[i];
     }
+    j.teamTotalsKept = true;
+    for (BatterColumn c : AllBatterColumns) {
+        at(j.batterTotals, c) = batterTotal(g, c);
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        at(j.pitcherTotals, c) = pitcherTotal(g, c);
+    }
+    j.teamInnings = static_cast<double>(g.TeamInningsPitched);
+    j.gameWinningRbi = g.GameWinningRbiName;
     for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
         if (!anything(g, slot)) {
             continue;
@@ -118,19 +137,16 @@ Json toJson(const JournalGame& j) {
     }
     Json::Array lines;
     for (const JournalLine& l : j.lines) {
-        // Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
-        int whole = static_cast<int>(l.innings);
-        int outs = static_cast<int>((l.innings - whole) * 10 + 0.5);
         lines.emplace_back(Json::Object{
             {"last", l.lastName},
             {"first", l.firstName},
             {"number", l.number},
             {"batting", intArray(l.batting.data() + 1, l.batting.data() + l.batting.size())},
             {"pitching", intArray(l.pitching.data() + 1, l.pitching.data() + l.pitching.size())},
-            {"inningsOuts", whole * 3 + outs},
+            {"inningsOuts", inningsOuts(l.innings)},
         });
     }
-    return Json(Json::Object{
+    Json::Object game{
         {"date", j.date},
         {"opponent", j.opponent},
         {"homeOrVisitor", j.homeOrVisitor},
@@ -146,7 +162,16 @@ Json toJson(const JournalGame& j) {
         {"scorers", strings(j.scorers)},
         {"players", Json(std::move(lines))},
         {"fromZero", j.fromZero},
-    });
+    };
+    if (j.teamTotalsKept) {
+        game["batterTotals"] =
+            intArray(j.batterTotals.data() + 1, j.batterTotals.data() + j.batterTotals.size());
+        game["pitcherTotals"] =
+            intArray(j.pitcherTotals.data() + 1, j.pitcherTotals.data() + j.pitcherTotals.size());
+        game["teamInningsOuts"] = Json(inningsOuts(j.teamInnings));
+        game["gameWinningRbi"] = Json(j.gameWinningRbi);
+    }
+    return Json(std::move(game));
 }
 
 JournalGame journalGameFromJson(const Json& json) {
@@ -178,9 +203,15 @@ JournalGame journalGameFromJson(const Json& json) {
         l.number = p["number"].string();
         readCounts(p["batting"], l.batting);
         readCounts(p["pitching"], l.pitching);
-        int outs = p["inningsOuts"].integer();
-        l.innings = outs / 3 + (outs % 3) / 10.0;
+        l.innings = inningsFromOuts(p["inningsOuts"].integer());
         j.lines.push_back(std::move(l));
+    }
+    j.teamTotalsKept = json.has("batterTotals");
+    if (j.teamTotalsKept) {
+        readCounts(json["batterTotals"], j.batterTotals);
+        readCounts(json["pitcherTotals"], j.pitcherTotals);
+        j.teamInnings = inningsFromOuts(json["teamInningsOuts"].integer());
+        j.gameWinningRbi = json["gameWinningRbi"].string();
     }
     j.fromZero = json["fromZero"].boolean();
     return j;

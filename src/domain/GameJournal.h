@@ -47,8 +47,16 @@ struct JournalGame {
     std::array<std::string, 7> umpires{}; // 1-6
     std::array<std::string, 3> scorers{}; // 1-2
     std::vector<JournalLine> lines;       // the players with anything in their lines
-    bool removed = false;                 // taken out again by a later line of the journal
-    bool fromZero = false;                // the team's totals were all zero before this game
+    // The game's team totals as the entry screens kept them (not always the sum of the lines:
+    // the team's games count is its one game, a total stops at 99) and the game-winning RBI
+    // as the reports print it. A journal line written before they were kept has none.
+    bool teamTotalsKept = false;
+    std::array<int, GameState::BatterColumns + 1> batterTotals{};
+    std::array<int, GameState::PitcherColumns + 1> pitcherTotals{};
+    double teamInnings = 0; // TeamInningsPitched, whole innings and an outs digit
+    std::string gameWinningRbi;
+    bool removed = false;  // taken out again by a later line of the journal
+    bool fromZero = false; // the team's totals were all zero before this game
     friend bool operator==(const JournalGame&, const JournalGame&) = default;
 };
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/LeagueCheck.h"
+#include "domain/LeagueCheck.h"
 
 namespace il {
 class Files;

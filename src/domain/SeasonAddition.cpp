@@ -7,11 +7,11 @@
 
 #include "data/GameState.h"
 #include "data/InningsText.h"
-#include "data/SeasonTexts.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
 #include "domain/GameColumns.h"
+#include "domain/Statistics.h"
 #include "services/Errors.h"
 
 namespace il::domain {

@@ -34,6 +34,14 @@ bool isReplaceLeftover(const std::string& name) {
            name.find_first_of("./", mark + Mark.size()) == std::string::npos;
 }
 
+bool FileStore::hasEntry(const std::string&) {
+    return false;
+}
+
+std::vector<std::string> FileStore::entryNames(const std::string&) {
+    return {};
+}
+
 std::unique_ptr<FolderLock> FileStore::lockFolderOf(const std::string&) {
     return std::make_unique<NoLock>();
 }

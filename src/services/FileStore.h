@@ -57,8 +57,6 @@ class FileStore {
     // Every name made, renamed or removed in the folder of `path` is on the disk when it
     // returns.
     virtual void syncFolder(const std::string& path) = 0;
-    // The names in `folder` ("" or "." for the current one), in no particular order.
-    virtual std::vector<std::string> list(const std::string& folder) = 0;
     // Refuses (RuntimeError 75) when something other than a regular file stands at `path` (a
     // folder, a pipe, a device), so that a change can find out before its commit point that
     // a rename over it would fail. Nothing there, or a regular file, passes.
@@ -67,6 +65,13 @@ class FileStore {
     // The whole file for reading, saying why not: absent (53), unreadable (70), not a regular
     // file or a link out of its folder (75), longer than `limit` bytes (63).
     virtual std::string read(const std::string& path, std::size_t limit);
+
+    // What the name mapping (Files) needs to find a name without regard to letter case:
+    // whether an entry (a file, a folder or anything else) is at `path` spelled exactly so, and
+    // the names of the entries of `folder` ("" is the current folder). A store that cannot tell
+    // answers false and none, and its names are then taken exactly as spelled.
+    virtual bool hasEntry(const std::string& path);
+    virtual std::vector<std::string> entryNames(const std::string& folder);
 
     // Two copies of the system on one folder take turns at writing there: the writer holds
     // the folder's lock from the first read of a change to its last rename, so their writes
@@ -96,9 +101,10 @@ class MemoryFileStore final : public FileStore {
     void writeFile(const std::string& path, const std::string& bytes) override;
     void rename(const std::string& from, const std::string& to) override;
     void syncFolder(const std::string& path) override;
-    std::vector<std::string> list(const std::string& folder) override;
     void checkReplaceable(const std::string& path) override;
     std::string read(const std::string& path, std::size_t limit) override;
+    bool hasEntry(const std::string& path) override;
+    std::vector<std::string> entryNames(const std::string& folder) override;
     std::unique_ptr<FolderLock> lockFolderOf(const std::string& path) override;
 
     // Makes the folder's lock look taken by another copy of the system (or free again).

@@ -1,5 +1,6 @@
 #include "services/Files.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "services/Ascii.h"
@@ -51,8 +52,37 @@ std::string fileName(std::string_view name, std::string_view part) {
     return std::string(base).append(part.substr(dot));
 }
 
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return toUpperAscii(x) == toUpperAscii(y);
+           });
+}
+
+// `part` inside `folder` as the host spells it. Old names did not depend on letter case, so
+// the entry of exactly that name is taken when there is one, else the first (in byte order)
+// whose name differs from it only in the case of its letters, else `part` as it stands (a
+// file still to be made). Making, opening and removing a file all find it this way.
+std::string onHost(FileStore& store, std::string folder, std::string_view part) {
+    std::string exact = join(folder, part);
+    if (store.hasEntry(exact)) {
+        return exact;
+    }
+    if (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    std::vector<std::string> names = store.entryNames(folder);
+    std::sort(names.begin(), names.end());
+    for (const std::string& entry : names) {
+        if (sameIgnoringCase(entry, part)) {
+            return join(std::move(folder), entry);
+        }
+    }
+    return exact;
+}
+
 // The old-style rest of a name ("\ddd\TIGERS  .TEM", "tlx01.dat") inside `folder`.
-std::string resolveInFolder(std::string_view name, std::string folder, std::string_view rest) {
+std::string resolveInFolder(FileStore& store, std::string_view name, std::string folder,
+                            std::string_view rest) {
     if (rest.find('/') != std::string_view::npos) {
         badName(name, "\"/\" is not a separator here");
     }
@@ -74,12 +104,12 @@ std::string resolveInFolder(std::string_view name, std::string folder, std::stri
         if (parts[i].empty() || onlyDots(parts[i])) {
             badName(name, "empty or dotted folder name");
         }
-        folder = join(std::move(folder), parts[i]);
+        folder = onHost(store, std::move(folder), parts[i]);
     }
     if (parts.back().empty()) {
         return join(std::move(folder), ""); // the name of a folder: "C:\", "B:\ddd\"
     }
-    return join(std::move(folder), fileName(name, parts.back()));
+    return onHost(store, std::move(folder), fileName(name, parts.back()));
 }
 
 } // namespace
@@ -100,7 +130,7 @@ std::string Files::hostPath(std::string_view name) const {
     // an old-style name inside it.
     if (name.front() == '/') {
         auto slash = name.rfind('/');
-        return resolveInFolder(name, std::string(name.substr(0, slash + 1)),
+        return resolveInFolder(store_, name, std::string(name.substr(0, slash + 1)),
                                name.substr(slash + 1));
     }
     if (name.size() >= 2 && name[1] == ':') {
@@ -114,9 +144,9 @@ std::string Files::hostPath(std::string_view name) const {
             throw RuntimeError(err::DiskNotReady,
                                std::string("drive ") + letter + ": is not ready (no folder set)");
         }
-        return resolveInFolder(name, std::move(folder), name.substr(2));
+        return resolveInFolder(store_, name, std::move(folder), name.substr(2));
     }
-    return resolveInFolder(name, dataFolder_, name);
+    return resolveInFolder(store_, name, dataFolder_, name);
 }
 
 bool Files::probe(std::string_view name) const noexcept {
@@ -180,7 +210,7 @@ std::vector<std::string> Files::namesBeside(std::string_view name) {
     const std::string path = hostPath(name);
     auto slash = path.rfind('/');
     std::vector<std::string> names =
-        store_.list(slash == std::string::npos ? std::string() : path.substr(0, slash));
+        store_.entryNames(slash == std::string::npos ? std::string() : path.substr(0, slash));
     for (std::string& entry : names) {
         entry = nameBeside(name, entry);
     }

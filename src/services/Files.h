@@ -21,7 +21,9 @@ class StoredFile;
 // A name that starts with "/" begins with a host folder (a folder of PATH): everything up to
 // its last "/" is used as it stands and the rest is an old-style name inside it. Otherwise a
 // name holding "/", a part made only of dots, an empty part or a NUL byte is refused
-// (error 52) so that no name escapes its folder. A name ending in "\" names a folder.
+// (error 52) so that no name escapes its folder. A name ending in "\" names a folder. Each
+// folder and file name below the drive's folder is found on the host without regard to letter
+// case, the exact spelling first; a name not found keeps its spelling (a file to be made).
 class Files {
   public:
     Files(FileStore& store, const Environment& env, std::string dataFolder = ".");

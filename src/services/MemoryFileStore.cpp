@@ -265,20 +265,6 @@ void MemoryFileStore::syncFolder(const std::string& path) {
     }
 }
 
-std::vector<std::string> MemoryFileStore::list(const std::string& folder) {
-    const std::string wanted = folder == "." ? std::string() : folder;
-    if (!wanted.empty() && state_->folders.count(wanted) == 0) {
-        throw RuntimeError(err::PathNotFound, "cannot list " + folder + ": no such folder");
-    }
-    std::vector<std::string> names;
-    for (const auto& [path, bytes] : state_->files) {
-        if (folderOf(path) == wanted) {
-            names.push_back(nameOf(path));
-        }
-    }
-    return names;
-}
-
 void MemoryFileStore::checkReplaceable(const std::string& path) {
     if (state_->folders.count(path) != 0) {
         throw RuntimeError(err::PathFileAccess, "cannot replace " + path + ": a folder");
@@ -290,6 +276,26 @@ std::string MemoryFileStore::read(const std::string& path, std::size_t limit) {
         throw RuntimeError(err::FileNotFound, "file not found: " + path);
     }
     return FileStore::read(path, limit);
+}
+
+bool MemoryFileStore::hasEntry(const std::string& path) {
+    return exists(path) || state_->folders.count(path) != 0;
+}
+
+std::vector<std::string> MemoryFileStore::entryNames(const std::string& folder) {
+    std::set<std::string> names;
+    auto take = [&](const std::string& path) {
+        if (folderOf(path) == folder) {
+            names.insert(path.substr(folder.empty() ? 0 : folder.size() + 1));
+        }
+    };
+    for (const auto& [path, bytes] : state_->files) {
+        take(path);
+    }
+    for (const std::string& path : state_->folders) {
+        take(path);
+    }
+    return {names.begin(), names.end()};
 }
 
 // Counts itself in and out of the store's locks on its folder; the first lock of a folder

@@ -14,7 +14,9 @@
 #include "backends/files/HostFileStore.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
+#include "services/Files.h"
 #include "support/ErrorNumber.h"
+#include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace il {
@@ -80,6 +82,26 @@ TEST_F(HostFileStoreTest, OpenCreatesAndHandlesShareOneFile) {
     EXPECT_EQ(test::readWholeFile(path), "helLOWORLD");
     EXPECT_TRUE(store.canRead(path));
     EXPECT_FALSE(store.canRead(dir.path())); // a folder is not a file
+}
+
+// The host's folders and files are found by the name mapping whatever the case of their
+// letters.
+TEST_F(HostFileStoreTest, NamesAreFoundWithoutRegardToCase) {
+    std::filesystem::create_directory(dir / "teams");
+    test::writeWholeFile(dir / "teams/owls.tem", "owls");
+    EXPECT_TRUE(store.hasEntry(dir / "teams"));
+    EXPECT_FALSE(store.hasEntry(dir / "TEAMS"));
+    EXPECT_EQ(store.entryNames(dir / "teams"), std::vector<std::string>{"owls.tem"});
+    EXPECT_TRUE(store.entryNames(dir / "none").empty());
+
+    FakeEnvironment env;
+    env.set("INNINGLEDGER_DRIVE_A", dir.path());
+    Files files(store, env, dir.path());
+    EXPECT_EQ(files.readWhole("A:\\TEAMS\\OWLS    .TEM"), "owls");
+    files.replaceWhole("\\Teams\\HAWKS   .TEM", "hawks");
+    EXPECT_EQ(test::readWholeFile(dir / "teams/HAWKS.TEM"), "hawks");
+    files.remove("A:\\TEAMS\\hawks.tem");
+    EXPECT_FALSE(std::filesystem::exists(dir / "teams/HAWKS.TEM"));
 }
 
 TEST_F(HostFileStoreTest, MissingFoldersAndFilesGiveTheirErrors) {

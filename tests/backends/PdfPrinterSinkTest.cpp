@@ -16,11 +16,11 @@
 
 #include "backends/printer/MakePrinterSink.h"
 #include "backends/printer/PdfPrinterSink.h"
-#include "common/PrinterCodes.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Printer.h"
+#include "services/PrinterCodes.h"
 #include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 

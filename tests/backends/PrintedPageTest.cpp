@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "backends/printer/PrintedPage.h"
-#include "common/PrinterCodes.h"
+#include "services/PrinterCodes.h"
 
 namespace il {
 namespace {

@@ -33,9 +33,6 @@ class RecordingStore final : public FileStore {
         inner_.rename(from, to);
     }
     void syncFolder(const std::string& path) override { inner_.syncFolder(path); }
-    std::vector<std::string> list(const std::string& folder) override {
-        return inner_.list(folder);
-    }
     void checkReplaceable(const std::string& path) override { inner_.checkReplaceable(path); }
     std::vector<std::string> looked;
 

@@ -4,7 +4,6 @@
 
 #include "data/InningsText.h"
 #include "data/NumberReading.h"
-#include "data/SeasonTexts.h"
 #include "services/Errors.h"
 #include "support/ErrorNumber.h"
 
@@ -89,57 +88,6 @@ TEST(InningsText, EveryWrittenTextReadsBackAsWritten) {
             ASSERT_LE(text.size(), 5u) << text;
             ASSERT_EQ(readInnings(text), (Innings{whole, outs})) << text;
         }
-    }
-}
-
-TEST(SeasonTexts, Averages) {
-    EXPECT_EQ(battingAverage(3, 9), 333);
-    EXPECT_EQ(battingAverage(2, 3), 667);
-    EXPECT_EQ(battingAverage(4, 4), 1000);
-    EXPECT_EQ(battingAverage(0, 5), 0);
-    EXPECT_EQ(battingAverage(0, 0), 0);
-    EXPECT_EQ(averageText(333), " 333");
-    EXPECT_EQ(averageText(45), "  45");
-    EXPECT_EQ(averageText(0), "   0");
-    EXPECT_EQ(averageText(1000), "1000");
-}
-
-TEST(SeasonTexts, WinningPercentage) {
-    EXPECT_EQ(pctText(2, 1), "067");
-    EXPECT_EQ(pctText(1, 13), "007");
-    EXPECT_EQ(pctText(5, 0), "100");
-    EXPECT_EQ(pctText(0, 4), "000");
-    EXPECT_EQ(pctText(0, 0), "000");
-}
-
-TEST(SeasonTexts, EarnedRunAverageIsCutNotRounded) {
-    EXPECT_EQ(eraText(9, 3, {7, 0}), "3.85"); // 3.857143
-    EXPECT_EQ(eraText(9, 7, {18, 0}), "3.50");
-    EXPECT_EQ(eraText(9, 3, {9, 0}), "3.00");
-    EXPECT_EQ(eraText(9, 1, {18, 0}), ".500");
-    EXPECT_EQ(eraText(9, 25, {18, 0}), "12.5");
-    EXPECT_EQ(eraText(9, 3, {1, 0}), "27.0");
-    EXPECT_EQ(eraText(9, 3, {0, 0}), "0.00");
-    EXPECT_EQ(eraText(9, 0, {6, 2}), "0.00");
-}
-
-TEST(SeasonTexts, EarnedRunAveragesTooWideForTheCutForm) {
-    struct Case {
-        int standardInnings, earnedRuns;
-        Innings innings;
-        const char* text;
-    };
-    const Case cases[] = {
-        {9, 12, {0, 1}, "324"},     // 324 runs a game: its whole part
-        {9, 13, {1, 0}, "117"},     // not "117."
-        {9, 100, {9, 0}, "100"},    // exactly 100
-        {9, 371, {0, 1}, "9999"},   // 10017: as wide as the field goes
-        {9, 1, {99999, 0}, ".000"}, // 0.00009: no exponent form in the field
-    };
-    for (const Case& c : cases) {
-        std::string text = eraText(c.standardInnings, c.earnedRuns, c.innings);
-        EXPECT_EQ(text, c.text) << c.earnedRuns;
-        EXPECT_LE(text.size(), 4u);
     }
 }
 

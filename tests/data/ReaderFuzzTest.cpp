@@ -5,8 +5,8 @@
 
 #include "data/LeagueTeamList.h"
 #include "data/NumberReading.h"
-#include "data/SampleLeague.h"
 #include "data/TeamFile.h"
+#include "domain/SampleLeague.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -14,6 +14,9 @@
 #include "support/FakeEnvironment.h"
 
 namespace il {
+
+using domain::sampleTeamFileNames;
+using domain::writeSampleLeague;
 namespace {
 
 // Bytes a damaged file may hold: mostly digits, blanks, points and letters, with markers and

@@ -48,11 +48,14 @@ for r in pitching:
     w, l = int(r["W"]), int(r["L"])
     pct = w / (w + l) * 100 if w + l else 0
     assert abs(float(r["PCT"]) - pct) <= 0.05 + 1e-9, r
+    # ERA as the team file keeps it: over the innings with the outs as thirds, cut (not
+    # rounded) to four characters, so 3.857 is 3.85 and 12.54 is 12.5.
     whole, _, outs = r["IP"].partition(".")
-    innings = int(whole or 0) + {"": 0, "0": 0, "1": 0.33, "2": 0.67}[outs]
+    innings = int(whole or 0) + int(outs or 0) / 3
     if innings > 0 and int(r["ER"]) > 0:
         era = int(r["ER"]) * 9 / innings
-        assert abs(float(r["ERA"]) - era) < 0.006, (r, era)
+        cut = 0.01 if era < 10 else 0.1
+        assert -1e-4 < era - float(r["ERA"]) < cut + 1e-4, (r, era)
 
 season = json.load(open(f"{work}/season.json", encoding="utf-8"))
 assert len(season["batting"]) == len(batting) and len(season["pitching"]) == len(pitching)
@@ -78,7 +81,7 @@ with open(f"{work}/roster.csv", "w", newline="", encoding="utf-8") as f:
     w.writerows(players)
 PY
 grep -q '"O'"'"'Neil, Jr"' "$WORK/roster.csv" || fail "the edited file quotes no name"
-"$BIN" import-roster --folder "$WORK/league" Newcomers "$WORK/roster.csv" >"$WORK/out" ||
+"$BIN" import-roster --folder "$WORK/league" --new-team Newcomers "$WORK/roster.csv" >"$WORK/out" ||
     fail "import-roster: $(cat "$WORK/out")"
 grep -q "3 players added to NEWCOMERS" "$WORK/out" || fail "import said: $(cat "$WORK/out")"
 "$BIN" check --folder "$WORK/league" >"$WORK/check" || fail "check after the import: $(cat "$WORK/check")"

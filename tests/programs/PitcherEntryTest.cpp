@@ -61,6 +61,8 @@ TEST(PitcherEntry, InningsAreAddedUpInOuts) {
         {{"0.2", "0.2", "0.2"}, 2.0f, " 2.0"},
         {{"7", "1.1", ".1"}, 8.2f, " 8.2"},
         {{"12.2", "12.2", "12.2"}, 38.0f, "38.0"},
+        // Beyond what "##.#" holds the total shows as 99.2; the game state keeps it whole.
+        {{"6.2", "2.1", "99.2"}, 108.2f, "99.2"},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -72,7 +74,7 @@ TEST(PitcherEntry, InningsAreAddedUpInOuts) {
         ASSERT_EQ(runKeys(h, "TLX06", keys).end, End::KeysExhausted);
         SCOPED_TRACE(keys);
         EXPECT_FLOAT_EQ(h.game.TeamInningsPitched, c.teamInnings);
-        EXPECT_EQ(h.text(3, 44, 4), c.shown);
+        EXPECT_EQ(h.text(3, 43, 6), " " + std::string(c.shown) + " ");
         EXPECT_EQ(h.cell(3, 44).bg, 15);
     }
 }

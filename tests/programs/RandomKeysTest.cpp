@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "app/ProgramTable.h"
-#include "data/SampleLeague.h"
+#include "domain/SampleLeague.h"
 #include "support/Harness.h"
 
 namespace il {
+
+using domain::sampleTeamFileNames;
+using domain::writeSampleLeague;
 namespace {
 
 using End = test::Harness::Run::End;

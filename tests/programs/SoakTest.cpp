@@ -5,11 +5,14 @@
 #include <iostream>
 #include <string>
 
-#include "data/SampleLeague.h"
+#include "domain/SampleLeague.h"
 #include "support/Harness.h"
 #include "support/SoakDriver.h"
 
 namespace il {
+
+using domain::sampleTeamFileNames;
+using domain::writeSampleLeague;
 namespace {
 
 // A number from the environment, or `fallback` when it is not set.

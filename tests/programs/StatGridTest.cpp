@@ -253,6 +253,25 @@ TEST(StatGrid, BackspaceOnAnEmptyBufferSoundsTheProfilesTones) {
     expectTones(p, {{222, 1}, {333, 1}, {444, 1}});
 }
 
+// Backspace blanks two columns ending on the cursor column, a one-digit cell's too, so that
+// the gap to its left takes the selected row's colours as the cell does.
+TEST(StatGrid, BackspaceBlanksTwoColumnsEndingOnTheCursor) {
+    struct Case {
+        const char* program;
+        const char* keys;
+        int cursor;
+    };
+    for (const Case& c :
+         {Case{"TLX05", "1{Backspace}", GCursor}, Case{"TLX06", "{Tab}1{Backspace}", 25}}) {
+        Harness h;
+        useTeamOf(h, 2);
+        ASSERT_EQ(runKeys(h, c.program, c.keys).end, End::KeysExhausted);
+        EXPECT_TEXT(h, FirstRow, c.cursor - 1, " 0") << c.program;
+        EXPECT_EQ(h.cell(FirstRow, c.cursor - 1).fg, 1) << c.program;
+        EXPECT_EQ(h.cell(FirstRow, c.cursor - 1).bg, 15) << c.program;
+    }
+}
+
 // A number typed and not confirmed is dropped by every move; the cell shows the stored number
 // again when its row is drawn.
 TEST(StatGrid, AnUnconfirmedNumberIsDroppedByAnyMove) {

@@ -117,6 +117,19 @@ TEST(TeamBaseFiles, DiskFullWhileFormattingLeavesThePartFileInPlace) {
     EXPECT_EQ(h.listBytes(), before); // the name is not in the list without its file
 }
 
+// A formatting that fails at its save point leaves the file on the disk even though a removal
+// would go through: only the name leaves the list.
+TEST(TeamBaseFiles, AFailedFormattingKeepsItsFileWhereARemovalCouldSucceed) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    std::string before = h.listBytes();
+    h.store.failWritesAfter(0, 61, MemoryFileStore::Failure::FailedSync);
+    ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS")).end, End::KeysExhausted);
+    EXPECT_TEXT(h, 23, 31, "ERROR CODE => 61 ");
+    EXPECT_TRUE(h.exists("drivea/OWLS.TEM"));
+    EXPECT_EQ(h.listBytes(), before);
+}
+
 TEST(TeamBaseFiles, NewTeamLeftWithoutPlayersIsRemovedWithItsFile) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});

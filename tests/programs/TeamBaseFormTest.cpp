@@ -96,6 +96,19 @@ TEST(TeamBaseForm, FourDigitsCompleteAFieldAndGIsCopiedToTheSplitLines) {
     // The form has moved on to AB.
     EXPECT_EQ(h.console.cursorRow(), 10);
     EXPECT_EQ(h.console.cursorColumn(), 16);
+
+    // The split lines keep the copied G in the team file, though they are never shown.
+    test::TeamBaseHarness saved;
+    test::saveLeague(saved, {"TIGERS"});
+    std::string keys = NumberSeven + "{Tab}Lee{Enter}{Esc}" + ToBatting + "12{Enter}" +
+                       test::SaveFromAnyField + test::LeaveFormFromAnyField + "9";
+    ASSERT_EQ(saved.runTeamBase(keys).end, End::KeysExhausted);
+    auto team = saved.team("A:\\OWLS    .TEM");
+    ASSERT_EQ(team.rosterCount(), 1);
+    PlayerBlock b = team.readBlock(1);
+    EXPECT_EQ(b.batting.Games, "  12");
+    EXPECT_EQ(b.vsRight.Games, "  12");
+    EXPECT_EQ(b.vsLeft.Games, "  12");
 }
 
 TEST(TeamBaseForm, F9WhileTypingKeepsTheTypedText) {
@@ -181,6 +194,32 @@ TEST(TeamBaseForm, InningsNeedTheirOutsDigitAndERAINeedsAValue) {
     EXPECT_EQ(erai.console.cursorColumn(), 76); // ERAI next
 }
 
+// An outs digit above 2 never reaches the team file: typed, it is refused and the field keeps
+// its text; read from a file written elsewhere, it stops the save at IP.
+TEST(TeamBaseForm, InningsWithAnOutsDigitAbove2AreNeverSaved) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    std::string keys = NumberSeven + "{Tab}Lee{Enter}{Esc}" + ToPitching + PitchingToIp +
+                       "6.3{Enter}{Tab}" + test::SaveFromAnyField + test::LeaveFormFromAnyField +
+                       "9";
+    ASSERT_EQ(h.runTeamBase(keys).end, End::KeysExhausted);
+    auto team = h.team("A:\\OWLS    .TEM");
+    ASSERT_EQ(team.rosterCount(), 1);
+    EXPECT_EQ(team.readBlock(1).pitching.InningsText, std::string(5, ' '));
+
+    test::TeamBuilder outside("OWLS");
+    outside.player("Jones", "Al", "7").pitching(0, 0, 1, 0, 0, 0, 0, "6.3", 0, 0, 0, 0);
+    ModifyForm file(outside);
+    std::string before = file.store.contents("data/OWLS.TEM");
+    ASSERT_EQ(file.runTeamBase(std::string(ModifyForm::Open) + test::SaveFromAnyField).end,
+              End::KeysExhausted);
+    EXPECT_TEXT(file, 24, 5,
+                "The inning pitched data needs to end in .1 for 1 out or .2 for 2 outs");
+    EXPECT_EQ(file.console.cursorRow(), 22);
+    EXPECT_EQ(file.console.cursorColumn(), 46); // IP
+    EXPECT_EQ(file.store.contents("data/OWLS.TEM"), before);
+}
+
 // Innings take one point and one outs digit: what follows is refused, so that no stored
 // innings text reads as three outs or more.
 TEST(TeamBaseForm, InningsTakeOnePointAndOneOutsDigit) {
@@ -213,6 +252,34 @@ TEST(TeamBaseForm, PercentageAndEarnedRunAverageAreShownThroughTheirMasks) {
     EXPECT_TEXT(h, 22, 11, " 4.05");
     EXPECT_TEXT(h, 22, 74, "  9");
     EXPECT_TRUE(colours(h, 22, 12, 12, 1));
+}
+
+// The ERA's mask follows its size: two decimals below 100, one from 100 on.
+TEST(TeamBaseForm, EraMaskFollowsItsSize) {
+    struct Case {
+        const char* earnedRuns;
+        const char* innings;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"9", "6", "13.50"}, Case{"99", "1", "891.0"}}) {
+        test::TeamBaseHarness h;
+        test::saveLeague(h, {"TIGERS"});
+        std::string keys = NumberSeven + "{Tab}Lee{Enter}{Esc}" + ToPitching + PitchingToIp +
+                           "{Tab}{Tab}" + c.earnedRuns + "{Enter}{Tab}{Tab}9{Enter}{Esc}" +
+                           ToPitching + PitchingToIp + c.innings + "{Enter}";
+        ASSERT_EQ(h.runTeamBase(keys).end, End::KeysExhausted) << c.shown;
+        EXPECT_TEXT(h, 22, 11, c.shown);
+    }
+}
+
+// F9 redraws the figures worked out on the form as they were shown, not their longer texts.
+TEST(TeamBaseForm, F9RedrawsWorkedOutFiguresInTheirShownForms) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    ASSERT_EQ(h.runTeamBase(PitcherLee + "{F9}").end, End::KeysExhausted);
+    EXPECT_EQ(h.cell(22, 12).bg, 0) << "the monochrome scheme";
+    EXPECT_TEXT(h, 22, 11, " 4.05     "); // G, from column 17, keeps its blanks
+    EXPECT_TEXT(h, 22, 68, " 66.7");
 }
 
 TEST(TeamBaseForm, SavedPitchingTextsAreCutToTheirFields) {
@@ -264,17 +331,34 @@ TEST(TeamBaseForm, EscGoesToField1AndUpAndDownStopAtTheEndGroups) {
     EXPECT_EQ(back.console.cursorColumn(), 11);
 }
 
-TEST(TeamBaseForm, AValueInTheLastFieldWrapsToField1) {
-    test::TeamBaseHarness h;
-    test::saveLeague(h, {"TIGERS"});
+// From the last field, ERAI, a value entered or Tab goes on at field 1.
+TEST(TeamBaseForm, TheLastFieldWrapsToField1) {
     std::string toErai = ToPitching;
     for (int i = 0; i < 12; ++i) {
         toErai += "{Tab}";
     }
-    ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + toErai + "9{Enter}").end,
+    for (const char* keys : {"9{Enter}", "{Tab}"}) {
+        test::TeamBaseHarness h;
+        test::saveLeague(h, {"TIGERS"});
+        ASSERT_EQ(h.runTeamBase(test::newTeamKeys("OWLS") + toErai + keys).end, End::KeysExhausted);
+        EXPECT_EQ(h.console.cursorRow(), 2) << keys;
+        EXPECT_EQ(h.console.cursorColumn(), 32) << keys;
+    }
+}
+
+// In a number Left takes back the last digit; in a text Right moves inside the typed text.
+TEST(TeamBaseForm, LeftErasesInANumberAndRightMovesInsideTypedText) {
+    test::TeamBaseHarness number;
+    test::saveLeague(number, {"TIGERS"});
+    ASSERT_EQ(number.runTeamBase(test::newTeamKeys("OWLS") + ToBatting + "123{Left}{Enter}").end,
               End::KeysExhausted);
-    EXPECT_EQ(h.console.cursorRow(), 2);
-    EXPECT_EQ(h.console.cursorColumn(), 32);
+    EXPECT_TEXT(number, 10, 8, "  12");
+
+    test::TeamBaseHarness text;
+    test::saveLeague(text, {"TIGERS"});
+    ASSERT_EQ(text.runTeamBase(NumberSeven + "ABC{Left}{Left}{Right}").end, End::KeysExhausted);
+    EXPECT_TEXT(text, 4, 11, "ABC ");
+    EXPECT_EQ(text.console.cursorColumn(), 13);
 }
 
 TEST(TeamBaseForm, EnterWithoutTypingEmptiesATextField) {
@@ -306,7 +390,21 @@ TEST(TeamBaseForm, NumbersInUseAreRefusedOnEntryAndOnSaving) {
               End::KeysExhausted);
     EXPECT_TEXT(none, 23, 5, "You need to enter a player number the following are already used ");
     EXPECT_TEXT(none, 24, 1, "4   7   30  ");
-    EXPECT_EQ(none.console.cursorColumn(), 67);
+    EXPECT_EQ(none.console.cursorRow(), 2); // the form goes on at "Player Menu"
+    EXPECT_EQ(none.console.cursorColumn(), 50);
+
+    // A number that a file written elsewhere gave two players is refused at the save.
+    test::TeamBuilder twice("OWLS");
+    twice.player("Adams", "A", "30").player("Baker", "B", "7").player("Cole", "C", "7");
+    ModifyForm dup(twice);
+    std::string before = dup.store.contents("data/OWLS.TEM");
+    ASSERT_EQ(
+        dup.runTeamBase(std::string("{Enter}2{Down}{Down}{Enter}") + test::SaveFromAnyField).end,
+        End::KeysExhausted);
+    EXPECT_TEXT(dup, 23, 5, "This number has already been assigned as well as the following ");
+    EXPECT_EQ(dup.console.cursorRow(), 2);
+    EXPECT_EQ(dup.console.cursorColumn(), 50);
+    EXPECT_EQ(dup.store.contents("data/OWLS.TEM"), before);
 
     // A player may keep his own number.
     ModifyForm own(team);
@@ -333,6 +431,44 @@ TEST(TeamBaseForm, SaveChecksOnTheBattingLine) {
         EXPECT_EQ(h.console.cursorRow(), 10);
         EXPECT_EQ(h.console.cursorColumn(), c.cursorColumn + 5);
         EXPECT_FALSE(h.team("A:\\OWLS    .TEM").rosterCount() > 0);
+    }
+}
+
+// The split lines are checked at the save as the season line is, though the form never shows
+// them: the form goes on at the first field it visits after them, W.
+TEST(TeamBaseForm, SaveChecksOnTheSplitLines) {
+    struct Case {
+        BattingLine PlayerBlock::*line;
+        const char *atBats, *hits, *doubles;
+        int column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&PlayerBlock::vsRight, "   2", "   3", "   0", 19,
+         " Players AT BATS are less than TOTAL HITS "},
+        {&PlayerBlock::vsLeft, "   4", "   1", "   2", 5,
+         "The Doubles, Triples, and Home Runs are greater than Hits "},
+    };
+    for (const Case& c : cases) {
+        ModifyForm h(filledPlayer());
+        {
+            TeamFile file = h.team("OWLS    .TEM");
+            PlayerBlock block = file.readBlock(2);
+            BattingLine& line = block.*c.line;
+            line.AtBats = c.atBats;
+            line.Hits = c.hits;
+            line.Doubles = c.doubles;
+            file.writeBlock(2, block);
+            file.close();
+        }
+        std::string before = h.store.contents("data/OWLS.TEM");
+        ASSERT_EQ(h.runTeamBase("{Enter}2{Down}{Enter}" + std::string(test::SaveFromAnyField)).end,
+                  End::KeysExhausted);
+        std::string message = c.message;
+        EXPECT_TEXT(h, 24, c.column, message);
+        EXPECT_EQ(h.console.cursorRow(), 22) << message;
+        EXPECT_EQ(h.console.cursorColumn(), 4) << message;
+        EXPECT_EQ(h.store.contents("data/OWLS.TEM"), before) << message;
     }
 }
 
@@ -365,6 +501,31 @@ TEST(TeamBaseForm, APlayerCannotTakeTheEndOfRosterName) {
     EXPECT_TEXT(h, 24, 5, "This Last name marks");
     EXPECT_EQ(h.console.cursorColumn(), 30);
     EXPECT_EQ(h.team("A:\\OWLS    .TEM").rosterCount(), 0);
+}
+
+// A name takes the letters of the PC character set (the keyboard gives an é as code 130), and
+// "zzzzb" is a name like any other; a control code is refused with a beep and not kept.
+TEST(TeamBaseForm, ANameTakesThePrintableCharactersOnly) {
+    test::TeamBaseHarness h;
+    test::saveLeague(h, {"TIGERS"});
+    ASSERT_EQ(h.runTeamBase(NumberSeven +
+                            "Jos\x82{Enter}Pe\xA4\x02"
+                            "a{Enter}" +
+                            test::SaveFromAnyField)
+                  .end,
+              End::KeysExhausted);
+    EXPECT_EQ(h.beeps(), 1);
+    TeamFile team = h.team("A:\\OWLS    .TEM");
+    ASSERT_EQ(team.rosterCount(), 1);
+    EXPECT_EQ(team.readBlock(1).header.FirstName, "Jos\x82        ");
+    EXPECT_EQ(team.readBlock(1).header.LastName, "Pe\xA4"
+                                                 "a             ");
+
+    test::TeamBaseHarness z;
+    test::saveLeague(z, {"TIGERS"});
+    ASSERT_EQ(z.runTeamBase(NumberSeven + "{Tab}zzzzb{Enter}" + test::SaveFromAnyField).end,
+              End::KeysExhausted);
+    EXPECT_EQ(z.team("A:\\OWLS    .TEM").rosterCount(), 1);
 }
 
 TEST(TeamBaseForm, AFailedSaveLeavesThePlayerAsHeWas) {

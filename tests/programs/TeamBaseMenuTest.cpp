@@ -166,6 +166,50 @@ TEST(TeamBaseMenu, DrivePathAndNameAreSplitFromTheTypedText) {
     EXPECT_TEXT(h, 2, 1, " Player Data Form ");
 }
 
+// The typed path finds the host's folder whatever the case of its letters (the name itself
+// is upper-cased); the exact spelling wins when the host has both.
+TEST(TeamBaseMenu, ATypedPathFindsItsFolderWhateverTheCase) {
+    struct Case {
+        const char* typed;
+        std::vector<std::string> folders;
+        const char* made;
+    };
+    const Case cases[] = {
+        {"b:\\teams\\eagles", {"driveb/teams"}, "driveb/teams/EAGLES.TEM"},
+        {"B:\\TEAMS\\EAGLES", {"driveb/teams"}, "driveb/teams/EAGLES.TEM"},
+        {"b:\\teams\\eagles", {"driveb/TEAMS", "driveb/teams"}, "driveb/teams/EAGLES.TEM"},
+    };
+    for (const Case& c : cases) {
+        test::TeamBaseHarness h;
+        test::saveLeague(h, {"TIGERS"});
+        h.env.set("INNINGLEDGER_DRIVE_B", "driveb");
+        h.store.addFolder("driveb");
+        for (const std::string& folder : c.folders) {
+            h.store.addFolder(folder);
+        }
+        ASSERT_EQ(h.runTeamBase(std::string("{Tab}") + c.typed + "{Enter}").end,
+                  End::KeysExhausted);
+        EXPECT_TRUE(h.exists(c.made)) << c.typed;
+        EXPECT_TEXT(h, 2, 1, " Player Data Form ") << c.typed;
+    }
+}
+
+// A team file whose name the host spells in other letters is opened and deleted all the same.
+TEST(TeamBaseMenu, ATeamFileIsOpenedAndDeletedWhateverTheCaseOfItsName) {
+    test::TeamBaseHarness h;
+    test::saveLeagueList(h, {"OWLS", "TIGERS"});
+    test::TeamBuilder("OWLS").player("Smith", "John", "7").write(h.files, "owls.tem");
+    ASSERT_EQ(h.runTeamBase("{Enter}").end, End::KeysExhausted);
+    EXPECT_TRUE(inModificationMenu(h));
+
+    test::TeamBaseHarness gone;
+    test::saveLeagueList(gone, {"OWLS", "TIGERS"});
+    test::TeamBuilder("OWLS").player("Smith", "John", "7").write(gone.files, "owls.tem");
+    ASSERT_EQ(gone.runTeamBase("{Enter}zy").end, End::KeysExhausted);
+    EXPECT_EQ(gone.leagueNames(), std::vector<std::string>{"TIGERS        "});
+    EXPECT_FALSE(gone.exists("data/owls.tem"));
+}
+
 TEST(TeamBaseMenu, TheTypedTextEndsAtTheCursor) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"TIGERS"});
@@ -199,6 +243,7 @@ TEST(TeamBaseMenu, NamesThatCannotBeTeamsAreRefusedAndTheMenuStays) {
         {"\\TEAMS\\", 22, 15, "Is not in the proper file format ", 1},
         {"XY:OWLS", 22, 15, "Is not in the proper file format ", 1},
         {"WILDCATSX", 22, 29, "Shares its team file with another team ", 1},
+        {"end", 22, 15, "Marks the end of the team list ", 1},
     };
     for (const Refusal& c : cases) {
         test::TeamBaseHarness h;

@@ -187,14 +187,39 @@ TEST(TeamBaseReports, TeamPitchingReport) {
     EXPECT_EQ(lines, expected);
 }
 
-// The team line's PCT, found by its place after the label and the columns before it.
-std::string teamPct(const std::vector<std::string>& lines) {
+// A column of the pitching team line, found by its place after the underline-off code, the
+// label and the columns before it.
+std::string teamLineColumn(const std::vector<std::string>& lines, std::size_t from,
+                           std::size_t width) {
     for (const std::string& line : lines) {
         if (line.find(" Team Totals ") != std::string::npos) {
-            return line.substr(4 + 39 + 5 + 5 + 5 + 5 + 20 + 6 + 20, 5);
+            return line.substr(4 + 39 + from, width);
         }
     }
     return "none";
+}
+constexpr std::size_t TeamEraColumn = 5 + 5;
+constexpr std::size_t TeamPctColumn = TeamEraColumn + 5 + 5 + 20 + 6 + 20;
+constexpr std::size_t TeamEraInningsColumn = TeamPctColumn + 5;
+
+std::string teamPct(const std::vector<std::string>& lines) {
+    return teamLineColumn(lines, TeamPctColumn, 5);
+}
+
+// The team's ERAI is the largest of its pitchers', not their sum; the team ERA is worked with
+// it: 6 earned runs x 9 / 18 innings.
+TEST(TeamBaseReports, TeamEraInningsAreTheLargestOfThePitchers) {
+    test::TeamBuilder team("OWLS");
+    team.player("Ace", "A", "1")
+        .pitching(1, 0, 1, 1, 0, 0, 0, "9", 5, 3, 1, 1)
+        .pitchingTexts("3.00", "100", "7");
+    team.player("Bee", "B", "2")
+        .pitching(0, 1, 1, 0, 0, 0, 0, "9", 5, 3, 1, 1)
+        .pitchingTexts("3.00", "0", "9");
+    ReportHarness h(team);
+    ASSERT_EQ(h.runTeamBase("{Enter}5L{Enter}NYN").end, End::KeysExhausted);
+    EXPECT_EQ(teamLineColumn(h.printedLines(), TeamEraInningsColumn, 4), "   9");
+    EXPECT_EQ(teamLineColumn(h.printedLines(), TeamEraColumn, 5), " 3.00");
 }
 
 TEST(TeamBaseReports, PitchingMasksByWhereThePointStands) {

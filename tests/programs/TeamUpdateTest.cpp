@@ -218,6 +218,7 @@ TEST(TeamUpdate, UmpireFields) {
         {"Enter without typing clears the name", "{Enter}", "", std::string(20, ' ')},
         {"Tab leaves it", "{Tab}", "JONES", "JONES" + pad},
         {"Tab leaves it after a Backspace cleared it", "{Backspace}{Tab}", "JONES", "JONES" + pad},
+        {"Tab leaves it after typing", "SMITH{Tab}", "JONES", "JONES" + pad},
         {"typing and Enter", "SMITH{Enter}", "SMITH", "SMITH" + pad},
         {"typing over a longer name shows over it until Enter", "LEE", "JONES", "LEEES" + pad},
         {"Backspace of a second character", "AB{Backspace}{Enter}", "A", "A" + pad + "    "},
@@ -278,6 +279,7 @@ TEST(TeamUpdate, NameLimitsAndRefusedKeys) {
     const std::vector<Case> cases = {
         {"19 characters taken", nineteen + "{Enter}", {}, nineteen, ""},
         {"the 20th character refused", nineteen + "T{Enter}", umpireLimit, nineteen, ""},
+        {"Backspace at the limit", nineteen + "{Backspace}{Enter}", {}, nineteen.substr(0, 18), ""},
         {"at the limit any key but the editing ones", nineteen + "{Up}{Enter}", umpireLimit,
          nineteen, ""},
         {"a cursor key in an umpire field",

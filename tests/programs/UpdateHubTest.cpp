@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "common/PrinterCodes.h"
 #include "data/GameState.h"
 #include "domain/GameColumns.h"
-#include "programs/updatehub/GameReport.h"
-#include "programs/updatehub/ShortBoxScore.h"
+#include "domain/GameReport.h"
+#include "domain/ShortBoxScore.h"
 #include "services/Errors.h"
+#include "services/PrinterCodes.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
 #include "support/TeamBuilder.h"
@@ -105,6 +105,19 @@ TEST_F(Hub, UpdateMenuScreen) {
     EXPECT_TRUE(h.console.legendOff());
 }
 
+// The main menu hands over the name as the league list holds it, padded to 14: the title's
+// red runs over the padding, and the notices write the name whole.
+TEST_F(Hub, ThePaddedTeamNameOfTheMainMenu) {
+    g.TeamName = "TIGERS        ";
+    allSaved();
+    g.SeasonUpdated = True;
+    ASSERT_EQ(run("5").end, End::KeysExhausted);
+    EXPECT_EQ(h.cell(1, 23).bg, 4);
+    EXPECT_EQ(h.cell(1, 24).bg, 0);
+    EXPECT_TEXT(h, 20, 25, "TEAM DATA FOR TIGERS         ");
+    EXPECT_TEXT(h, 21, 25, "HAS ALREADY BEEN UPDATED");
+}
+
 TEST_F(Hub, EntryKeysPlayTheRisingSweepAndHandOver) {
     const std::pair<const char*, const char*> cases[] = {
         {"1", "TLX04"}, {"2", "TLX05"}, {"3", "TLX06"}};
@@ -126,6 +139,7 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
         std::int16_t team, batters, pitchers;
         int column;
         std::string message;
+        std::int16_t innings = 9;
     };
     const Case cases[] = {
         {False, False, False, 27, "TEAM DATA NOT YET UPDATED"},
@@ -133,6 +147,9 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
         {True, False, False, 26, "BATTER DATA NOT YET UPDATED"},
         {True, False, True, 26, "BATTER DATA NOT YET UPDATED"},
         {True, True, False, 26, "PITCHER DATA NOT YET UPDATED"},
+        // The team update entered again and left past its innings question: 0 innings.
+        {True, True, True, 27, "TEAM UPDATE HAS NO INNINGS", 0},
+        {True, False, True, 27, "TEAM UPDATE HAS NO INNINGS", 0},
     };
     for (const Case& c : cases) {
         for (const char* key : {"4", "5"}) {
@@ -141,6 +158,7 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
             g.TeamUpdated = c.team;
             g.BattersUpdated = c.batters;
             g.PitchersUpdated = c.pitchers;
+            g.GameInnings = c.innings;
             ASSERT_EQ(run(key).end, End::KeysExhausted);
             EXPECT_EQ(h.text(22, c.column, static_cast<int>(c.message.size())), c.message);
             EXPECT_EQ(h.cell(22, c.column),
@@ -265,8 +283,8 @@ TEST_F(Hub, PrintMenuScreenAndItsWrongKeys) {
 
 TEST_F(Hub, PrintMenuKeysPrintTheirReports) {
     allSaved();
-    const std::string box = reportBytes(printShortBoxScore);
-    const std::string stats = reportBytes(printGameReport);
+    const std::string box = reportBytes(domain::printShortBoxScore);
+    const std::string stats = reportBytes(domain::printGameReport);
     struct Case {
         const char* script;
         std::string bytes;
@@ -275,7 +293,8 @@ TEST_F(Hub, PrintMenuKeysPrintTheirReports) {
         {"41{Enter}", box, 1},
         {"42{Enter}", stats, 1},
         {"43{Enter}", box + stats, 2},
-        {"43L{Enter}", reportBytes(printShortBoxScore, True) + reportBytes(printGameReport, True),
+        {"43L{Enter}",
+         reportBytes(domain::printShortBoxScore, True) + reportBytes(domain::printGameReport, True),
          2},
         {"41{Esc}", "", 0}, // Esc at the dialog: nothing printed
     };
@@ -323,7 +342,7 @@ struct StopAfter {
 
 TEST_F(Hub, F1StopsTheReportWithTheNotice) {
     allSaved();
-    const std::string box = reportBytes(printShortBoxScore);
+    const std::string box = reportBytes(domain::printShortBoxScore);
     h.printed.afterSend = StopAfter{h, 5, ""};
     ASSERT_EQ(run("43{Enter}").end, End::KeysExhausted);
     h.expectScreen("printing_interrupted");
@@ -348,7 +367,7 @@ TEST_F(Hub, F1StopsTheReportWithTheNotice) {
 
 TEST_F(Hub, AReportAfterAStoppedOnePrintsWhole) {
     allSaved();
-    const std::string stats = reportBytes(printGameReport, True);
+    const std::string stats = reportBytes(domain::printGameReport, True);
     h.printed.afterSend = StopAfter{h, 3, "{Space}42L{Enter}"};
     ASSERT_EQ(run("42L{Enter}").end, End::KeysExhausted);
     EXPECT_EQ(h.printed.runs, 2);
@@ -360,7 +379,7 @@ TEST_F(Hub, AReportAfterAStoppedOnePrintsWhole) {
 
 TEST_F(Hub, F1OutsideAReportDoesNothing) {
     allSaved();
-    const std::string box = reportBytes(printShortBoxScore);
+    const std::string box = reportBytes(domain::printShortBoxScore);
     // At the dialog, and at both menus after a report.
     ASSERT_EQ(run("41{F1}{Enter}4{F1}9{F1}").end, End::KeysExhausted);
     EXPECT_TRUE(updateMenuShown());

@@ -91,11 +91,43 @@ TEST_F(FileNamesTest, AnUnmappedDriveIsNotReady) {
 TEST_F(FileNamesTest, ProbeFindsOnlyFilesThatOpenAndNeverThrows) {
     store.put("data/tlx01.dat", "x");
     EXPECT_TRUE(files.probe("tlx01.dat"));
-    EXPECT_FALSE(files.probe("TLX01.DAT")); // names are found exactly as spelled
     EXPECT_FALSE(files.probe("other.dat"));
     EXPECT_FALSE(files.probe("E:\\tlx01.dat"));
     EXPECT_FALSE(files.probe("a/tlx01.dat"));
     EXPECT_FALSE(store.exists("data/other.dat")); // probing creates nothing
+}
+
+// Folder and file names are found on the host whatever the case of their letters, the exact
+// spelling first; a name found nowhere keeps its spelling, so that a new file is made as
+// spelled in the folder that was found.
+TEST_F(FileNamesTest, NamesAreFoundWithoutRegardToCaseTheExactSpellingFirst) {
+    store.addFolder("data/teams");
+    store.addFolder("/mnt/floppy/Ddd");
+    store.put("data/teams/owls.tem", "o");
+    store.put("data/Tigers.TEM", "t");
+    store.put("data/TIGERS.TEM", "T");
+    struct Case {
+        std::string_view name;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"\\TEAMS\\OWLS    .TEM", "data/teams/owls.tem"},
+        {"\\Teams\\Hawks   .TEM", "data/teams/Hawks.TEM"},
+        {"Tigers  .TEM", "data/Tigers.TEM"},
+        {"TIGERS  .TEM", "data/TIGERS.TEM"},
+        {"tigers  .tem", "data/TIGERS.TEM"}, // no exact one: the first in byte order
+        {"B:\\DDD\\x.TEM", "/mnt/floppy/Ddd/x.TEM"},
+        {"B:\\ddd\\", "/mnt/floppy/Ddd/"},
+        {"\\NONE\\OWLS.TEM", "data/NONE/OWLS.TEM"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files.hostPath(c.name), c.path) << c.name;
+    }
+    EXPECT_TRUE(files.probe("\\TEAMS\\OWLS    .TEM"));
+    files.replaceWhole("B:\\DDD\\NEW     .TEM", "n");
+    EXPECT_EQ(store.contents("/mnt/floppy/Ddd/NEW.TEM"), "n");
+    files.remove("\\teams\\OWLS    .TEM");
+    EXPECT_FALSE(store.exists("data/teams/owls.tem"));
 }
 
 TEST_F(FileNamesTest, RemoveDeletesTheMappedFile) {

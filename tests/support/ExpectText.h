@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "backends/terminal/CodePage437.h"
+#include "services/CodePage437.h"
 #include "services/Utf8.h"
 
 namespace il::test {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "backends/terminal/CodePage437.h"
+#include "services/CodePage437.h"
 #include "services/Utf8.h"
 
 namespace il::test {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "backends/terminal/CodePage437.h"
+#include "services/CodePage437.h"
 #include "services/Utf8.h"
 #include "support/GoldenForm.h"
 #include "support/Harness.h"

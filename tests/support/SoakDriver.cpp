@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "app/ProgramTable.h"
-#include "data/LeagueCheck.h"
 #include "data/LeagueTeamList.h"
-#include "data/SampleLeague.h"
 #include "data/TeamFile.h"
 #include "domain/GameJournal.h"
+#include "domain/LeagueCheck.h"
+#include "domain/SampleLeague.h"
 #include "services/Console.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -22,6 +22,10 @@
 #include "support/ScriptedKeySource.h"
 
 namespace il::test {
+
+using domain::checkTeamFile;
+using domain::FileProblem;
+using domain::writeSampleLeague;
 
 namespace {
 

@@ -60,7 +60,6 @@ class CountingStore final : public il::FileStore {
     }
     void rename(const std::string& from, const std::string& to) override { host_.rename(from, to); }
     void syncFolder(const std::string& path) override { host_.syncFolder(path); }
-    std::vector<std::string> list(const std::string& folder) override { return host_.list(folder); }
     void checkReplaceable(const std::string& path) override { host_.checkReplaceable(path); }
 
     Counts counts;

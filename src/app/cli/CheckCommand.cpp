@@ -1,55 +1,42 @@
-#include <cstdio>
+#include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <memory>
+
+#include "app/cli/CommandSet.h"
+#include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
-#include "backends/files/HostFileStore.h"
-#include "data/LeagueCheck.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
 #include "domain/JournalCheck.h"
-#include "services/Environment.h"
+#include "domain/LeagueCheck.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
 namespace il {
 
+using domain::FileProblem;
+
 namespace {
 
-constexpr const char* CheckHelp =
-    "Usage: inningledger check [--folder DIR]\n"
-    "\n"
-    "Reads the league team list (tlx01.dat) in DIR (default: the current folder) and every\n"
-    "team file it names, and reports each problem with its file, record and field, each\n"
-    "team's game journal that does not read or disagrees with its season totals, and what a\n"
-    "change cut short left behind (the next other command finishes or undoes it). Nothing is\n"
-    "written.\n"
-    "Exit status: 0 when the league is clean, 1 when a problem was found, 2 on bad usage.\n";
+constexpr const char* CheckDescription =
+    "Reports the problems of the league's files; writes nothing.\n"
+    "Reads the league team list (tlx01.dat) and every team file it names, and prints each\n"
+    "problem with its file, record and field, each team's game journal that does not read or\n"
+    "disagrees with its season totals, and what a change cut short left in the folder (the\n"
+    "next other command finishes or undoes it), one a line on the standard output.";
 
-} // namespace
+constexpr const char* CheckFooter =
+    "Exit status: 0 when the league is clean, 1 when a problem was found, 2 on bad usage.";
 
-int checkCommand(const std::vector<std::string>& args) {
-    std::string folder = ".";
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            std::fputs(CheckHelp, stdout);
-            return 0;
-        }
-        if (args[i] == "--folder" && i + 1 < args.size()) {
-            folder = args[++i];
-            continue;
-        }
-        std::fprintf(stderr, "inningledger: check: unexpected argument '%s' (try check --help)\n",
-                     args[i].c_str());
-        return 2;
-    }
-    ProcessEnvironment env;
-    HostFileStore store;
-    Files files(store, env, folder);
+int runCheck(const std::string& folder) {
+    LeagueCommand league("check", folder);
+    Files& files = league.files();
     std::vector<FileProblem> problems;
     try {
         problems = domain::checkLeagueFiles(files);
     } catch (const RuntimeError& e) {
-        std::fprintf(stderr, "inningledger: check: %s (error %d)\n", e.what(), e.number());
-        return 1;
+        return league.fail(e);
     }
     for (const FileProblem& p : problems) {
         std::printf("%s", p.file.c_str());
@@ -62,11 +49,21 @@ int checkCommand(const std::vector<std::string>& args) {
         std::printf(": %s\n", p.what.c_str());
     }
     if (!problems.empty()) {
-        std::fprintf(stderr, "inningledger: check: %zu problem%s found\n", problems.size(),
-                     problems.size() == 1 ? "" : "s");
+        league.complain(std::to_string(problems.size()) + " problem" +
+                        (problems.size() == 1 ? "" : "s") +
+                        " found, each listed on the standard output by file, record and field");
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+void addCheckCommand(CommandSet& commands) {
+    auto folder = std::make_shared<std::string>(".");
+    CLI::App& command = commands.add("check", CheckDescription, CheckFooter,
+                                     [folder] { return runCheck(*folder); });
+    CommandSet::addFolderOption(command, *folder);
 }
 
 } // namespace il

@@ -1,86 +1,126 @@
 #include "app/cli/CommandSupport.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <regex>
 
 #include "data/LeagueTeamList.h"
 #include "domain/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/Errors.h"
-#include "services/Files.h"
 
 namespace il {
 
 namespace {
 
 std::string trimmedUpper(std::string s) {
-    while (!s.empty() && s.back() == ' ') {
-        s.pop_back();
+    return toUpperAscii(shownTeamName(std::move(s)));
+}
+
+// What to do about an error of this kind when the command has nothing better to say.
+std::string usualAdvice(const RuntimeError& e, const std::string& folder) {
+    switch (e.number()) {
+    case err::DiskFull:
+        return "free some space on the disk and run the command again";
+    case err::DeviceIo:
+        return "the disk reported a fault: check it, then run the command again";
+    case err::PermissionDenied:
+        return "make sure the league's files may be written and that no other copy of the "
+               "system is changing them, then run the command again";
+    case err::BadRecordNumber:
+    case err::FileNotFound:
+        return "'inningledger check" + folderArgument(folder) +
+               "' lists the problems of the league's files";
+    case err::PathNotFound:
+        return "check the folder given with -C";
+    default:
+        return "";
     }
-    return toUpperAscii(std::move(s));
 }
 
 } // namespace
 
-std::optional<CommandLine> parseCommandLine(const std::string& command,
-                                            const std::vector<std::string>& args,
-                                            const std::vector<std::string>& flags,
-                                            const std::vector<std::string>& options) {
-    CommandLine line;
-    line.command = command;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--help" || a == "-h") {
-            line.help = true;
-        } else if (a == "--folder") {
-            if (i + 1 == args.size()) {
-                complain(line, "--folder needs a folder");
-                return std::nullopt;
-            }
-            line.folder = args[++i];
-        } else if (std::find(options.begin(), options.end(), a) != options.end()) {
-            if (i + 1 == args.size()) {
-                complain(line, a + " needs a value");
-                return std::nullopt;
-            }
-            line.values[a] = args[++i];
-        } else if (std::find(flags.begin(), flags.end(), a) != flags.end()) {
-            line.flags.push_back(a);
-        } else if (a.size() > 1 && a[0] == '-') {
-            complain(line, "unknown option '" + a + "' (try " + command + " --help)");
-            return std::nullopt;
-        } else {
-            line.positional.push_back(a);
-        }
-    }
-    return line;
+LeagueCommand::LeagueCommand(std::string command, std::string folder)
+    : command_(std::move(command)), folder_(std::move(folder)), files_(store_, env_, folder_) {}
+
+void LeagueCommand::complain(const std::string& message) const {
+    std::fprintf(stderr, "inningledger: %s: %s\n", command_.c_str(), message.c_str());
 }
 
-bool hasFlag(const CommandLine& line, const std::string& flag) {
-    return std::find(line.flags.begin(), line.flags.end(), flag) != line.flags.end();
-}
-
-void complain(const CommandLine& line, const std::string& message) {
-    std::fprintf(stderr, "inningledger: %s: %s\n", line.command.c_str(), message.c_str());
-}
-
-std::optional<std::string> findLeagueTeam(const CommandLine& line, Files& files,
-                                          const std::string& typed) {
-    std::string listName =
-        std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
-    if (!files.probe(listName)) {
-        complain(line, "no league team list " + listName + " in " + line.folder);
+std::optional<std::vector<std::string>> LeagueCommand::leagueTeams() {
+    if (!files_.probe(leagueListName())) {
+        complain("there is no league in " + folder_ + " (no " + leagueListName() +
+                 "); name the league's folder with -C DIR, or make one with 'inningledger init'");
         return std::nullopt;
     }
-    LeagueTeamList list = LeagueTeamList::load(files, listName);
-    for (const std::string& name : list.names()) {
+    return LeagueTeamList::load(files_, leagueListName()).names();
+}
+
+std::optional<std::string> LeagueCommand::findTeam(const std::string& typed) {
+    std::optional<std::vector<std::string>> teams = leagueTeams();
+    if (!teams) {
+        return std::nullopt;
+    }
+    std::string known;
+    for (const std::string& name : *teams) {
         if (trimmedUpper(name) == trimmedUpper(typed)) {
             return name;
         }
+        known += (known.empty() ? "" : ", ") + shownTeamName(name);
     }
-    complain(line, "the league has no team '" + typed + "'");
+    complain("the league has no team '" + typed + "'" +
+             (known.empty() ? " (it has no teams yet)" : "; its teams are " + known));
     return std::nullopt;
+}
+
+void LeagueCommand::finishLeftChanges() {
+    for (const std::string& done : domain::finishPendingChanges(files_, leagueListName())) {
+        complain(done);
+    }
+}
+
+void LeagueCommand::warnAfterCommit(const std::vector<RuntimeError>& failures) const {
+    for (const RuntimeError& e : failures) {
+        complain("warning: the change is made, but " + failureText(e) +
+                 "; the next command on the league finishes it");
+    }
+}
+
+int LeagueCommand::fail(const RuntimeError& e, const std::string& advice) const {
+    const std::string what = advice.empty() ? usualAdvice(e, folder_) : advice;
+    complain(failureText(e) + (what.empty() ? "" : "; " + what));
+    return 1;
+}
+
+std::string shownTeamName(std::string name) {
+    while (!name.empty() && name.back() == ' ') {
+        name.pop_back();
+    }
+    return name;
+}
+
+std::string failureText(const RuntimeError& e) {
+    static const std::regex paddedBase(" +(\\.(TEM|BAK|RST|GAMES\\.jsonl))\\b");
+    static const std::regex paddedName(" {2,}'s\\b");
+    std::string text = std::regex_replace(e.what(), paddedBase, "$1");
+    return std::regex_replace(text, paddedName, "'s");
+}
+
+std::string shellWord(const std::string& word) {
+    const bool plain =
+        !word.empty() && word.find_first_of(" '\"\\$`*?&;|<>()!#~") == std::string::npos;
+    if (plain) {
+        return word;
+    }
+    std::string quoted = "'";
+    for (char c : word) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::string folderArgument(const std::string& folder) {
+    return folder == "." ? std::string() : " -C " + shellWord(folder);
 }
 
 bool confirm(const std::string& question) {
@@ -94,20 +134,8 @@ bool confirm(const std::string& question) {
     return answer == "Y" || answer == "YES";
 }
 
-void finishLeftChanges(const CommandLine& line, Files& files) {
-    const std::string listName =
-        std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
-    for (const std::string& done : domain::finishPendingChanges(files, listName)) {
-        complain(line, done);
-    }
-}
-
-void warnAfterCommit(const CommandLine& line, const std::vector<RuntimeError>& failures) {
-    for (const RuntimeError& e : failures) {
-        complain(line, "warning: the change is made, but " + std::string(e.what()) + " (error " +
-                           std::to_string(e.number()) +
-                           "); the next command on the league finishes it");
-    }
+std::string leagueListName() {
+    return std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
 }
 
 } // namespace il

@@ -1,53 +1,80 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backends/files/HostFileStore.h"
+#include "services/Environment.h"
+#include "services/Files.h"
+
 namespace il {
 
-class Files;
 class RuntimeError;
 
-// What the sub-commands share: the league folder option, the team named on the command
-// line, and messages in the "inningledger: COMMAND: ..." form on stderr.
-struct CommandLine {
-    std::string command;
-    std::string folder = ".";
-    std::vector<std::string> flags;            // "--yes" and the like, as given
-    std::map<std::string, std::string> values; // "--output FILE" and the like
-    std::vector<std::string> positional;       // everything else, in order
-    bool help = false;
+// What the commands that work on a league share: its folder through the same services the
+// programs use, the team named on the command line, and messages in the
+// "inningledger: COMMAND: ..." form on stderr, written for the person who typed the line.
+class LeagueCommand {
+  public:
+    LeagueCommand(std::string command, std::string folder);
+    LeagueCommand(const LeagueCommand&) = delete;
+    LeagueCommand& operator=(const LeagueCommand&) = delete;
+
+    const std::string& command() const { return command_; }
+    const std::string& folder() const { return folder_; }
+    Files& files() { return files_; }
+
+    // Prints "inningledger: COMMAND: message" on stderr.
+    void complain(const std::string& message) const;
+
+    // The league team list's names, or nothing after a message when the folder holds no list.
+    std::optional<std::vector<std::string>> leagueTeams();
+
+    // The league team name that `typed` stands for (any case, trailing blanks ignored), as
+    // the list holds it, or nothing after a message naming the league's teams.
+    std::optional<std::string> findTeam(const std::string& typed);
+
+    // What every command but `check` does first: finishes or undoes the changes that a
+    // command or program cut short (killed, or its disk failing) left in the league folder,
+    // and says what it did.
+    void finishLeftChanges();
+
+    // The failures after a change's commit point, as warnings: the change stands, and the
+    // next command finishes what is left of it.
+    void warnAfterCommit(const std::vector<RuntimeError>& failures) const;
+
+    // Reports a run-time error as a sentence: the file names as they are on the disk, no
+    // error number, and what to do about it (`advice`, or the usual advice for its kind).
+    // Returns 1, the status of a failed command.
+    int fail(const RuntimeError& e, const std::string& advice = "") const;
+
+  private:
+    std::string command_;
+    std::string folder_;
+    ProcessEnvironment env_;
+    HostFileStore store_;
+    Files files_;
 };
 
-// Splits `args` (after the command's name). `flags` lists the flags the command takes and
-// `options` those that take a value; "--folder DIR" is always taken. A bad argument prints a
-// message and gives nothing.
-std::optional<CommandLine> parseCommandLine(const std::string& command,
-                                            const std::vector<std::string>& args,
-                                            const std::vector<std::string>& flags,
-                                            const std::vector<std::string>& options = {});
+// A team's name as the league list holds it without the blanks that pad it to 14 characters.
+std::string shownTeamName(std::string name);
 
-bool hasFlag(const CommandLine& line, const std::string& flag);
+// A run-time error's text as it should reach a person: the blanks that pad a team file's
+// base to eight characters taken out ("BAYPORT .TEM" is BAYPORT.TEM on the disk) and no
+// error number.
+std::string failureText(const RuntimeError& e);
 
-// Prints "inningledger: COMMAND: message" on stderr.
-void complain(const CommandLine& line, const std::string& message);
+// A word as it is typed in a shell: quoted when it holds blanks or a shell's signs.
+std::string shellWord(const std::string& word);
 
-// The league team name that `typed` stands for (any case, trailing blanks ignored), as the
-// list holds it, or nothing with a message when the league has no such team.
-std::optional<std::string> findLeagueTeam(const CommandLine& line, Files& files,
-                                          const std::string& typed);
+// " -C FOLDER" as a command line in a message names the league's folder; empty for ".".
+std::string folderArgument(const std::string& folder);
 
 // Asks on stderr and reads a line from stdin: true for "y" or "yes" in any case.
 bool confirm(const std::string& question);
 
-// What every command but `check` does first: finishes or undoes the changes that a command or
-// program cut short (killed, or its disk failing) left in the league folder, and says so.
-void finishLeftChanges(const CommandLine& line, Files& files);
-
-// The failures after a change's commit point, as warnings: the change stands, and the next
-// command finishes what is left of it.
-void warnAfterCommit(const CommandLine& line, const std::vector<RuntimeError>& failures);
+// The name of the league team list file, tlx01.dat.
+std::string leagueListName();
 
 } // namespace il

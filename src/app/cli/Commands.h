@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace il {
 
+class CommandSet;
 class Environment;
 
 // "inningledger init FOLDER": an empty league team list; refuses to overwrite one.
@@ -12,26 +12,17 @@ int initLeague(const std::string& folder);
 // "inningledger sample FOLDER": a sample league written through the data files' own code.
 int createSampleLeague(const std::string& folder);
 
-// "inningledger check [--folder DIR]": the league's files read and their problems listed;
-// 0 clean, 1 problems, 2 bad usage.
-int checkCommand(const std::vector<std::string>& args);
-
-// "inningledger restore [--folder DIR] [--yes] TEAM": the team file put back as it was before
-// the last season update.
-int restoreCommand(const std::vector<std::string>& args);
-
-// The game journal: "games TEAM" lists it, "remove-game TEAM N" takes a game out of the
-// season totals, "rebuild TEAM" works the totals out again from it.
-int gamesCommand(const std::vector<std::string>& args);
-int removeGameCommand(const std::vector<std::string>& args);
-int rebuildCommand(const std::vector<std::string>& args);
-
-// "export [--folder DIR] [--output FILE] [--table T] [--format F] TEAM...": season tables as
-// CSV or JSON for spreadsheets.
-int exportCommand(const std::vector<std::string>& args);
-
-// "import-roster [--folder DIR] TEAM FILE.csv": players added from a spreadsheet, all or none.
-int importRosterCommand(const std::vector<std::string>& args);
+// Each command of the binary on the shared command line, with its options:
+// init and sample (a league folder set up), check (the league's problems listed; 0 clean,
+// 1 problems), restore (a team file put back from before its last season update), export
+// (season tables as CSV or JSON), import-roster (players added from a spreadsheet, all or
+// none), and the game journal's games, remove-game, rebuild and print-game.
+void addLeagueCommands(CommandSet& commands);
+void addCheckCommand(CommandSet& commands);
+void addRestoreCommand(CommandSet& commands);
+void addExportCommand(CommandSet& commands);
+void addImportCommand(CommandSet& commands);
+void addJournalCommands(CommandSet& commands);
 
 // TLX, TLX01 ... TLX07 (any case), whether or not this build holds them.
 bool isSystemProgramName(const std::string& name);

@@ -1,96 +1,130 @@
-#include <cstdio>
-#include <fstream>
+#include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+#include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
-#include "backends/files/HostFileStore.h"
-#include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "programs/teambase/SeasonExport.h"
-#include "services/Environment.h"
+#include "domain/SeasonExport.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
 namespace il {
 
+using domain::csvText;
+using domain::SeasonExport;
+
 namespace {
 
-constexpr const char* ExportHelp =
-    "Usage: inningledger export [--folder DIR] [--output FILE] [--table batting|pitching]\n"
-    "                          [--format csv|json] [TEAM...]\n"
-    "\n"
-    "Writes the season batting table (or with --table pitching the pitching table) of the\n"
-    "named teams, or of every team of the league when none is named, as CSV (RFC 4180,\n"
-    "UTF-8, one header row) on the standard output or into FILE. Each row holds the team,\n"
-    "the player's last and first name, number, position code, bats and throws, every season\n"
-    "count of the team file and the figures the team data base works out: AVG OBP SLG for\n"
-    "batting, ERA PCT for pitching. IP keeps the innings notation (6.2 is six innings and two\n"
-    "outs). --format json writes both tables as one JSON object.\n";
+constexpr const char* ExportDescription =
+    "Writes the season's tables as CSV or JSON, for spreadsheets.\n"
+    "The batting table (or with --table pitching the pitching table) of the named teams, or\n"
+    "of every team of the league when none is named, as CSV (RFC 4180, UTF-8, one header\n"
+    "row) on the standard output or into FILE. Each row holds the team, the player's last\n"
+    "and first name, number, position code, bats and throws, every season count of the team\n"
+    "file and the figures the team data base works out: AVG OBP SLG for batting, ERA PCT for\n"
+    "pitching. IP keeps the innings notation (6.2 is six innings and two outs).\n"
+    "--format json writes both tables as one JSON object, or with --table only that one.\n"
+    "A team named twice is written once.";
 
-} // namespace
+constexpr const char* ExportFooter = "Exit status: 0 written, 1 on a problem, 2 on bad usage.";
 
-int exportCommand(const std::vector<std::string>& args) {
-    std::optional<CommandLine> line =
-        parseCommandLine("export", args, {}, {"--output", "--table", "--format"});
-    if (!line) {
+struct ExportLine {
+    std::string folder = ".";
+    std::string output = "-";
+    std::string table;
+    std::string format = "csv";
+    std::vector<std::string> teams;
+};
+
+int runExport(const ExportLine& line) {
+    LeagueCommand league("export", line.folder);
+    if (!line.table.empty() && line.table != "batting" && line.table != "pitching") {
+        league.complain("--table takes batting or pitching, not '" + line.table +
+                        "' (try inningledger export --help)");
         return 2;
     }
-    if (line->help) {
-        std::fputs(ExportHelp, stdout);
-        return 0;
-    }
-    std::string table = line->values.count("--table") ? line->values["--table"] : "batting";
-    std::string format = line->values.count("--format") ? line->values["--format"] : "csv";
-    if ((table != "batting" && table != "pitching") || (format != "csv" && format != "json")) {
-        complain(*line, "--table takes batting or pitching, --format csv or json");
+    if (line.format != "csv" && line.format != "json") {
+        league.complain("--format takes csv or json, not '" + line.format +
+                        "' (try inningledger export --help)");
         return 2;
     }
-    ProcessEnvironment env;
-    HostFileStore store;
-    Files files(store, env, line->folder);
+    Files& files = league.files();
     SeasonExport out;
     try {
-        finishLeftChanges(*line, files);
+        league.finishLeftChanges();
         std::vector<std::string> teams;
-        if (line->positional.empty()) {
-            std::string listName =
-                std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
-            if (!files.probe(listName)) {
-                complain(*line, "no league team list " + listName + " in " + line->folder);
+        if (line.teams.empty()) {
+            std::optional<std::vector<std::string>> all = league.leagueTeams();
+            if (!all) {
                 return 1;
             }
-            teams = LeagueTeamList::load(files, listName).names();
+            teams = *all;
         }
-        for (const std::string& typed : line->positional) {
-            std::optional<std::string> team = findLeagueTeam(*line, files, typed);
+        for (const std::string& typed : line.teams) {
+            std::optional<std::string> team = league.findTeam(typed);
             if (!team) {
                 return 1;
             }
-            teams.push_back(*team);
+            if (std::find(teams.begin(), teams.end(), *team) == teams.end()) {
+                teams.push_back(*team);
+            }
         }
         for (const std::string& team : teams) {
             out.addTeam(team, TeamFileImage::load(files, teamFileName("", "", team)));
         }
     } catch (const RuntimeError& e) {
-        complain(*line, std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
-        return 1;
+        return league.fail(e);
     }
-    std::string text = format == "json" ? out.toJson().dump() + "\n"
-                                        : csvText(table == "batting" ? out.batting : out.pitching);
-    if (!line->values.count("--output")) {
+    std::string text;
+    if (line.format == "json") {
+        Json whole = out.toJson();
+        if (!line.table.empty()) {
+            Json::Object one;
+            one[line.table] = whole[line.table];
+            whole = Json(std::move(one));
+        }
+        text = whole.dump() + "\n";
+    } else {
+        text = csvText(line.table == "pitching" ? out.pitching : out.batting);
+    }
+    if (line.output == "-") {
+        // A failed write is reported with the others of the standard output, at the end.
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
-    const std::string& path = line->values["--output"];
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::ofstream file(line.output, std::ios::binary | std::ios::trunc);
     file << text;
     file.close();
     if (!file) {
-        complain(*line, "cannot write " + path);
+        league.complain("cannot write " + line.output + ": " + std::strerror(errno) +
+                        "; name a file in a folder that may be written with -o FILE, or -o - "
+                        "for the standard output");
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+void addExportCommand(CommandSet& commands) {
+    auto line = std::make_shared<ExportLine>();
+    CLI::App& command = commands.add("export", ExportDescription, ExportFooter,
+                                     [line] { return runExport(*line); });
+    CommandSet::addFolderOption(command, line->folder);
+    command.add_option("-o,--output", line->output, "write into FILE; - is the standard output")
+        ->type_name("FILE");
+    command.add_option("-t,--table", line->table, "batting (the default for CSV) or pitching")
+        ->type_name("TABLE");
+    command.add_option("--format", line->format, "csv (the default) or json")->type_name("FORMAT");
+    command.add_option("TEAM", line->teams, "a team of the league, in any case (default: all)");
 }
 
 } // namespace il

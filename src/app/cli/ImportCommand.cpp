@@ -1,128 +1,178 @@
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <fstream>
+#include <iostream>
+#include <memory>
 #include <sstream>
 
+#include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
-#include "backends/files/HostFileStore.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "programs/teambase/RosterImport.h"
+#include "domain/RosterImport.h"
 #include "services/Ascii.h"
-#include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
 namespace il {
 
+using domain::ImportProblem;
+using domain::importRoster;
+
 namespace {
 
-constexpr const char* ImportHelp =
-    "Usage: inningledger import-roster [--folder DIR] TEAM FILE.csv\n"
-    "\n"
-    "Adds the players of FILE.csv to TEAM's roster. The header row names the columns, in any\n"
-    "order: last, first, number, position (the code 0 to 9), and if wanted middle, bats\n"
-    "(L, R or S) and throws (L or R); other columns, such as those of an export, are left\n"
-    "alone. Each player passes the player form's checks: names that fit, a number 0 to 98\n"
-    "that no other player has, a position code, room on the roster of 80. A file with any bad\n"
-    "line changes nothing and every bad line is listed with its reason. A team that is not in\n"
-    "the league yet is added to it with a new team file.\n";
+constexpr const char* ImportDescription =
+    "Adds the players of a CSV file to a team's roster, all or none.\n"
+    "The header row names the columns, in any order: last, first, number, position (the\n"
+    "code 0 to 9), and if wanted middle, bats (L, R or S) and throws (L or R); other columns,\n"
+    "such as those of an export, are left alone. Each player passes the player form's checks:\n"
+    "names that fit, a number 0 to 98 that no other player has, a position code, room on the\n"
+    "roster of 80. A file with any bad line changes nothing, and every bad line is listed\n"
+    "with its reason. FILE.csv - reads the standard input. A team that is not in the league\n"
+    "is added to it, with a new team file, only with --new-team, so that a mistyped name\n"
+    "makes no new team. No NAME.BAK is kept: the import adds players, it changes no figures.";
 
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') {
-        s.pop_back();
+constexpr const char* ImportFooter =
+    "Exit status: 0 when the players were added, 1 on a problem (a bad line, no such team),\n"
+    "2 on bad usage.";
+
+struct ImportLine {
+    std::string folder = ".";
+    bool newTeam = false;
+    std::string team;
+    std::string csvPath;
+};
+
+// The whole CSV file, or of the standard input for "-"; nothing after a message.
+std::optional<std::string> readCsv(const LeagueCommand& league, const std::string& path) {
+    std::stringstream csv;
+    if (path == "-") {
+        csv << std::cin.rdbuf();
+        return csv.str();
     }
-    return s;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        league.complain("cannot read " + path + "; name a CSV file that is there");
+        return std::nullopt;
+    }
+    csv << in.rdbuf();
+    return csv.str();
 }
 
-} // namespace
+// The name a new team gets in the league, or nothing after a message.
+std::optional<std::string> newTeamName(const LeagueCommand& league, const std::string& typed,
+                                       const std::vector<std::string>& teams) {
+    const std::string team = toUpperAscii(typed);
+    if (team.empty() || team.size() > LeagueTeamList::EntryWidth || shownTeamName(team).empty()) {
+        league.complain("a team's name has 1 to 14 characters; '" + typed + "' has " +
+                        std::to_string(typed.size()));
+        return std::nullopt;
+    }
+    for (const std::string& name : teams) {
+        if (teamFileBase(name) == teamFileBase(team)) {
+            league.complain("'" + team + "' would share its team file with " + shownTeamName(name) +
+                            ", since a team file is named after the first eight characters of "
+                            "the team's name; choose a name that differs from it there");
+            return std::nullopt;
+        }
+    }
+    return team;
+}
 
-int importRosterCommand(const std::vector<std::string>& args) {
-    std::optional<CommandLine> line = parseCommandLine("import-roster", args, {});
-    if (!line) {
-        return 2;
-    }
-    if (line->help) {
-        std::fputs(ImportHelp, stdout);
-        return 0;
-    }
-    if (line->positional.size() != 2) {
-        complain(*line, "name a team and a CSV file (try import-roster --help)");
-        return 2;
-    }
-    const std::string& csvPath = line->positional[1];
-    std::ifstream in(csvPath, std::ios::binary);
-    if (!in) {
-        complain(*line, "cannot read " + csvPath);
-        return 1;
-    }
-    std::stringstream csv;
-    csv << in.rdbuf();
-
-    ProcessEnvironment env;
-    HostFileStore store;
-    Files files(store, env, line->folder);
-    const std::string listName =
-        std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
+int runImport(const ImportLine& line) {
+    LeagueCommand league("import-roster", line.folder);
+    Files& files = league.files();
+    const std::string listName = leagueListName();
     try {
-        finishLeftChanges(*line, files);
-        if (!files.probe(listName)) {
-            complain(*line, "no league team list " + listName + " in " + line->folder);
+        league.finishLeftChanges();
+        std::optional<std::vector<std::string>> teams = league.leagueTeams();
+        if (!teams) {
             return 1;
         }
-        LeagueTeamList list = LeagueTeamList::load(files, listName);
         std::string team;
-        for (const std::string& name : list.names()) {
-            if (trimmed(name) == trimmed(toUpperAscii(line->positional[0]))) {
+        for (const std::string& name : *teams) {
+            if (shownTeamName(name) == shownTeamName(toUpperAscii(line.team))) {
                 team = name;
             }
         }
-        const bool newTeam = team.empty();
-        if (newTeam) {
-            team = toUpperAscii(line->positional[0]);
-            if (team.empty() || team.size() > LeagueTeamList::EntryWidth) {
-                complain(*line, "a team name has 1 to 14 characters");
-                return 2;
-            }
-            for (const std::string& name : list.names()) {
-                if (teamFileBase(name) == teamFileBase(team)) {
-                    complain(*line,
-                             "'" + team + "' would share its team file with " + trimmed(name));
-                    return 1;
-                }
-            }
-        }
-        const std::string fileName = teamFileName("", "", team);
-        if (newTeam && files.probe(fileName)) {
-            complain(*line, "a file " + fileName + " is there already; it is not overwritten");
+        if (team.empty() && !line.newTeam) {
+            // Refused before anything is read, so that a mistyped name makes no new team.
+            league.findTeam(line.team);
+            league.complain("to add '" + toUpperAscii(line.team) +
+                            "' to the league as a new team, give --new-team");
             return 1;
         }
-        TeamFileImage image =
-            newTeam ? TeamFileImage::formatted(fileName) : TeamFileImage::load(files, fileName);
+        if (!team.empty() && line.newTeam) {
+            league.complain(shownTeamName(team) +
+                            " is a team of the league already; without --new-team the players "
+                            "are added to its roster");
+            return 1;
+        }
+        std::optional<std::string> csv = readCsv(league, line.csvPath);
+        if (!csv) {
+            return 1;
+        }
+        if (line.newTeam) {
+            std::optional<std::string> name = newTeamName(league, line.team, *teams);
+            if (!name) {
+                return 1;
+            }
+            team = *name;
+        }
+        const std::string fileName = teamFileName("", "", team);
+        if (line.newTeam && files.probe(fileName)) {
+            league.complain("a file " + files.hostPath(fileName) +
+                            " is there already and is not written over; move it away, or "
+                            "choose a team name whose first eight characters differ");
+            return 1;
+        }
+        TeamFileImage image = line.newTeam ? TeamFileImage::formatted(fileName)
+                                           : TeamFileImage::load(files, fileName);
         int added = 0;
-        std::vector<ImportProblem> problems = importRoster(image, csv.str(), &added);
+        const std::string shownCsv = line.csvPath == "-" ? "the standard input" : line.csvPath;
+        std::vector<ImportProblem> problems = importRoster(image, *csv, &added);
         if (!problems.empty()) {
             for (const ImportProblem& p : problems) {
-                complain(*line, csvPath + (p.line ? " line " + std::to_string(p.line) : "") + ": " +
-                                    p.reason);
+                league.complain(shownCsv + (p.line ? " line " + std::to_string(p.line) : "") +
+                                ": " + p.reason);
             }
-            complain(*line, "nothing imported");
+            league.complain("nothing imported; correct the lines above and import the file "
+                            "again");
             return 1;
         }
         // The team file first, whole; a new team goes into the list only once it has its file.
         image.save(files);
-        if (newTeam) {
+        LeagueTeamList list = LeagueTeamList::load(files, listName);
+        if (line.newTeam) {
             list.add(team);
             list.save(files, listName);
         }
         std::printf("%d player%s added to %s%s.\n", added, added == 1 ? "" : "s",
-                    trimmed(team).c_str(), newTeam ? " (a new team of the league)" : "");
+                    shownTeamName(team).c_str(), line.newTeam ? " (a new team of the league)" : "");
     } catch (const RuntimeError& e) {
-        complain(*line, std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
-        return 1;
+        return league.fail(e);
     }
     return 0;
+}
+
+} // namespace
+
+void addImportCommand(CommandSet& commands) {
+    auto line = std::make_shared<ImportLine>();
+    CLI::App& command = commands.add("import-roster", ImportDescription, ImportFooter,
+                                     [line] { return runImport(*line); });
+    CommandSet::addFolderOption(command, line->folder);
+    command.add_flag("--new-team", line->newTeam, "add TEAM to the league as a new team")
+        ->disable_flag_override();
+    command
+        .add_option("TEAM", line->team, "the team, as the league team list names it, in any case")
+        ->required();
+    command
+        .add_option("FILE.csv", line->csvPath, "the players, one a line; - for the standard input")
+        ->required();
 }
 
 } // namespace il

@@ -1,42 +1,57 @@
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
+#include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
-#include "backends/files/HostFileStore.h"
+#include "backends/printer/MakePrinterSink.h"
 #include "data/TeamFileName.h"
 #include "domain/GameColumns.h"
 #include "domain/GameJournal.h"
+#include "domain/PastGame.h"
 #include "domain/SeasonJournal.h"
-#include "services/Environment.h"
 #include "services/Errors.h"
+#include "services/Events.h"
 #include "services/Files.h"
+#include "services/Printer.h"
+#include "services/PrinterCodes.h"
+#include "services/Truth.h"
 
 namespace il {
 
 namespace {
 
-constexpr const char* GamesHelp =
-    "Usage: inningledger games [--folder DIR] TEAM\n"
-    "\n"
-    "Lists the games of TEAM's journal, the record of every game added to its season totals:\n"
-    "number, date, opponent, home or away, result, runs and innings, and whether the game\n"
-    "was taken out again. Exit status 0, 1 on a problem, 2 on bad usage.\n";
+constexpr const char* GamesDescription =
+    "Lists the games of a team's journal.\n"
+    "The journal holds every game added to the team's season totals: each is listed with\n"
+    "its number, date, opponent, home (vs) or away (at), result, runs and innings, and\n"
+    "whether it was taken out again. Nothing is written.";
 
-constexpr const char* RemoveHelp =
-    "Usage: inningledger remove-game [--folder DIR] TEAM N\n"
-    "\n"
-    "Takes game N (as `inningledger games` numbers it) out of TEAM's season totals: its\n"
-    "counts are subtracted, the averages, percentages, earned-run averages and innings worked\n"
-    "out again, and the journal records it, in one step. The team file before it is kept as\n"
-    "NAME.BAK. Adding the same game again gives back the file as it was.\n";
+constexpr const char* RemoveDescription =
+    "Takes a game out of a team's season totals.\n"
+    "Game N (as 'inningledger games' numbers it) has its counts subtracted, the averages,\n"
+    "percentages, earned-run averages and innings worked out again, and the journal records\n"
+    "it, in one step. The team file before it is kept as NAME.BAK. Adding the same game\n"
+    "again gives back the file as it was.";
 
-constexpr const char* RebuildHelp =
-    "Usage: inningledger rebuild [--folder DIR] TEAM\n"
-    "\n"
-    "Works TEAM's season totals out again from its journal alone, for a team whose every game\n"
-    "is in the journal (its first game was added to a season of zeros). The team file before\n"
-    "it is kept as NAME.BAK.\n";
+constexpr const char* RebuildDescription =
+    "Works a team's season totals out again from its journal alone.\n"
+    "Only for a team whose every game is in the journal (its first game was added to a\n"
+    "season of zeros). The team file before it is kept as NAME.BAK.";
+
+constexpr const char* PrintGameDescription =
+    "Prints a game of a team's journal again.\n"
+    "Game N (as 'inningledger games' numbers it) is printed with the reports of the update\n"
+    "menu: the short box score (--report box), the game statistics report (stats) or both\n"
+    "(the default), to the printer INNINGLEDGER_PRINTER names, with a dot-matrix printer's\n"
+    "codes unless --printer laser is given. The pitchers' won-lost records and saves and the\n"
+    "batters' season averages are those that stood right after that game: today's team file\n"
+    "with every later game of the journal taken out again. Nothing is written but the print.";
+
+constexpr const char* JournalFooter = "Exit status: 0 on success, 1 on a problem, 2 on bad usage.";
 
 std::string today() {
     std::time_t now = std::time(nullptr);
@@ -47,33 +62,37 @@ std::string today() {
     return text;
 }
 
-std::string trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ') {
-        s.pop_back();
-    }
-    return s;
-}
-
-// The command line's team as its team file name, or nothing after a message.
-struct TeamCommand {
-    CommandLine line;
-    ProcessEnvironment env;
-    HostFileStore store;
-    Files files;
+// The command line of a journal command: the league, the team, and game N for remove-game.
+struct JournalLine {
+    std::string folder = ".";
     std::string team;
-    std::string teamFile;
+    std::string game;
+    std::string report = "both";        // print-game
+    std::string printer = "dot-matrix"; // print-game
+};
 
-    explicit TeamCommand(CommandLine l) : line(std::move(l)), files(store, env, line.folder) {}
+// The team named on the command line with its team file, or nothing after a message.
+struct TeamCommand {
+    LeagueCommand league;
+    std::string team;   // as it is shown
+    std::string listed; // as the league team list holds it, padded
+    std::string teamFile;
+    const JournalLine& line;
+
+    TeamCommand(const char* name, const JournalLine& l) : league(name, l.folder), line(l) {}
 
     bool findTeam() {
-        std::optional<std::string> found = findLeagueTeam(line, files, line.positional[0]);
+        std::optional<std::string> found = league.findTeam(line.team);
         if (!found) {
             return false;
         }
-        team = *found;
-        teamFile = teamFileName("", "", team);
-        if (!files.probe(teamFile)) {
-            complain(line, "the team file of " + trimmed(team) + " is missing");
+        listed = *found;
+        team = shownTeamName(*found);
+        teamFile = teamFileName("", "", *found);
+        if (!league.files().probe(teamFile)) {
+            league.complain("the team file of " + team + " (" + league.files().hostPath(teamFile) +
+                            ") is missing; 'inningledger check" + folderArgument(line.folder) +
+                            "' lists the league's problems");
             return false;
         }
         return true;
@@ -93,48 +112,37 @@ const char* resultText(int result) {
     }
 }
 
-// Runs `body` for a command that names one team and `extra` more arguments.
+// Runs `body` for a command that names one team. A refusal of the journal's rules (no such
+// game, a journal that does not hold the whole season) gets `refusalAdvice`.
 template <typename Body>
-int teamCommand(const char* name, const char* help, const std::vector<std::string>& args,
-                std::size_t extra, Body body) {
-    std::optional<CommandLine> line = parseCommandLine(name, args, {});
-    if (!line) {
-        return 2;
-    }
-    if (line->help) {
-        std::fputs(help, stdout);
-        return 0;
-    }
-    if (line->positional.size() != 1 + extra) {
-        complain(*line, std::string("wrong arguments (try ") + name + " --help)");
-        return 2;
-    }
-    TeamCommand cmd(*line);
+int runTeamCommand(const char* name, const JournalLine& line, const std::string& refusalAdvice,
+                   Body body) {
+    TeamCommand cmd(name, line);
     try {
-        finishLeftChanges(cmd.line, cmd.files);
+        cmd.league.finishLeftChanges();
         if (!cmd.findTeam()) {
             return 1;
         }
         return body(cmd);
     } catch (const RuntimeError& e) {
-        complain(cmd.line, std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
-        return 1;
+        return cmd.league.fail(e, e.number() == err::BadFileName ? refusalAdvice : "");
     }
 }
 
-} // namespace
-
-int gamesCommand(const std::vector<std::string>& args) {
-    return teamCommand("games", GamesHelp, args, 0, [](TeamCommand& cmd) {
-        std::vector<domain::JournalGame> games = domain::liveJournal(cmd.files, cmd.teamFile);
+int runGames(const JournalLine& line) {
+    return runTeamCommand("games", line, "", [](TeamCommand& cmd) {
+        std::vector<domain::JournalGame> games =
+            domain::liveJournal(cmd.league.files(), cmd.teamFile);
         if (games.empty()) {
-            std::printf("No games of %s in the journal.\n", trimmed(cmd.team).c_str());
+            std::printf("No games of %s in the journal: a game goes into it when the season "
+                        "update (TLX07) adds it to the season totals.\n",
+                        cmd.team.c_str());
             return 0;
         }
         int n = 0;
         for (const domain::JournalGame& g : games) {
             std::printf("%3d  %s  %s %-14s %-4s %3d-%-3d %2d inn.%s\n", ++n, g.date.c_str(),
-                        g.homeOrVisitor == 1 ? "vs" : "at", trimmed(g.opponent).c_str(),
+                        g.homeOrVisitor == 1 ? "vs" : "at", shownTeamName(g.opponent).c_str(),
                         resultText(g.gameResult), domain::at(g.lineTotals, domain::LineRow::Runs),
                         domain::at(g.lineTotals, domain::LineRow::OpponentRuns), g.gameInnings,
                         g.removed ? "  (taken out)" : "");
@@ -143,46 +151,148 @@ int gamesCommand(const std::vector<std::string>& args) {
     });
 }
 
-int removeGameCommand(const std::vector<std::string>& args) {
-    return teamCommand("remove-game", RemoveHelp, args, 1, [](TeamCommand& cmd) {
-        const std::string& text = cmd.line.positional[1];
-        int number = 0;
-        try {
-            std::size_t used = 0;
-            number = std::stoi(text, &used);
-            if (used != text.size()) {
-                number = 0;
+// Game N as typed: a whole number from 1, or 0.
+int gameNumber(const std::string& text) {
+    if (text.empty() || text.size() > 6 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
+        return 0;
+    }
+    return std::stoi(text);
+}
+
+int runRemoveGame(const JournalLine& line) {
+    const int number = gameNumber(line.game);
+    if (number < 1) {
+        LeagueCommand("remove-game", line.folder)
+            .complain("'" + line.game +
+                      "' is not a game number: N is 1, 2, ... as 'inningledger games' numbers "
+                      "the games (try inningledger remove-game --help)");
+        return 2;
+    }
+    const std::string listing = "'inningledger games" + folderArgument(line.folder) + " " +
+                                shellWord(line.team) + "' lists them";
+    return runTeamCommand(
+        "remove-game", line, listing + "; nothing was changed", [number](TeamCommand& cmd) {
+            domain::SeasonChange removed =
+                domain::removeSeasonGame(cmd.league.files(), cmd.teamFile, number, today());
+            std::printf("Game %d taken out of the season totals of %s; the team file before it "
+                        "is kept as %s.\n",
+                        number, cmd.team.c_str(),
+                        cmd.league.files().hostPath(teamBackupName(cmd.teamFile)).c_str());
+            cmd.league.warnAfterCommit(removed.afterCommit);
+            return 0;
+        });
+}
+
+int runRebuild(const JournalLine& line) {
+    return runTeamCommand(
+        "rebuild", line,
+        "its first game was added to season totals that were not zero, so they cannot be "
+        "worked out from the journal alone; nothing was changed",
+        [](TeamCommand& cmd) {
+            domain::SeasonChange rebuilt = domain::rebuildSeason(cmd.league.files(), cmd.teamFile);
+            if (!rebuilt.written) {
+                std::printf("The season totals of %s agree with its journal already; nothing was "
+                            "written, and %s is kept as it was.\n",
+                            cmd.team.c_str(),
+                            cmd.league.files().hostPath(teamBackupName(cmd.teamFile)).c_str());
+                return 0;
             }
-        } catch (const std::exception&) {
-            number = 0;
+            cmd.league.warnAfterCommit(rebuilt.afterCommit);
+            const std::size_t games = domain::liveJournal(cmd.league.files(), cmd.teamFile).size();
+            std::printf("Season totals of %s worked out again from the %zu game%s of its "
+                        "journal; the team file before it is kept as %s.\n",
+                        cmd.team.c_str(), games, games == 1 ? "" : "s",
+                        cmd.league.files().hostPath(teamBackupName(cmd.teamFile)).c_str());
+            return 0;
+        });
+}
+
+int runPrintGame(const JournalLine& line) {
+    LeagueCommand usage("print-game", line.folder);
+    const int number = gameNumber(line.game);
+    if (number < 1) {
+        usage.complain("'" + line.game +
+                       "' is not a game number: N is 1, 2, ... as 'inningledger games' numbers "
+                       "the games (try inningledger print-game --help)");
+        return 2;
+    }
+    domain::PastGameReports which = domain::PastGameReports::Both;
+    if (line.report == "box") {
+        which = domain::PastGameReports::BoxScore;
+    } else if (line.report == "stats") {
+        which = domain::PastGameReports::Statistics;
+    } else if (line.report != "both") {
+        usage.complain("--report takes box, stats or both, not '" + line.report +
+                       "' (try inningledger print-game --help)");
+        return 2;
+    }
+    if (line.printer != "dot-matrix" && line.printer != "laser") {
+        usage.complain("--printer takes dot-matrix or laser, not '" + line.printer +
+                       "' (try inningledger print-game --help)");
+        return 2;
+    }
+    const std::string listing = "'inningledger games" + folderArgument(line.folder) + " " +
+                                shellWord(line.team) + "' lists them";
+    return runTeamCommand("print-game", line, listing, [&](TeamCommand& cmd) {
+        const domain::PastGame past =
+            domain::pastGame(cmd.league.files(), cmd.teamFile, cmd.listed, number);
+        for (const std::string& who : past.missing) {
+            cmd.league.complain(who + " is no longer on the roster; his line is left out");
         }
-        if (number < 1) {
-            complain(cmd.line, "'" + text + "' is not a game number");
-            return 2;
+        if (past.removed) {
+            cmd.league.complain("game " + std::to_string(number) +
+                                " was taken out of the season totals later; it prints as it "
+                                "was played");
         }
-        domain::SeasonChange removed =
-            domain::removeSeasonGame(cmd.files, cmd.teamFile, number, today());
-        std::printf("Game %d taken out of the season totals of %s.\n", number,
-                    trimmed(cmd.team).c_str());
-        warnAfterCommit(cmd.line, removed.afterCommit);
+        if (!past.asRecorded) {
+            cmd.league.complain("the team file has been changed since other than by the "
+                                "journal's games, so the season figures printed are today's "
+                                "less the later games");
+        }
+        ProcessEnvironment env;
+        std::unique_ptr<PrinterSink> sink = makePrinterSink(env);
+        Events events;
+        Printer printer(*sink, events);
+        domain::printPastGame(past, printer, printerCodes(line.printer == "laser" ? True : False),
+                              which);
+        const std::string where = printer.destination();
+        std::printf("Game %d of %s printed%s.\n", number, cmd.team.c_str(),
+                    where.empty() ? "" : (" to " + where).c_str());
         return 0;
     });
 }
 
-int rebuildCommand(const std::vector<std::string>& args) {
-    return teamCommand("rebuild", RebuildHelp, args, 0, [](TeamCommand& cmd) {
-        domain::SeasonChange rebuilt = domain::rebuildSeason(cmd.files, cmd.teamFile);
-        if (!rebuilt.written) {
-            std::printf("The season totals of %s already agree with the journal; nothing was "
-                        "written (the backup is kept as it was).\n",
-                        trimmed(cmd.team).c_str());
-            return 0;
-        }
-        std::printf("Season totals of %s worked out again from %zu game(s) of the journal.\n",
-                    trimmed(cmd.team).c_str(), domain::liveJournal(cmd.files, cmd.teamFile).size());
-        warnAfterCommit(cmd.line, rebuilt.afterCommit);
-        return 0;
-    });
+// A journal command with the league folder and TEAM, and N for remove-game and print-game.
+CLI::App& addJournalCommand(CommandSet& commands, const char* name, const char* description,
+                            bool takesGame, int (*run)(const JournalLine&),
+                            std::shared_ptr<JournalLine> line = std::make_shared<JournalLine>()) {
+    CLI::App& command =
+        commands.add(name, description, JournalFooter, [line, run] { return run(*line); });
+    CommandSet::addFolderOption(command, line->folder);
+    command
+        .add_option("TEAM", line->team, "the team, as the league team list names it, in any case")
+        ->required();
+    if (takesGame) {
+        command.add_option("N", line->game, "the game's number, as 'inningledger games' lists it")
+            ->required();
+    }
+    return command;
+}
+
+} // namespace
+
+void addJournalCommands(CommandSet& commands) {
+    addJournalCommand(commands, "games", GamesDescription, false, runGames);
+    addJournalCommand(commands, "remove-game", RemoveDescription, true, runRemoveGame);
+    addJournalCommand(commands, "rebuild", RebuildDescription, false, runRebuild);
+    auto line = std::make_shared<JournalLine>();
+    CLI::App& print =
+        addJournalCommand(commands, "print-game", PrintGameDescription, true, runPrintGame, line);
+    print.add_option("-r,--report", line->report, "box, stats or both (the default)")
+        ->type_name("REPORT");
+    print.add_option("-p,--printer", line->printer, "dot-matrix (the default) or laser")
+        ->type_name("KIND");
 }
 
 } // namespace il

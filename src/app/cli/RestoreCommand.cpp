@@ -1,11 +1,13 @@
-#include <cstdio>
+#include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <memory>
+
+#include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
-#include "backends/files/HostFileStore.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRestore.h"
-#include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -13,55 +15,67 @@ namespace il {
 
 namespace {
 
-constexpr const char* RestoreHelp =
-    "Usage: inningledger restore [--folder DIR] [--yes] TEAM\n"
-    "\n"
-    "Puts back TEAM's team file as it was before the last season update (the copy kept\n"
-    "with the extension .BAK), after a yes/no question unless --yes is given. The file it\n"
-    "replaces becomes the new .BAK copy, so a second restore undoes the first.\n"
-    "Exit status: 0 restored, 1 on a problem (no such team, no backup), 2 on bad usage.\n";
+constexpr const char* RestoreDescription =
+    "Puts back a team file as it was before its last season update.\n"
+    "The copy kept as NAME.BAK takes the team file's place, after a yes/no question unless\n"
+    "--yes is given, and the file it replaces becomes the new NAME.BAK, so that a second\n"
+    "restore undoes the first.";
 
-} // namespace
+constexpr const char* RestoreFooter =
+    "Exit status: 0 restored, 1 on a problem (no such team, no backup, the answer no),\n"
+    "2 on bad usage.";
 
-int restoreCommand(const std::vector<std::string>& args) {
-    std::optional<CommandLine> line = parseCommandLine("restore", args, {"--yes"});
-    if (!line) {
-        return 2;
-    }
-    if (line->help) {
-        std::fputs(RestoreHelp, stdout);
-        return 0;
-    }
-    if (line->positional.size() != 1) {
-        complain(*line, "name one team (try restore --help)");
-        return 2;
-    }
-    ProcessEnvironment env;
-    HostFileStore store;
-    Files files(store, env, line->folder);
+struct RestoreLine {
+    std::string folder = ".";
+    bool yes = false;
+    std::string team;
+};
+
+int runRestore(const RestoreLine& line) {
+    LeagueCommand league("restore", line.folder);
+    Files& files = league.files();
     try {
-        finishLeftChanges(*line, files);
-        std::optional<std::string> team = findLeagueTeam(*line, files, line->positional[0]);
+        league.finishLeftChanges();
+        std::optional<std::string> team = league.findTeam(line.team);
         if (!team) {
             return 1;
         }
-        std::string name = teamFileName("", "", *team);
-        if (!files.probe(teamBackupName(name))) {
-            complain(*line, "there is no backup of " + *team +
-                                "'s team file (one is kept at each season update)");
+        const std::string shown = shownTeamName(*team);
+        const std::string name = teamFileName("", "", *team);
+        const std::string backup = teamBackupName(name);
+        if (!files.probe(backup)) {
+            league.complain("there is no backup of " + shown + "'s team file (no " +
+                            files.hostPath(backup) +
+                            "); one is kept at each season update and by remove-game and rebuild");
             return 1;
         }
-        if (!hasFlag(*line, "--yes") && !confirm("Put back the team file of " + *team +
-                                                 " as it was before its last season update?")) {
-            complain(*line, "nothing restored");
+        if (!line.yes && !confirm("Put back the team file of " + shown +
+                                  " as it was before its last season update?")) {
+            league.complain("nothing restored (answer y, or give --yes, to restore)");
             return 1;
         }
-        warnAfterCommit(*line, restoreTeamBackup(files, name));
+        const std::vector<RuntimeError> afterCommit = restoreTeamBackup(files, name);
+        std::printf("%s's team file %s is back as it was before its last season update; the file "
+                    "it replaced is kept as %s (restore again to undo).\n",
+                    shown.c_str(), files.hostPath(name).c_str(), files.hostPath(backup).c_str());
+        league.warnAfterCommit(afterCommit);
     } catch (const RuntimeError& e) {
-        complain(*line, std::string(e.what()) + " (error " + std::to_string(e.number()) + ")");
-        return 1;
+        return league.fail(e);
     }
     return 0;
+}
+
+} // namespace
+
+void addRestoreCommand(CommandSet& commands) {
+    auto line = std::make_shared<RestoreLine>();
+    CLI::App& command = commands.add("restore", RestoreDescription, RestoreFooter,
+                                     [line] { return runRestore(*line); });
+    CommandSet::addFolderOption(command, line->folder);
+    command.add_flag("-y,--yes", line->yes, "restore without asking")->disable_flag_override();
+    command
+        .add_option("TEAM", line->team, "the team, as the league team list names it, in any case")
+        ->required();
 }
 
 } // namespace il

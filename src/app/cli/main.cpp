@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Dispatcher.h"
 #include "app/ProgramTable.h"
+#include "app/cli/CommandSet.h"
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
 #include "backends/printer/MakePrinterSink.h"
@@ -65,7 +67,7 @@ int runSystem(const std::string& first) {
         toneSink = makeToneSink(env);
         printerSink = makePrinterSink(env);
     } catch (const RuntimeError& e) {
-        std::fprintf(stderr, "inningledger: %s (error %d)\n", e.what(), e.number());
+        std::fprintf(stderr, "inningledger: %s; correct the setting and start again\n", e.what());
         return 1;
     }
 
@@ -85,7 +87,7 @@ int runSystem(const std::string& first) {
         } catch (const Interrupted& i) {
             signal = i.signal();
         } catch (const RuntimeError& e) {
-            failure = "error " + std::to_string(e.number()) + ": " + e.what();
+            failure = std::string("stopped by a run-time error: ") + e.what();
         } catch (const std::exception& e) {
             failure = std::string("internal error: ") + e.what();
         }
@@ -108,39 +110,32 @@ int runSystem(const std::string& first) {
     return 0;
 }
 
-void printHelp() {
-    std::printf(
-        "Usage: inningledger [PROGRAM]\n"
-        "       inningledger init [FOLDER]\n"
-        "       inningledger sample [FOLDER]\n"
-        "       inningledger check [--folder DIR]\n"
-        "       inningledger restore [--folder DIR] [--yes] TEAM\n"
-        "       inningledger export [--folder DIR] [--output FILE] [--table batting|pitching]\n"
-        "                          [--format csv|json] [TEAM...]\n"
-        "       inningledger import-roster [--folder DIR] TEAM FILE.csv\n"
-        "       inningledger games|rebuild [--folder DIR] TEAM\n"
-        "       inningledger remove-game [--folder DIR] TEAM N\n"
-        "\n"
-        "Baseball scoring and season statistics for a team's scorer.\n"
-        "With no PROGRAM the launcher (TLX) starts; PROGRAM is one of TLX, TLX01 ... TLX07\n"
-        "and starts that program with an empty game state. The data files (tlx01.dat and\n"
-        "the team files) are read from and written to the current folder.\n"
-        "\n"
-        "  init [FOLDER]    create an empty league team list in FOLDER (default .)\n"
-        "  sample [FOLDER]  create a sample league in FOLDER (default .)\n"
-        "  check [--folder DIR]  report problems in the league's files (writes nothing)\n"
-        "  restore [--folder DIR] [--yes] TEAM  put back TEAM's file from before the last\n"
-        "                   season update\n"
-        "  export ...       season tables as CSV or JSON (see export --help)\n"
-        "  import-roster ... add players to a team from a CSV file (all or none)\n"
-        "  games [--folder DIR] TEAM  list the games in TEAM's journal\n"
-        "  remove-game [--folder DIR] TEAM N  take game N out of TEAM's season totals\n"
-        "  rebuild [--folder DIR] TEAM  work TEAM's season totals out from its journal\n"
-        "  --help           show this text\n"
-        "  --version        show the version\n"
-        "\n"
-        "Settings: INNINGLEDGER_DRIVE_A ... INNINGLEDGER_DRIVE_G, INNINGLEDGER_PRINTER,\n"
-        "INNINGLEDGER_SOUND (see README.md).\n");
+// A program named on the command line, or the launcher when none is.
+int startProgram(const std::optional<std::string>& program, const std::vector<std::string>& extra) {
+    if (!program && extra.empty()) {
+        return runSystem("TLX");
+    }
+    if (!program || !isSystemProgramName(*program)) {
+        std::fprintf(stderr,
+                     "inningledger: unknown program or command '%s'; the programs are TLX, "
+                     "TLX01 ... TLX07 (try inningledger --help)\n",
+                     program ? program->c_str() : extra.front().c_str());
+        return 2;
+    }
+    const std::string name = toUpperAscii(*program);
+    if (!extra.empty()) {
+        std::fprintf(stderr,
+                     "inningledger: %s: a program takes no arguments, and '%s' is one "
+                     "(try inningledger --help)\n",
+                     name.c_str(), extra.front().c_str());
+        return 2;
+    }
+    if (!findProgram(name)) {
+        std::fprintf(stderr, "inningledger: program %s is not part of this build yet\n",
+                     name.c_str());
+        return 1;
+    }
+    return runSystem(name);
 }
 
 } // namespace
@@ -151,56 +146,12 @@ int main(int argc, char** argv) {
     if (findProgram(invoked) && args.empty()) {
         return runSystem(invoked);
     }
-    if (args.empty()) {
-        return runSystem("TLX");
-    }
-    const std::string& cmd = args[0];
-    if (cmd == "--help" || cmd == "-h") {
-        printHelp();
-        return 0;
-    }
-    if (cmd == "--version") {
-        std::printf("inningledger %s\n", INNINGLEDGER_VERSION);
-        return 0;
-    }
-    if (cmd == "init" || cmd == "sample") {
-        if (args.size() > 2) {
-            std::fprintf(stderr, "inningledger: %s takes at most one folder\n", cmd.c_str());
-            return 2;
-        }
-        std::string folder = args.size() == 2 ? args[1] : ".";
-        return cmd == "init" ? initLeague(folder) : createSampleLeague(folder);
-    }
-    if (cmd == "check") {
-        return checkCommand({args.begin() + 1, args.end()});
-    }
-    if (cmd == "restore") {
-        return restoreCommand({args.begin() + 1, args.end()});
-    }
-    if (cmd == "export") {
-        return exportCommand({args.begin() + 1, args.end()});
-    }
-    if (cmd == "import-roster") {
-        return importRosterCommand({args.begin() + 1, args.end()});
-    }
-    if (cmd == "games") {
-        return gamesCommand({args.begin() + 1, args.end()});
-    }
-    if (cmd == "remove-game") {
-        return removeGameCommand({args.begin() + 1, args.end()});
-    }
-    if (cmd == "rebuild") {
-        return rebuildCommand({args.begin() + 1, args.end()});
-    }
-    if (args.size() == 1 && findProgram(cmd)) {
-        return runSystem(std::string(findProgram(cmd)->name));
-    }
-    if (args.size() == 1 && isSystemProgramName(cmd)) {
-        std::fprintf(stderr, "inningledger: program %s is not part of this build yet\n",
-                     toUpperAscii(cmd).c_str());
-        return 1;
-    }
-    std::fprintf(stderr, "inningledger: unknown program or command '%s' (try --help)\n",
-                 cmd.c_str());
-    return 2;
+    CommandSet commands;
+    addLeagueCommands(commands);
+    addCheckCommand(commands);
+    addRestoreCommand(commands);
+    addExportCommand(commands);
+    addImportCommand(commands);
+    addJournalCommands(commands);
+    return commands.run(args, startProgram);
 }

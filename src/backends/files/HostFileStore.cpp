@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -397,6 +399,27 @@ bool HostFileStore::canRead(const std::string& path) {
     }
 }
 
+bool HostFileStore::hasEntry(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> HostFileStore::entryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()),
+                                            ::closedir);
+    if (!dir) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
 void HostFileStore::remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0) {
         failMissing("cannot remove", path, errno);
@@ -494,21 +517,5 @@ void HostFileStore::syncFolder(const std::string& path) {
     syncFolderOf(path);
 }
 
-std::vector<std::string> HostFileStore::list(const std::string& folder) {
-    const std::string name = folder.empty() ? "." : folder;
-    DIR* entries = ::opendir(name.c_str());
-    if (!entries) {
-        failErrno("cannot list", name, errno);
-    }
-    std::vector<std::string> names;
-    while (const dirent* e = ::readdir(entries)) {
-        std::string n = e->d_name;
-        if (n != "." && n != "..") {
-            names.push_back(std::move(n));
-        }
-    }
-    ::closedir(entries);
-    return names;
-}
 
 } // namespace il

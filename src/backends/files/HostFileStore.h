@@ -25,9 +25,10 @@ class HostFileStore final : public FileStore {
     void writeFile(const std::string& path, const std::string& bytes) override;
     void rename(const std::string& from, const std::string& to) override;
     void syncFolder(const std::string& path) override;
-    std::vector<std::string> list(const std::string& folder) override;
     void checkReplaceable(const std::string& path) override;
     std::string read(const std::string& path, std::size_t limit) override;
+    bool hasEntry(const std::string& path) override;
+    std::vector<std::string> entryNames(const std::string& folder) override;
     std::unique_ptr<FolderLock> lockFolderOf(const std::string& path) override;
 
     struct LockTable; // the folders this store holds locked, shared with its locks

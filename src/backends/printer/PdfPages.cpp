@@ -28,7 +28,8 @@ PdfRenderEntry loadRenderer() {
     const std::string folder = executableFolder();
     std::string tried;
     for (const std::string& candidate :
-         {folder + "/" + PdfRenderModule, folder + "/../lib/inningledger/" + PdfRenderModule}) {
+         {folder + "/" + PdfRenderModule,
+          folder + "/../" INNINGLEDGER_MODULE_DIR "/" + PdfRenderModule}) {
         // Kept loaded for the rest of the run: the next print uses it again.
         if (void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             if (void* entry = ::dlsym(module, PdfRenderSymbol)) {

@@ -15,8 +15,8 @@ namespace il {
 // (68, device unavailable).
 //
 // The drawing is done by the renderer module libinningledger-pdf.so, loaded at the first call
-// from beside the executable or from ../lib/inningledger/ (where it is installed), so that
-// only a run that prints a PDF loads cairo and its libraries.
+// from beside the executable or from the package's library folder (../lib/TRIPLET/inningledger
+// where it is installed), so that only a run that prints a PDF loads cairo and its libraries.
 void writePdfPages(const std::vector<PrintedPage>& pages, int fd);
 
 // What the renderer module's entry returns: 0, an errno of a failed write, or a cairo failure.

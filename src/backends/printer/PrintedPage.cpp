@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "backends/terminal/CodePage437.h"
+#include "services/CodePage437.h"
 #include "services/Utf8.h"
 
 namespace il {

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "backends/terminal/CodePage437.h"
 #include "backends/terminal/ColourMap.h"
+#include "services/CodePage437.h"
 
 namespace il {
 

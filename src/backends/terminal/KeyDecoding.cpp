@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "backends/terminal/CodePage437.h"
+#include "services/CodePage437.h"
 
 namespace il::keydecode {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "backends/terminal/CodePage437.h"
+#include "services/CodePage437.h"
 #include "services/Console.h"
 #include "services/Environment.h"
 #include "services/Utf8.h"

@@ -212,7 +212,9 @@ class PitcherRules final : public GridRules {
 
     void showTotal(PitcherColumn c) {
         const double value =
-            c == PitcherColumn::IP ? game_.TeamInningsPitched : pitcherTotal(game_, c);
+            c == PitcherColumn::IP
+                ? std::min(static_cast<double>(game_.TeamInningsPitched), ShownInningsCap)
+                : pitcherTotal(game_, c);
         writeTotal(con_, entryFor(ColumnTable, c).total, value);
     }
 

@@ -14,6 +14,9 @@ namespace il::entry::pitcher {
 using domain::PitcherColumn;
 
 inline constexpr int TotalCap = 99;
+// The team's innings show at most as the largest innings "##.#" holds, as the other totals
+// stop at 99; the game state keeps them whole for the game report.
+inline constexpr double ShownInningsCap = 99.2;
 
 constexpr GridColumn oneDigit(int cursorColumn) {
     return {cursorColumn, {cursorColumn, "#"}, {cursorColumn, "#"}};

@@ -15,6 +15,8 @@ namespace {
 
 // The typing buffer never holds more than this, whatever a column accepts.
 constexpr std::size_t MaxBuffer = 4;
+// Backspace blanks at least this many columns of a cell.
+constexpr int MinimumErasedWidth = 2;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -289,10 +291,13 @@ void StatGrid::eraseCharacter() {
     } else {
         buffer_.pop_back();
     }
+    // Two blanks ending on the cursor column, or all of a wider cell's columns: a one-digit
+    // cell takes the gap to its left with it.
     useColours(con_, SelectedColours);
-    const Placed& cell = currentColumn().cell;
-    con_.moveTo(screenRowOf(pageRow_), cell.column);
-    con_.writeRepeated(' ', static_cast<int>(cell.mask.size()));
+    const GridColumn& column = currentColumn();
+    const int width = std::max(MinimumErasedWidth, static_cast<int>(column.cell.mask.size()));
+    con_.moveTo(screenRowOf(pageRow_), column.cursorColumn - width + 1);
+    con_.writeRepeated(' ', width);
     writeBuffer();
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "domain/PlayerFieldRules.h"
 #include "programs/teambase/FormDisplay.h"
+#include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"
 #include "programs/teambase/TeamBase.h"
 #include "services/Ascii.h"
@@ -11,6 +13,11 @@
 #include "services/Sound.h"
 
 namespace il {
+
+namespace field = domain::field;
+using domain::FieldCount;
+using domain::isNameCharacter;
+using domain::isSplitField;
 
 namespace {
 
@@ -247,6 +254,11 @@ class FieldEditor {
     }
 
     void type(char c) {
+        if (!isNumeric() && !isNameCharacter(static_cast<std::uint8_t>(c))) {
+            // The text fields are the names: a control code there would reach the printer.
+            refuse();
+            return;
+        }
         if (!messagesClean_) {
             clearMessageRows(tb_);
         }

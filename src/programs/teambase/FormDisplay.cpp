@@ -3,12 +3,18 @@
 #include <span>
 #include <string>
 
+#include "domain/PlayerFieldRules.h"
+#include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"
 #include "programs/teambase/TeamBase.h"
 #include "services/Console.h"
 #include "services/Errors.h"
 
 namespace il {
+
+namespace field = domain::field;
+using domain::BatsChoices;
+using domain::ThrowsChoices;
 
 namespace {
 
@@ -18,9 +24,9 @@ std::span<const std::string_view> choices(int number) {
     case field::Menu:
         return formscreen::YesNoChoices;
     case field::Bats:
-        return formscreen::BatsChoices;
+        return BatsChoices;
     case field::Throws:
-        return formscreen::ThrowsChoices;
+        return ThrowsChoices;
     default:
         noMatchingCase("the choice lists of the player form");
     }

@@ -5,15 +5,36 @@
 #include <vector>
 
 #include "data/NumberReading.h"
+#include "domain/PlayerFieldRules.h"
+#include "domain/PlayerFigures.h"
+#include "domain/Statistics.h"
 #include "programs/teambase/FieldEditor.h"
 #include "programs/teambase/FormDisplay.h"
+#include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"
-#include "programs/teambase/PlayerStatistics.h"
 #include "programs/teambase/TeamBase.h"
 #include "services/Console.h"
 #include "services/NumberFormat.h"
 
 namespace il {
+
+namespace field = domain::field;
+using domain::BattingBlockOffsets;
+using domain::BattingCheck;
+using domain::decimalText;
+using domain::earnedRunAverage;
+using domain::endsRoster;
+using domain::eraMask;
+using domain::FieldCount;
+using domain::fieldingAverageOf;
+using domain::fieldNumber;
+using domain::fieldValue;
+using domain::inningsValue;
+using domain::isDerivedField;
+using domain::isPlayerNumber;
+using domain::isSplitField;
+using domain::percentageText;
+using domain::winningPercentage;
 
 namespace {
 
@@ -22,7 +43,6 @@ using namespace formscreen;
 static_assert(!TeamBase::SplitStatistics, "the form neither shows nor visits the split lines");
 
 constexpr int RosterNumberWidth = 2;
-constexpr int LastNameWidth = 17;
 
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
@@ -140,7 +160,14 @@ class PlayerForm {
                 text(number) = std::string(NoFigure);
             }
             tb_.use(Role::Alert, Role::Back);
-            writeAt(con_, s.row, s.first, text(number).empty() ? NoFigure : text(number));
+            // A figure worked out on this form is shown again as it was shown, through its
+            // mask: its text is longer than the field until the save cuts it.
+            const std::string& shown = number == field::Era ? shownEra_ : shownPct_;
+            if (!shown.empty()) {
+                writeAt(con_, s.row, s.first, shown);
+            } else {
+                writeAt(con_, s.row, s.first, text(number).empty() ? NoFigure : text(number));
+            }
             return;
         }
         showStoredText(tb_, number);
@@ -176,6 +203,12 @@ class PlayerForm {
             storeNumber(typed);
             return;
         }
+        // Refused innings keep the field's text as it was: every reader of the team file
+        // would take a fourth out for a whole inning.
+        if (number == field::Innings && !readableInnings(typed)) {
+            refuseInnings();
+            return;
+        }
         text(number) = typed;
         tb_.use(Role::Alert, Role::Back);
         switch (number) {
@@ -190,9 +223,7 @@ class PlayerForm {
         case field::Errors:
         case field::PutOuts:
         case field::Assists:
-            tb_.figures.fa = fieldingAverage(fieldValue(tb_.fields, field::Errors),
-                                             fieldValue(tb_.fields, field::PutOuts),
-                                             fieldValue(tb_.fields, field::Assists));
+            tb_.figures.fa = fieldingAverageOf(tb_.fields);
             showFigure(FaValue, tb_.figures.fa);
             break;
         case field::AtBats:
@@ -226,7 +257,7 @@ class PlayerForm {
 
     void storeNumber(const std::string& typed) {
         tb_.use(Role::Alert, Role::Black);
-        if (readNumber(typed) == 99) {
+        if (!isPlayerNumber(readNumber(typed))) {
             writeAt(con_, NumberIs99);
             edit_.CurrentField = field::Number - 1;
             return;
@@ -245,9 +276,20 @@ class PlayerForm {
         float pct = winningPercentage(fieldValue(tb_.fields, field::Wins),
                                       fieldValue(tb_.fields, field::Losses));
         const FormField& s = formField(field::Pct);
-        con_.moveTo(s.row, s.first);
-        con_.writeFormatted(PctMask, pct);
+        shownPct_ = formatUsing(PctMask, pct);
+        writeAt(con_, s.row, s.first, shownPct_);
         text(field::Pct) = percentageText(pct);
+    }
+
+    // Innings with a point need 0, 1 or 2 outs after it; innings of none need nothing.
+    static bool readableInnings(const std::string& ip) {
+        return !(readNumber(ip) > 0) || inningsValue(ip).has_value();
+    }
+
+    void refuseInnings() {
+        tb_.use(Role::Alert, Role::Black);
+        writeAt(con_, BadOuts);
+        edit_.CurrentField = field::Innings - 1;
     }
 
     void showEra() {
@@ -256,9 +298,7 @@ class PlayerForm {
         }
         std::optional<float> innings = inningsValue(text(field::Innings));
         if (!innings) {
-            tb_.use(Role::Alert, Role::Black);
-            writeAt(con_, BadOuts);
-            edit_.CurrentField = field::Innings - 1;
+            refuseInnings();
             return;
         }
         double eraInnings = fieldNumber(tb_.fields, field::EraInnings);
@@ -272,8 +312,8 @@ class PlayerForm {
             earnedRunAverage(fieldNumber(tb_.fields, field::EarnedRuns), eraInnings, *innings);
         text(field::Era) = decimalText(era);
         const FormField& s = formField(field::Era);
-        con_.moveTo(s.row, s.first);
-        con_.writeFormatted(eraMask(era), era);
+        shownEra_ = formatUsing(eraMask(era), era);
+        writeAt(con_, s.row, s.first, shownEra_);
     }
 
     // Whether another player of the roster has this number.
@@ -312,20 +352,21 @@ class PlayerForm {
     bool saveChecksPass() {
         tb_.use(Role::Alert, Role::Black);
         con_.moveTo(NumberMissing.row, NumberMissing.column);
+        // A refused number sends the form on at "Player Menu", the field after "Save Player".
         if (isBlank(text(field::Number))) {
             con_.write(NumberMissing.text);
             listUsedNumbers();
-            edit_.CurrentField = field::Number - 1;
+            edit_.CurrentField = field::Menu - 1;
             return false;
         }
         if (numberTaken(text(field::Number))) {
             con_.writeLine(NumberTaken.text);
             listUsedNumbers();
-            edit_.CurrentField = field::Number - 1;
+            edit_.CurrentField = field::Menu - 1;
             return false;
         }
         // A player of that name would end the roster list where he stands.
-        if (fitLeft(text(field::Last), LastNameWidth) == RosterEntry::EndMarker) {
+        if (endsRoster(text(field::Last))) {
             writeAt(con_, LastNameEndsRoster);
             edit_.CurrentField = field::Last - 1;
             return false;
@@ -350,12 +391,21 @@ class PlayerForm {
                 return false;
             }
         }
+        // Innings from a team file written elsewhere are refused as typed ones are.
+        if (!readableInnings(text(field::Innings))) {
+            writeAt(con_, BadOuts);
+            edit_.CurrentField = field::Innings - 1;
+            return false;
+        }
         return true;
     }
 
     TeamBase& tb_;
     Console& con_;
     FieldEdit edit_;
+    // ERA and PCT as last shown through their masks on this form; empty until worked out.
+    std::string shownEra_;
+    std::string shownPct_;
 };
 
 } // namespace

@@ -76,9 +76,8 @@ inline constexpr int UsedNumbersStep = 4;
 inline constexpr int UsedNumbersPerRow = 20;
 inline constexpr int UsedNumbersShown = 40;
 
-// The choice fields' lists.
+// The choices of "Save Player" and "Player Menu" (bats and throws are the player's fields'
+// own, PlayerFieldRules.h).
 inline constexpr std::array<std::string_view, 2> YesNoChoices = {"N", "Y"};
-inline constexpr std::array<std::string_view, 3> BatsChoices = {"L", "R", "S"};
-inline constexpr std::array<std::string_view, 2> ThrowsChoices = {"L", "R"};
 
 } // namespace il::formscreen

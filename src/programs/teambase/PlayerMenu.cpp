@@ -19,6 +19,15 @@
 
 namespace il {
 
+namespace field = domain::field;
+using domain::blockOf;
+using domain::FieldCount;
+using domain::fieldsOf;
+using domain::normalisedEntry;
+using domain::PlayerFields;
+using domain::Roster;
+using domain::rosterEntryOf;
+
 namespace {
 
 using namespace menuscreen;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "common/PrinterCodes.h"
 #include "common/ScreenFrame.h"
 #include "common/YesNo.h"
 #include "data/NumberReading.h"
 #include "data/TeamFileImage.h"
-#include "programs/teambase/PlayerFields.h"
+#include "domain/PlayerFields.h"
+#include "domain/PlayerFigures.h"
+#include "domain/Statistics.h"
 #include "programs/teambase/PlayerFormScreen.h"
-#include "programs/teambase/PlayerStatistics.h"
 #include "programs/teambase/ReportTexts.h"
 #include "programs/teambase/TeamBase.h"
 #include "services/Clock.h"
@@ -17,8 +17,18 @@
 #include "services/Keyboard.h"
 #include "services/NumberFormat.h"
 #include "services/Printer.h"
+#include "services/PrinterCodes.h"
 
 namespace il {
+
+namespace field = domain::field;
+using domain::BattingCheck;
+using domain::fieldNumber;
+using domain::fieldsOf;
+using domain::fieldValue;
+using domain::PlayerFields;
+using domain::teamFigureMask;
+using domain::TeamTotals;
 
 namespace {
 
@@ -244,26 +254,6 @@ class TeamReport {
         printer_.writeLine(codes.underlineOff);
     }
 
-    // The mask for an ERA or a PCT by where the point stands in its text.
-    static std::string_view maskByPoint(float value, bool percentage) {
-        std::string text = numberText(value);
-        std::size_t point = text.find('.');
-        int position = point == std::string::npos ? 0 : static_cast<int>(point) + 1;
-        switch (position) {
-        case 2:
-            return " .###";
-        case 3:
-            return " #.##";
-        case 4:
-            return " ##.#";
-        case 0:
-        case 5:
-            return percentage ? "  ###" : " #.##";
-        default:
-            return " #.##";
-        }
-    }
-
     void pitchingTotals(const PrinterCodes& codes) {
         rule(codes, team::PitchingRule);
         printer_.write(codes.underlineOff);
@@ -272,7 +262,7 @@ class TeamReport {
         const auto& n = totals_.n;
         count(n[field::Wins]);
         count(n[field::Losses]);
-        printer_.writeFormatted(maskByPoint(totals_.era, false), totals_.era);
+        printer_.writeFormatted(teamFigureMask(totals_.era, false), totals_.era);
         printer_.write(std::string(team::NoGamesWidth, ' '));
         for (int number :
              {field::GamesStarted, field::CompleteGames, field::Shutouts, field::Saves}) {
@@ -283,7 +273,7 @@ class TeamReport {
              {field::HitsAllowed, field::EarnedRuns, field::Walks, field::PitchingStrikeOuts}) {
             count(n[static_cast<std::size_t>(number)]);
         }
-        printer_.writeFormatted(maskByPoint(totals_.pct, true), totals_.pct);
+        printer_.writeFormatted(teamFigureMask(totals_.pct, true), totals_.pct);
         printer_.writeFormatted(team::EraInningsMask, totals_.eraInnings);
         count(totals_.errors);
         rule(codes, team::PitchingRule);

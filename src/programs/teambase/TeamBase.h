@@ -6,9 +6,9 @@
 #include "common/DataFileCheck.h"
 #include "data/GameState.h"
 #include "data/LeagueTeamList.h"
-#include "programs/teambase/PlayerFields.h"
-#include "programs/teambase/PlayerStatistics.h"
-#include "programs/teambase/Roster.h"
+#include "domain/PlayerFields.h"
+#include "domain/PlayerFigures.h"
+#include "domain/Roster.h"
 #include "programs/teambase/TeamBaseColours.h"
 #include "services/Services.h"
 
@@ -69,17 +69,17 @@ struct TeamBase {
     FileCheck leagueCheck;
 
     // The roster of the team in the player menu.
-    Roster roster;
-    int HighestBlock = Roster::NoBlock;
+    domain::Roster roster;
+    int HighestBlock = domain::Roster::NoBlock;
     int SelectedPlayer = 0;
     int PlayerMenuChoice = 0;
 
     // The player form.
-    PlayerFields fields;
+    domain::PlayerFields fields;
     int EditedPlayer = 0;
     ChoicePositions choices;
     // The batting figures last computed: a block whose figures cannot be computed keeps them.
-    BattingFigures figures;
+    domain::BattingFigures figures;
 
     void use(Role fg, Role bg) const;
     // F1 while printing: stops the printer, shows the notice and returns to the main menu.

@@ -195,7 +195,8 @@ class TeamMenu {
     // column, once it names a team file of its own; empty (after a message) when it does not.
     std::optional<std::string> typedName() {
         int c = con_.cursorColumn();
-        std::string text = toUpperAscii(con_.textAt(NameRow, NameColumn, c - NameColumn + 1));
+        std::string asTyped = con_.textAt(NameRow, NameColumn, c - NameColumn + 1);
+        std::string text = toUpperAscii(asTyped);
         if (c <= NameColumn) {
             tb_.use(Role::Warning, Role::Fore);
             con_.moveTo(NoName.row, NoName.column);
@@ -222,12 +223,18 @@ class TeamMenu {
             refuseName(trimmedText, NotAFileName);
             return std::nullopt;
         }
+        if (LeagueTeamList::padded(name) == LeagueTeamList::EndMarker) {
+            refuseName(name, EndsTheList);
+            return std::nullopt;
+        }
         if (sharesAnotherTeamsFile(name)) {
             refuseName(name, SharesTeamFile);
             return std::nullopt;
         }
         tb_.TeamDrive = typed.drive;
-        tb_.TeamPath = typed.path;
+        // The path keeps the letters as typed: the host's folders are found by it, the exact
+        // spelling first.
+        tb_.TeamPath = splitTypedName(asTyped).path;
         return std::string(name);
     }
 

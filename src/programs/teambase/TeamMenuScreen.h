@@ -38,5 +38,6 @@ inline constexpr int RefusalColumn = 7;
 inline constexpr std::string_view TooLong = "Has more than 14 characters ";
 inline constexpr std::string_view NotAFileName = "Is not in the proper file format ";
 inline constexpr std::string_view SharesTeamFile = "Shares its team file with another team ";
+inline constexpr std::string_view EndsTheList = "Marks the end of the team list ";
 
 } // namespace il::teammenuscreen

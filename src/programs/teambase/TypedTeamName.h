@@ -14,7 +14,8 @@ struct TypedTeamName {
     bool split = false;
 };
 
-// Splits an upper-cased typed text. With a "\" the path runs from the first "\" to the last
+// Splits a typed text (the Team Menu splits it upper-cased for the name and as typed for the
+// path). With a "\" the path runs from the first "\" to the last
 // and the name follows it; with a ":" the drive is the text up to it; a "." after the name
 // ends the name.
 TypedTeamName splitTypedName(std::string_view text);

@@ -4,17 +4,17 @@
 
 #include "common/ErrorNotice.h"
 #include "common/MenuBox.h"
-#include "common/PrinterCodes.h"
 #include "common/PrinterReadyDialog.h"
 #include "common/ScreenFrame.h"
 #include "data/GameState.h"
-#include "programs/updatehub/GameReport.h"
-#include "programs/updatehub/ShortBoxScore.h"
+#include "domain/GameReport.h"
+#include "domain/ShortBoxScore.h"
 #include "programs/updatehub/UpdateHubScreens.h"
 #include "services/Console.h"
 #include "services/Errors.h"
 #include "services/Keyboard.h"
 #include "services/Printer.h"
+#include "services/PrinterCodes.h"
 #include "services/Sound.h"
 
 namespace il {
@@ -143,12 +143,14 @@ class UpdateHub {
         }
     }
 
-    // The readiness check of keys 4 and 5: the first entry not yet saved is named, and for
-    // key 5 the tune follows.
+    // The readiness check of keys 4 and 5: the first entry not yet saved is named (a team
+    // update without the game's innings counts as not saved), and for key 5 the tune follows.
     bool entriesSaved(bool withTune) {
         const ScreenText* missing = nullptr;
         if (game_.TeamUpdated == False) {
             missing = &TeamNotUpdated;
+        } else if (game_.GameInnings <= 0) {
+            missing = &TeamUpdateWithoutInnings;
         } else if (game_.BattersUpdated == False) {
             missing = &BattersNotUpdated;
         } else if (game_.PitchersUpdated == False) {
@@ -230,11 +232,12 @@ class UpdateHub {
             if (which != Reports::GameStats) {
                 showPleaseWait();
                 whilePrinting(
-                    [this] { printShortBoxScore(sv_.files, sv_.printer, codes_, game_); });
+                    [this] { domain::printShortBoxScore(sv_.files, sv_.printer, codes_, game_); });
             }
             if (which != Reports::ShortBoxScore) {
                 showPleaseWait();
-                whilePrinting([this] { printGameReport(sv_.files, sv_.printer, codes_, game_); });
+                whilePrinting(
+                    [this] { domain::printGameReport(sv_.files, sv_.printer, codes_, game_); });
             }
         } catch (const PrintingStopped&) {
             // The notice has been seen; the print menu is left as after its key 9.

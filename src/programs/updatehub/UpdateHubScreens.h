@@ -53,6 +53,8 @@ inline constexpr ScreenText InvalidKey{25, 30, " INVALID KEY INPUT "};
 
 // The readiness check: the first entry not yet saved is named.
 inline constexpr ScreenText TeamNotUpdated{22, 27, "TEAM DATA NOT YET UPDATED"};
+// A team update entered again and left without its innings has no line score to print.
+inline constexpr ScreenText TeamUpdateWithoutInnings{22, 27, "TEAM UPDATE HAS NO INNINGS"};
 inline constexpr ScreenText BattersNotUpdated{22, 26, "BATTER DATA NOT YET UPDATED"};
 inline constexpr ScreenText PitchersNotUpdated{22, 26, "PITCHER DATA NOT YET UPDATED"};
 

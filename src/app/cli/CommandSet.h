@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace il {
+
+// The binary's command line on one argument parser (CLI11): each command is a sub-command
+// with its options, and a function that runs it once the whole line has been parsed. Every
+// command takes -h/--help, "--opt value" and "--opt=value", "--" before arguments that begin
+// with "-", and -C/--folder where it works on a league. A line the parser refuses gives an
+// "inningledger: COMMAND: ..." message on stderr and status 2; the help and the version go
+// to the standard output, and a command whose output or messages could not be written ends
+// with status 1.
+class CommandSet {
+  public:
+    CommandSet();
+    ~CommandSet();
+    CommandSet(const CommandSet&) = delete;
+    CommandSet& operator=(const CommandSet&) = delete;
+
+    // A command: the first line of `description` is its summary in the overall help, the
+    // whole of it the start of its own help; `footer` closes its help (the exit statuses).
+    // `run` is called after a parse that chose the command.
+    CLI::App& add(const std::string& name, const std::string& description,
+                  const std::string& footer, std::function<int()> run);
+
+    // "-C, --folder DIR": the league folder the command works in, read into `folder`.
+    static void addFolderOption(CLI::App& command, std::string& folder);
+
+    // A program named on the command line (TLX, TLX01 ...) or none, and whatever followed it.
+    using ProgramStart = std::function<int(const std::optional<std::string>& program,
+                                           const std::vector<std::string>& extra)>;
+
+    // Parses `args` (without the binary's own name) and runs the chosen command, or
+    // `startProgram` when no command was named. Returns the exit status.
+    int run(const std::vector<std::string>& args, const ProgramStart& startProgram);
+
+  private:
+    int runCommand(CLI::App& command, const std::function<int()>& body);
+
+    std::unique_ptr<CLI::App> root_;
+    std::string program_;
+    std::vector<std::pair<CLI::App*, std::function<int()>>> commands_;
+};
+
+} // namespace il

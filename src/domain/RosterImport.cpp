@@ -1,0 +1,198 @@
+#include "domain/RosterImport.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "data/Csv.h"
+#include "data/NumberReading.h"
+#include "data/TeamFileImage.h"
+#include "data/TeamRecords.h"
+#include "domain/PlayerFieldRules.h"
+#include "domain/PlayerFields.h"
+#include "domain/Roster.h"
+#include "services/Ascii.h"
+
+namespace il::domain {
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+    std::size_t start = s.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    std::size_t end = s.find_last_not_of(" \t");
+    return std::string(s.substr(start, end - start + 1));
+}
+
+bool allDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return isAsciiDigit(c); });
+}
+
+struct Columns {
+    std::map<std::string, std::size_t> at;
+    std::string get(const CsvRecord& r, const std::string& name) const {
+        auto it = at.find(name);
+        return it == at.end() || it->second >= r.size() ? std::string() : trimmed(r[it->second]);
+    }
+    bool has(const std::string& name) const { return at.count(name) != 0; }
+};
+
+PlayerFields newPlayerFields() {
+    PlayerFields f;
+    // assign(count, char): GCC 12 warns falsely about a literal assigned into an array member.
+    f[field::Save].assign(1, 'N');
+    f[field::Menu].assign(1, 'N');
+    f[field::Bats].assign(1, 'R');
+    f[field::Throws].assign(1, 'R');
+    f[field::EraInnings].assign(1, '9');
+    return f;
+}
+
+} // namespace
+
+std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv, int* added) {
+    std::vector<ImportProblem> problems;
+    std::vector<int> lines;
+    std::vector<CsvRecord> records;
+    try {
+        records = parseCsv(csv, &lines);
+    } catch (const std::runtime_error& e) {
+        problems.push_back({0, e.what()});
+        return problems;
+    }
+    if (records.empty()) {
+        problems.push_back({0, "the file has no header row"});
+        return problems;
+    }
+    Columns columns;
+    for (std::size_t i = 0; i < records[0].size(); ++i) {
+        std::string name = trimmed(records[0][i]);
+        for (char& c : name) {
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+        if (!columns.has(name)) {
+            columns.at[name] = i;
+        }
+    }
+    for (const char* required : {"last", "first", "number", "position"}) {
+        if (!columns.has(required)) {
+            problems.push_back(
+                {lines[0], std::string("the header row has no \"") + required + "\" column"});
+        }
+    }
+    if (!problems.empty()) {
+        return problems;
+    }
+
+    Roster roster;
+    roster.load(image.roster());
+    std::map<int, std::string> numbersInUse; // number -> who has it
+    for (int p = 1; p <= roster.count(); ++p) {
+        const RosterEntry& e = roster.at(p);
+        if (allDigits(trimmed(e.Number))) {
+            numbersInUse[readCount(e.Number)] = utf8Text(trimmed(e.LastName));
+        }
+    }
+
+    std::vector<PlayerFields> players;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const CsvRecord& rec = records[r];
+        const int line = lines[r];
+        std::vector<std::string> why;
+        std::string last = columns.get(rec, "last");
+        std::string first = columns.get(rec, "first");
+        std::string middle = columns.get(rec, "middle");
+        std::string number = columns.get(rec, "number");
+        std::string position = columns.get(rec, "position");
+        std::string bats = toUpperAscii(columns.get(rec, "bats"));
+        std::string throws = toUpperAscii(columns.get(rec, "throws"));
+        // The names in the team file's characters; their widths are counted in those.
+        std::optional<std::string> lastName = teamFileText(last);
+        std::optional<std::string> firstName = teamFileText(first);
+        std::optional<std::string> middleName = teamFileText(middle);
+        auto longer = [](const std::optional<std::string>& name, int width) {
+            return name && static_cast<int>(name->size()) > width;
+        };
+        if (last.empty()) {
+            why.push_back("no last name");
+        } else if (longer(lastName, LastNameWidth)) {
+            why.push_back("last name longer than " + std::to_string(LastNameWidth) + " characters");
+        } else if (lastName && endsRoster(*lastName)) {
+            why.push_back("a last name of \"zzzz\" would end the roster");
+        }
+        if (longer(firstName, FirstNameWidth)) {
+            why.push_back("first name longer than " + std::to_string(FirstNameWidth) +
+                          " characters");
+        }
+        if (longer(middleName, MiddleNameWidth)) {
+            why.push_back("middle name longer than " + std::to_string(MiddleNameWidth) +
+                          " characters");
+        }
+        if (!lastName || !firstName || !middleName) {
+            why.push_back("a name holds a character the team file cannot keep");
+        }
+        if (!allDigits(number) || number.size() > 2 || !isPlayerNumber(readCount(number))) {
+            why.push_back("number \"" + number + "\" is not 0 to 98");
+        } else if (auto it = numbersInUse.find(readCount(number)); it != numbersInUse.end()) {
+            why.push_back("number " + number + " is already " + it->second + "'s");
+        }
+        if (!isPositionCode(position)) {
+            why.push_back("position \"" + position + "\" is not a code 0 to 9");
+        }
+        if (!bats.empty() && !isChoice(BatsChoices, bats)) {
+            why.push_back("bats \"" + bats + "\" is not L, R or S");
+        }
+        if (!throws.empty() && !isChoice(ThrowsChoices, throws)) {
+            why.push_back("throws \"" + throws + "\" is not L or R");
+        }
+        if (roster.count() + static_cast<int>(players.size()) >= Roster::Capacity) {
+            why.push_back("the roster is full (80 players)");
+        }
+        if (!why.empty()) {
+            std::string reason = why[0];
+            for (std::size_t i = 1; i < why.size(); ++i) {
+                reason += "; " + why[i];
+            }
+            problems.push_back({line, reason});
+            continue;
+        }
+        if (allDigits(number)) {
+            numbersInUse[readCount(number)] = last;
+        }
+        PlayerFields f = newPlayerFields();
+        f[field::Last] = *lastName;
+        f[field::First] = *firstName;
+        f[field::Middle] = *middleName;
+        f[field::Number] = std::to_string(readCount(number));
+        f[field::Position] = position;
+        if (!bats.empty()) {
+            f[field::Bats] = bats;
+        }
+        if (!throws.empty()) {
+            f[field::Throws] = throws;
+        }
+        players.push_back(std::move(f));
+    }
+    if (!problems.empty()) {
+        return problems;
+    }
+
+    int block = roster.highestBlock();
+    for (const PlayerFields& f : players) {
+        block += PlayerBlock::Records;
+        image.setBlock(block, blockOf(f));
+        roster.append(normalisedEntry(rosterEntryOf(f, block)));
+    }
+    roster.sort();
+    roster.writeTo(image);
+    if (added) {
+        *added = static_cast<int>(players.size());
+    }
+    return problems;
+}
+
+} // namespace il::domain

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/Json.h"
+
+namespace il {
+class TeamFileImage;
+} // namespace il
+
+namespace il::domain {
+
+// A team's season as tables for spreadsheets: one row a player, his name, number, position
+// and hands, every season count of the team file, and the figures the team data base works
+// out from them (AVG, OBP, SLG; ERA, PCT), as it works them out.
+struct ExportTable {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+};
+
+struct SeasonExport {
+    ExportTable batting;
+    ExportTable pitching;
+
+    SeasonExport();
+    // Adds a row to each table for every player of the team, in roster order.
+    void addTeam(const std::string& teamName, const TeamFileImage& image);
+    // Both tables as JSON: {"batting": [{column: value}, ...], "pitching": [...]}, counts and
+    // figures as numbers, texts as strings.
+    Json toJson() const;
+};
+
+// The table as CSV text: the header row, then one row a player.
+std::string csvText(const ExportTable& table);
+
+} // namespace il::domain

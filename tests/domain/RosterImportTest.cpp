@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "data/TeamFile.h"
+#include "data/TeamFileImage.h"
+#include "domain/RosterImport.h"
+#include "support/Harness.h"
+#include "support/TeamBuilder.h"
+
+namespace il::domain {
+namespace {
+
+struct Import : ::testing::Test {
+    test::Harness h;
+    std::string team = test::TeamBuilder("HAWKS")
+                           .player("MILLER", "AMY", "7", "6")
+                           .player("ZUCKER", "BO", "12", "1")
+                           .save(h);
+    TeamFileImage image = TeamFileImage::load(h.files, team);
+};
+
+TEST_F(Import, AddsPlayersSortedWithColumnsInAnyOrder) {
+    int added = 0;
+    auto problems = importRoster(image,
+                                 "Throws,POSITION,first,Last,Number,Bats,AVG\r\n"
+                                 "L,3,Cy,\"Adams, Jr\",21,S,.300\r\n"
+                                 "R,8,Al,Moore,0,,\r\n",
+                                 &added);
+    ASSERT_TRUE(problems.empty()) << problems[0].reason;
+    EXPECT_EQ(added, 2);
+    std::vector<RosterEntry> roster = image.roster();
+    ASSERT_EQ(roster.size(), 4u);
+    EXPECT_EQ(roster[0].LastName.substr(0, 9), "Adams, Jr");
+    EXPECT_EQ(roster[1].LastName.substr(0, 6), "MILLER");
+    EXPECT_EQ(roster[2].LastName.substr(0, 5), "Moore");
+    // New blocks follow the highest in use (82 and 87 hold the two players already there).
+    EXPECT_EQ(roster[0].blockStart(), 92);
+    EXPECT_EQ(roster[2].blockStart(), 97);
+    PlayerBlock adams = image.block(92);
+    EXPECT_EQ(adams.header.Bats, "S");
+    EXPECT_EQ(adams.header.Throws, "L");
+    EXPECT_EQ(adams.header.Position, "3");
+    EXPECT_EQ(image.block(97).header.Bats, "R"); // left empty: R, as the form opens with
+
+    image.save(h.files);
+    EXPECT_EQ(TeamFile::open(h.files, team).rosterCount(), 4);
+}
+
+TEST_F(Import, AnyBadLineChangesNothingAndEveryBadLineIsListed) {
+    const std::string before = image.bytes();
+    auto problems = importRoster(image, "last,first,number,position,bats,throws\n"
+                                        "Good,One,30,4,R,R\n"
+                                        ",NoLast,31,4,R,R\n"
+                                        "ThisNameIsFarTooLong,X,32,4,R,R\n"
+                                        "Taken,Number,7,4,R,R\n"
+                                        "Twice,A,40,4,R,R\n"
+                                        "Twice,B,40,4,R,R\n"
+                                        "Bad,Codes,99,P,X,S\n");
+    ASSERT_EQ(problems.size(), 5u);
+    EXPECT_EQ(problems[0].line, 3);
+    EXPECT_EQ(problems[0].reason, "no last name");
+    EXPECT_EQ(problems[1].line, 4);
+    EXPECT_NE(problems[1].reason.find("longer than 17"), std::string::npos);
+    EXPECT_EQ(problems[2].line, 5);
+    EXPECT_NE(problems[2].reason.find("already MILLER's"), std::string::npos);
+    EXPECT_EQ(problems[3].line, 7);
+    EXPECT_NE(problems[3].reason.find("already Twice's"), std::string::npos);
+    EXPECT_EQ(problems[4].line, 8);
+    EXPECT_NE(problems[4].reason.find("not 0 to 98"), std::string::npos);
+    EXPECT_NE(problems[4].reason.find("position \"P\""), std::string::npos);
+    EXPECT_NE(problems[4].reason.find("bats \"X\""), std::string::npos);
+    EXPECT_NE(problems[4].reason.find("throws \"S\""), std::string::npos);
+    EXPECT_EQ(image.bytes(), before);
+}
+
+// The import takes a name as the player form does: its letters in the team file's character
+// set, and any last name but the end marker.
+TEST_F(Import, NamesFollowThePlayerFormsRules) {
+    auto problems = importRoster(image, "last,first,number,position\n"
+                                        "Pe\xC3\xB1"
+                                        "a,Jos\xC3\xA9,30,4\n"
+                                        "zzzzb,Zed,31,4\n"
+                                        "zzzz,End,32,4\n"
+                                        "Euro\xE2\x82\xAC,X,33,4\n"
+                                        "\xC3\x89"
+                                        "lodie-Fran\xC3\xA7oises-M,X,34,4\n");
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].line, 4);
+    EXPECT_NE(problems[0].reason.find("would end the roster"), std::string::npos);
+    EXPECT_EQ(problems[1].line, 5);
+    EXPECT_NE(problems[1].reason.find("cannot keep"), std::string::npos);
+    EXPECT_EQ(problems[2].line, 6); // 19 letters
+    EXPECT_NE(problems[2].reason.find("longer than 17"), std::string::npos);
+
+    problems = importRoster(image, "last,first,number,position\n"
+                                   "Pe\xC3\xB1"
+                                   "a,Jos\xC3\xA9,30,4\n"
+                                   "zzzzb,Zed,31,4\n"
+                                   "\xC3\x89"
+                                   "lodie-Fran\xC3\xA7oises,X,34,4\n"); // 17 letters in 19 bytes
+    ASSERT_TRUE(problems.empty()) << problems[0].reason;
+    std::vector<RosterEntry> roster = image.roster();
+    ASSERT_EQ(roster.size(), 5u);
+    EXPECT_EQ(roster[1].LastName, "Pe\xA4"
+                                  "a             ");
+    EXPECT_EQ(roster[1].FirstName, "Jos\x82        ");
+    EXPECT_EQ(roster[3].LastName, "zzzzb            ");
+    EXPECT_EQ(roster[4].LastName, "\x90"
+                                  "lodie-Fran\x87oises");
+}
+
+TEST_F(Import, TheRosterLimitAndTheHeaderAreChecked) {
+    std::string csv = "last,first,number,position\n";
+    int lines = 0;
+    for (int number = 0; number <= 98 && lines < 80; ++number) {
+        if (number == 7 || number == 12) {
+            continue; // MILLER's and ZUCKER's
+        }
+        csv += "P";
+        csv += std::to_string(100 + number);
+        csv += ",X,";
+        csv += std::to_string(number);
+        csv += ",1\n";
+        ++lines;
+    }
+    // 78 players fit beside the two there; the 79th and 80th do not.
+    auto problems = importRoster(image, csv);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].line, 80);
+    EXPECT_EQ(problems[0].reason, "the roster is full (80 players)");
+    EXPECT_EQ(problems[1].line, 81);
+    EXPECT_EQ(image.roster().size(), 2u);
+
+    problems = importRoster(image, "surname,first,number,position\nA,B,1,1\n");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].reason.find("\"last\""), std::string::npos);
+    EXPECT_EQ(importRoster(image, "last,first\n\"open").size(), 1u);
+}
+
+} // namespace
+} // namespace il::domain
