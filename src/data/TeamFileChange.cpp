@@ -251,14 +251,16 @@ std::vector<RuntimeError> TeamFileChange::commit() {
                 files_.rename(stagedName(teamFileName_, p.name), beside(p.name));
             }
         }
-        for (const auto& [name, aside] : moves_) {
-            if (files_.probe(beside(name))) {
-                files_.rename(beside(name), beside(aside));
-            }
-        }
+        // A removed team file goes before the files of its seasons are moved aside, so that
+        // no team file is ever left without them.
         for (const std::string& r : removals_) {
             if (files_.probe(beside(r))) {
                 files_.remove(beside(r));
+            }
+        }
+        for (const auto& [name, aside] : moves_) {
+            if (files_.probe(beside(name))) {
+                files_.rename(beside(name), beside(aside));
             }
         }
         if (puts_.size() > (putsTeamFile ? 1u : 0u) || !moves_.empty()) {
@@ -360,14 +362,14 @@ std::optional<std::string> finishPendingIntent(Files& files, std::string_view te
                 files.rename(staged, beside(p));
             }
         }
-        for (const auto& [name, aside] : plan->moves) {
-            if (files.probe(beside(name))) {
-                files.rename(beside(name), beside(aside));
-            }
-        }
         for (const std::string& r : plan->removals) {
             if (files.probe(beside(r))) {
                 files.remove(beside(r));
+            }
+        }
+        for (const auto& [name, aside] : plan->moves) {
+            if (files.probe(beside(name))) {
+                files.rename(beside(name), beside(aside));
             }
         }
     } else {

@@ -21,6 +21,8 @@ constexpr std::string_view IntentEnd = ".PENDING.json";
 constexpr std::string_view StagedEnd = ".staged";
 constexpr std::string_view TeamEnd = ".TEM";
 constexpr std::string_view BackupEnd = ".BAK";
+constexpr std::string_view JournalFileEnd = ".GAMES.jsonl";
+constexpr std::string_view DamagedEnd = ".GAMES.damaged";
 
 bool endsWith(std::string_view text, std::string_view end) {
     return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
@@ -33,7 +35,7 @@ std::optional<std::string> teamOfLeftover(std::string_view name) {
     }
     if (name.size() > 1 && name.front() == '.' && endsWith(name, StagedEnd)) {
         std::string_view file = name.substr(1, name.size() - 1 - StagedEnd.size());
-        for (std::string_view end : {TeamEnd, BackupEnd}) {
+        for (std::string_view end : {TeamEnd, BackupEnd, JournalFileEnd, DamagedEnd}) {
             if (endsWith(file, end)) {
                 return std::string(file.substr(0, file.size() - end.size()));
             }

@@ -75,12 +75,17 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                 what = "damaged lines of " + journalName + " left in place (" + e.what() + ")";
                 lineStart = end.cutShort() ? "\n" : "";
             }
+            if (!afterSetAside.empty()) {
+                // The journal is between its two versions: it is finished first, or the
+                // update fails on the disk's error with nothing of the game written.
+                try {
+                    finishPendingChange(files, teamFileName);
+                } catch (const RuntimeError&) {
+                    throw afterSetAside.front();
+                }
+            }
             notices.push_back(
                 {SeasonUpdateNotice::Kind::JournalLinesSetAside, err::BadRecordNumber, what});
-            for (const RuntimeError& e : afterSetAside) {
-                notices.push_back(
-                    {SeasonUpdateNotice::Kind::FailedAfterCommit, e.number(), e.what()});
-            }
             journal = files.open(journalName);
         }
     }

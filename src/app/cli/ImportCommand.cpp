@@ -12,6 +12,7 @@
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
+#include "domain/NewTeam.h"
 #include "domain/RosterImport.h"
 #include "services/Ascii.h"
 #include "services/Errors.h"
@@ -143,12 +144,12 @@ int runImport(const ImportLine& line) {
                             "again");
             return 1;
         }
-        // The team file first, whole; a new team goes into the list only once it has its file.
-        image.save(files);
-        LeagueTeamList list = LeagueTeamList::load(files, listName);
+        // A new team's file and its place in the list go in as one recoverable change.
         if (line.newTeam) {
-            list.add(team);
-            list.save(files, listName);
+            league.warnAfterCommit(
+                domain::addNewTeam(files, fileName, image.bytes(), listName, team));
+        } else {
+            image.save(files);
         }
         std::printf("%d player%s added to %s%s.\n", added, added == 1 ? "" : "s",
                     shownTeamName(team).c_str(), line.newTeam ? " (a new team of the league)" : "");
