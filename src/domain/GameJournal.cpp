@@ -345,26 +345,48 @@ std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view tea
     return records;
 }
 
+namespace {
+
+bool isChange(const JournalRecord& r) {
+    return !r.damaged() && r.setAsideInto.empty();
+}
+
+} // namespace
+
+std::optional<std::size_t> gameTakenOut(const std::vector<JournalRecord>& records,
+                                        const JournalRecord& removal) {
+    std::size_t games = 0;
+    std::optional<std::size_t> byDigest;
+    for (const JournalRecord& r : records) {
+        if (&r == &removal) {
+            break;
+        }
+        if (isChange(r) && r.game) {
+            if (!removal.removedDigest.empty() && r.totalsDigest == removal.removedDigest) {
+                byDigest = games;
+            }
+            ++games;
+        }
+    }
+    if (!removal.removedDigest.empty()) {
+        return byDigest;
+    }
+    if (removal.removedGame >= 1 && static_cast<std::size_t>(removal.removedGame) <= games) {
+        return static_cast<std::size_t>(removal.removedGame - 1);
+    }
+    return std::nullopt;
+}
+
 std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records) {
     std::vector<JournalGame> games;
-    std::vector<std::string> digests; // of each game's line, to find a removal's game
     for (const JournalRecord& r : records) {
-        if (r.damaged() || !r.setAsideInto.empty()) {
+        if (!isChange(r)) {
             continue;
         }
         if (r.game) {
             games.push_back(*r.game);
-            digests.push_back(r.totalsDigest);
-            continue;
-        }
-        std::size_t n = static_cast<std::size_t>(r.removedGame - 1);
-        if (!r.removedDigest.empty()) {
-            auto found = std::find(digests.begin(), digests.end(), r.removedDigest);
-            n = found == digests.end() ? games.size()
-                                       : static_cast<std::size_t>(found - digests.begin());
-        }
-        if (r.removedGame >= 1 && n < games.size()) {
-            games[n].removed = true;
+        } else if (std::optional<std::size_t> n = gameTakenOut(records, r)) {
+            games[*n].removed = true;
         }
     }
     return games;

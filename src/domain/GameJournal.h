@@ -123,6 +123,11 @@ std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view tea
 // The games of `records` in order, each marked removed when a later line took it out; damaged
 // lines and marks are left out.
 std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records);
+// Which of the games of `records` (counted from 0 as journalGames counts them) the removal
+// `removal` takes out: by the game's digest where the removal keeps it, else by its number;
+// nothing when it names none of them.
+std::optional<std::size_t> gameTakenOut(const std::vector<JournalRecord>& records,
+                                        const JournalRecord& removal);
 // journalGames(readJournalRecords(...)).
 std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName);
 // The journal's text for `records`, one line each (a damaged record as its text stood).

@@ -19,8 +19,8 @@ namespace il::domain {
 // not name once the next start has run. A list with no room is refused (RuntimeError 9) before
 // anything is written, and so is a team file name that is taken (52). Returns the failures
 // after the commit point.
-std::vector<RuntimeError> addNewTeam(Files& files, std::string_view teamFileName,
-                                     std::string bytes, const std::string& leagueListName,
+std::vector<RuntimeError> addNewTeam(Files& files, std::string_view teamFileName, std::string bytes,
+                                     const std::string& leagueListName,
                                      const std::string& teamName);
 
 } // namespace il::domain

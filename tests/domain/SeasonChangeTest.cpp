@@ -11,12 +11,14 @@
 #include "data/LeagueTeamList.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileChange.h"
+#include "data/TeamFileImage.h"
 #include "data/TeamRestore.h"
 #include "domain/GameColumns.h"
 #include "domain/GameJournal.h"
 #include "domain/JournalCheck.h"
 #include "domain/JournalDamage.h"
 #include "domain/NewTeam.h"
+#include "domain/PastGame.h"
 #include "domain/PendingChanges.h"
 #include "domain/SeasonAddition.h"
 #include "domain/SeasonFileUpdate.h"
@@ -432,6 +434,26 @@ TEST(SeasonChange, ADamagedJournalNeverStopsTheSeasonUpdate) {
         GameState next = s.game(4);
         EXPECT_TRUE(addGameToTeamFile(s.h.files, next, "2026-05-04").empty());
     }
+}
+
+// The lines set aside and the marks left for them change nothing of the games around them:
+// a game before them prints again as it stood after its update, and one taken out later by
+// its digest is the one taken out.
+TEST(SeasonChange, MarksOfLinesSetAsideAreNoGamesOfTheirOwn) {
+    Season s(3);
+    std::string journal = s.file(s.journalPath);
+    s.h.store.put(s.journalPath, journal.substr(0, journal.size() - 300)); // game 3 cut short
+    GameState fourth = s.game(4);
+    ASSERT_EQ(addGameToTeamFile(s.h.files, fourth, "2026-05-04").size(), 1u);
+    removeSeasonGame(s.h.files, s.team, 3, "2026-05-05"); // the fourth game, now the third
+    std::vector<JournalGame> games = liveJournal(s.h.files, s.team);
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_FALSE(games[1].removed);
+    EXPECT_TRUE(games[2].removed);
+    EXPECT_EQ(at(games[2].lines[0].batting, BatterColumn::AB), 6);
+    PastGame first = pastGame(s.h.files, s.team, "TIGERS", 1);
+    EXPECT_EQ(readCount(TeamFileImage::fromBytes(s.team, first.teamFile).block(82).batting.AtBats),
+              3 + 5); // today's 3 + 4 + 5 less game 2: the third game's line was set aside
 }
 
 // A damaged line before the end is not the update's to find: it stays where it is, counted
