@@ -1,7 +1,10 @@
 #include "common/ErrorNotice.h"
 
+#include <cstdio>
+
 #include "common/MenuBox.h"
 #include "services/Console.h"
+#include "services/Errors.h"
 
 namespace il {
 
@@ -14,6 +17,11 @@ void drawErrorNotice(Console& con, int errorNumber, ColourPair colours) {
     writeAt(con, ErrorCode);
     con.writeInt(errorNumber);
     writeAt(con, PressEsc);
+}
+
+void writeToErrorLog(const RuntimeError& error) {
+    std::fprintf(stderr, "inningledger: error %d: %s\n", error.number(), error.what());
+    std::fflush(stderr);
 }
 
 void drawPrintingInterrupted(Console& con, ColourPair colours) {

@@ -6,6 +6,7 @@
 namespace il {
 
 class Console;
+class RuntimeError;
 
 // The notice of the programs' error handlers, in the box at rows 22-25, columns 22-58: row 23
 // blanked inside the box, "ERROR CODE =>" and the error number, and "PRESS <ESC> TO RETURN TO
@@ -25,6 +26,11 @@ inline constexpr ScreenText PressSpace{24, 26, "PRESS <SPACE BAR> TO CONTINUE"};
 } // namespace errornotice
 
 void drawErrorNotice(Console& con, int errorNumber, ColourPair colours);
+
+// What the notice cannot say for want of room (the error's reason, "the PDF printer cannot
+// load its renderer: ..."), as one line on stderr, which is the error log while the screen is
+// up.
+void writeToErrorLog(const RuntimeError& error);
 
 // The notice of a report stopped with F1, in the same box: "THE PRINTING HAS BEEN
 // INTERRUPTED", row 24 blanked inside the box, then "PRESS <SPACE BAR> TO CONTINUE". The caller

@@ -50,6 +50,10 @@ struct GameState {
     std::int16_t SeasonUpdated = 0;                                  // 27
     std::array<std::string, Slots + 1> RosterNames{};                // 28
     float RosterCount = 0;                                           // 29
+    // Beside the block as it was laid out: the uniform number of the player in each slot, as
+    // RosterNames holds his name. The two together say whose lines each slot holds, so that
+    // the lines follow their players when the team file's roster changes during a game.
+    std::array<std::int16_t, Slots + 1> RosterNumbers{}; // 30
 
     // The game's lines, line score, scorers and umpires back to zeros and empty texts, as the
     // main menu does at every key it takes.

@@ -177,6 +177,13 @@ inline std::int16_t pitcherTotal(const GameState& g, PitcherColumn c) {
     return at(g.PitcherTotals, c);
 }
 
+// True when the slot's batting or pitching line, or its innings, holds anything.
+inline bool holdsLine(const GameState& g, Slot slot) {
+    const auto nonZero = [](auto v) { return v != 0; };
+    return std::ranges::any_of(g.BatterGame[slot], nonZero) ||
+           std::ranges::any_of(g.PitcherGame[slot], nonZero) || g.PitcherInnings[slot] != 0;
+}
+
 // The line score by name: `lineScore(game, LineRow::Runs, 9)`, `lineTotal(game, LineRow::Hits)`.
 inline std::int16_t& lineScore(GameState& g, LineRow r, Inning inning) {
     return g.LineScore[index(r)][inning];

@@ -60,20 +60,6 @@ double inningsFromOuts(int outs) {
     return outs / 3 + (outs % 3) / 10.0;
 }
 
-bool anything(const GameState& g, Slot slot) {
-    for (BatterColumn c : AllBatterColumns) {
-        if (batter(g, slot, c) != 0) {
-            return true;
-        }
-    }
-    for (PitcherColumn c : AllPitcherColumns) {
-        if (pitcher(g, slot, c) != 0) {
-            return true;
-        }
-    }
-    return g.PitcherInnings[slot] != 0;
-}
-
 } // namespace
 
 JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& roster,
@@ -109,7 +95,7 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
     j.teamInnings = static_cast<double>(g.TeamInningsPitched);
     j.gameWinningRbi = g.GameWinningRbiName;
     for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
-        if (!anything(g, slot)) {
+        if (!holdsLine(g, slot)) {
             continue;
         }
         const RosterEntry& e = roster[slot - 1];

@@ -33,6 +33,10 @@ using domain::PitcherColumn;
 using domain::Slot;
 using report::atColumn;
 using report::padded;
+using report::runTitle;
+
+// What the run is named by, before the teams.
+constexpr std::string_view RunName = "game report";
 
 // A heading with bold codes round it is printed at this width, so that the codes can never
 // push it past the line's end.
@@ -104,7 +108,7 @@ class GameReport {
         : files_(files), printer_(printer), codes_(codes), game_(game) {}
 
     void print() {
-        printer_.open();
+        printer_.open("LPT1:", runTitle(RunName, game_));
         scoreLines();
         lineScore();
         seasonAverages();
@@ -177,30 +181,39 @@ class GameReport {
     }
 
     // Each batter's season average, this game counted in when the season totals do not hold
-    // it yet; the team's season hits and at bats the same way.
+    // it yet; the team's season hits and at bats the same way. A player of the game who is no
+    // longer on the roster has no season there: his figures are this game's.
     void seasonAverages() {
         TeamFile team = TeamFile::open(files_, game_.TeamFileName);
-        report::takeRosterNames(team, game_);
+        report::followTeamRoster(team, game_);
         averages_.assign(static_cast<std::size_t>(rosterCount()) + 1, 0);
         teamHits_ = 0;
         teamAtBats_ = 0;
+        const auto& roster = team.roster();
         for (Slot slot : domain::rosterSlots(game_)) {
-            const RosterEntry& entry = team.roster()[slot - 1];
-            BattingTotals season = team.readView<BattingTotals>(entry.blockStart() + 1);
-            long hits = readCount(season.Hits);
-            long atBats = readCount(season.AtBats);
+            const bool onRoster = slot <= roster.size();
+            long hits = 0;
+            long atBats = 0;
+            if (onRoster) {
+                BattingTotals season =
+                    team.readView<BattingTotals>(roster[slot - 1].blockStart() + 1);
+                hits = readCount(season.Hits);
+                atBats = readCount(season.AtBats);
+            }
             teamHits_ += hits;
             teamAtBats_ += atBats;
-            if (game_.SeasonUpdated == False) {
+            if (game_.SeasonUpdated == False || !onRoster) {
                 const int gameHits = batter(game_, slot, BatterColumn::H);
                 const int gameAtBats = batter(game_, slot, BatterColumn::AB);
                 hits += gameHits;
                 atBats += gameAtBats;
-                teamHits_ += gameHits;
-                teamAtBats_ += gameAtBats;
+                if (game_.SeasonUpdated == False) {
+                    teamHits_ += gameHits;
+                    teamAtBats_ += gameAtBats;
+                }
                 averages_[slot] = battingAverage(hits, atBats);
             } else {
-                averages_[slot] = readCount(entry.AvgText);
+                averages_[slot] = readCount(roster[slot - 1].AvgText);
             }
         }
         team.close();

@@ -12,8 +12,8 @@ namespace il::domain {
 // The game statistics report: the score, the line score of all five rows, the batting summary
 // with every batter's season average, the pitching summary, the team totals, the game-winning
 // RBI, the umpires and the official scorers. Opens the printer for one run and the team file
-// (names and season batting totals), and closes both. Leaves RosterNames and RosterCount as
-// read.
+// (names and season batting totals), and closes both. The game's lines follow their players
+// onto the roster read (report::followTeamRoster).
 void printGameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game);
 
 } // namespace il::domain

@@ -24,7 +24,18 @@ std::string listName() {
 std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFileName) {
     std::vector<FileProblem> problems;
     const std::string journal = journalFileName(teamFileName);
-    if (files.probe(journal) && files.probe(teamFileName)) {
+    if (!files.probe(journal) && files.probe(teamFileName)) {
+        // None is no problem; one that is there but cannot be read is.
+        try {
+            files.readWhole(journal);
+        } catch (const RuntimeError& e) {
+            if (e.number() != err::FileNotFound) {
+                problems.push_back(
+                    {journal, 0, "",
+                     std::string(e.what()) + " (error " + std::to_string(e.number()) + ")"});
+            }
+        }
+    } else if (files.probe(teamFileName)) {
         try {
             for (const JournalRecord& r : readJournalRecords(files, teamFileName)) {
                 if (r.damaged()) {

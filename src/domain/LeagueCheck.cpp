@@ -153,15 +153,30 @@ std::vector<FileProblem> checkTeamFile(std::string_view fileName, std::string_vi
     return TeamFileChecker(fileName, bytes).run();
 }
 
+namespace {
+
+// A file the check could not read, by its true error with its number and reason; `missing`
+// only when it is not there.
+std::string readFailure(const RuntimeError& e, const std::string& missing) {
+    if (e.number() == err::FileNotFound) {
+        return missing;
+    }
+    return std::string(e.what()) + " (error " + std::to_string(e.number()) + ")";
+}
+
+} // namespace
+
 std::vector<FileProblem> checkLeague(Files& files) {
     std::vector<FileProblem> problems;
     std::string listName =
         std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
-    if (!files.probe(listName)) {
-        problems.push_back({listName, 0, "", "the league team list is missing"});
+    LeagueTeamList list;
+    try {
+        list = LeagueTeamList::load(files, listName);
+    } catch (const RuntimeError& e) {
+        problems.push_back({listName, 0, "", readFailure(e, "the league team list is missing")});
         return problems;
     }
-    LeagueTeamList list = LeagueTeamList::load(files, listName);
     for (const std::string& team : list.names()) {
         std::string name;
         try {
@@ -171,16 +186,20 @@ std::vector<FileProblem> checkLeague(Files& files) {
                 {listName, 0, "", "team \"" + team + "\" names no file: " + e.what()});
             continue;
         }
-        if (!files.probe(name)) {
-            std::string shown = files.hostPath(name);
-            problems.push_back({shown.substr(shown.rfind('/') + 1), 0, "",
-                                "the team file of " + team + " is missing"});
-            continue;
-        }
         // Problems name the file as it stands in the folder ("BAYPORT.TEM", not "BAYPORT .TEM").
         std::string shown = files.hostPath(name);
         shown = shown.substr(shown.rfind('/') + 1);
-        std::vector<FileProblem> found = checkTeamFile(shown, files.readWhole(name));
+        std::string bytes;
+        try {
+            bytes = files.readWhole(name);
+        } catch (const RuntimeError& e) {
+            problems.push_back({shown, 0, "",
+                                readFailure(e, "the team file of " +
+                                                   team.substr(0, team.find_last_not_of(' ') + 1) +
+                                                   " is missing")});
+            continue;
+        }
+        std::vector<FileProblem> found = checkTeamFile(shown, bytes);
         problems.insert(problems.end(), found.begin(), found.end());
     }
     return problems;

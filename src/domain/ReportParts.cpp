@@ -2,6 +2,7 @@
 
 #include "data/GameState.h"
 #include "data/TeamFile.h"
+#include "domain/GameRoster.h"
 
 namespace il::domain::report {
 
@@ -9,12 +10,12 @@ domain::Inning playedInnings(const GameState& game) {
     return static_cast<domain::Inning>(std::clamp<int>(game.GameInnings, 0, GameState::Innings));
 }
 
-void takeRosterNames(const TeamFile& team, GameState& game) {
-    const auto& roster = team.roster();
-    for (std::size_t i = 0; i < roster.size(); ++i) {
-        game.RosterNames[i + 1] = rosterName(roster[i]);
-    }
-    game.RosterCount = static_cast<float>(roster.size());
+std::string runTitle(std::string_view report, const GameState& game) {
+    return std::string(report) + " " + game.TeamName + " vs " + game.OpponentName;
+}
+
+void followTeamRoster(const TeamFile& team, GameState& game) {
+    domain::followRoster(game, team.roster());
 }
 
 } // namespace il::domain::report

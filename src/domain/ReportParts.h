@@ -32,8 +32,14 @@ inline std::string padded(std::string_view text, std::size_t width) {
 // The innings a report prints: the game's count, kept to the line score's 0 to 40.
 domain::Inning playedInnings(const GameState& game);
 
-// `RosterNames` and `RosterCount` from the roster the team file was opened with.
-void takeRosterNames(const TeamFile& team, GameState& game);
+// What a print run of the game holds, for the printer to name it by: `report` ("box score"),
+// the team, "vs" and the opponent.
+std::string runTitle(std::string_view report, const GameState& game);
+
+// The game's lines moved to follow their players onto the roster the team file was opened
+// with (domain::followRoster): slot n is then the roster's player n, and the slots after the
+// roster's players hold the game's players it no longer has, with their lines.
+void followTeamRoster(const TeamFile& team, GameState& game);
 
 } // namespace report
 

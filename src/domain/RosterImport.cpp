@@ -1,5 +1,7 @@
 #include "domain/RosterImport.h"
 
+#include "data/TeamFileChange.h"
+#include "domain/PendingChanges.h"
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -7,13 +9,20 @@
 #include <stdexcept>
 
 #include "data/Csv.h"
+#include "data/LeagueTeamList.h"
 #include "data/NumberReading.h"
+#include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
+#include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
+#include "domain/PendingChanges.h"
 #include "domain/PlayerFieldRules.h"
 #include "domain/PlayerFields.h"
 #include "domain/Roster.h"
 #include "services/Ascii.h"
+#include "services/Errors.h"
+#include "services/FileStore.h"
+#include "services/Files.h"
 
 namespace il::domain {
 
@@ -56,6 +65,11 @@ PlayerFields newPlayerFields() {
 
 std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv, int* added) {
     std::vector<ImportProblem> problems;
+    if (csv.size() > MaxImportBytes) {
+        problems.push_back({0, "the file is longer than the " + std::to_string(MaxImportBytes) +
+                                   " bytes a roster can take"});
+        return problems;
+    }
     std::vector<int> lines;
     std::vector<CsvRecord> records;
     try {
@@ -193,6 +207,41 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
         *added = static_cast<int>(players.size());
     }
     return problems;
+}
+
+LeagueImport importIntoLeague(Files& files, const std::string& listName, const std::string& team,
+                              bool newTeam, std::string_view csv) {
+    const std::string fileName = teamFileName("", "", team);
+    // No other copy writes the list or the team file from these reads to the last write.
+    auto held = files.lock(fileName);
+    finishPendingChange(files, fileName);
+    LeagueTeamList list = LeagueTeamList::load(files, listName);
+    if (newTeam) {
+        list.add(team); // a name the list cannot hold, or a full list, is refused here
+        if (files.probe(fileName)) {
+            throw RuntimeError(err::PermissionDenied,
+                               "a file " + fileName + " is there already and is not written over");
+        }
+    }
+    TeamFileImage image =
+        newTeam ? TeamFileImage::formatted(fileName) : TeamFileImage::load(files, fileName);
+    LeagueImport result;
+    result.problems = importRoster(image, csv, &result.added);
+    if (!result.problems.empty()) {
+        return result;
+    }
+    if (!newTeam) {
+        image.save(files);
+        return result;
+    }
+    // A new team's file and its place in the list go in as one recoverable change: the team
+    // file's rename is its commit point, and the list follows it (a copy killed between the
+    // two has the next start add the name).
+    TeamFileChange change(files, fileName, "new team");
+    change.put(fileName, image.bytes());
+    change.joinLeague(listName, team);
+    result.afterCommit = change.commit();
+    return result;
 }
 
 } // namespace il::domain

@@ -38,8 +38,9 @@ bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName);
 // the texts are left for the next addition to work out.
 std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view fileName);
 
-// One text for each count the season update adds into (and the innings) that differs between
-// the team files `a` and `b`, player by player in roster order: "ADAMS A: AtBats 40 / 36".
+// One text for each count the season update adds into (and the innings, the earned-run
+// average and its innings) that differs between the team files `a` and `b`, player by player
+// in roster order: "ADAMS A: AtBats 40 / 36".
 std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_view b,
                                                 std::string_view fileName);
 

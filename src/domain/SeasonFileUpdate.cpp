@@ -2,13 +2,17 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/GameState.h"
 #include "data/Json.h"
 #include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
+#include "data/TeamRecords.h"
 #include "domain/GameJournal.h"
+#include "domain/GameRoster.h"
 #include "domain/JournalDamage.h"
 #include "domain/JournalEnd.h"
 #include "domain/PendingChanges.h"
@@ -48,7 +52,15 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     auto held = files.lock(teamFileName);
     finishPendingChange(files, teamFileName);
     const std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
-    SeasonAddition added = addGameToSeason(before, game, teamFileName);
+    const std::vector<RosterEntry> roster =
+        TeamFileImage::fromBytes(std::string(teamFileName), std::string(before)).roster();
+    // Each line goes to the player it was typed for, wherever the roster holds him now.
+    GameState matched = game;
+    std::vector<std::string> notOnRoster = followRoster(matched, roster);
+    if (!notOnRoster.empty()) {
+        throw PlayersNotOnRoster(std::move(notOnRoster));
+    }
+    SeasonAddition added = addGameToSeason(before, matched, teamFileName);
     const std::string team = journalTeam(teamFileName);
 
     std::vector<SeasonUpdateNotice> notices;
@@ -91,9 +103,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     }
 
     JournalRecord line;
-    line.game = journalGame(
-        game, TeamFileImage::fromBytes(std::string(teamFileName), std::string(before)).roster(),
-        date);
+    line.game = journalGame(matched, roster, date);
     line.game->fromZero = seasonCountsAreZero(before, teamFileName);
     line.team = team;
     line.previousDigest = totalsDigest(before);
@@ -106,6 +116,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     change.append(journalName, lineStart + journalLine(line) + "\n", std::move(journal));
     std::vector<RuntimeError> afterCommit = change.commit();
 
+    game = std::move(matched);
     game.RosterCount = static_cast<float>(added.rosterCount);
     game.SeasonUpdated = True;
     for (const RuntimeError& e : afterCommit) {

@@ -33,6 +33,10 @@ struct SeasonUpdateNotice {
 // commit point), then the backup. Each file is read once, of the journal only its last line,
 // so the update costs the same after 1 game as after 500.
 //
+// The game's lines first follow their players onto the file's roster (followRoster): a game
+// holding lines of players the roster no longer has (or cannot tell apart) is refused with
+// PlayersNotOnRoster, nothing written and the game state untouched.
+//
 // A failure before the commit point raises its RuntimeError with the team file, its backup
 // and its journal as they were and the game state untouched, so that the update can be tried
 // again. From the commit point on the game is in: SeasonUpdated is set, RosterCount counted,

@@ -62,7 +62,7 @@ std::optional<std::string> rebuiltFrom(const std::string& before,
     if (!added) {
         // Every game taken out: the texts are worked out once from the zero totals.
         GameState none;
-        none.StandardInnings = static_cast<std::int16_t>(games.back().standardInnings);
+        none.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
         rebuilt = addGameToSeason(rebuilt, none, teamFileName).teamFile;
     }
     return rebuilt;
@@ -80,6 +80,15 @@ SeasonChange writeSeason(Files& files, std::string_view teamFileName, const char
 }
 
 } // namespace
+
+int seasonStandardInnings(const std::vector<JournalGame>& games) {
+    for (auto game = games.rbegin(); game != games.rend(); ++game) {
+        if (!game->removed) {
+            return game->standardInnings;
+        }
+    }
+    return games.empty() ? 0 : games.back().standardInnings;
+}
 
 std::vector<JournalRecord> liveRecords(const std::vector<JournalRecord>& records,
                                        const std::optional<std::string>& onDisk) {
@@ -178,7 +187,7 @@ SeasonChange removeSeasonGame(Files& files, std::string_view teamFileName, int n
     if (number < 1 || number > static_cast<int>(games.size())) {
         refuse("there is no game " + std::to_string(number) + " in the journal of " + team);
     }
-    const JournalGame& game = games[static_cast<std::size_t>(number - 1)];
+    JournalGame& game = games[static_cast<std::size_t>(number - 1)];
     if (game.removed) {
         refuse("game " + std::to_string(number) + " has already been taken out");
     }
@@ -198,6 +207,10 @@ SeasonChange removeSeasonGame(Files& files, std::string_view teamFileName, int n
                std::to_string(number) + " no longer on the roster of " + team +
                ": the game cannot be taken out whole");
     }
+    // The earned-run averages are worked out again with the standard game of the season that
+    // is left, as a rebuild would leave them, not with the one of the game taken out.
+    game.removed = true;
+    negated.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
     const std::string after = addGameToSeason(before, negated, teamFileName).teamFile;
     std::vector<std::string> negative = negativeSeasonCounts(after, teamFileName);
     if (!negative.empty()) {

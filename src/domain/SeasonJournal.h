@@ -43,6 +43,11 @@ std::optional<std::size_t> completeFrom(const std::vector<JournalRecord>& live);
 GameState journalGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
                            int sign, std::vector<std::string>* missing = nullptr);
 
+// The standard game's innings that the season of `games` leaves in EraInnings (and works its
+// earned-run averages out with): those of the latest game not taken out, as each season update
+// sets them; with every game taken out, those of the latest game.
+int seasonStandardInnings(const std::vector<JournalGame>& games);
+
 // What a change of the season totals made: whether it wrote anything, and the failures after
 // its commit point (the change stands; the next start finishes it).
 struct SeasonChange {
@@ -51,8 +56,9 @@ struct SeasonChange {
 };
 
 // Takes game `number` (from 1, as `inningledger games` lists them) out of the season totals:
-// its counts are subtracted, the texts worked out again, and a line taking it out (dated
-// `date`) appended to the journal. Refused with RuntimeError 52, and nothing written, for a
+// its counts are subtracted, the texts worked out again (the earned-run averages with
+// seasonStandardInnings of the games left), and a line taking it out (dated `date`) appended
+// to the journal. Refused with RuntimeError 52, and nothing written, for a
 // number that names no game or a game already taken out, a game with a player no longer on
 // the roster, totals that disagree with a journal holding every game (journalDisagreements),
 // and, for a journal that does not, totals that would go below zero (they never held it).

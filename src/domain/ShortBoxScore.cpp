@@ -27,6 +27,10 @@ using domain::PitcherColumn;
 using domain::Slot;
 using report::atColumn;
 using report::padded;
+using report::runTitle;
+
+// What the run is named by, before the teams.
+constexpr std::string_view RunName = "box score";
 
 constexpr int LineStart = 8;
 constexpr std::string_view HeadingIndent = "   ";
@@ -87,7 +91,7 @@ class ShortBoxScore {
         : files_(files), printer_(printer), codes_(codes), game_(game) {}
 
     void print() {
-        printer_.open();
+        printer_.open("LPT1:", runTitle(RunName, game_));
         // The line-score rows are up to 87 columns wide; each must stay whole.
         printer_.setWidth(Printer::NoLimit);
         printer_.writeLine();
@@ -100,7 +104,7 @@ class ShortBoxScore {
         printer_.writeLine();
         {
             TeamFile team = TeamFile::open(files_, game_.TeamFileName);
-            report::takeRosterNames(team, game_);
+            report::followTeamRoster(team, game_);
             team.close();
         }
         battingLines();
@@ -121,7 +125,7 @@ class ShortBoxScore {
         printer_.write(PitchingHeading);
         printer_.write(codes_.boldOff);
         printer_.writeLine();
-        report::takeRosterNames(team, game_);
+        report::followTeamRoster(team, game_);
         pitcherLines(team);
         printer_.writeLine(codes_.formFeed + codes_.normalPitch + codes_.underlineOff);
         team.close();
@@ -216,8 +220,11 @@ class ShortBoxScore {
         if (!won && !lost && at(line, PitcherColumn::S) != 1) {
             return {};
         }
-        int block = team.roster()[n - 1].blockStart();
-        PitchingTotals season = team.readView<PitchingTotals>(block + 4);
+        // A pitcher no longer on the roster has no season record there: this game is his record.
+        PitchingTotals season;
+        if (n <= team.roster().size()) {
+            season = team.readView<PitchingTotals>(team.roster()[n - 1].blockStart() + 4);
+        }
         int wins = readCount(season.Wins);
         int losses = readCount(season.Losses);
         if (won) {

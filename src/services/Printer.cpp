@@ -1,6 +1,11 @@
 #include "services/Printer.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 #include "services/Ascii.h"
+#include "services/Clock.h"
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/NumberFormat.h"
@@ -27,30 +32,23 @@ bool isPrinterDevice(std::string_view device) {
 
 } // namespace
 
-Printer::Printer(PrinterSink& sink, Events& events) : sink_(sink), events_(events) {}
+Printer::Printer(PrinterSink& sink, Events& events, const Clock& clock)
+    : sink_(sink), events_(events), clock_(clock) {}
 
 Printer::~Printer() {
-    if (open_) {
-        try {
-            sink_.end();
-        } catch (...) {
-            // Nothing can be reported while the system is going down.
-        }
-    }
+    abandon();
 }
 
-void Printer::open(std::string_view device) {
+void Printer::open(std::string_view device, std::string_view title) {
     events_.check();
     if (!isPrinterDevice(device)) {
         throw RuntimeError(err::BadFileName, "no printer device \"" + std::string(device) + "\"");
     }
-    if (open_) {
-        // A run left open (a report stopped half way) is complete as it stands.
-        open_ = false;
-        sink_.end();
-    }
-    sink_.begin();
+    // A run left open was cut short: nothing is made of it.
+    abandon();
+    sink_.begin(std::string(title));
     open_ = true;
+    stopped_ = false;
     column_ = 1;
     width_ = DefaultWidth;
     escape_ = Escape::None;
@@ -147,12 +145,52 @@ void Printer::requireOpen() const {
     }
 }
 
+namespace {
+
+std::string secondsText(double seconds) {
+    std::string text = numberItemText(seconds);
+    // The item form has a blank before and after the digits.
+    auto first = text.find_first_not_of(' ');
+    auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? text : text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+void Printer::waitForPrinter() {
+    double lastTaken = clock_.now();
+    while (open_ && sink_.mustWait()) {
+        // The stop key's handler may end the run here; a signal ends the system.
+        events_.check();
+        if (!open_ || !sink_.mustWait()) {
+            return;
+        }
+        double idle = clock_.now() - lastTaken;
+        if (idle >= timeout_) {
+            throw RuntimeError(err::DeviceTimeout,
+                               "device timeout: the printer has taken nothing for " +
+                                   secondsText(timeout_) + " s");
+        }
+        events_.beforeWait();
+        double ms = std::ceil((timeout_ - idle) * 1000);
+        int waitMs = ms >= INT_MAX ? INT_MAX : std::max(1, static_cast<int>(ms));
+        if (sink_.waitForPrinter(waitMs)) {
+            lastTaken = clock_.now();
+        }
+    }
+}
+
+void Printer::send(const std::string& bytes) {
+    sink_.send(bytes);
+    waitForPrinter();
+}
+
 void Printer::write(std::string_view text) {
     events_.check();
     requireOpen();
     std::string bytes = layout(text);
     if (!bytes.empty()) {
-        sink_.send(bytes);
+        send(bytes);
     }
 }
 
@@ -162,7 +200,7 @@ void Printer::writeLine(std::string_view text) {
     std::string bytes = layout(text) + LineEnd;
     column_ = 1;
     escape_ = Escape::None;
-    sink_.send(bytes);
+    send(bytes);
 }
 
 void Printer::writeInt(long value) {
@@ -177,13 +215,40 @@ void Printer::writeFormatted(std::string_view mask, double value) {
     write(formatUsing(mask, value));
 }
 
-void Printer::close() {
-    // The run is handed over before the event check, so that a stop key pressed at this
-    // moment cannot leave the run unfinished.
+void Printer::stop(std::string_view closingCodes) {
+    events_.check();
+    requireOpen();
+    stopped_ = true;
+    sink_.stop();
+    std::string bytes = layout(closingCodes);
+    if (!bytes.empty()) {
+        sink_.send(bytes);
+    }
+    // What the printer takes at once; the rest is not waited for.
+    sink_.waitForPrinter(0);
+}
+
+void Printer::abandon() noexcept {
     if (open_) {
         open_ = false;
-        sink_.end();
+        stopped_ = false;
+        sink_.abandon();
     }
+}
+
+void Printer::close() {
+    if (open_ && stopped_) {
+        abandon();
+    } else if (open_) {
+        // The end of a run may take a while (a PDF drawn, a slow printer): what the screen
+        // says meanwhile is on it first.
+        events_.beforeWait();
+        sink_.end();
+        waitForPrinter();
+        open_ = false;
+    }
+    // The run is complete before the event check, so that a stop key pressed at this moment
+    // cannot leave it unfinished.
     events_.check();
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "support/ErrorNumber.h"
 #include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace il {
 namespace {
@@ -244,6 +246,30 @@ TEST_F(HostFileStoreTest, ANamedPipeIsRefusedWithoutWaiting) {
     EXPECT_EQ(statusWithin(5, [&] { return store.canRead(pipe) ? 1 : 0; }), 0);
     EXPECT_EQ(statusWithin(5, [&] { return errorOf([&] { store.open(pipe); }); }),
               err::PathFileAccess);
+}
+
+// A file opened to be made in a folder that may not be written (as on a read-only disk) is
+// refused as what it is, permission denied (70), not as a file that was not found.
+TEST_F(HostFileStoreTest, AFileMadeInAFolderThatMayNotBeWrittenIsPermissionDenied) {
+    const std::string folder = dir / "readonly";
+    std::filesystem::create_directory(folder);
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(folder.c_str(), 0555);
+    std::optional<std::string> refused = test::unprivileged([&] {
+        try {
+            store.open(folder + "/NEW.TEM");
+        } catch (const RuntimeError& e) {
+            return std::to_string(e.number()) + " " + e.what();
+        }
+        return std::string("opened");
+    });
+    ::chmod(folder.c_str(), 0755);
+    if (!refused) {
+        GTEST_SKIP() << "no user without privileges to open the file as";
+    }
+    EXPECT_EQ(refused->substr(0, 3), "70 ") << *refused;
+    EXPECT_NE(refused->find("Permission denied"), std::string::npos) << *refused;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/NEW.TEM"));
 }
 
 TEST_F(HostFileStoreTest, AFileThatMayOnlyBeReadOpensForReading) {

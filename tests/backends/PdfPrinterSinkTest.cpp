@@ -11,16 +11,19 @@
 #include <filesystem>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "backends/printer/MakePrinterSink.h"
 #include "backends/printer/PdfPrinterSink.h"
+#include "backends/printer/PrinterSettings.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Printer.h"
 #include "services/PrinterCodes.h"
+#include "support/FakeClock.h"
 #include "support/FakeEnvironment.h"
 #include "support/TempFolder.h"
 
@@ -39,12 +42,25 @@ constexpr std::int16_t Laser = -1;
 constexpr std::int16_t DotMatrix = 0;
 constexpr int NoLimit = 255;
 
-// Page geometry in points, as a printer puts text on US Letter paper.
-constexpr double LeftMargin = 18;
-constexpr double RightEdge = 612 - 18;
+// Page geometry in points, as a printer puts text on paper: 66 lines of 6 to the inch, at 10
+// or 17.1 characters to the inch, fitted into the sheet less its margins of a quarter inch.
+constexpr double Margin = 18;
+constexpr double LetterWidth = 612;
+constexpr double LetterHeight = 792;
+constexpr double RightEdge = LetterWidth - Margin;
 constexpr double NormalAdvance = 72.0 / 10;
 constexpr double CondensedAdvance = 72.0 / 17.1;
 constexpr double LineHeight = 72.0 / 6;
+// 66 lines take 11 inches: on Letter, the page is drawn smaller to fit 10.5.
+constexpr double LetterScale = (LetterHeight - 2 * Margin) / (66 * LineHeight);
+
+// Where a page's printed lines are: the top left of its first line, and how much smaller
+// than printed the page is drawn.
+struct Geometry {
+    double scale = LetterScale;
+    double left = Margin;
+    double top = Margin;
+};
 
 // What a command prints; the test fails when it cannot run.
 std::string outputOf(const std::string& command) {
@@ -106,27 +122,30 @@ std::vector<Word> wordsOf(const std::string& pdf, int page) {
     return words;
 }
 
-const Word* findWord(const std::vector<Word>& words, const std::string& text) {
+// The piece of text (a printed line, or the part of one in one face) that ends with `text`.
+const Word* findWordEndingWith(const std::vector<Word>& words, const std::string& text) {
     for (const Word& w : words) {
-        if (w.text == text) {
+        if (w.text.ends_with(text)) {
             return &w;
         }
     }
-    ADD_FAILURE() << "no word \"" << text << "\" on the page";
+    ADD_FAILURE() << "no text ending with \"" << text << "\" on the page";
     return nullptr;
 }
 
 // A page as printed lines: every word of the PDF put back at the row and column its place on
-// the page gives, for characters `advance` points wide on lines `lineHeight` points apart.
-// Words at another pitch land off their columns, so a check reads each line at its pitch.
+// the page gives, for characters `advance` points wide on lines 6 to the inch, drawn as
+// `at` says. Words at another pitch land off their columns, so a check reads each line at its
+// pitch.
 std::vector<std::string> printedLines(const std::string& pdf, int page,
-                                      double advance = NormalAdvance,
-                                      double lineHeight = LineHeight) {
+                                      double advance = NormalAdvance, Geometry at = {}) {
     std::vector<std::string> rows;
     for (const Word& w : wordsOf(pdf, page)) {
-        auto row = static_cast<std::size_t>(std::lround(w.yMin / lineHeight));
-        auto column =
-            static_cast<std::size_t>(std::max(0L, std::lround((w.xMin - LeftMargin) / advance)));
+        // A word's box starts a little above its line's top.
+        auto row = static_cast<std::size_t>(
+            std::max(0L, std::lround((w.yMin - at.top) / (LineHeight * at.scale))));
+        auto column = static_cast<std::size_t>(
+            std::max(0L, std::lround((w.xMin - at.left) / (advance * at.scale))));
         if (rows.size() <= row) {
             rows.resize(row + 1);
         }
@@ -289,11 +308,12 @@ void printTeamReport(Printer& p, const PrinterCodes& c) {
 
 class PdfRun {
   public:
-    explicit PdfRun(Clock::LocalTime at = {2026, 4, 1, 13, 5, 9})
-        : sink(dir / "prints", [at] { return at; }), printer(sink, events) {}
-    // One print run; gives the file it made.
-    std::string print(const std::function<void(Printer&)>& report) {
-        printer.open();
+    explicit PdfRun(PdfPageSetup setup = {}, Clock::LocalTime at = {2026, 4, 1, 13, 5, 9})
+        : sink(dir / "prints", std::move(setup), [this] { return time; }), time(at),
+          printer(sink, events, clock) {}
+    // One print run named `title`; gives the file it made.
+    std::string print(const std::function<void(Printer&)>& report, const std::string& title = "") {
+        printer.open("LPT1:", title);
         report(printer);
         printer.close();
         return sink.lastFile();
@@ -301,7 +321,9 @@ class PdfRun {
 
     test::TempFolder dir;
     PdfPrinterSink sink;
+    Clock::LocalTime time; // when the runs end
     Events events;
+    FakeClock clock;
     Printer printer;
 };
 
@@ -312,8 +334,8 @@ TEST(PdfPrinterSinkTest, ABoxScoreInDotMatrixCodesIsOnePageWithEveryRowWhole) {
     EXPECT_EQ(pageCount(pdf), 1);
     // The widest row, 87 columns, is drawn smaller to end inside the printable width: the
     // whole page shrinks by the same measure.
-    constexpr double Scale = (RightEdge - LeftMargin) / (87 * NormalAdvance);
-    auto rows = printedLines(pdf, 1, NormalAdvance * Scale, LineHeight * Scale);
+    constexpr double Scale = (RightEdge - Margin) / (87 * NormalAdvance);
+    auto rows = printedLines(pdf, 1, NormalAdvance, {Scale});
     EXPECT_EQ(rowOf(rows, 2), std::string(10, ' ') + "Rivals" + std::string(16, ' ') +
                                   "ab    r    h   2b   3b   hr  rbi    a   po    e");
     EXPECT_EQ(rowOf(rows, 5),
@@ -424,16 +446,16 @@ TEST(PdfPrinterSinkTest, ATeamReportInCondensedPitchKeepsItsLabelAndDrawsItsUnde
                                    ".500");
     EXPECT_EQ(rowOf(condensed, 7), "Rivers Team Totals" + std::string(21, ' ') + " .300 .400 .350");
     std::vector<Word> words = wordsOf(pdf, 1);
-    const Word* slg = findWord(words, "SLG");
+    const Word* slg = findWordEndingWith(words, "SLG");
     ASSERT_TRUE(slg);
-    EXPECT_NEAR(slg->xMax, LeftMargin + 129 * CondensedAdvance, 0.5);
+    EXPECT_NEAR(slg->xMax, Margin + 129 * CondensedAdvance * LetterScale, 0.5);
 
     // The rule of 129 underlined blanks is one unbroken line of ink across the page.
     constexpr int Dpi = 144;
     GreyPage page = renderPage(pdf, 1, Dpi, run.dir.path());
     ASSERT_GT(page.width, 0);
     auto px = [](double points) { return static_cast<int>(points * Dpi / 72); };
-    int ruleFrom = px(LeftMargin + 2), ruleTo = px(LeftMargin + 129 * CondensedAdvance - 2);
+    int ruleFrom = px(Margin + 2), ruleTo = px(Margin + 129 * CondensedAdvance * LetterScale - 2);
     int rules = 0;
     for (int y = 0; y < page.height; ++y) {
         bool whole = true;
@@ -455,6 +477,88 @@ TEST(PdfPrinterSinkTest, ATeamReportInCondensedPitchKeepsItsLabelAndDrawsItsUnde
     }
 }
 
+// Two pages as full as a page gets: 66 lines of 80 columns, then 66 lines of 136 condensed
+// columns, in letters that reach up and down as far as any.
+void printFullPages(Printer& p, const PrinterCodes& c) {
+    p.setWidth(NoLimit);
+    std::string letters = "Hgjpqy|_";
+    for (int line = 1; line <= 66; ++line) {
+        std::string text;
+        while (text.size() < 80) {
+            text += letters;
+        }
+        p.writeLine(text.substr(0, 80));
+    }
+    p.write(c.condensedPitch + c.underlineOn);
+    for (int line = 1; line <= 66; ++line) {
+        std::string text;
+        while (text.size() < 136) {
+            text += letters;
+        }
+        p.writeLine(text.substr(0, 136));
+    }
+    p.write(c.underlineOff + c.formFeed + c.normalPitch);
+}
+
+double sheetWidth(const PdfRun& run) {
+    return run.sink.setup().paper.width;
+}
+double sheetHeight(const PdfRun& run) {
+    return run.sink.setup().paper.height;
+}
+
+// Printers cannot print the outer fifth of an inch or so: on Letter and on A4 every line,
+// the first and the 66th of a page included, is printed inside it.
+TEST(PdfPrinterSinkTest, EveryLineOfAFullPageIsInsideTheSheetsPrintableRoom) {
+    constexpr int Dpi = 100;
+    constexpr int Edge = Dpi / 5; // 0.2 inch
+    const struct {
+        const char* paper;
+        const char* size;
+    } sheets[] = {{"letter", "612 x 792 pts (letter)"}, {"a4", "595.276 x 841.89 pts (A4)"}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.paper);
+        PdfRun run({*paperNamed(sheet.paper), PdfPageSetup::DefaultMargin});
+        std::string pdf = run.print([](Printer& p) { printFullPages(p, printerCodes(DotMatrix)); });
+        ASSERT_EQ(pageCount(pdf), 2);
+        EXPECT_NE(outputOf("pdfinfo '" + pdf + "'").find(sheet.size), std::string::npos);
+        for (int pageNumber : {1, 2}) {
+            SCOPED_TRACE(pageNumber);
+            GreyPage page = renderPage(pdf, pageNumber, Dpi, run.dir.path());
+            ASSERT_GT(page.width, 2 * Edge);
+            auto inkIn = [&](int x0, int y0, int x1, int y1) {
+                for (int y = y0; y < y1; ++y) {
+                    for (int x = x0; x < x1; ++x) {
+                        if (page.dark(x, y)) {
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            };
+            EXPECT_FALSE(inkIn(0, 0, page.width, Edge)) << "at the top edge";
+            EXPECT_FALSE(inkIn(0, page.height - Edge, page.width, page.height))
+                << "at the bottom edge";
+            EXPECT_FALSE(inkIn(0, 0, Edge, page.height)) << "at the left edge";
+            EXPECT_FALSE(inkIn(page.width - Edge, 0, page.width, page.height))
+                << "at the right edge";
+            // The first and the 66th line are there, the page drawn as large as the room
+            // allows: as wide as it, or as high (page 1's lines are 80 columns, page 2's 136
+            // condensed ones).
+            double widest = pageNumber == 1 ? 80 * NormalAdvance : 136 * CondensedAdvance;
+            double scale = std::min({1.0, (sheetHeight(run) - 2 * Margin) / (66 * LineHeight),
+                                     (sheetWidth(run) - 2 * Margin) / widest});
+            auto px = [](double points) { return static_cast<int>(points * Dpi / 72); };
+            int lineTop = px(Margin), lineHeight = px(LineHeight * scale);
+            EXPECT_TRUE(inkIn(Edge, lineTop, page.width - Edge, lineTop + lineHeight))
+                << "no first line";
+            int lastLineTop = px(Margin + 65 * LineHeight * scale);
+            EXPECT_TRUE(inkIn(Edge, lastLineTop, page.width - Edge, lastLineTop + lineHeight))
+                << "no last line";
+        }
+    }
+}
+
 TEST(PdfPrinterSinkTest, NothingIsWrittenBeforeTheRunEndsAndNothingStaysBesideTheFile) {
     PdfRun run;
     std::string folder = run.dir / "prints";
@@ -464,6 +568,34 @@ TEST(PdfPrinterSinkTest, NothingIsWrittenBeforeTheRunEndsAndNothingStaysBesideTh
     run.printer.close();
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"2026-04-01_13-05-09.pdf"});
     EXPECT_EQ(run.sink.lastFile(), folder + "/2026-04-01_13-05-09.pdf");
+}
+
+// Read without -layout, the text keeps each printed line whole with its blanks, in the order
+// of the lines, instead of reading down the columns.
+TEST(PdfPrinterSinkTest, TheTextIsTheLinesAsPrintedBlanksAndAll) {
+    PdfRun run;
+    std::string pdf = run.print([](Printer& p) { printBoxScore(p, printerCodes(DotMatrix)); });
+    std::string text = textOf(pdf);
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line != "\f") {
+            lines.push_back(line);
+        }
+    }
+    const std::vector<std::string> expected = {
+        std::string(10, ' ') + "Rivals" + std::string(16, ' ') +
+            "ab    r    h   2b   3b   hr  rbi    a   po    e",
+        "       Abbott, Jim            4    1    2    0    0    1    2    0    3    0",
+        "       Baker, Frank           4    1    2    0    0    1    2    0    3    0",
+        "       Cobb, Ty               4    1    2    0    0    1    2    0    3    0",
+        "       Dean, Dizzy            4    1    2    0    0    1    2    0    3    0",
+        "       TOTALS                16    4    8    0    0    4    8    0   12    0",
+        "       Rivals ................  1  2  0   1  2  0   1  2  0   1  2  0   1  2  0   -- 15",
+        "       Tigers         ........  1  2  0   1  2  0   1  2  0   1  2  0   1  2  0   -- 15",
+        "           Game Winning RBI - Cobb, Ty.",
+    };
+    EXPECT_EQ(lines, expected) << text;
 }
 
 TEST(PdfPrinterSinkTest, ARunThatPutsNothingOnPaperMakesNoFile) {
@@ -476,14 +608,82 @@ TEST(PdfPrinterSinkTest, ARunThatPutsNothingOnPaperMakesNoFile) {
     EXPECT_TRUE(filesIn(run.dir / "prints").empty());
 }
 
-TEST(PdfPrinterSinkTest, RunsInTheSameSecondGetNamesOfTheirOwn) {
+TEST(PdfPrinterSinkTest, AFileIsNamedByItsTimeAndWhatItHoldsAndTitledSo) {
     PdfRun run;
     auto line = [](Printer& p) { p.writeLine("x"); };
     std::string folder = run.dir / "prints";
-    EXPECT_EQ(run.print(line), folder + "/2026-04-01_13-05-09.pdf");
-    EXPECT_EQ(run.print(line), folder + "/2026-04-01_13-05-09-2.pdf");
-    EXPECT_EQ(run.print(line), folder + "/2026-04-01_13-05-09-3.pdf");
-    EXPECT_EQ(filesIn(folder).size(), 3U);
+    struct Case {
+        std::string title; // in the PC character set, as the programs name a run
+        std::string name;
+        std::string pdfTitle;
+    } cases[] = {
+        {"box score SEAHAWKS vs Rivals", "2026-04-01_13-05-09 box score SEAHAWKS vs Rivals.pdf",
+         "box score SEAHAWKS vs Rivals"},
+        // Blanks run together, troublesome characters made safe, the PC set's letters kept.
+        {"game report  A/B:C*?  vs \"Caf\x82\" <1>|",
+         "2026-04-01_13-05-10 game report "
+         "A_B_C__ vs _Café_ _1__.pdf",
+         "game report A/B:C*? vs \"Café\" <1>|"},
+        {"", "2026-04-01_13-05-11.pdf", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::string pdf = run.print(line, c.title);
+        EXPECT_EQ(pdf, folder + "/" + c.name);
+        std::string info = outputOf("pdfinfo '" + pdf + "'");
+        if (c.pdfTitle.empty()) {
+            EXPECT_EQ(info.find("Title:"), std::string::npos) << info;
+        } else {
+            EXPECT_NE(info.find(" " + c.pdfTitle + "\n"), std::string::npos) << info;
+            EXPECT_EQ(info.rfind("Title:", info.find(c.pdfTitle)), 0U) << info;
+        }
+        ++run.time.second;
+    }
+}
+
+// Runs that end in the same second are numbered after the time, so that the files sort in
+// the order they were printed whatever they hold.
+TEST(PdfPrinterSinkTest, RunsInTheSameSecondSortInTheOrderTheyWerePrinted) {
+    PdfRun run;
+    auto line = [](Printer& p) { p.writeLine("x"); };
+    const std::string printed[] = {
+        run.print(line, "team report ZEPHYRS"),
+        run.print(line, "box score ZEPHYRS vs Rivals"),
+        run.print(line, "game report ZEPHYRS vs Rivals"),
+        run.print(line),
+    };
+    std::string folder = run.dir / "prints/";
+    EXPECT_EQ(printed[0], folder + "2026-04-01_13-05-09 team report ZEPHYRS.pdf");
+    EXPECT_EQ(printed[1], folder + "2026-04-01_13-05-09-02 box score ZEPHYRS vs Rivals.pdf");
+    EXPECT_EQ(printed[2], folder + "2026-04-01_13-05-09-03 game report ZEPHYRS vs Rivals.pdf");
+    EXPECT_EQ(printed[3], folder + "2026-04-01_13-05-09-04.pdf");
+    std::vector<std::string> inOrder;
+    for (const std::string& path : printed) {
+        inOrder.push_back(fs::path(path).filename().string());
+    }
+    EXPECT_EQ(filesIn(folder), inOrder); // sorted by name
+}
+
+// A run that ends in an error or is stopped makes no file, however much of it was printed.
+TEST(PdfPrinterSinkTest, ARunCutShortMakesNoFile) {
+    PdfRun run;
+    PrinterCodes c = printerCodes(DotMatrix);
+    run.printer.open("LPT1:", "box score TIGERS vs BEARS");
+    printBoxScore(run.printer, c);
+    run.printer.abandon(); // as the error handler does
+    EXPECT_TRUE(filesIn(run.dir / "prints").empty());
+
+    run.printer.open("LPT1:", "box score TIGERS vs BEARS");
+    printBoxScore(run.printer, c);
+    run.printer.stop(c.formFeed + c.normalPitch + c.underlineOff); // F1
+    run.printer.close();
+    EXPECT_TRUE(filesIn(run.dir / "prints").empty());
+    EXPECT_TRUE(run.sink.lastFile().empty());
+
+    // What was cut short leaves nothing in the next run either.
+    std::string pdf = run.print([](Printer& p) { p.writeLine("the next report"); });
+    EXPECT_EQ(pageCount(pdf), 1);
+    EXPECT_EQ(textOf(pdf).find("Cobb"), std::string::npos);
 }
 
 // A file size limit makes the writing fail half way, as a full disk would.
@@ -533,7 +733,7 @@ TEST(PdfPrinterSinkTest, AFileInThePlaceOfTheFolderIsAnErrorAtTheStart) {
     test::writeWholeFile(dir / "prints", "not a folder");
     PdfPrinterSink sink(dir / "prints");
     try {
-        sink.begin();
+        sink.begin("");
         ADD_FAILURE() << "began printing into a file";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), err::PathFileAccess);
@@ -558,7 +758,7 @@ TEST(PdfPrinterSinkTest, WithoutASettingEachRunIsAPdfInPrintsInTheCurrentFolder)
         FakeEnvironment env;
         auto sink = makePrinterSink(env);
         EXPECT_EQ(sink->destination(), "prints/");
-        sink->begin();
+        sink->begin("");
         sink->send("a page\r\n");
         sink->end();
     }
@@ -575,7 +775,7 @@ TEST(PdfPrinterSinkTest, APdfSettingNamesTheFolder) {
     env.set("INNINGLEDGER_PRINTER", "pdf:" + (dir / "league/out"));
     auto sink = makePrinterSink(env);
     EXPECT_EQ(sink->destination(), dir / "league/out/");
-    sink->begin();
+    sink->begin("");
     sink->send("x\r\n");
     sink->end();
     EXPECT_EQ(filesIn(dir / "league/out").size(), 1U);

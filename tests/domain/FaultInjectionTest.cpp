@@ -21,8 +21,8 @@
 #include "domain/GameJournal.h"
 #include "domain/JournalCheck.h"
 #include "domain/JournalDamage.h"
-#include "domain/NewTeam.h"
 #include "domain/PendingChanges.h"
+#include "domain/RosterImport.h"
 #include "domain/SeasonFileUpdate.h"
 #include "domain/SeasonJournal.h"
 #include "domain/TeamDeletion.h"
@@ -129,10 +129,8 @@ const Operation Operations[] = {
      [](League& l) { deleteTeam(l.h.files, l.team, "tlx01.dat", "TIGERS"); }},
     {"new team import", [](League&) {},
      [](League& l) {
-         League made; // a team file made in memory, as the import makes one
-         test::TeamBuilder("HAWKS").player("HILL", "H", "9", "4").save(made.h);
-         addNewTeam(l.h.files, "HAWKS   .TEM", made.h.files.readWhole("HAWKS   .TEM"), "tlx01.dat",
-                    "HAWKS");
+         importIntoLeague(l.h.files, "tlx01.dat", "HAWKS", true,
+                          "last,first,number,position\nHill,Hank,9,4\n");
      }},
 };
 

@@ -163,6 +163,37 @@ TEST_F(GameReportTest, NineInningGameLineByLine) {
     EXPECT_EQ(g.RosterCount, 4.0f);
 }
 
+// The roster changed after the lines were typed: a player put in front of ADAMS, BAKER gone.
+// Each line is printed with the player it was typed for, with his own season average; BAKER's
+// line follows the roster's players, with this game as his season.
+TEST_F(GameReportTest, EachLineStaysWithItsPlayerWhenTheRosterChanged) {
+    for (domain::Slot n = 1; n <= 4; ++n) {
+        g.RosterNames[n] =
+            std::vector<std::string>{"J.ADAMS", "T.BAKER", "A.COOK", "B.EVANS"}[n - 1];
+        g.RosterNames[n].resize(19, ' ');
+        g.RosterNumbers[n] = 1;
+    }
+    test::TeamBuilder changed("TIGERS");
+    changed.player("AARON", "Hank").batting({20, 80, 10, 20}).battingAverage(250);
+    changed.player("ADAMS", "John").batting({10, 40, 5, 10}).battingAverage(250);
+    changed.player("COOK", "Al").batting({8, 10, 1, 3});
+    changed.player("EVANS", "Bob");
+    changed.save(h);
+    const Lines lines = print();
+    const std::string heading = BoldOn + BattingHeading + BoldOff;
+    EXPECT_EQ(after(lines, heading), field("J.ADAMS", 19) + " .273" + "  1" + "  4  1  2  1  0  0" +
+                                         "   1" + "  0  0  0  0  1  0  0  0  3  0");
+    EXPECT_EQ(after(lines, heading, 2), field("T.BAKER", 19) + " .000" + "  1" +
+                                            "  0  1  0  0  0  0" + "   0" +
+                                            "  1  0  1  2  0  1  0  1  1  2");
+    EXPECT_EQ(after(lines, heading, 3), Rule);
+    const std::string pitching = BoldOn + PitchingHeading + BoldOff;
+    EXPECT_EQ(after(lines, pitching).substr(0, 19), field("A.COOK", 19));
+    EXPECT_EQ(after(lines, pitching).substr(19, 6), "  1  0");
+    EXPECT_EQ(after(lines, pitching, 2).substr(0, 25), field("B.EVANS", 19) + "  0  0");
+    EXPECT_EQ(g.RosterCount, 5.0f); // the roster's four, and BAKER after them
+}
+
 // The main menu hands over the name padded to 14 as the league list holds it, and the report
 // prints it so: the score follows the padding.
 TEST_F(GameReportTest, ThePaddedTeamNameOfTheMainMenu) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "backends/files/HostFileStore.h"
+#include "data/LeagueTeamList.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
@@ -11,8 +16,11 @@
 #include "domain/SampleLeague.h"
 #include "services/Errors.h"
 #include "services/Files.h"
+#include "support/FakeEnvironment.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
+#include "support/TempFolder.h"
+#include "support/Unprivileged.h"
 
 namespace il::domain {
 namespace {
@@ -100,6 +108,59 @@ TEST(LeagueCheck, AMissingTeamFileAndAShortFileAreReported) {
     ASSERT_GE(cut.size(), 2u);
     EXPECT_NE(cut[0].what.find("60-byte"), std::string::npos);
     EXPECT_NE(cut[1].what.find("81 roster records"), std::string::npos);
+}
+
+// A team file or league list that is there but cannot be read is named by its true error,
+// with its number and reason, not called missing: an unreadable file (error 70), a folder in
+// its place (75).
+TEST(LeagueCheck, AFileThatCannotBeReadIsNamedByItsError) {
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+        const char* found; // the problem's text begins so
+        const char* reason;
+    };
+    const auto unreadable = [](const std::string& path) { ::chmod(path.c_str(), 0); };
+    const auto folder = [](const std::string& path) {
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+    };
+    const std::vector<Case> cases = {
+        {"an unreadable team file", "TIGERS.TEM", unreadable, "cannot read ",
+         "Permission denied (error 70)"},
+        {"a folder for a team file", "TIGERS.TEM", folder, "cannot read ", "(error 75)"},
+        {"an unreadable league list", "tlx01.dat", unreadable, "cannot read ",
+         "Permission denied (error 70)"},
+        {"a folder for the league list", "tlx01.dat", folder, "cannot read ", "(error 75)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder dir;
+        ::chmod(dir.path().c_str(), 0755); // the unprivileged check must get in
+        FakeEnvironment env;
+        HostFileStore store;
+        Files files(store, env, dir.path());
+        test::TeamBuilder("TIGERS").player("ADAMS", "AL").write(files, "TIGERS.TEM");
+        LeagueTeamList list;
+        list.add("TIGERS");
+        list.save(files, "tlx01.dat");
+        c.spoil(dir / c.name);
+        std::optional<std::string> found = test::unprivileged([&] {
+            std::string text;
+            for (const FileProblem& p : checkLeague(files)) {
+                text += p.file + ": " + p.what + "\n";
+            }
+            return text;
+        });
+        if (!found) {
+            GTEST_SKIP() << "no user without privileges to run the check as";
+        }
+        EXPECT_EQ(found->rfind(std::string(c.name) + ": " + c.found, 0), 0u) << *found;
+        EXPECT_NE(found->find(c.reason), std::string::npos) << *found;
+        EXPECT_EQ(found->find("missing"), std::string::npos) << *found;
+        EXPECT_EQ(std::count(found->begin(), found->end(), '\n'), 1) << *found;
+    }
 }
 
 } // namespace

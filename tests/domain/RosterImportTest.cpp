@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "data/LeagueTeamList.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileImage.h"
 #include "domain/RosterImport.h"
+#include "services/Errors.h"
+#include "support/ErrorNumber.h"
 #include "support/Harness.h"
+#include "support/LeagueBuilder.h"
 #include "support/TeamBuilder.h"
 
 namespace il::domain {
@@ -134,6 +138,65 @@ TEST_F(Import, TheRosterLimitAndTheHeaderAreChecked) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].reason.find("\"last\""), std::string::npos);
     EXPECT_EQ(importRoster(image, "last,first\n\"open").size(), 1u);
+}
+
+} // namespace
+} // namespace il::domain
+
+namespace il::domain {
+namespace {
+
+// An import for a new team makes its team file and list entry only once every check has
+// passed: a name the list cannot hold, a full list, a file of that name already there and a
+// bad line each leave every file of the league as it was.
+TEST(LeagueImportTest, ANewTeamIsMadeOnlyWhenEveryCheckPasses) {
+    const std::string aaron = "last,first,number,position\nAaron,Hank,97,9\n";
+    struct Case {
+        const char* what;
+        int leagueTeams;
+        std::string team;
+        std::string csv;
+        int error;                // 0: the CSV's problems, or none
+        std::size_t problems = 0; // of the CSV
+        bool stray = false;       // a file of the team's name is there, not in the list
+    };
+    const std::vector<Case> cases = {
+        {"the list's end marker as the name", 3, "END", aaron, err::BadFileName},
+        {"a full list", LeagueTeamList::Capacity - 1, "TEAM100", aaron, LeagueTeamList::FullError},
+        {"a file of the name there already", 3, "STRAY", aaron, err::PermissionDenied, 0, true},
+        {"a bad line", 3, "ROOKIES", aaron + ",,,\n", 0, 1},
+        {"a roster too long to be one", 3, "ROOKIES", aaron + std::string(MaxImportBytes, ' '), 0,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::Harness h;
+        test::saveNumberedLeague(h, c.leagueTeams);
+        if (c.stray) {
+            h.store.put("data/" + c.team + ".TEM", "stray");
+        }
+        const std::vector<std::string> before = h.store.paths();
+        const std::string list = h.store.contents("data/tlx01.dat");
+        LeagueImport done;
+        EXPECT_EQ(test::errorOf(
+                      [&] { done = importIntoLeague(h.files, "tlx01.dat", c.team, true, c.csv); }),
+                  c.error);
+        EXPECT_EQ(done.problems.size(), c.problems);
+        EXPECT_EQ(h.store.paths(), before);
+        EXPECT_EQ(h.store.contents("data/tlx01.dat"), list);
+        if (c.stray) {
+            EXPECT_EQ(h.store.contents("data/" + c.team + ".TEM"), "stray");
+        }
+    }
+
+    // Every check passed: the team file, then the team in the list.
+    test::Harness h;
+    test::saveNumberedLeague(h, 3);
+    LeagueImport done = importIntoLeague(h.files, "tlx01.dat", "ROOKIES", true, aaron);
+    EXPECT_TRUE(done.problems.empty());
+    EXPECT_EQ(done.added, 1);
+    EXPECT_EQ(TeamFileImage::load(h.files, "ROOKIES.TEM").roster().size(), 1u);
+    EXPECT_EQ(LeagueTeamList::load(h.files, "tlx01.dat").count(), 4);
 }
 
 } // namespace

@@ -17,9 +17,9 @@
 #include "domain/GameJournal.h"
 #include "domain/JournalCheck.h"
 #include "domain/JournalDamage.h"
-#include "domain/NewTeam.h"
 #include "domain/PastGame.h"
 #include "domain/PendingChanges.h"
+#include "domain/RosterImport.h"
 #include "domain/SeasonAddition.h"
 #include "domain/SeasonFileUpdate.h"
 #include "domain/SeasonJournal.h"
@@ -545,30 +545,30 @@ TEST(SeasonChange, DeletingATeamKeepsItsSeasonFilesWhereNoNewTeamFindsThem) {
 // A new team from outside is refused before anything is written when the list has no room
 // for it, and killed between its file and the list it is finished by the next start.
 TEST(SeasonChange, ANewTeamGoesInWithItsFileAndItsPlaceInTheListOrNotAtAll) {
+    const std::string csv = "last,first,number,position\nHill,Hank,9,4\n";
     test::Harness full;
     std::vector<std::string> names;
     for (int i = 1; i < LeagueTeamList::Capacity; ++i) {
         names.push_back("TEAM" + std::to_string(i));
     }
     test::saveLeagueList(full, names);
-    EXPECT_EQ(test::errorOf(
-                  [&] { addNewTeam(full.files, "HAWKS   .TEM", "bytes", "tlx01.dat", "HAWKS"); }),
+    EXPECT_EQ(test::errorOf([&] { importIntoLeague(full.files, "tlx01.dat", "HAWKS", true, csv); }),
               LeagueTeamList::FullError);
     EXPECT_FALSE(full.store.exists("data/HAWKS.TEM"));
 
     Season s;
     s.h.store.clearFaults();
-    addNewTeam(s.h.files, "HAWKS   .TEM", "bytes", "tlx01.dat", "HAWKS");
+    importIntoLeague(s.h.files, "tlx01.dat", "HAWKS", true, csv);
     const int rename = s.stepOf(Step::Rename, "data/HAWKS.TEM");
     Season killed;
     killed.h.store.killAtStep(rename + 1);
-    EXPECT_THROW(addNewTeam(killed.h.files, "HAWKS   .TEM", "bytes", "tlx01.dat", "HAWKS"),
+    EXPECT_THROW(importIntoLeague(killed.h.files, "tlx01.dat", "HAWKS", true, csv),
                  MemoryFileStore::Killed);
     killed.h.store.clearFaults();
     EXPECT_EQ(killed.league().size(), 2u);
     finishPendingChanges(killed.h.files, "tlx01.dat");
     EXPECT_EQ(killed.league(), s.league());
-    EXPECT_EQ(killed.file("data/HAWKS.TEM"), "bytes");
+    EXPECT_EQ(killed.file("data/HAWKS.TEM"), s.file("data/HAWKS.TEM"));
 }
 
 } // namespace

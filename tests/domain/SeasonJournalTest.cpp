@@ -35,12 +35,13 @@ struct Season {
         second = game(3, 1, "2.2", 1);
     }
 
-    GameState game(int atBats, int hits, const char* innings, int earnedRuns) const {
+    GameState game(int atBats, int hits, const char* innings, int earnedRuns,
+                   int standardInnings = 9) const {
         GameState g;
         g.TeamFileName = team;
         g.OpponentName = "RIVALS";
-        g.StandardInnings = 9;
-        g.GameInnings = 9;
+        g.StandardInnings = static_cast<std::int16_t>(standardInnings);
+        g.GameInnings = static_cast<std::int16_t>(standardInnings);
         batter(g, 1, BatterColumn::G) = 1;
         batter(g, 1, BatterColumn::AB) = static_cast<std::int16_t>(atBats);
         batter(g, 1, BatterColumn::H) = static_cast<std::int16_t>(hits);
@@ -108,6 +109,80 @@ TEST(SeasonJournal, RebuildWorksTheTotalsOutFromTheJournalAlone) {
     rebuildSeason(s.h.files, s.team);
     EXPECT_EQ(s.file(), both);
     EXPECT_TRUE(journalDisagreements(s.h.files, s.team).empty());
+}
+
+// Seasons of 7- and 9-inning games, each game taken out in turn: the season left is the one
+// the other games make when added to a season of zeros, the rebuild from the journal gives
+// the same bytes, and the journal's check finds nothing. The earned-run averages and their
+// innings are those of the latest game still in the season, as its own update left them.
+TEST(SeasonJournal, TakingOutAnyGameAgreesWithTheRebuildByteForByte) {
+    struct Played {
+        int atBats, hits;
+        const char* innings;
+        int earnedRuns, standardInnings;
+    };
+    const std::vector<std::vector<Played>> seasons = {
+        {{4, 2, "6.2", 3, 9}, {3, 1, "2.2", 1, 7}},
+        {{4, 2, "6.2", 3, 7}, {3, 1, "2.2", 1, 9}},
+        {{4, 2, "5.0", 2, 7}, {5, 3, "7.1", 1, 9}, {2, 0, "3.0", 3, 7}},
+        {{4, 2, "9.0", 2, 9}, {5, 3, "1.1", 1, 9}, {2, 0, "4.2", 3, 7}, {1, 1, "2.0", 0, 9}},
+    };
+    for (std::size_t k = 0; k < seasons.size(); ++k) {
+        const std::vector<Played>& played = seasons[k];
+        for (std::size_t out = 0; out < played.size(); ++out) {
+            SCOPED_TRACE("season " + std::to_string(k) + ", game " + std::to_string(out + 1));
+            Season s;
+            std::string expected = s.file();
+            for (std::size_t i = 0; i < played.size(); ++i) {
+                const Played& p = played[i];
+                GameState g = s.game(p.atBats, p.hits, p.innings, p.earnedRuns, p.standardInnings);
+                if (i != out) {
+                    expected = addGameToSeason(expected, g, s.team).teamFile;
+                }
+                s.add(g, "2026-12-01");
+            }
+            removeSeasonGame(s.h.files, s.team, static_cast<int>(out) + 1);
+            EXPECT_EQ(s.file(), expected);
+            EXPECT_EQ(rebuiltSeason(s.h.files, s.team), s.file());
+            EXPECT_TRUE(journalDisagreements(s.h.files, s.team).empty());
+        }
+        // Every game taken out, one after another: each step agrees with the rebuild.
+        Season s;
+        for (const Played& p : played) {
+            s.add(s.game(p.atBats, p.hits, p.innings, p.earnedRuns, p.standardInnings), "d");
+        }
+        for (std::size_t out = played.size(); out >= 1; --out) {
+            SCOPED_TRACE("season " + std::to_string(k) + ", all out, now game " +
+                         std::to_string(out));
+            removeSeasonGame(s.h.files, s.team, static_cast<int>(out));
+            EXPECT_EQ(rebuiltSeason(s.h.files, s.team), s.file());
+        }
+    }
+}
+
+// The check compares the earned-run average and its innings with the journal too: both are
+// worked out from the season, so a change behind the journal's back is a disagreement.
+TEST(SeasonJournal, TheCheckFindsAnEarnedRunAverageOrItsInningsChanged) {
+    struct Case {
+        std::size_t offset;
+        const char* text;
+        const char* found;
+    };
+    const std::size_t baker = 87 + 4; // BAKER's pitching record
+    const Case cases[] = {
+        {baker * 60 - 60 + 8, "1.11", "BAKER B: EraText 1.11 / 3.85"},
+        {baker * 60 - 60 + 57, "  7", "BAKER B: EraInnings 7 / 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.found);
+        Season s;
+        s.add(s.first, "2026-12-01");
+        s.add(s.second, "2026-12-02");
+        std::string bytes = s.file();
+        bytes.replace(c.offset, std::string(c.text).size(), c.text);
+        s.h.files.replaceWhole(s.team, bytes);
+        EXPECT_EQ(journalDisagreements(s.h.files, s.team), std::vector<std::string>{c.found});
+    }
 }
 
 TEST(SeasonJournal, RebuildNeedsEveryGameOfTheSeason) {

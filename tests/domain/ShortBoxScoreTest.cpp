@@ -144,6 +144,33 @@ TEST_F(BoxScore, NineInningGameLineByLine) {
     EXPECT_EQ(g.RosterNames[4], "  DUNN             ");
 }
 
+// The roster changed after the lines were typed: a player put in front of the others, BAKER
+// (who batted) and DUNN (who did not) gone. Each line is printed with the player it was typed
+// for, each pitcher with his own season record, and BAKER's line after the roster's players.
+TEST_F(BoxScore, EachLineStaysWithItsPlayerWhenTheRosterChanged) {
+    const char* typed[] = {"J.ADAMS", "T.BAKER", "A.COOK", "  DUNN", "B.EVANS"};
+    for (domain::Slot n = 1; n <= 5; ++n) {
+        g.RosterNames[n] = field(typed[n - 1], 19);
+        g.RosterNumbers[n] = 1;
+    }
+    test::TeamBuilder changed("TIGERS");
+    changed.player("AARON", "Hank", "97");
+    changed.player("ADAMS", "John");
+    changed.player("COOK", "Al").pitching(4, 2, 8, 8, 1, 0, 0, "50.1", 40, 18, 20, 30);
+    changed.player("EVANS", "Bob").pitching(1, 1, 12, 0, 0, 0, 3, "20.0", 15, 6, 8, 20);
+    changed.save(h);
+    const Lines lines = print();
+    ASSERT_GE(lines.size(), 15u);
+    EXPECT_EQ(lines[3],
+              Col8 + field("J.ADAMS", 19) + "    4    1    2    1    0    0    1    0    3    0");
+    EXPECT_EQ(lines[4],
+              Col8 + field("T.BAKER", 19) + "    3    0    1    0    0    0    0    2    1    1");
+    EXPECT_EQ(lines[13], Col8 + field("A.COOK  W, 5-2", 39) + "   6 2/3" + "   5   2   2   3   4");
+    EXPECT_EQ(lines[14], Col8 + field("B.EVANS  S, 4", 39) + "   2 1/3" + "   1   0   0   0   2");
+    EXPECT_EQ(g.RosterCount, 5.0f);
+    EXPECT_EQ(g.RosterNames[5], field("T.BAKER", 19));
+}
+
 TEST_F(BoxScore, LineScoreGroupsAndTheHomeTeamsRowOrder) {
     g.HomeOrVisitor = 1; // at home: the opponent's row first in every group
     struct Case {

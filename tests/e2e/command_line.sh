@@ -129,8 +129,9 @@ expect 1 "restore: there is no backup of CEDARVILLE's team file \(no $L/CEDARVIL
 cp "$L/BAYPORT.TEM" "$L/BAYPORT.BAK"
 printf 'X' | dd of="$L/BAYPORT.TEM" bs=1 seek=$((82 * 60 + 4)) conv=notrunc status=none
 expect 1 "restore: nothing restored \(answer y, or give --yes" restore -C "$L" bayport
-expect 0 "^BAYPORT's team file $L/BAYPORT.TEM is back as it was before its last season update; the file it replaced is kept as $L/BAYPORT.BAK" \
+expect 0 "^BAYPORT's team file $L/BAYPORT.TEM is back as it was before its last season update: 1 player changed as listed above; the file it replaced is kept as $L/BAYPORT.BAK" \
     restore -C "$L" -y bayport
+grep -q "^  Radcliffe Rudy #37: Games X 23 -> 23$" <<<"$out" || fail "restore did not list its change: $out"
 
 # The journal commands.
 expect 0 "^No games of BAYPORT in the journal" games -C "$L" bayport

@@ -32,4 +32,32 @@ set -e
 [[ $status == 1 ]] && grep -q "missing" "$WORK/out" || fail "a missing team file: status $status"
 [[ $usage == 2 ]] && grep -q "^inningledger: check: " "$WORK/err" || fail "bad usage: status $usage"
 "$BIN" check --help | grep -q "Usage: inningledger check" || fail "check --help"
+
+# A team file and a journal that are there but may not be read are named by their error, not
+# called missing. Permissions do not bind the superuser: as root the check runs as nobody.
+unprivileged() {
+    if [[ $(id -u) != 0 ]]; then
+        "$@"
+    elif command -v setpriv >/dev/null; then
+        setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+    else
+        return 99
+    fi
+}
+"$BIN" sample "$WORK/locked" >/dev/null
+chmod 755 "$WORK" "$WORK/locked"
+second=$(ls "$WORK/locked" | grep '\.TEM$' | sed -n 2p)
+printf '{}\n' >"$WORK/locked/${team%.TEM}.GAMES.jsonl"
+chmod 0 "$WORK/locked/$second" "$WORK/locked/${team%.TEM}.GAMES.jsonl"
+set +e
+unprivileged "$BIN" check --folder "$WORK/locked" >"$WORK/out" 2>/dev/null; status=$?
+set -e
+if [[ $status != 99 ]]; then
+    [[ $status == 1 ]] || fail "unreadable files: status $status"
+    grep -q "^$second: cannot read .*Permission denied (error 70)$" "$WORK/out" ||
+        fail "the unreadable team file is not named by its error: $(cat "$WORK/out")"
+    grep -q "^${team%.TEM}.GAMES.jsonl: cannot read .*Permission denied (error 70)$" "$WORK/out" ||
+        fail "the unreadable journal is not named by its error: $(cat "$WORK/out")"
+    ! grep -q missing "$WORK/out" || fail "an unreadable file called missing: $(cat "$WORK/out")"
+fi
 echo "PASS"

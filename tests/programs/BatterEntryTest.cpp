@@ -285,21 +285,36 @@ TEST(BatterEntry, AMissingOrDamagedTeamFileShowsTheErrorAndReturnsToTheUpdateHub
     }
 }
 
-// The roster is read again on every start: a team file changed between two visits shows its
-// new players, and the stored lines stay with their roster slots.
-TEST(BatterEntry, ATeamFileChangedBetweenVisitsIsReadAfresh) {
+// The roster is read again on every start, and the lines typed before follow their players:
+// a player added in front of the others (as a roster import or another copy of the system
+// may do between two visits) gets an empty line, each line stays with the player it was typed
+// for, and a player who is gone keeps his line in a row after the roster's players.
+TEST(BatterEntry, LinesFollowTheirPlayersWhenTheTeamFileChangesBetweenVisits) {
     Harness h;
-    useTeamOf(h, 3);
-    ASSERT_EQ(runKeys(h, "TLX05", "{Tab}2{Enter}{Esc}{Enter}").end, End::HandOver);
+    TeamBuilder first("TIGERS");
+    first.player("BELLAMY", "CARL", "12").player("COLE", "BO", "3").player("DUNN", "ED", "4");
+    useTeam(h, first);
+    // Bellamy: AB 5, H 3; Dunn: AB 2.
+    ASSERT_EQ(
+        runKeys(h, "TLX05", "{Tab}5{Enter}{Tab}3{Enter}{Down}{Down}{Tab}2{Enter}{Esc}{Enter}").end,
+        End::HandOver);
+    ASSERT_EQ(batter(h.game, 1, AB), 5);
+    ASSERT_EQ(batter(h.game, 3, AB), 2);
+
     TeamBuilder changed("TIGERS");
-    changed.player("BAKER", "AL").player("COLE", "BO");
+    changed.player("AARON", "HANK", "97").player("BELLAMY", "CARL", "12").player("COLE", "BO", "3");
     useTeam(h, changed);
     ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
-    EXPECT_EQ(h.game.RosterCount, 2);
-    EXPECT_TEXT(h, 6, 1, "A.BAKER ");
-    EXPECT_TEXT(h, 7, 1, "B.COLE ");
-    EXPECT_EQ(h.text(8, 1, 20), std::string(20, ' '));
-    EXPECT_TEXT(h, 6, 24, " 2");
+    EXPECT_EQ(h.game.RosterCount, 4);
+    EXPECT_TEXT(h, 6, 1, "H.AARON              0  0  0  0 ");
+    EXPECT_TEXT(h, 7, 1, "C.BELLAMY            0  5  0  3 ");
+    EXPECT_TEXT(h, 8, 1, "B.COLE               0  0  0  0 ");
+    EXPECT_TEXT(h, 9, 1, "E.DUNN               0  2  0  0 ");
+    EXPECT_EQ(batter(h.game, 2, AB), 5);
+    EXPECT_EQ(batter(h.game, 4, AB), 2);
+    EXPECT_EQ(h.game.RosterNumbers[1], 97);
+    EXPECT_EQ(h.game.RosterNumbers[4], 4);
+    EXPECT_EQ(batterTotal(h.game, AB), 7);
 }
 
 // The team file is read and closed before the grid opens: damaging it while the grid is open

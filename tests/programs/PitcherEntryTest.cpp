@@ -37,15 +37,19 @@ std::string innings(const std::string& typed) {
     return toColumn(IP) + typed + "{Enter}{Down}";
 }
 
-TEST(PitcherEntry, ReadsTheRosterCountButNoNames) {
+// The pitcher entry records the roster its lines are typed against, as the batter entry does:
+// names and numbers, so that the lines follow their players when the roster changes.
+TEST(PitcherEntry, RecordsTheRosterItsLinesAreTypedAgainst) {
     Harness h;
     TeamBuilder team("TIGERS");
-    team.player("SMITH", "JOHN").player("ADAMS", "");
+    team.player("SMITH", "JOHN", "21").player("ADAMS", "", "5");
     useTeam(h, team);
-    h.game.RosterNames[1] = "kept";
     ASSERT_EQ(runKeys(h, "TLX06", "").end, End::KeysExhausted);
     EXPECT_EQ(h.game.RosterCount, 2);
-    EXPECT_EQ(h.game.RosterNames[1], "kept");
+    EXPECT_EQ(h.game.RosterNames[1], "J.SMITH            ");
+    EXPECT_EQ(h.game.RosterNames[2], "  ADAMS            ");
+    EXPECT_EQ(h.game.RosterNumbers[1], 21);
+    EXPECT_EQ(h.game.RosterNumbers[2], 5);
     EXPECT_TEXT(h, 6, 1, "J.SMITH ");
     EXPECT_TEXT(h, 7, 1, "ADAMS               ");
 }

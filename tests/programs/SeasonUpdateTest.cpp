@@ -45,6 +45,11 @@ struct SeasonRun {
         GameState& g = h.game;
         g.TeamName = "TIGERS";
         g.TeamFileName = team.save(h);
+        // The roster the lines are typed against, as the entry programs record it.
+        for (std::size_t i = 0; i < team.roster().size(); ++i) {
+            g.RosterNames[i + 1] = rosterName(team.roster()[i].entry);
+            g.RosterNumbers[i + 1] = 1;
+        }
         g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
         g.StandardInnings = 9;
         batter(g, 1, BatterColumn::G) = 1;
@@ -133,6 +138,33 @@ TEST(SeasonUpdate, YesAddsTheGameKeepsTheOldFileAndHandsBack) {
     }
 }
 
+// What the terminal is shown, and when: the answer's echo and then the updating screen each
+// reach it before a byte of the team file is written, not only after the update.
+TEST(SeasonUpdate, TheEchoAndTheUpdatingScreenAreShownBeforeTheFilesAreWritten) {
+    SeasonRun s;
+    struct Frame {
+        std::string answer;   // row 13, column 52
+        std::string updating; // row 12 from column 30
+        bool teamFileWritten;
+    };
+    std::vector<Frame> frames;
+    s.h.headlessDisplay.onPresent = [&](const Console& screen) {
+        frames.push_back(
+            {screen.textAt(13, 52, 1), screen.textAt(12, 30, 15), s.teamFile() != s.before});
+    };
+    s.h.keys.script("y");
+    ASSERT_EQ(s.h.run("TLX07").end, End::HandOver);
+    ASSERT_NE(s.teamFile(), s.before);
+    auto echo =
+        std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.answer == "y"; });
+    ASSERT_NE(echo, frames.end()) << "the echo never reached the terminal";
+    EXPECT_FALSE(echo->teamFileWritten);
+    auto updating = std::find_if(echo, frames.end(),
+                                 [](const Frame& f) { return f.updating == "UPDATING TIGERS"; });
+    ASSERT_NE(updating, frames.end()) << "the updating screen never reached the terminal";
+    EXPECT_FALSE(updating->teamFileWritten);
+}
+
 TEST(SeasonUpdate, TheFiguresReachTheTeamFile) {
     SeasonRun s;
     s.h.keys.type("Y");
@@ -150,6 +182,92 @@ TEST(SeasonUpdate, TheFiguresReachTheTeamFile) {
     PitchingTotals cruz = team.readBlock(3).pitching;
     EXPECT_EQ(cruz.InningsText, " 00.0");
     EXPECT_EQ(cruz.EraText, "0.00");
+}
+
+// The roster changed after the lines were typed: a roster import (or another copy of the
+// system) put a player in front of ADAMS. Each line is added to the player it was typed for.
+TEST(SeasonUpdate, EachLineIsAddedToThePlayerItWasTypedFor) {
+    SeasonRun s;
+    test::TeamBuilder changed("TIGERS");
+    changed.player("AARON", "HANK", "97").batting({20, 80, 10, 25});
+    changed.player("ADAMS", "AL").batting({10, 30, 3, 9});
+    changed.player("BAKER", "BO").pitching(2, 1, 5, 5, 1, 0, 0, "30.1", 28, 10, 9, 22);
+    changed.player("CRUZ", "CY");
+    changed.save(s.h);
+    s.h.keys.type("Y");
+    ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+    ASSERT_EQ(s.h.game.SeasonUpdated, True);
+    TeamFile team = TeamFile::open(s.h.files, s.h.game.TeamFileName);
+    EXPECT_EQ(team.readBlock(1).batting.AtBats, "  80");
+    EXPECT_EQ(team.readBlock(2).batting.AtBats, "  34");
+    EXPECT_EQ(team.readBlock(3).pitching.Wins, "   3");
+    EXPECT_EQ(team.readBlock(4).pitching.Wins, "   0");
+    team.close();
+    std::vector<domain::JournalGame> journal =
+        domain::readJournal(s.h.files, s.h.game.TeamFileName);
+    ASSERT_EQ(journal.size(), 1u);
+    ASSERT_EQ(journal[0].lines.size(), 2u);
+    EXPECT_EQ(journal[0].lines[0].lastName.substr(0, 6), "ADAMS ");
+    EXPECT_EQ(journal[0].lines[1].lastName.substr(0, 6), "BAKER ");
+    // The game state now holds the lines in the slots of the roster it was added to.
+    EXPECT_EQ(s.h.game.RosterCount, 4);
+    EXPECT_EQ(batter(s.h.game, 2, BatterColumn::AB), 4);
+    EXPECT_EQ(pitcher(s.h.game, 3, PitcherColumn::W), 1);
+}
+
+// A player with lines in the game is gone from the roster: his lines would go to no one. The
+// update is refused with the players named, nothing is written, and the game stays as it was
+// so that it can be added once the roster holds him again.
+TEST(SeasonUpdate, APlayerOfTheGameNoLongerOnTheRosterStopsTheUpdate) {
+    SeasonRun s;
+    test::TeamBuilder changed("TIGERS");
+    changed.player("BAKER", "BO").pitching(2, 1, 5, 5, 1, 0, 0, "30.1", 28, 10, 9, 22);
+    changed.player("CRUZ", "CY");
+    changed.save(s.h);
+    const std::string withoutAdams = s.teamFile();
+    const GameState game = s.h.game;
+    s.h.keys.script("Y{Enter}y{Esc}");
+    test::Harness::Run run = s.h.run("TLX07");
+    ASSERT_EQ(run.end, End::HandOver);
+    EXPECT_EQ(run.handedTo, "TLX03");
+    EXPECT_TRUE(s.h.keys.exhausted()) << "left before Esc";
+    EXPECT_TEXT(s.h, 18, 12, "NOT ON THE TEAM'S ROSTER NOW, WITH LINES IN THE GAME:");
+    EXPECT_EQ(s.h.text(19, 12, 57), "A.ADAMS #1" + std::string(47, ' '));
+    EXPECT_TEXT(s.h, 22, 12, "THE GAME WAS NOT ADDED: THE DATA BASE IS UNCHANGED.");
+    EXPECT_TEXT(s.h, 23, 12, "PUT THE PLAYERS BACK OR CLEAR THEIR LINES AND TRY AGAIN.");
+    EXPECT_TEXT(s.h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
+    EXPECT_EQ(s.h.cell(19, 12).bg, 1);
+    EXPECT_EQ(s.h.cell(17, 10).ch, 201);
+    EXPECT_EQ(s.h.cell(25, 70).ch, 188);
+    EXPECT_EQ(s.teamFile(), withoutAdams);
+    EXPECT_EQ(s.h.store.paths(), (std::vector<std::string>{TeamPath}));
+    EXPECT_EQ(s.h.game, game);
+
+    // With ADAMS back on the roster the same game is added, his line to him.
+    s.h.store.put(TeamPath, s.before);
+    s.h.keys.type("Y");
+    ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+    EXPECT_EQ(s.h.game.SeasonUpdated, True);
+    EXPECT_EQ(s.teamFile(), s.expectedAfter());
+}
+
+// Many players gone: as many names as three rows hold, and a mark that more follow.
+TEST(SeasonUpdate, ManyPlayersNotOnTheRosterAreNamedAsFarAsTheRowsGo) {
+    SeasonRun s;
+    GameState& g = s.h.game;
+    for (domain::Slot n = 1; n <= 20; ++n) {
+        g.RosterNames[n] = "X.PLAYER" + std::to_string(n);
+        g.RosterNumbers[n] = static_cast<std::int16_t>(n);
+        batter(g, n, BatterColumn::G) = 1;
+    }
+    s.h.keys.script("Y{Esc}");
+    ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+    EXPECT_EQ(s.h.text(19, 12, 13), "X.PLAYER1 #1,");
+    std::string last = s.h.text(21, 12, 57);
+    last.erase(last.find_last_not_of(' ') + 1);
+    EXPECT_TRUE(last.ends_with(" ...")) << last;
+    EXPECT_EQ(s.h.cell(21, 70).ch, 186); // the box's edge is whole
+    EXPECT_EQ(s.teamFile(), s.before);
 }
 
 // Every write the update makes fails in turn; after each failure the team file is as it was,

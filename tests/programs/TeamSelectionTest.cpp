@@ -208,7 +208,7 @@ TEST(TeamSelection, TheClockIsShownEachSecondBeforeTheFirstKey) {
     Console console{times, events};
     Keyboard keyboard{h.keys, console, events};
     Sound sound{h.clock, events, h.tones};
-    Printer printer{h.printed, events};
+    Printer printer{h.printed, events, h.clock};
     Services sv{console, keyboard, sound, h.files, printer, h.clock, h.env, events};
     FileCheck check;
     h.keys.pause(3.5);

@@ -4,15 +4,22 @@
 #include <utility>
 #include <vector>
 
+#include <filesystem>
+#include <optional>
+
+#include "app/Dispatcher.h"
+#include "backends/printer/PdfPrinterSink.h"
 #include "data/GameState.h"
 #include "domain/GameColumns.h"
 #include "domain/GameReport.h"
 #include "domain/ShortBoxScore.h"
 #include "services/Errors.h"
 #include "services/PrinterCodes.h"
+#include "support/BlockingPrinterSink.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
 #include "support/TeamBuilder.h"
+#include "support/TempFolder.h"
 
 namespace il {
 namespace {
@@ -310,20 +317,24 @@ TEST_F(Hub, PrintMenuKeysPrintTheirReports) {
     EXPECT_EQ(g.LaserPrinter, False); // the last dialog had no L
 }
 
+// The please-wait screen is on the terminal (the display has been given it), not only in the
+// screen model, before the report's first byte goes to the printer.
 TEST_F(Hub, PleaseWaitShowsWhileAReportPrints) {
     allSaved();
-    bool seen = false;
+    std::string shown; // row 12 as the terminal last got it
+    h.headlessDisplay.onPresent = [&](const Console& screen) { shown = screen.textAt(12, 34, 12); };
+    int seen = 0;
     h.printed.afterSend = [&] {
-        if (!seen) {
-            seen = true;
+        if (seen++ == 0) {
             h.expectScreen("please_wait");
             EXPECT_EQ(h.cell(12, 34), (Cell{'P', 14, true, 1}));
             EXPECT_EQ(h.cell(12, 33).bg, 12);
             EXPECT_FALSE(h.console.cursorVisible());
+            EXPECT_EQ(shown, "PLEASE  WAIT");
         }
     };
     ASSERT_EQ(run("42{Enter}").end, End::KeysExhausted);
-    EXPECT_TRUE(seen);
+    EXPECT_GT(seen, 0);
 }
 
 // F1 pressed once `lines` lines of a report have gone to the printer.
@@ -352,15 +363,17 @@ TEST_F(Hub, F1StopsTheReportWithTheNotice) {
     std::string before = h.printed.bytes.substr(0, h.printed.bytes.size() - DotMatrixStop.size());
     EXPECT_LT(before.size(), box.size());
     EXPECT_EQ(box.substr(0, before.size()), before);
+    EXPECT_EQ(h.printed.stops, 1);
     h.printer.close(); // the run above stopped while the notice waited
 
     // Keys other than the space bar wait; the space bar leaves for the update menu, and the
-    // game report of key 3 is not printed.
+    // game report of key 3 is not printed. The stopped run is not completed: it makes nothing.
     h.printed = MemoryPrinterSink{};
     h.printed.afterSend = StopAfter{h, 5, "x{Esc}{F1}{Space}"};
     ASSERT_EQ(run("43{Enter}").end, End::KeysExhausted);
     EXPECT_TRUE(updateMenuShown());
-    EXPECT_EQ(h.printed.runs, 1);
+    EXPECT_EQ(h.printed.runs, 0);
+    EXPECT_EQ(h.printed.abandoned, 1);
     EXPECT_FALSE(h.printer.isOpen());
     EXPECT_EQ(h.printed.bytes.find("Batting Summary"), std::string::npos);
 }
@@ -370,7 +383,8 @@ TEST_F(Hub, AReportAfterAStoppedOnePrintsWhole) {
     const std::string stats = reportBytes(domain::printGameReport, True);
     h.printed.afterSend = StopAfter{h, 3, "{Space}42L{Enter}"};
     ASSERT_EQ(run("42L{Enter}").end, End::KeysExhausted);
-    EXPECT_EQ(h.printed.runs, 2);
+    EXPECT_EQ(h.printed.abandoned, 1);
+    EXPECT_EQ(h.printed.runs, 1);
     std::size_t stop = h.printed.bytes.find(LaserStop);
     ASSERT_NE(stop, std::string::npos);
     EXPECT_EQ(h.printed.bytes.substr(stop + LaserStop.size()), stats);
@@ -388,8 +402,11 @@ TEST_F(Hub, F1OutsideAReportDoesNothing) {
     EXPECT_EQ(h.text(25, 30, 19), std::string(19, ' '));
 }
 
-TEST_F(Hub, RunTimeErrorsShowTheirNumberAndEscReturnsToTheMainMenu) {
+// An error during a report shows its number; Esc goes back to the update menu with the game
+// kept, as the entry programs' errors do (the main menu would start a new game and lose it).
+TEST_F(Hub, RunTimeErrorsShowTheirNumberAndEscReturnsToTheUpdateMenuWithTheGame) {
     allSaved();
+    const GameState game = g;
     struct Case {
         const char* what;
         int printerError;
@@ -403,6 +420,7 @@ TEST_F(Hub, RunTimeErrorsShowTheirNumberAndEscReturnsToTheMainMenu) {
     bool first = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        g = game;
         h.printed = MemoryPrinterSink{};
         h.printed.failWith = c.printerError;
         if (!c.teamFile.empty()) {
@@ -420,15 +438,139 @@ TEST_F(Hub, RunTimeErrorsShowTheirNumberAndEscReturnsToTheMainMenu) {
         EXPECT_EQ(h.cell(25, 58).ch, 188);
         EXPECT_EQ(h.cell(23, 24), (Cell{' ', 15, false, 1}));
         EXPECT_FALSE(h.console.cursorVisible());
-        h.printer.close();
-
-        // F1 while the error box is up stops nothing; Esc leaves with every file closed.
-        test::Harness::Run r = run("42{Enter}x{F1}{Esc}");
-        ASSERT_EQ(r.end, End::HandOver);
-        EXPECT_EQ(r.handedTo, "TLX01");
+        // The report cut short is let go at once; it makes nothing.
         EXPECT_FALSE(h.printer.isOpen());
+        EXPECT_EQ(h.printed.runs, 0);
+
+        // F1 while the error box is up stops nothing; Esc goes back to the update menu (no
+        // hand-over), where the game is still there to print or to save.
+        GameState before = g;
+        test::Harness::Run r = run("42{Enter}x{F1}{Esc}");
+        EXPECT_EQ(r.end, End::KeysExhausted);
+        EXPECT_TRUE(updateMenuShown());
         EXPECT_EQ(h.text(23, 31, 13), std::string(13, ' '));
+        EXPECT_EQ(g, before);
+        h.printed.failWith = 0;
+        g.TeamFileName = game.TeamFileName;
+        h.keys.script("42{Enter}");
+        ASSERT_EQ(h.run("TLX03").end, End::KeysExhausted);
+        EXPECT_EQ(h.printed.runs, 1);
+        EXPECT_NE(h.printed.bytes.find("Batting Summary"), std::string::npos);
     }
+}
+
+// The box has room for the number alone: the reason goes to the error log (stderr, which is
+// the log file while the screen is up).
+TEST_F(Hub, AnErrorsReasonGoesToTheErrorLog) {
+    allSaved();
+    h.printed.failWith = err::DeviceUnavailable;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(run("41{Enter}").end, End::KeysExhausted);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(h.text(23, 31, 17), "ERROR CODE => 68 ");
+    EXPECT_EQ(log, "inningledger: error 68: the printer failed\n");
+}
+
+// The hub with a printer of the test's choosing, on the harness's screen, keys, files and
+// clock; the game state goes in and comes back out.
+struct HubOnPrinter {
+    HubOnPrinter(test::Harness& harness, PrinterSink& sink)
+        : h(harness),
+          printer(sink, h.events, h.clock), sv{h.console, h.keyboard, h.sound, h.files,
+                                               printer,   h.clock,    h.env,   h.events},
+          dispatcher(sv) {}
+    test::Harness::Run run(std::string_view script) {
+        h.keys.script(script);
+        dispatcher.game() = h.game;
+        test::Harness::Run r{End::KeysExhausted, {}};
+        try {
+            r = {End::HandOver, dispatcher.runOne("TLX03")};
+        } catch (const KeysExhausted&) {
+        }
+        h.game = dispatcher.game();
+        return r;
+    }
+    test::Harness& h;
+    Printer printer;
+    Services sv;
+    Dispatcher dispatcher;
+};
+
+// A printer that takes nothing (off line, out of paper): the please-wait screen is on the
+// terminal while the hub waits, the wait ends in the device timeout after the set time, and
+// the game stays.
+TEST_F(Hub, APrinterThatTakesNothingIsADeviceTimeoutAndTheGameStays) {
+    allSaved();
+    const GameState game = g;
+    BlockingPrinterSink sink(h.clock);
+    HubOnPrinter hub(h, sink);
+    std::string shown;
+    std::optional<double> errorAt;
+    h.headlessDisplay.onPresent = [&](const Console& screen) {
+        shown = screen.textAt(12, 34, 12);
+        if (!errorAt && screen.textAt(23, 31, 17) == "ERROR CODE => 24 ") {
+            errorAt = h.clock.now();
+        }
+    };
+    bool waitedOnPleaseWait = false;
+    sink.whileWaiting = [&] {
+        waitedOnPleaseWait = shown == "PLEASE  WAIT";
+        sink.whileWaiting = nullptr; // then the printer goes on taking nothing
+    };
+    double start = h.clock.now();
+    // The Esc is typed while the printer waits; the error box takes it.
+    ASSERT_EQ(hub.run("42{Enter}{Esc}").end, End::KeysExhausted);
+    EXPECT_TRUE(waitedOnPleaseWait);
+    ASSERT_TRUE(errorAt);
+    EXPECT_EQ(*errorAt - start, Printer::DefaultTimeoutSeconds);
+    EXPECT_EQ(sink.abandoned, 1);
+    EXPECT_FALSE(hub.printer.isOpen());
+    EXPECT_TRUE(updateMenuShown());
+    g.RosterNames = game.RosterNames; // read by the report before it waited
+    g.RosterNumbers = game.RosterNumbers;
+    g.RosterCount = game.RosterCount;
+    EXPECT_EQ(g, game);
+}
+
+// F1 while the printer takes nothing stops the report at once: the notice comes up without a
+// moment of the timeout passing, and nothing more waits for the printer.
+TEST_F(Hub, F1WhileThePrinterTakesNothingStopsTheReportAtOnce) {
+    allSaved();
+    BlockingPrinterSink sink(h.clock);
+    HubOnPrinter hub(h, sink);
+    std::optional<double> noticeAt;
+    h.headlessDisplay.onPresent = [&](const Console& screen) {
+        if (!noticeAt && screen.textAt(23, 24, 33) == "THE PRINTING HAS BEEN INTERRUPTED") {
+            noticeAt = h.clock.now();
+        }
+    };
+    sink.whileWaiting = [&] { h.keys.script("{F1}{Space}"); };
+    double start = h.clock.now();
+    ASSERT_EQ(hub.run("43{Enter}").end, End::KeysExhausted);
+    ASSERT_TRUE(noticeAt);
+    EXPECT_EQ(*noticeAt, start);
+    EXPECT_TRUE(updateMenuShown());
+    EXPECT_EQ(sink.abandoned, 1);
+    EXPECT_EQ(sink.printed, "");
+    EXPECT_FALSE(hub.printer.isOpen());
+}
+
+// A report that fails half way (its team file gone after the batting heading was printed)
+// leaves no PDF of the part printed.
+TEST_F(Hub, AReportThatFailsHalfWayLeavesNoPdf) {
+    allSaved();
+    test::TempFolder dir;
+    PdfPrinterSink sink(dir / "prints");
+    HubOnPrinter hub(h, sink);
+    g.TeamFileName = "GONE    .TEM";
+    bool errorShown = false;
+    h.headlessDisplay.onPresent = [&](const Console& screen) {
+        errorShown = errorShown || screen.textAt(23, 31, 17) == "ERROR CODE => 53 ";
+    };
+    ASSERT_EQ(hub.run("41{Enter}{Esc}").end, End::KeysExhausted);
+    EXPECT_TRUE(errorShown);
+    EXPECT_TRUE(updateMenuShown());
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "prints"));
 }
 
 TEST_F(Hub, FromTheMainMenuAndBack) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <string>
+
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Printer.h"
+#include "support/BlockingPrinterSink.h"
 #include "support/ErrorNumber.h"
+#include "support/FakeClock.h"
 #include "support/MemoryPrinterSink.h"
 
 namespace il {
@@ -27,7 +32,8 @@ struct PrinterTest : ::testing::Test {
     PrinterTest() { printer.open("LPT1:"); }
     MemoryPrinterSink sink;
     Events events;
-    Printer printer{sink, events};
+    FakeClock clock;
+    Printer printer{sink, events, clock};
 };
 
 TEST_F(PrinterTest, LinesEndInCarriageReturnLineFeedAndCloseEndsTheRun) {
@@ -75,7 +81,7 @@ TEST_F(PrinterTest, ControlCodesTakeNoColumn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.printer);
         MemoryPrinterSink out;
-        Printer p(out, events);
+        Printer p(out, events, clock);
         p.open();
         p.write(c.on);
         EXPECT_EQ(p.column(), 1);
@@ -153,18 +159,144 @@ TEST_F(PrinterTest, EveryCallLooksForEventsBeforeItPrints) {
     events.detach(stop);
 }
 
-TEST_F(PrinterTest, OpeningAgainEndsARunLeftOpen) {
-    printer.write("stopped half way");
-    printer.open("lpt1:");
-    EXPECT_EQ(sink.runs, 1);
+TEST_F(PrinterTest, ARunLeftOpenIsAbandonedByTheNextOpenAndAtTheEnd) {
+    printer.write("cut short half way");
+    printer.open("lpt1:", "box score TIGERS vs BEARS");
+    EXPECT_EQ(sink.runs, 0);
+    EXPECT_EQ(sink.abandoned, 1);
+    EXPECT_EQ(sink.titles, (std::vector<std::string>{"", "box score TIGERS vs BEARS"}));
     EXPECT_EQ(printer.column(), 1);
     EXPECT_EQ(errorOf([&] { printer.open("LPT2:"); }), err::BadFileName);
+    {
+        MemoryPrinterSink other;
+        Printer going(other, events, clock);
+        going.open();
+        going.writeLine("the system ends while this prints");
+        going.abandon();
+        going.abandon(); // once only
+        going.open();
+        EXPECT_EQ(other.abandoned, 1);
+    }
+}
+
+TEST_F(PrinterTest, AStoppedRunSendsItsClosingCodesAndEndsWithoutCompleting) {
+    printer.writeLine("first line");
+    printer.stop("\x0c\x12");
+    EXPECT_EQ(sink.stops, 1);
+    EXPECT_TRUE(printer.isOpen());
+    printer.close();
+    EXPECT_FALSE(printer.isOpen());
+    EXPECT_EQ(sink.bytes, "first line\r\n\x0c\x12");
+    EXPECT_EQ(sink.runs, 0);
+    EXPECT_EQ(sink.abandoned, 1);
+    EXPECT_EQ(errorOf([&] { printer.stop("\x0c"); }), err::BadFileName);
+    // The next run completes as usual.
+    printer.open();
+    printer.close();
+    EXPECT_EQ(sink.runs, 1);
+}
+
+// A printer that takes nothing: the run's end waits for it, looking at the events and showing
+// the screen at every pass, until the timeout.
+struct BlockedPrinter : ::testing::Test {
+    FakeClock clock;
+    Events events;
+    BlockingPrinterSink sink{clock};
+    Printer printer{sink, events, clock};
+    int screensShown = 0;
+    BlockedPrinter() {
+        events.onWait([this] { ++screensShown; });
+    }
+};
+
+TEST_F(BlockedPrinter, APrinterThatTakesNothingIsADeviceTimeoutAfterTheSetTime) {
+    for (double timeout : {Printer::DefaultTimeoutSeconds, 5.0}) {
+        SCOPED_TRACE(timeout);
+        printer.setTimeout(timeout);
+        double start = clock.now();
+        printer.open();
+        printer.writeLine("a box score");
+        EXPECT_EQ(clock.now(), start); // writing never waits for a run this small
+        try {
+            printer.close();
+            ADD_FAILURE() << "the run ended without the printer";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), err::DeviceTimeout);
+            EXPECT_NE(std::string(e.what()).find("device timeout"), std::string::npos);
+        }
+        EXPECT_EQ(clock.now() - start, timeout);
+        EXPECT_GE(screensShown, 1);
+        // The error handler lets the run go.
+        EXPECT_TRUE(printer.isOpen());
+        printer.abandon();
+        EXPECT_FALSE(printer.isOpen());
+    }
+}
+
+TEST_F(BlockedPrinter, APrinterThatTakesAgainBeforeTheTimeoutFinishesTheRun) {
+    printer.open();
+    printer.writeLine("a box score");
+    sink.whileWaiting = [this] {
+        clock.advance(Printer::DefaultTimeoutSeconds - 1);
+        sink.release();
+    };
+    printer.close();
+    EXPECT_FALSE(printer.isOpen());
+    EXPECT_EQ(sink.printed, "a box score\r\n");
+    EXPECT_EQ(sink.abandoned, 0);
+}
+
+// The stop key pressed while the printer takes nothing: the handler stops the run at once.
+struct StopWhileBlocked final : EventSource {
+    Printer& printer;
+    bool pressed = false;
+    explicit StopWhileBlocked(Printer& p) : printer(p) {}
+    struct Stopped {};
+    void checkEvents() override {
+        if (pressed) {
+            pressed = false;
+            printer.stop("\x0c");
+            printer.close();
+            throw Stopped{};
+        }
+    }
+};
+
+TEST_F(BlockedPrinter, TheStopKeyEndsTheWaitAtOnceAndTheRunMakesNothing) {
+    StopWhileBlocked key(printer);
+    events.attach(key);
+    printer.open();
+    printer.writeLine("a box score");
+    sink.whileWaiting = [&] { key.pressed = true; };
+    EXPECT_THROW(printer.close(), StopWhileBlocked::Stopped);
+    EXPECT_EQ(clock.now(), 0); // not a moment of the timeout passed
+    EXPECT_FALSE(printer.isOpen());
+    EXPECT_EQ(sink.abandoned, 1);
+    EXPECT_EQ(sink.printed, "");
+    events.detach(key);
+}
+
+TEST_F(BlockedPrinter, ASignalEndsTheWaitAtOnce) {
+    printer.open();
+    printer.writeLine("a box score");
+    sink.whileWaiting = [] { Events::raiseSignal(SIGTERM); };
+    try {
+        printer.close();
+        ADD_FAILURE() << "the signal was not heard";
+    } catch (const Interrupted& i) {
+        EXPECT_EQ(i.signal(), SIGTERM);
+    }
+    Events::clearSignal();
+    EXPECT_EQ(clock.now(), 0);
+    printer.abandon();
+    EXPECT_EQ(sink.abandoned, 1);
 }
 
 TEST(PrinterFailureTest, AFailingSinkRaisesItsError) {
     MemoryPrinterSink sink;
     Events events;
-    Printer printer(sink, events);
+    FakeClock clock;
+    Printer printer(sink, events, clock);
     sink.failWith = err::OutOfPaper;
     EXPECT_EQ(errorOf([&] { printer.open(); }), err::OutOfPaper);
     EXPECT_FALSE(printer.isOpen());

@@ -16,6 +16,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeEnvironment.h"
 #include "support/MemoryPrinterSink.h"
+#include "support/WatchedDisplay.h"
 
 namespace il::test {
 
@@ -32,7 +33,8 @@ template <class Keys, class Tones> class HeadlessSystem {
     FakeEnvironment env;
     MemoryFileStore store;
     Events events;
-    HeadlessDisplay headlessDisplay; // the display unless the rig names another
+    // The display unless the rig names another; a test may watch the frames it is given.
+    WatchedDisplay headlessDisplay;
     Console console;
     Keys keys;
     Tones tones;
@@ -40,7 +42,7 @@ template <class Keys, class Tones> class HeadlessSystem {
     Keyboard keyboard{keys, console, events};
     Sound sound{clock, events, tones};
     Files files{store, env, "data"};
-    Printer printer{printed, events};
+    Printer printer{printed, events, clock};
     Services sv{console, keyboard, sound, files, printer, clock, env, events};
     Dispatcher dispatcher{sv};
     GameState& game = dispatcher.game();

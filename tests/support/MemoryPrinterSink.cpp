@@ -4,10 +4,11 @@
 
 namespace il {
 
-void MemoryPrinterSink::begin() {
+void MemoryPrinterSink::begin(const std::string& title) {
     if (failWith != 0) {
         throw RuntimeError(failWith, "the printer failed");
     }
+    titles.push_back(title);
 }
 
 void MemoryPrinterSink::send(const std::string& more) {

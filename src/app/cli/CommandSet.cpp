@@ -8,6 +8,8 @@
 
 #include "app/cli/HelpLayout.h"
 #include "app/cli/StandardStreams.h"
+#include "backends/printer/MakePrinterSink.h"
+#include "services/Environment.h"
 
 namespace il {
 
@@ -23,6 +25,7 @@ constexpr const char* OverallDescription =
 constexpr const char* OverallFooter =
     "Each command has its own --help.\n"
     "Settings: INNINGLEDGER_DRIVE_A ... INNINGLEDGER_DRIVE_G, INNINGLEDGER_PRINTER,\n"
+    "INNINGLEDGER_PRINTER_TIMEOUT, INNINGLEDGER_PAPER, INNINGLEDGER_PDF_MARGIN,\n"
     "INNINGLEDGER_SOUND (see the manual page).\n"
     "Exit status: 0 on success, 1 on a problem, 2 on bad usage, 128 + N after signal N.";
 
@@ -77,8 +80,13 @@ CommandSet::CommandSet() : root_(std::make_unique<CLI::App>(OverallDescription, 
     root_->footer(OverallFooter);
     root_->allow_extras();
     root_->set_help_flag("-h,--help", "show this help and exit");
-    root_->set_version_flag("--version", "inningledger " INNINGLEDGER_VERSION,
-                            "show the version and exit");
+    root_->set_version_flag(
+        "--version",
+        [] {
+            ProcessEnvironment env;
+            return std::string("inningledger " INNINGLEDGER_VERSION "\n") + printerStatusLine(env);
+        },
+        "show the version, the printer in use and whether it can print, and exit");
     root_->add_option("PROGRAM", program_, "TLX, TLX01 ... TLX07: the program to start");
 }
 

@@ -123,7 +123,15 @@ std::string folderArgument(const std::string& folder) {
     return folder == "." ? std::string() : " -C " + shellWord(folder);
 }
 
+void printChanges(const std::string& heading, const std::vector<std::string>& changes) {
+    std::printf("%s\n", heading.c_str());
+    for (const std::string& change : changes) {
+        std::printf("  %s\n", change.c_str());
+    }
+}
+
 bool confirm(const std::string& question) {
+    std::fflush(stdout); // what the question is about is seen before it
     std::fprintf(stderr, "%s (y/N) ", question.c_str());
     std::fflush(stderr);
     std::string answer;

@@ -71,6 +71,10 @@ std::string shellWord(const std::string& word);
 // " -C FOLDER" as a command line in a message names the league's folder; empty for ".".
 std::string folderArgument(const std::string& folder);
 
+// What a command is about to change, on stdout: `heading`, then each change on a line of
+// its own, indented.
+void printChanges(const std::string& heading, const std::vector<std::string>& changes);
+
 // Asks on stderr and reads a line from stdin: true for "y" or "yes" in any case.
 bool confirm(const std::string& question);
 

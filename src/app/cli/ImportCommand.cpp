@@ -1,18 +1,16 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
+#include "backends/files/OutsideFile.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "domain/NewTeam.h"
 #include "domain/RosterImport.h"
 #include "services/Ascii.h"
 #include "services/Errors.h"
@@ -21,7 +19,6 @@
 namespace il {
 
 using domain::ImportProblem;
-using domain::importRoster;
 
 namespace {
 
@@ -32,9 +29,12 @@ constexpr const char* ImportDescription =
     "such as those of an export, are left alone. Each player passes the player form's checks:\n"
     "names that fit, a number 0 to 98 that no other player has, a position code, room on the\n"
     "roster of 80. A file with any bad line changes nothing, and every bad line is listed\n"
-    "with its reason. FILE.csv - reads the standard input. A team that is not in the league\n"
+    "with its reason. FILE.csv - reads the standard input; a device, a pipe or a folder is\n"
+    "refused unread, and so is a file of more than 1024 KB. A team that is not in the league\n"
     "is added to it, with a new team file, only with --new-team, so that a mistyped name\n"
-    "makes no new team. No NAME.BAK is kept: the import adds players, it changes no figures.";
+    "makes no new team; every check (the name, room in the league list, each line) is made\n"
+    "before anything is written. No NAME.BAK is kept: the import adds players, it changes no\n"
+    "figures.";
 
 constexpr const char* ImportFooter =
     "Exit status: 0 when the players were added, 1 on a problem (a bad line, no such team),\n"
@@ -47,20 +47,32 @@ struct ImportLine {
     std::string csvPath;
 };
 
-// The whole CSV file, or of the standard input for "-"; nothing after a message.
+// The whole CSV file, or the standard input for "-", of at most MaxImportBytes; nothing
+// after a message. A device (/dev/zero), a pipe or a folder named as the file is refused
+// before a byte of it is read, and no more than the limit is ever read.
 std::optional<std::string> readCsv(const LeagueCommand& league, const std::string& path) {
-    std::stringstream csv;
+    const std::size_t limit = domain::MaxImportBytes;
+    const std::string advice =
+        "; name the CSV file of the players, of at most " + std::to_string(limit / 1024) + " KB";
     if (path == "-") {
-        csv << std::cin.rdbuf();
-        return csv.str();
+        std::string csv;
+        char buffer[65536];
+        while (std::cin.read(buffer, sizeof buffer) || std::cin.gcount() > 0) {
+            csv.append(buffer, static_cast<std::size_t>(std::cin.gcount()));
+            if (csv.size() > limit) {
+                league.complain("the standard input holds more than the " + std::to_string(limit) +
+                                " bytes a roster may have" + advice);
+                return std::nullopt;
+            }
+        }
+        return csv;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        league.complain("cannot read " + path + "; name a CSV file that is there");
+    try {
+        return readOutsideFile(path, limit);
+    } catch (const RuntimeError& e) {
+        league.complain(failureText(e) + advice);
         return std::nullopt;
     }
-    csv << in.rdbuf();
-    return csv.str();
 }
 
 // The name a new team gets in the league, or nothing after a message.
@@ -130,13 +142,12 @@ int runImport(const ImportLine& line) {
                             "choose a team name whose first eight characters differ");
             return 1;
         }
-        TeamFileImage image = line.newTeam ? TeamFileImage::formatted(fileName)
-                                           : TeamFileImage::load(files, fileName);
-        int added = 0;
         const std::string shownCsv = line.csvPath == "-" ? "the standard input" : line.csvPath;
-        std::vector<ImportProblem> problems = importRoster(image, *csv, &added);
-        if (!problems.empty()) {
-            for (const ImportProblem& p : problems) {
+        // Every check, of the league's list and of each line, before anything is written.
+        const domain::LeagueImport done =
+            domain::importIntoLeague(files, listName, team, line.newTeam, *csv);
+        if (!done.problems.empty()) {
+            for (const ImportProblem& p : done.problems) {
                 league.complain(shownCsv + (p.line ? " line " + std::to_string(p.line) : "") +
                                 ": " + p.reason);
             }
@@ -144,13 +155,8 @@ int runImport(const ImportLine& line) {
                             "again");
             return 1;
         }
-        // A new team's file and its place in the list go in as one recoverable change.
-        if (line.newTeam) {
-            league.warnAfterCommit(
-                domain::addNewTeam(files, fileName, image.bytes(), listName, team));
-        } else {
-            image.save(files);
-        }
+        league.warnAfterCommit(done.afterCommit);
+        const int added = done.added;
         std::printf("%d player%s added to %s%s.\n", added, added == 1 ? "" : "s",
                     shownTeamName(team).c_str(), line.newTeam ? " (a new team of the league)" : "");
     } catch (const RuntimeError& e) {

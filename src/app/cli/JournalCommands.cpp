@@ -8,11 +8,14 @@
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
 #include "backends/printer/MakePrinterSink.h"
+#include "backends/printer/PrinterSettings.h"
 #include "data/TeamFileName.h"
 #include "domain/GameColumns.h"
 #include "domain/GameJournal.h"
 #include "domain/PastGame.h"
 #include "domain/SeasonJournal.h"
+#include "domain/TeamFileChanges.h"
+#include "services/Clock.h"
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Files.h"
@@ -40,7 +43,9 @@ constexpr const char* RemoveDescription =
 constexpr const char* RebuildDescription =
     "Works a team's season totals out again from its journal alone.\n"
     "Only for a team whose every game is in the journal (its first game was added to a\n"
-    "season of zeros). The team file before it is kept as NAME.BAK.";
+    "season of zeros). Every player and figure it would change (season figures typed by\n"
+    "hand among them) is listed first, then a yes/no question is asked unless --yes is\n"
+    "given. The team file before it is kept as NAME.BAK.";
 
 constexpr const char* PrintGameDescription =
     "Prints a game of a team's journal again.\n"
@@ -69,6 +74,7 @@ struct JournalLine {
     std::string game;
     std::string report = "both";        // print-game
     std::string printer = "dot-matrix"; // print-game
+    bool yes = false;                   // rebuild
 };
 
 // The team named on the command line with its team file, or nothing after a message.
@@ -190,20 +196,46 @@ int runRebuild(const JournalLine& line) {
         "its first game was added to season totals that were not zero, so they cannot be "
         "worked out from the journal alone; nothing was changed",
         [](TeamCommand& cmd) {
-            domain::SeasonChange rebuilt = domain::rebuildSeason(cmd.league.files(), cmd.teamFile);
-            if (!rebuilt.written) {
-                std::printf("The season totals of %s agree with its journal already; nothing was "
-                            "written, and %s is kept as it was.\n",
-                            cmd.team.c_str(),
-                            cmd.league.files().hostPath(teamBackupName(cmd.teamFile)).c_str());
+            Files& files = cmd.league.files();
+            // What the rebuild would change (hand-typed figures it puts right among them),
+            // shown before the question.
+            const std::string current = files.readWhole(cmd.teamFile);
+            const std::vector<std::string> changes = domain::teamFileChanges(
+                current, domain::rebuiltSeason(files, cmd.teamFile), cmd.teamFile);
+            const std::size_t games = domain::liveJournal(files, cmd.teamFile).size();
+            const std::string fromJournal = "from the " + std::to_string(games) +
+                                            (games == 1 ? " game" : " games") + " of its journal";
+            if (changes.empty()) {
+                std::printf("The season totals of %s already agree with those worked out %s; "
+                            "nothing was changed.\n",
+                            cmd.team.c_str(), fromJournal.c_str());
                 return 0;
             }
+            printChanges("Working the season totals of " + cmd.team + " out again " + fromJournal +
+                             " changes " + std::to_string(changes.size()) +
+                             (changes.size() == 1 ? " player:" : " players:"),
+                         changes);
+            if (!cmd.line.yes && !confirm("Replace these figures with those of the journal?")) {
+                cmd.league.complain("nothing was changed (answer y, or give --yes, to rebuild)");
+                return 1;
+            }
+            domain::SeasonChange rebuilt;
+            {
+                // The file rebuilt must be the one whose changes were shown.
+                auto held = files.lock(cmd.teamFile);
+                if (files.readWhole(cmd.teamFile) != current) {
+                    cmd.league.complain("the team file was changed meanwhile (by another copy of "
+                                        "Inningledger); nothing was changed: rebuild again to "
+                                        "see what it would change now");
+                    return 1;
+                }
+                rebuilt = domain::rebuildSeason(files, cmd.teamFile);
+            }
+            std::printf("Season totals of %s worked out again %s; the team file before it is "
+                        "kept as %s.\n",
+                        cmd.team.c_str(), fromJournal.c_str(),
+                        files.hostPath(teamBackupName(cmd.teamFile)).c_str());
             cmd.league.warnAfterCommit(rebuilt.afterCommit);
-            const std::size_t games = domain::liveJournal(cmd.league.files(), cmd.teamFile).size();
-            std::printf("Season totals of %s worked out again from the %zu game%s of its "
-                        "journal; the team file before it is kept as %s.\n",
-                        cmd.team.c_str(), games, games == 1 ? "" : "s",
-                        cmd.league.files().hostPath(teamBackupName(cmd.teamFile)).c_str());
             return 0;
         });
 }
@@ -253,7 +285,9 @@ int runPrintGame(const JournalLine& line) {
         ProcessEnvironment env;
         std::unique_ptr<PrinterSink> sink = makePrinterSink(env);
         Events events;
-        Printer printer(*sink, events);
+        SystemClock clock;
+        Printer printer(*sink, events, clock);
+        printer.setTimeout(printerTimeoutSetting(env));
         domain::printPastGame(past, printer, printerCodes(line.printer == "laser" ? True : False),
                               which);
         const std::string where = printer.destination();
@@ -285,7 +319,11 @@ CLI::App& addJournalCommand(CommandSet& commands, const char* name, const char* 
 void addJournalCommands(CommandSet& commands) {
     addJournalCommand(commands, "games", GamesDescription, false, runGames);
     addJournalCommand(commands, "remove-game", RemoveDescription, true, runRemoveGame);
-    addJournalCommand(commands, "rebuild", RebuildDescription, false, runRebuild);
+    auto rebuildLine = std::make_shared<JournalLine>();
+    CLI::App& rebuild =
+        addJournalCommand(commands, "rebuild", RebuildDescription, false, runRebuild, rebuildLine);
+    rebuild.add_flag("-y,--yes", rebuildLine->yes, "rebuild without asking")
+        ->disable_flag_override();
     auto line = std::make_shared<JournalLine>();
     CLI::App& print =
         addJournalCommand(commands, "print-game", PrintGameDescription, true, runPrintGame, line);

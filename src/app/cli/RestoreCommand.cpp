@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -8,6 +9,9 @@
 #include "app/cli/Commands.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRestore.h"
+#include "domain/GameJournal.h"
+#include "domain/SeasonJournal.h"
+#include "domain/TeamFileChanges.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -17,13 +21,73 @@ namespace {
 
 constexpr const char* RestoreDescription =
     "Puts back a team file as it was before its last season update.\n"
-    "The copy kept as NAME.BAK takes the team file's place, after a yes/no question unless\n"
-    "--yes is given, and the file it replaces becomes the new NAME.BAK, so that a second\n"
-    "restore undoes the first.";
+    "The copy kept as NAME.BAK takes the team file's place, and the file it replaces becomes\n"
+    "the new NAME.BAK, so that a second restore undoes the first. Every player and figure\n"
+    "the restore changes (the last season update's, and any change made in the team data\n"
+    "base since) is listed first, then a yes/no question is asked unless --yes is given.";
 
 constexpr const char* RestoreFooter =
     "Exit status: 0 restored, 1 on a problem (no such team, no backup, the answer no),\n"
     "2 on bad usage.";
+
+std::string changesHeading(const std::string& team, const std::string& backup,
+                           std::size_t players) {
+    if (players == 0) {
+        return "Putting back " + team + "'s team file from " + backup +
+               " changes no player and no figure.";
+    }
+    return "Putting back " + team + "'s team file from " + backup + " changes " +
+           std::to_string(players) + (players == 1 ? " player:" : " players:");
+}
+
+// A game of the journal that the season totals hold, by its number in the journal.
+struct CountedGame {
+    int number;
+    domain::JournalGame game;
+};
+
+// The journal's games the team file's totals hold now; none when the journal cannot be read
+// (its check says why), since a restore must not wait on it.
+std::vector<CountedGame> countedGames(Files& files, const std::string& name) {
+    std::vector<CountedGame> counted;
+    try {
+        int number = 0;
+        for (domain::JournalGame& g : domain::liveJournal(files, name)) {
+            ++number;
+            if (!g.removed) {
+                counted.push_back({number, std::move(g)});
+            }
+        }
+    } catch (const RuntimeError&) {
+        return {};
+    }
+    return counted;
+}
+
+// The games the restore took out of the season totals or put back into them, in words.
+std::vector<std::string> journalChanges(const std::vector<CountedGame>& before,
+                                        const std::vector<CountedGame>& after) {
+    auto held = [](const std::vector<CountedGame>& games, int number) {
+        return std::any_of(games.begin(), games.end(),
+                           [number](const CountedGame& g) { return g.number == number; });
+    };
+    auto named = [](const CountedGame& g) {
+        return "game " + std::to_string(g.number) + " of the journal (" + g.game.date + " " +
+               (g.game.homeOrVisitor == 1 ? "vs " : "at ") + shownTeamName(g.game.opponent) + ")";
+    };
+    std::vector<std::string> said;
+    for (const CountedGame& g : before) {
+        if (!held(after, g.number)) {
+            said.push_back("The season totals no longer hold " + named(g) + ".");
+        }
+    }
+    for (const CountedGame& g : after) {
+        if (!held(before, g.number)) {
+            said.push_back("The season totals hold " + named(g) + " again.");
+        }
+    }
+    return said;
+}
 
 struct RestoreLine {
     std::string folder = ".";
@@ -49,15 +113,41 @@ int runRestore(const RestoreLine& line) {
                             "); one is kept at each season update and by remove-game and rebuild");
             return 1;
         }
+        // What the restore undoes, player by player, before the question.
+        const std::string current = files.readWhole(name);
+        const std::string kept = files.readWhole(backup);
+        const std::vector<std::string> changes = domain::teamFileChanges(current, kept, name);
+        printChanges(changesHeading(shown, files.hostPath(backup), changes.size()), changes);
         if (!line.yes && !confirm("Put back the team file of " + shown +
                                   " as it was before its last season update?")) {
             league.complain("nothing restored (answer y, or give --yes, to restore)");
             return 1;
         }
-        const std::vector<RuntimeError> afterCommit = restoreTeamBackup(files, name);
-        std::printf("%s's team file %s is back as it was before its last season update; the file "
-                    "it replaced is kept as %s (restore again to undo).\n",
-                    shown.c_str(), files.hostPath(name).c_str(), files.hostPath(backup).c_str());
+        const std::vector<CountedGame> countedBefore = countedGames(files, name);
+        std::vector<RuntimeError> afterCommit;
+        {
+            // The files put back must be the ones whose changes were shown.
+            auto held = files.lock(name);
+            if (files.readWhole(name) != current || files.readWhole(backup) != kept) {
+                league.complain("the team file or its backup was changed meanwhile (by another "
+                                "copy of Inningledger); nothing restored: restore again to see "
+                                "what it would change now");
+                return 1;
+            }
+            afterCommit = restoreTeamBackup(files, name);
+        }
+        const std::string what = changes.empty()
+                                     ? "no player or figure changed"
+                                     : std::to_string(changes.size()) +
+                                           (changes.size() == 1 ? " player" : " players") +
+                                           " changed as listed above";
+        std::printf("%s's team file %s is back as it was before its last season update: %s; "
+                    "the file it replaced is kept as %s (restore again to undo).\n",
+                    shown.c_str(), files.hostPath(name).c_str(), what.c_str(),
+                    files.hostPath(backup).c_str());
+        for (const std::string& said : journalChanges(countedBefore, countedGames(files, name))) {
+            std::printf("%s\n", said.c_str());
+        }
         league.warnAfterCommit(afterCommit);
     } catch (const RuntimeError& e) {
         return league.fail(e);

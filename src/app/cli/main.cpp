@@ -16,6 +16,7 @@
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
 #include "backends/printer/MakePrinterSink.h"
+#include "backends/printer/PrinterSettings.h"
 #include "backends/sound/MakeToneSink.h"
 #include "backends/terminal/TerminalSession.h"
 #include "domain/PendingChanges.h"
@@ -63,9 +64,14 @@ int runSystem(const std::string& first) {
     }
     std::unique_ptr<ToneSink> toneSink;
     std::unique_ptr<PrinterSink> printerSink;
+    // Filled in once the terminal is up: a printer that takes nothing is waited for with the
+    // keys and the signals still heard.
+    PrinterWakeups printerWakeups;
+    double printerTimeout = Printer::DefaultTimeoutSeconds;
     try {
         toneSink = makeToneSink(env);
-        printerSink = makePrinterSink(env);
+        printerSink = makePrinterSink(env, printerWakeups);
+        printerTimeout = printerTimeoutSetting(env);
     } catch (const RuntimeError& e) {
         std::fprintf(stderr, "inningledger: %s; correct the setting and start again\n", e.what());
         return 1;
@@ -76,10 +82,12 @@ int runSystem(const std::string& first) {
     int signal = 0;
     try {
         TerminalSession terminal(env);
+        printerWakeups = {STDIN_FILENO, terminal.wakeDescriptor()};
         Console console(terminal.display(), events);
         Keyboard keyboard(terminal.keys(), console, events);
         Sound sound(clock, events, *toneSink);
-        Printer printer(*printerSink, events);
+        Printer printer(*printerSink, events, clock);
+        printer.setTimeout(printerTimeout);
         Services sv{console, keyboard, sound, files, printer, clock, env, events};
         Dispatcher dispatcher(sv);
         try {

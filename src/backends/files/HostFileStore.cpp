@@ -371,8 +371,12 @@ std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
     }
     if (!fd && (errno == EACCES || errno == EROFS)) {
         // A file that may only be read can still be read; its writes fail.
+        const int denied = errno;
         fd = openWithoutWaiting(path, O_RDONLY);
         readOnly = static_cast<bool>(fd);
+        if (!fd && errno == ENOENT) {
+            errno = denied; // absent, and its folder may not be written: it cannot be made
+        }
     }
     if (!fd) {
         failMissing("cannot open", path, errno);
@@ -516,6 +520,5 @@ void HostFileStore::rename(const std::string& from, const std::string& linkedTo)
 void HostFileStore::syncFolder(const std::string& path) {
     syncFolderOf(path);
 }
-
 
 } // namespace il

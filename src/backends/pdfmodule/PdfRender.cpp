@@ -23,18 +23,18 @@ namespace il {
 
 namespace {
 
-// Sizes in points (72 an inch).
-constexpr double PageWidth = 8.5 * 72;
-constexpr double PageHeight = 11 * 72;
+// Sizes in points (72 an inch), on the page as the printer lays it out; the page is then
+// fitted into the sheet's printable room.
 constexpr double LineHeight = 72.0 / 6;
-constexpr double LeftMargin = 0.25 * 72;
-constexpr double PrintableWidth = 8 * 72;
+constexpr double PageLinesHeight = PrintedPage::LinesPerPage * LineHeight;
 constexpr double NormalAdvance = 72.0 / 10;
 constexpr double CondensedAdvance = 72.0 / 17.1;
 // Where the text sits in its line, and its underline, as parts of the line's height.
 constexpr double Baseline = 0.76 * LineHeight;
 constexpr double UnderlineDrop = 0.13 * LineHeight;
 constexpr double UnderlineThickness = 0.05 * LineHeight;
+// cairo's output is written in pieces of this size, not in its own small ones.
+constexpr std::size_t OutputPiece = 64 * 1024;
 
 constexpr const char* FontFamily = "DejaVu Sans Mono";
 
@@ -74,25 +74,34 @@ std::size_t inkedLength(const PrintedLine& line) {
     return static_cast<std::size_t>(line.cells.rend() - last);
 }
 
-// Where cairo's output goes, and the first write error met on the way.
+// Where cairo's output goes, gathered into pieces, and the first write error met on the way.
 struct Output {
     int fd = -1;
     int error = 0;
+    std::string pending;
+
+    bool flush() {
+        std::size_t done = 0;
+        while (done < pending.size() && error == 0) {
+            ssize_t n = ::write(fd, pending.data() + done, pending.size() - done);
+            if (n < 0) {
+                if (errno != EINTR) {
+                    error = errno;
+                }
+                continue;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        pending.clear();
+        return error == 0;
+    }
 };
 
 cairo_status_t writeOut(void* closure, const unsigned char* data, unsigned int length) {
     auto* out = static_cast<Output*>(closure);
-    std::size_t done = 0;
-    while (done < length) {
-        ssize_t n = ::write(out->fd, data + done, length - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            out->error = errno;
-            return CAIRO_STATUS_WRITE_ERROR;
-        }
-        done += static_cast<std::size_t>(n);
+    out->pending.append(reinterpret_cast<const char*>(data), length);
+    if (out->pending.size() >= OutputPiece && !out->flush()) {
+        return CAIRO_STATUS_WRITE_ERROR;
     }
     return CAIRO_STATUS_SUCCESS;
 }
@@ -168,12 +177,39 @@ double widestLine(const PrintedPage& page) {
     return widest;
 }
 
-// One stretch of cells of the same face, from `first` up to `last`, drawn with every glyph on
-// its cell.
-void drawRun(cairo_t* cr, const Fonts& fonts, const PrintedLine& line,
-             const std::vector<double>& edges, std::size_t first, std::size_t last,
-             double baseline) {
-    cairo_scaled_font_t* font = fonts.select(cr, line.cells[first]);
+// The first cell of a stretch that gives it its face: its first inked cell (blanks take the
+// face of the text they stand with).
+std::size_t faceCell(const PrintedLine& line, std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) {
+        if (line.cells[i].glyph != U' ') {
+            return i;
+        }
+    }
+    return first;
+}
+
+bool sameFace(const PrintedCell& a, const PrintedCell& b) {
+    return a.bold == b.bold && a.pitch == b.pitch;
+}
+
+// Where the next stretch of one face begins after `first`: at the first inked cell of
+// another face.
+std::size_t stretchEnd(const PrintedLine& line, std::size_t first, std::size_t count) {
+    const PrintedCell& face = line.cells[faceCell(line, first, count)];
+    std::size_t i = first;
+    while (i < count && (line.cells[i].glyph == U' ' || sameFace(line.cells[i], face))) {
+        ++i;
+    }
+    return i;
+}
+
+// One stretch of cells of the same face, blanks and all, from `first` up to `last`, each
+// glyph on its cell. The stretch is one text cluster, so that its text (blanks included)
+// is what a reader of the file gets, as one piece.
+void drawStretch(cairo_t* cr, const Fonts& fonts, const PrintedLine& line,
+                 const std::vector<double>& edges, std::size_t first, std::size_t last,
+                 double baseline) {
+    cairo_scaled_font_t* font = fonts.select(cr, line.cells[faceCell(line, first, last)]);
     std::string text;
     for (std::size_t i = first; i < last; ++i) {
         appendUtf8(text, line.cells[i].glyph);
@@ -184,8 +220,8 @@ void drawRun(cairo_t* cr, const Fonts& fonts, const PrintedLine& line,
     int clusterCount = 0;
     cairo_text_cluster_flags_t flags{};
     cairo_status_t status = cairo_scaled_font_text_to_glyphs(
-        font, LeftMargin + edges[first], baseline, text.data(), static_cast<int>(text.size()),
-        &rawGlyphs, &glyphCount, &rawClusters, &clusterCount, &flags);
+        font, edges[first], baseline, text.data(), static_cast<int>(text.size()), &rawGlyphs,
+        &glyphCount, &rawClusters, &clusterCount, &flags);
     Glyphs glyphs(rawGlyphs);
     Clusters clusters(rawClusters);
     if (status != CAIRO_STATUS_SUCCESS) {
@@ -194,11 +230,12 @@ void drawRun(cairo_t* cr, const Fonts& fonts, const PrintedLine& line,
     // One glyph a character: put each on its cell, whatever the font's own advance.
     if (static_cast<std::size_t>(glyphCount) == last - first) {
         for (int g = 0; g < glyphCount; ++g) {
-            rawGlyphs[g].x = LeftMargin + edges[first + static_cast<std::size_t>(g)];
+            rawGlyphs[g].x = edges[first + static_cast<std::size_t>(g)];
         }
     }
+    cairo_text_cluster_t whole{static_cast<int>(text.size()), glyphCount};
     cairo_show_text_glyphs(cr, text.data(), static_cast<int>(text.size()), rawGlyphs, glyphCount,
-                           rawClusters, clusterCount, flags);
+                           &whole, 1, cairo_text_cluster_flags_t{});
 }
 
 void drawUnderlines(cairo_t* cr, const PrintedLine& line, const std::vector<double>& edges,
@@ -213,22 +250,30 @@ void drawUnderlines(cairo_t* cr, const PrintedLine& line, const std::vector<doub
         while (end < count && line.cells[end].underline) {
             ++end;
         }
-        cairo_rectangle(cr, LeftMargin + edges[i], baseline + UnderlineDrop, edges[end] - edges[i],
+        cairo_rectangle(cr, edges[i], baseline + UnderlineDrop, edges[end] - edges[i],
                         UnderlineThickness);
         i = end;
     }
     cairo_fill(cr);
 }
 
-void drawPage(cairo_t* cr, const Fonts& fonts, const PrintedPage& page) {
-    cairo_save(cr);
+// How much smaller than printed the page is drawn, to fit the sheet's room.
+double fittingScale(const PrintedPage& page, const PdfPageSetup& setup) {
+    double roomWidth = setup.paper.width - 2 * setup.margin;
+    double roomHeight = setup.paper.height - 2 * setup.margin;
+    double scale = std::min(1.0, roomHeight / PageLinesHeight);
     double widest = widestLine(page);
-    if (widest > PrintableWidth) {
-        double scale = PrintableWidth / widest;
-        cairo_translate(cr, LeftMargin, 0);
-        cairo_scale(cr, scale, scale);
-        cairo_translate(cr, -LeftMargin, 0);
+    if (widest > 0) {
+        scale = std::min(scale, roomWidth / widest);
     }
+    return scale;
+}
+
+void drawPage(cairo_t* cr, const Fonts& fonts, const PrintedPage& page, const PdfPageSetup& setup) {
+    cairo_save(cr);
+    cairo_translate(cr, setup.margin, setup.margin);
+    double scale = fittingScale(page, setup);
+    cairo_scale(cr, scale, scale);
     for (std::size_t row = 0; row < page.lines.size(); ++row) {
         const PrintedLine& line = page.lines[row];
         std::size_t count = inkedLength(line);
@@ -237,21 +282,9 @@ void drawPage(cairo_t* cr, const Fonts& fonts, const PrintedPage& page) {
         }
         double baseline = static_cast<double>(row) * LineHeight + Baseline;
         std::vector<double> edges = cellEdges(line, count);
-        // Words of one face each; blanks are left as room, so that text readers see the
-        // columns from the places of the words.
-        std::size_t first = 0;
-        while (first < count) {
-            if (line.cells[first].glyph == U' ') {
-                ++first;
-                continue;
-            }
-            std::size_t last = first + 1;
-            while (last < count && line.cells[last].glyph != U' ' &&
-                   line.cells[last].bold == line.cells[first].bold &&
-                   line.cells[last].pitch == line.cells[first].pitch) {
-                ++last;
-            }
-            drawRun(cr, fonts, line, edges, first, last, baseline);
+        for (std::size_t first = 0; first < count;) {
+            std::size_t last = stretchEnd(line, first, count);
+            drawStretch(cr, fonts, line, edges, first, last, baseline);
             first = last;
         }
         drawUnderlines(cr, line, edges, count, baseline);
@@ -260,23 +293,30 @@ void drawPage(cairo_t* cr, const Fonts& fonts, const PrintedPage& page) {
     cairo_show_page(cr);
 }
 
-void render(const std::vector<PrintedPage>& pages, int fd) {
-    Output out{fd, 0};
-    Surface surface(cairo_pdf_surface_create_for_stream(writeOut, &out, PageWidth, PageHeight));
+void render(const PdfDocument& document, int fd) {
+    const PdfPageSetup& setup = document.setup;
+    Output out{fd, 0, {}};
+    Surface surface(
+        cairo_pdf_surface_create_for_stream(writeOut, &out, setup.paper.width, setup.paper.height));
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Inningledger");
+    if (!document.title.empty()) {
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
+                                       document.title.c_str());
+    }
     {
         Context cr(cairo_create(surface.get()));
         cairo_set_source_rgb(cr.get(), 0, 0, 0);
         Fonts fonts;
         fonts.useOn(cr.get());
-        for (const PrintedPage& page : pages) {
-            drawPage(cr.get(), fonts, page);
+        for (const PrintedPage& page : *document.pages) {
+            drawPage(cr.get(), fonts, page, setup);
         }
         if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS && out.error == 0) {
             cairoFailed(cairo_status(cr.get()));
         }
     }
     cairo_surface_finish(surface.get());
+    out.flush();
     if (out.error != 0) {
         throw RenderFailed{out.error,
                            std::string("cannot write the PDF: ") + std::strerror(out.error)};
@@ -290,10 +330,10 @@ void render(const std::vector<PrintedPage>& pages, int fd) {
 
 } // namespace il
 
-extern "C" int inningledgerRenderPdf(const void* pages, int fd, char* message,
+extern "C" int inningledgerRenderPdf(const void* document, int fd, char* message,
                                      std::size_t messageSize) {
     try {
-        il::render(*static_cast<const std::vector<il::PrintedPage>*>(pages), fd);
+        il::render(*static_cast<const il::PdfDocument*>(document), fd);
         return il::PdfRenderOk;
     } catch (const il::RenderFailed& f) {
         std::snprintf(message, messageSize, "%s", f.message.c_str());

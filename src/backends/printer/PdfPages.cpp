@@ -24,7 +24,13 @@ std::string executableFolder() {
     return exe.substr(0, exe.rfind('/'));
 }
 
-PdfRenderEntry loadRenderer() {
+// The loaded module's entry, or why there is none.
+struct Renderer {
+    PdfRenderEntry entry = nullptr;
+    std::string missing;
+};
+
+Renderer loadRenderer() {
     const std::string folder = executableFolder();
     std::string tried;
     for (const std::string& candidate :
@@ -33,22 +39,36 @@ PdfRenderEntry loadRenderer() {
         // Kept loaded for the rest of the run: the next print uses it again.
         if (void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             if (void* entry = ::dlsym(module, PdfRenderSymbol)) {
-                return reinterpret_cast<PdfRenderEntry>(entry);
+                return {reinterpret_cast<PdfRenderEntry>(entry), {}};
             }
         }
         const char* why = ::dlerror();
         tried += (tried.empty() ? "" : "; ") + std::string(why ? why : candidate);
     }
-    throw RuntimeError(err::DeviceUnavailable,
-                       "the PDF printer cannot load its renderer: " + tried);
+    return {nullptr, "the PDF printer cannot load its renderer: " + tried};
+}
+
+// Looked for once a run: a module that is missing stays missing.
+const Renderer& renderer() {
+    static const Renderer loaded = loadRenderer();
+    return loaded;
 }
 
 } // namespace
 
-void writePdfPages(const std::vector<PrintedPage>& pages, int fd) {
-    static PdfRenderEntry render = loadRenderer();
+std::string whyPdfRendererIsMissing() {
+    return renderer().missing;
+}
+
+void writePdfPages(const std::vector<PrintedPage>& pages, const PdfPageSetup& setup,
+                   const std::string& title, int fd) {
+    const Renderer& r = renderer();
+    if (r.entry == nullptr) {
+        throw RuntimeError(err::DeviceUnavailable, r.missing);
+    }
+    PdfDocument document{&pages, setup, title};
     std::array<char, 512> message{};
-    int result = render(&pages, fd, message.data(), message.size());
+    int result = r.entry(&document, fd, message.data(), message.size());
     if (result == PdfRenderOk) {
         return;
     }

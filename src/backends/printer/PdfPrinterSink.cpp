@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,14 +15,18 @@
 
 #include "backends/UniqueFd.h"
 #include "backends/printer/PdfPages.h"
+#include "backends/printer/RunTitle.h"
 #include "services/Errors.h"
 
 namespace il {
 
 namespace {
 
-// Enough for every run a second could end, many times over.
-constexpr int MostNamesTried = 1000;
+// The numbers after the time of a second that named a file already: two digits, so that the
+// names sort as the runs ended.
+constexpr int MostRunsInASecond = 99;
+// Tries when another copy of the system takes the name meanwhile.
+constexpr int MostNamesTried = 10;
 constexpr mode_t FileMode = 0644;
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, int e) {
@@ -108,8 +114,8 @@ std::string timeStem(const Clock::LocalTime& t) {
 
 } // namespace
 
-PdfPrinterSink::PdfPrinterSink(std::string folder, TimeSource now)
-    : folder_(std::move(folder)), now_(std::move(now)) {
+PdfPrinterSink::PdfPrinterSink(std::string folder, PdfPageSetup setup, TimeSource now)
+    : folder_(std::move(folder)), setup_(std::move(setup)), now_(std::move(now)) {
     if (folder_.empty()) {
         throw RuntimeError(err::BadFileName, "no folder to print PDF files into");
     }
@@ -118,10 +124,11 @@ PdfPrinterSink::PdfPrinterSink(std::string folder, TimeSource now)
     }
 }
 
-void PdfPrinterSink::begin() {
+void PdfPrinterSink::begin(const std::string& title) {
     // A folder that cannot be made is a printer that is not ready: say so before printing.
     makeFolder();
     stream_ = PrinterStream();
+    title_ = title;
     lastFile_.clear();
 }
 
@@ -137,11 +144,17 @@ void PdfPrinterSink::end() {
     }
     makeFolder();
     PartFile part(folder_);
-    writePdfPages(pages, part.fd());
+    writePdfPages(pages, setup_, runTitleText(title_), part.fd());
     part.complete();
-    lastFile_ = placeFile(part.path(), timeStem(now_()));
+    lastFile_ = placeFile(part.path(), timeStem(now_()), runTitleFileNamePart(title_));
     part.placed();
     syncFolder(folder_);
+}
+
+void PdfPrinterSink::abandon() noexcept {
+    // Nothing of the run is kept; the next run starts afresh.
+    stream_ = PrinterStream();
+    title_.clear();
 }
 
 std::string PdfPrinterSink::destination() const {
@@ -161,12 +174,45 @@ void PdfPrinterSink::makeFolder() const {
     fail("cannot make the print folder", folder_, e ? e.value() : ENOENT);
 }
 
-std::string PdfPrinterSink::placeFile(const std::string& written, const std::string& stem) const {
+int PdfPrinterSink::lastNumberOfTheSecond(const std::string& stem) const {
+    int last = 0;
+    std::error_code e;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, e)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(stem, 0) != 0) {
+            continue;
+        }
+        std::string_view rest = std::string_view(name).substr(stem.size());
+        int number = 0;
+        if (rest.starts_with(" ") || rest.starts_with(".pdf")) {
+            number = 1;
+        } else if (rest.starts_with("-")) {
+            auto [end, error] = std::from_chars(rest.data() + 1, rest.data() + rest.size(), number);
+            std::string_view after(end, static_cast<std::size_t>(rest.data() + rest.size() - end));
+            if (error != std::errc() || !(after.starts_with(" ") || after.starts_with(".pdf"))) {
+                number = 0;
+            }
+        }
+        last = std::max(last, number);
+    }
+    return last;
+}
+
+std::string PdfPrinterSink::placeFile(const std::string& written, const std::string& stem,
+                                      const std::string& title) const {
     for (int attempt = 1; attempt <= MostNamesTried; ++attempt) {
+        int number = lastNumberOfTheSecond(stem) + 1;
+        if (number > MostRunsInASecond) {
+            break;
+        }
         std::string target = folder_ + "/" + stem;
-        if (attempt > 1) {
-            target += '-';
-            target += std::to_string(attempt);
+        if (number > 1) {
+            char suffix[8];
+            std::snprintf(suffix, sizeof suffix, "-%02d", number);
+            target += suffix;
+        }
+        if (!title.empty()) {
+            target += " " + title;
         }
         target += ".pdf";
         if (moveWithoutReplacing(written, target) == Moved::Done) {
@@ -175,6 +221,28 @@ std::string PdfPrinterSink::placeFile(const std::string& written, const std::str
     }
     throw RuntimeError(err::PathFileAccess,
                        "cannot print to " + folder_ + ": every name for " + stem + " is taken");
+}
+
+std::string PdfPrinterSink::whyNotReady() const {
+    std::string missing = whyPdfRendererIsMissing();
+    if (!missing.empty()) {
+        return missing;
+    }
+    // The folder, or the nearest folder above it that is there, must take new files.
+    std::filesystem::path folder = std::filesystem::absolute(folder_);
+    std::error_code e;
+    while (!std::filesystem::exists(folder, e) && folder.has_parent_path() &&
+           folder.parent_path() != folder) {
+        folder = folder.parent_path();
+    }
+    if (!std::filesystem::is_directory(folder, e)) {
+        return folder.string() + " is not a folder";
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        return "the folder " + folder.string() + " cannot be written to (" + std::strerror(errno) +
+               ")";
+    }
+    return {};
 }
 
 } // namespace il

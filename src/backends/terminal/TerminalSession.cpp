@@ -156,6 +156,10 @@ KeySource& TerminalSession::keys() {
     return *impl_->keys;
 }
 
+int TerminalSession::wakeDescriptor() const {
+    return impl_->wake.readFd();
+}
+
 void TerminalSession::restore() {
     impl_->restore();
 }

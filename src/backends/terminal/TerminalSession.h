@@ -22,6 +22,9 @@ class TerminalSession {
 
     Display& display();
     KeySource& keys();
+    // The pipe the signal handlers write a byte to (a signal, a resize), for a wait elsewhere
+    // that must wake as a key read does; -1 when there is none.
+    int wakeDescriptor() const;
 
     // Gives the terminal back (idempotent); called before any message is printed.
     void restore();

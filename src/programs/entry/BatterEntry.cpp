@@ -182,16 +182,12 @@ void runBatterEntry(ProgramContext& ctx) {
     Services& sv = ctx.sv;
     GameState& game = ctx.game;
     try {
-        const std::vector<RosterEntry> roster = readEntryRoster(sv.files, game.TeamFileName);
-        const std::vector<GridPlayer> players = gridPlayers(roster, BlankInitial::TwoBlanks);
-        game.RosterCount = static_cast<float>(players.size());
-        for (std::size_t n = 0; n < players.size(); ++n) {
-            game.RosterNames[n + 1] = players[n].initial + players[n].lastName;
-        }
+        followEntryRoster(sv.files, game);
+        const std::vector<GridPlayer> players = gridPlayers(game, BlankInitial::TwoBlanks);
         BatterRules rules(sv, game, players);
         StatGrid(sv, Profile, players, rules).run();
     } catch (const RuntimeError& e) {
-        reportEntryError(sv, e.number());
+        reportEntryError(sv, e);
     }
 }
 

@@ -1,24 +1,31 @@
 #include "programs/entry/EntryPlayers.h"
 
-#include "programs/entry/GridPages.h"
+#include <string>
+
+#include "data/GameState.h"
+#include "domain/GameColumns.h"
 
 namespace il::entry {
 
-std::string initialText(const RosterEntry& entry, BlankInitial blank) {
-    const char first = entry.FirstName.empty() ? ' ' : entry.FirstName.front();
-    if (first == ' ') {
-        return blank == BlankInitial::TwoBlanks ? "  " : "";
+namespace {
+
+// RosterNames holds "C." or two blanks, then the last name.
+GridPlayer playerOf(const std::string& name, BlankInitial blank) {
+    if (name.size() >= 2 && name[1] == '.') {
+        return {name.substr(0, 2), name.substr(2)};
     }
-    return std::string{first, '.'};
+    if (name.starts_with("  ")) {
+        return {blank == BlankInitial::TwoBlanks ? "  " : "", name.substr(2)};
+    }
+    return {"", name};
 }
 
-std::vector<GridPlayer> gridPlayers(const std::vector<RosterEntry>& roster, BlankInitial blank) {
+} // namespace
+
+std::vector<GridPlayer> gridPlayers(const GameState& game, BlankInitial blank) {
     std::vector<GridPlayer> players;
-    for (const RosterEntry& entry : roster) {
-        if (players.size() == static_cast<std::size_t>(MaxRosterRows)) {
-            break;
-        }
-        players.push_back({initialText(entry, blank), entry.LastName});
+    for (domain::Slot n : domain::rosterSlots(game)) {
+        players.push_back(playerOf(game.RosterNames[n], blank));
     }
     return players;
 }

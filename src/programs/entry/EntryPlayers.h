@@ -1,10 +1,12 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "data/TeamRecords.h"
 #include "programs/entry/StatGrid.h"
+
+namespace il {
+struct GameState;
+}
 
 namespace il::entry {
 
@@ -12,10 +14,8 @@ namespace il::entry {
 // entry, nothing in the pitcher entry.
 enum class BlankInitial { TwoBlanks, Nothing };
 
-// The first character of the first name and ".", or the blank form.
-std::string initialText(const RosterEntry& entry, BlankInitial blank);
-
-// The grid's rows for the roster, at most 80.
-std::vector<GridPlayer> gridPlayers(const std::vector<RosterEntry>& roster, BlankInitial blank);
+// The grid's rows: the players of the game's slots 1 to RosterCount (at most 80), each as
+// RosterNames holds him, his initial and "." (or the blank form) and his last name.
+std::vector<GridPlayer> gridPlayers(const GameState& game, BlankInitial blank);
 
 } // namespace il::entry

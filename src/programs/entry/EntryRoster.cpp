@@ -1,6 +1,8 @@
 #include "programs/entry/EntryRoster.h"
 
+#include "data/GameState.h"
 #include "data/TeamFile.h"
+#include "domain/GameRoster.h"
 
 namespace il::entry {
 
@@ -9,6 +11,10 @@ std::vector<RosterEntry> readEntryRoster(Files& files, std::string_view teamFile
     std::vector<RosterEntry> roster = team.roster();
     team.close();
     return roster;
+}
+
+void followEntryRoster(Files& files, GameState& game) {
+    domain::followRoster(game, readEntryRoster(files, game.TeamFileName));
 }
 
 } // namespace il::entry

@@ -7,7 +7,8 @@
 
 namespace il {
 class Files;
-}
+struct GameState;
+} // namespace il
 
 namespace il::entry {
 
@@ -15,5 +16,10 @@ namespace il::entry {
 // record 81 is read). The file is closed again before this returns. A missing or damaged file
 // raises RuntimeError.
 std::vector<RosterEntry> readEntryRoster(Files& files, std::string_view teamFileName);
+
+// Reads the roster of the game's team file and makes the game's lines follow their players
+// onto it (domain::followRoster): afterwards slot n of the game is the grid's row n. A
+// RuntimeError leaves the game as it was.
+void followEntryRoster(Files& files, GameState& game);
 
 } // namespace il::entry

@@ -230,13 +230,12 @@ void runPitcherEntry(ProgramContext& ctx) {
     Services& sv = ctx.sv;
     GameState& game = ctx.game;
     try {
-        const std::vector<RosterEntry> roster = readEntryRoster(sv.files, game.TeamFileName);
-        const std::vector<GridPlayer> players = gridPlayers(roster, BlankInitial::Nothing);
-        game.RosterCount = static_cast<float>(players.size());
+        followEntryRoster(sv.files, game);
+        const std::vector<GridPlayer> players = gridPlayers(game, BlankInitial::Nothing);
         PitcherRules rules(sv, game, static_cast<int>(players.size()));
         StatGrid(sv, Profile, players, rules).run();
     } catch (const RuntimeError& e) {
-        reportEntryError(sv, e.number());
+        reportEntryError(sv, e);
     }
 }
 

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "common/ErrorNotice.h"
 #include "common/MenuBox.h"
 #include "common/ScreenFrame.h"
 #include "data/GameState.h"
+#include "domain/GameRoster.h"
 #include "domain/SeasonFileUpdate.h"
 #include "programs/season/SeasonUpdateScreens.h"
 #include "services/Clock.h"
@@ -45,12 +48,16 @@ class SeasonUpdate {
             try {
                 for (const domain::SeasonUpdateNotice& n :
                      domain::addGameToTeamFile(sv_.files, game_, isoDate(sv_.clock))) {
+                    writeToErrorLog(RuntimeError(n.errorNumber, n.what));
                     showNotice(n.errorNumber,
                                n.kind == domain::SeasonUpdateNotice::Kind::FailedAfterCommit
                                    ? UpdatedText
                                    : JournalSetAsideText);
                 }
+            } catch (const domain::PlayersNotOnRoster& e) {
+                showNotOnRoster(e.players());
             } catch (const RuntimeError& e) {
+                writeToErrorLog(e);
                 showNotice(e.number(), UnchangedText);
             }
         }
@@ -82,6 +89,8 @@ class SeasonUpdate {
         con_.setCursor(false);
         writeAt(con_, AnswerRow, AnswerColumn, key.text());
         con_.moveTo(1, 1);
+        // The answer is seen before the screen moves on.
+        con_.flush();
         return true;
     }
 
@@ -90,6 +99,8 @@ class SeasonUpdate {
         con_.moveTo(UpdatingText.row, UpdatingText.column);
         con_.setCursor(false);
         con_.write(std::string(UpdatingText.text) + game_.TeamName);
+        // On the terminal while the files are written, not only after.
+        con_.flush();
     }
 
     // The error notice: the error number and what became of the data base, until Esc.
@@ -103,6 +114,37 @@ class SeasonUpdate {
         con_.writeInt(errorNumber);
         writeAt(con_, outcome);
         writeAt(con_, ReturnText);
+        while (sv_.keyboard.waitKey() != keys::Esc) {
+        }
+    }
+
+    // The players named one after another, as many as the rows hold.
+    void showNotOnRoster(const std::vector<std::string>& players) {
+        drawMenuBox(con_, FailureColours.foreground, FailureColours.background, NotOnRosterBox.top,
+                    NotOnRosterBox.left, NotOnRosterBox.bottom, NotOnRosterBox.right);
+        con_.setColour(FailureColours.foreground, FailureColours.background);
+        con_.setCursor(false);
+        writeAt(con_, NotOnRosterText);
+        std::vector<std::string> rows(1);
+        for (const std::string& player : players) {
+            const std::string piece = rows.back().empty() ? player : ", " + player;
+            if (rows.back().size() + piece.size() <= NotOnRosterWidth) {
+                rows.back() += piece;
+            } else {
+                rows.back() += ",";
+                rows.push_back(player);
+            }
+        }
+        if (rows.size() > NotOnRosterRows) {
+            rows.resize(NotOnRosterRows);
+            rows.back() = rows.back().substr(0, NotOnRosterWidth - 4) + " ...";
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            writeAt(con_, NotOnRosterFirstRow + static_cast<int>(i), NotOnRosterColumn, rows[i]);
+        }
+        writeAt(con_, NotAddedText);
+        writeAt(con_, MendText);
+        writeAt(con_, NotOnRosterReturnText);
         while (sv_.keyboard.waitKey() != keys::Esc) {
         }
     }

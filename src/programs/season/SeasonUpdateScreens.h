@@ -52,4 +52,21 @@ inline constexpr ScreenText ReturnText{24, 24, "PRESS <ESC> TO RETURN TO THE MEN
 inline constexpr ScreenText UpdatedText{23, 28, "THE DATA BASE IS UPDATED"};
 inline constexpr ScreenText JournalSetAsideText{23, 25, "UPDATED; JOURNAL LINE SET ASIDE"};
 
+// --- A game with players the roster no longer holds -------------------------------------
+
+// Their lines would go to no one or to someone else: the update is refused, the players are
+// named (as many as the lines hold), and the game stays for the hub to mend.
+inline constexpr Box NotOnRosterBox{17, 10, 25, 70};
+inline constexpr ScreenText NotOnRosterText{
+    18, 12, "NOT ON THE TEAM'S ROSTER NOW, WITH LINES IN THE GAME:"};
+inline constexpr int NotOnRosterFirstRow = 19;
+inline constexpr int NotOnRosterRows = 3;
+inline constexpr int NotOnRosterColumn = 12;
+inline constexpr int NotOnRosterWidth = 57;
+inline constexpr ScreenText NotAddedText{22, 12,
+                                         "THE GAME WAS NOT ADDED: THE DATA BASE IS UNCHANGED."};
+inline constexpr ScreenText MendText{23, 12,
+                                     "PUT THE PLAYERS BACK OR CLEAR THEIR LINES AND TRY AGAIN."};
+inline constexpr ScreenText NotOnRosterReturnText{24, 24, "PRESS <ESC> TO RETURN TO THE MENU"};
+
 } // namespace il::season

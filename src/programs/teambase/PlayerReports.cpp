@@ -74,10 +74,10 @@ std::string fieldRun(const PlayerFields& fields, int first, int last) {
     return line;
 }
 
-// Starts a report: the fields emptied, the printer open, F1 armed.
-Printer& startReport(TeamBase& tb) {
+// Starts a report: the fields emptied, the printer open for a run named `title`, F1 armed.
+Printer& startReport(TeamBase& tb, const std::string& title) {
     tb.fields = {};
-    tb.sv.printer.open();
+    tb.sv.printer.open("LPT1:", title);
     tb.armStopPrinting();
     return tb.sv.printer;
 }
@@ -85,7 +85,8 @@ Printer& startReport(TeamBase& tb) {
 class TeamReport {
   public:
     TeamReport(TeamBase& tb, const TeamFileImage& image)
-        : tb_(tb), image_(image), con_(tb.sv.console), printer_(startReport(tb)) {}
+        : tb_(tb), image_(image), con_(tb.sv.console),
+          printer_(startReport(tb, std::string(TeamRunName) + " " + tb.TeamName)) {}
 
     void run() {
         printer_.setWidth(team::Width);
@@ -309,10 +310,10 @@ std::string teamReportName(const std::string& first, const std::string& middle,
 }
 
 void printPlayerReport(TeamBase& tb, const TeamFileImage& image) {
-    Printer& printer = startReport(tb);
     PlayerFields f = fieldsOf(image.block(tb.roster.at(tb.SelectedPlayer).blockStart()));
-    tb.fields = f;
     std::string name = reportName(f[field::First], f[field::Middle], f[field::Last]);
+    Printer& printer = startReport(tb, std::string(PlayerRunName) + " " + tb.TeamName + " " + name);
+    tb.fields = f;
 
     std::string line3 = std::string(player::Bats) + f[field::Bats] + std::string(player::Throws) +
                         f[field::Throws] + std::string(player::Position) +

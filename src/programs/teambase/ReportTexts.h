@@ -15,6 +15,10 @@ inline constexpr std::array<std::string_view, 10> PositionNames = {
 };
 inline constexpr std::string_view NoPositionName = "                  ";
 
+// What the print runs are named by, before the team (and the player).
+inline constexpr std::string_view PlayerRunName = "player report";
+inline constexpr std::string_view TeamRunName = "team report";
+
 inline constexpr std::string_view BattingHeading =
     " AVG   G   AB    R    H   2B   3B   HR   RBI  TBB  SO   SB   CS   SH   SF";
 inline constexpr std::string_view PitchingHeading =

@@ -26,30 +26,37 @@ void waitFor(TeamBase& tb, Key wanted) {
     }
 }
 
-// Everything closed; back to the main menu.
+// Everything closed; back to the main menu. A report that is still open was cut short (by
+// an error or F1): it makes nothing.
 [[noreturn]] void leaveTeamBase(TeamBase& tb) {
     tb.sv.keyboard.untrapF1();
-    tb.sv.printer.close();
+    tb.sv.printer.abandon();
     handOver(std::string(MainMenu));
 }
 
 // F1 while a report prints, or at any time after the printer-ready dialog armed it.
 [[noreturn]] void printingInterrupted(TeamBase& tb) {
     tb.sv.keyboard.untrapF1();
-    // Without an open printer this fails, and the error handler takes over.
+    // At once, even with a printer that takes nothing. Without an open printer this fails,
+    // and the error handler takes over.
+    std::string codes;
     for (std::string_view code : StopPrinterCodes) {
-        tb.sv.printer.write(code);
+        codes += code;
     }
+    tb.sv.printer.stop(codes);
     drawPrintingInterrupted(tb.sv.console,
                             {tb.colours.ink(Role::Fore), tb.colours.colour(Role::Back)});
     waitFor(tb, keys::Space);
     leaveTeamBase(tb);
 }
 
-[[noreturn]] void runTimeError(TeamBase& tb, int number) {
+[[noreturn]] void runTimeError(TeamBase& tb, const RuntimeError& error) {
     tb.sv.keyboard.untrapF1();
+    tb.sv.printer.abandon();
+    writeToErrorLog(error);
     Console& con = tb.sv.console;
-    drawErrorNotice(con, number, {tb.colours.ink(Role::Fore), tb.colours.colour(Role::Back)});
+    drawErrorNotice(con, error.number(),
+                    {tb.colours.ink(Role::Fore), tb.colours.colour(Role::Back)});
     if (tb.ErrorContext == errorcontext::Formatting) {
         // The new name goes out of the list again; the half-formatted file stays.
         tb.roster.markForRemoval();
@@ -91,7 +98,7 @@ void runTeamBase(ProgramContext& ctx) {
             }
         }
     } catch (const RuntimeError& e) {
-        runTimeError(tb, e.number());
+        runTimeError(tb, e);
     }
     leaveTeamBase(tb);
 }

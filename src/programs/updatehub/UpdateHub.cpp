@@ -34,11 +34,18 @@ class UpdateHub {
     explicit UpdateHub(ProgramContext& ctx) : sv_(ctx.sv), con_(ctx.sv.console), game_(ctx.game) {}
 
     [[noreturn]] void run() {
-        try {
-            drawUpdateMenu();
-            keyLoop();
-        } catch (const RuntimeError& e) {
-            showError(e.number());
+        for (;;) {
+            try {
+                drawUpdateMenu();
+                keyLoop();
+                break;
+            } catch (const RuntimeError& e) {
+                // A report cut short by a printer or file error makes nothing; after Esc the
+                // update menu comes back with the game as it stands, so that nothing entered
+                // is lost (the main menu would start a new game).
+                sv_.printer.abandon();
+                showError(e);
+            }
         }
         leaveForMainMenu();
     }
@@ -262,6 +269,8 @@ class UpdateHub {
         con_.setCursor(false);
         con_.moveTo(PleaseWait.row, PleaseWait.column);
         con_.writeLine(PleaseWait.text);
+        // On the terminal before the report starts, not at the next key read after it.
+        con_.flush();
     }
 
     // The F1 handler armed by the printer-ready dialog.
@@ -271,7 +280,9 @@ class UpdateHub {
         }
         printing_ = false; // a second F1 while the notice is up does nothing
         if (sv_.printer.isOpen()) {
-            sv_.printer.write(codes_.formFeed + codes_.normalPitch + codes_.underlineOff);
+            // At once, even with a printer that takes nothing: what it has not taken is given
+            // up, and the run makes nothing (no PDF file).
+            sv_.printer.stop(codes_.formFeed + codes_.normalPitch + codes_.underlineOff);
         }
         drawPrintingInterrupted(con_, {Text, Panel});
         while (sv_.keyboard.waitKey() != keys::Space) {
@@ -281,22 +292,17 @@ class UpdateHub {
         throw PrintingStopped{};
     }
 
-    void showError(int number) {
-        drawErrorNotice(con_, number, {Text, Panel});
+    void showError(const RuntimeError& e) {
+        writeToErrorLog(e);
+        drawErrorNotice(con_, e.number(), {Text, Panel});
         while (sv_.keyboard.waitKey() != keys::Esc) {
         }
     }
 
     [[noreturn]] void leaveForMainMenu() {
         sv_.keyboard.untrapF1();
-        if (sv_.printer.isOpen()) {
-            // Only a run cut short by an error is still open, and that error has been shown:
-            // a printer that fails again as it is closed has nothing more to tell.
-            try {
-                sv_.printer.close();
-            } catch (const RuntimeError&) {
-            }
-        }
+        // Only a run cut short is still open here.
+        sv_.printer.abandon();
         con_.setColour(Text, Screen);
         con_.clear();
         handOver("TLX01");

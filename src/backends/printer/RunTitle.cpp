@@ -1,0 +1,60 @@
+#include "backends/printer/RunTitle.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "services/CodePage437.h"
+#include "services/Utf8.h"
+
+namespace il {
+
+namespace {
+
+constexpr std::string_view Troublesome = "/\\:*?\"<>|";
+
+bool isControl(unsigned char c) {
+    return c < ' ' || c == 127;
+}
+
+} // namespace
+
+std::string runTitleText(const std::string& pcText) {
+    std::string out;
+    bool blankPending = false;
+    for (char c : pcText) {
+        auto code = static_cast<unsigned char>(c);
+        if (code == ' ' || isControl(code)) {
+            blankPending = !out.empty();
+            continue;
+        }
+        if (blankPending) {
+            out += ' ';
+            blankPending = false;
+        }
+        appendUtf8(out, cp437::toUnicode(code));
+    }
+    return out;
+}
+
+std::string runTitleFileNamePart(const std::string& pcText) {
+    std::string text = runTitleText(pcText);
+    for (char& c : text) {
+        if (Troublesome.find(c) != std::string_view::npos) {
+            c = '_';
+        }
+    }
+    if (text.size() > MostFileNameBytes) {
+        std::size_t cut = MostFileNameBytes;
+        // Back to the first byte of a character.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        text.resize(cut);
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+    }
+    return text;
+}
+
+} // namespace il
