@@ -139,6 +139,15 @@ int runGames(const JournalLine& line) {
     return runTeamCommand("games", line, "", [](TeamCommand& cmd) {
         std::vector<domain::JournalGame> games =
             domain::liveJournal(cmd.league.files(), cmd.teamFile);
+        for (const domain::JournalRecord& r :
+             domain::readJournalRecords(cmd.league.files(), cmd.teamFile)) {
+            if (r.damaged()) {
+                cmd.league.complain("line " + std::to_string(r.line) +
+                                    " of the journal does not read (" + r.damage +
+                                    "); it is counted for nothing, and 'inningledger check" +
+                                    folderArgument(cmd.line.folder) + "' lists it");
+            }
+        }
         if (games.empty()) {
             std::printf("No games of %s in the journal: a game goes into it when the season "
                         "update (TLX07) adds it to the season totals.\n",
