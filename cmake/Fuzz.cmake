@@ -12,8 +12,9 @@ option(INNINGLEDGER_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 
 set(fuzz_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
 file(GLOB fuzz_sources CONFIGURE_DEPENDS ${fuzz_dir}/*.cpp)
-# What the targets fuzz: the data layer (and the services below it) and the terminal backend.
-set(fuzz_code_under_test il_services il_data il_backends)
+# What the targets fuzz: the data and domain layers (and the services below them) and the
+# terminal backend.
+set(fuzz_code_under_test il_services il_data il_domain il_backends)
 
 if(INNINGLEDGER_TESTS)
   foreach(source ${fuzz_sources})

@@ -26,13 +26,15 @@ else()
 endif()
 
 install(TARGETS inningledger RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Where the PDF printer looks for its renderer, from the binary's folder's parent.
-install(TARGETS inningledger-pdf LIBRARY DESTINATION ${IL_MODULE_DIR})
+# Where the PDF printer looks for its renderer and the tone sink for its audio output, from the
+# binary's folder's parent.
+install(TARGETS inningledger-pdf inningledger-sound LIBRARY DESTINATION ${IL_MODULE_DIR})
 # A stripped install (the package's) also drops the compilers' names, which the start-up
 # objects leave in .comment, as Debian's own packaging does.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    foreach(installed bin/inningledger ${IL_MODULE_DIR}/$<TARGET_FILE_NAME:inningledger-pdf>)
+    foreach(installed bin/inningledger ${IL_MODULE_DIR}/$<TARGET_FILE_NAME:inningledger-pdf>
+                      ${IL_MODULE_DIR}/$<TARGET_FILE_NAME:inningledger-sound>)
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                               \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${installed}\")
     endforeach()

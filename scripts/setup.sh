@@ -5,14 +5,16 @@ set -euo pipefail
 
 IL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Build: compiler, CMake, Ninja, pkg-config, ncursesw, PortAudio, cairo with its fonts, the
-# command line's argument parser (CLI11).
+# command line's argument parser (CLI11), the JSON library (nlohmann-json).
 # The manual page: go-md2man. The Debian package: file (which CPack uses to find the
 # binaries), lintian. Tests and benchmarks: GoogleTest, tmux, infocmp (ncurses-bin), script
 # (bsdutils), pdftotext (poppler-utils), strace, python3 (its csv module reads the exports
-# back), man (man-db).
+# back), man (man-db); for the published web site tidy, headless chromium and node (which
+# speaks to the browser's DevTools over a WebSocket).
 IL_PACKAGES=(build-essential cmake ninja-build pkg-config libncurses-dev portaudio19-dev
-             libcairo2-dev fonts-dejavu-core libcli11-dev go-md2man file lintian libgtest-dev tmux
-             ncurses-bin bsdutils poppler-utils strace python3 man-db)
+             libcairo2-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev go-md2man file
+             lintian libgtest-dev tmux ncurses-bin bsdutils poppler-utils strace python3 man-db
+             tidy chromium nodejs)
 
 il_install_missing() {
     local missing=()

@@ -1,59 +1,32 @@
 #pragma once
 
-#include <map>
-#include <memory>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace il {
 
-// A small JSON value for the files the system writes beside the described ones (the game
-// journal, exports): null, true/false, numbers, strings, arrays and objects. Objects keep
-// their keys sorted, so the same value always gives the same text.
-class Json {
-  public:
-    using Array = std::vector<Json>;
-    using Object = std::map<std::string, Json>;
+// The JSON of the files the system writes beside the described ones (the game journal, the
+// exports). Objects keep their keys sorted, so the same value always gives the same text;
+// dump() gives one line without blanks and throws on a string that is not UTF-8.
+using Json = nlohmann::json;
 
-    Json() = default; // null
-    Json(bool b) : value_(b) {}
-    Json(int n) : value_(static_cast<double>(n)) {}
-    Json(long n) : value_(static_cast<double>(n)) {}
-    Json(double n) : value_(n) {}
-    Json(const char* s) : value_(std::string(s)) {}
-    Json(std::string s) : value_(std::move(s)) {}
-    Json(Array a) : value_(std::move(a)) {}
-    Json(Object o) : value_(std::move(o)) {}
-
-    bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
-    bool isObject() const { return std::holds_alternative<Object>(value_); }
-    bool isArray() const { return std::holds_alternative<Array>(value_); }
-
-    // Typed reads; a value of another kind throws std::runtime_error naming what was wanted.
-    bool boolean() const;
-    double number() const;
-    int integer() const; // a number that is a whole value
-    const std::string& string() const;
-    const Array& array() const;
-    const Object& object() const;
-    // A member of an object; a missing one throws.
-    const Json& operator[](const std::string& key) const;
-    bool has(const std::string& key) const;
-
-    // One line of JSON, no blanks.
-    std::string dump() const;
-    // Parses a whole text (blanks allowed around it); throws std::runtime_error on bad JSON.
-    static Json parse(std::string_view text);
-
-    friend bool operator==(const Json&, const Json&) = default;
-
-  private:
-    std::variant<std::monostate, bool, double, std::string, Array, Object> value_;
+// What a reader of JSON from outside takes at most: a text of `bytes` and values nested
+// `depth` deep (the outermost value is depth 1).
+struct JsonLimits {
+    std::size_t bytes;
+    int depth;
 };
 
-// A string as a JSON string literal, quotes included.
-std::string jsonQuoted(std::string_view text);
+// One JSON text from outside (blanks allowed around it). A text longer or deeper than the
+// limits, one that is not JSON and one whose strings are not UTF-8 are refused with
+// std::runtime_error saying why. Its values nested to any depth are read without recursion.
+Json readJson(std::string_view text, const JsonLimits& limits);
+
+// The whole number a JSON value holds; std::runtime_error naming `what` for anything else
+// (a string, a fraction, a number outside int).
+int wholeNumber(const Json& value, std::string_view what);
 
 } // namespace il

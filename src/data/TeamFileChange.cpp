@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "data/FileDigest.h"
 #include "data/Json.h"
 #include "data/LeagueTeamList.h"
+#include "services/CodePage437.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 
@@ -34,27 +36,56 @@ struct Plan {
     std::string leagueList, joins, leaves;
 };
 
-Plan planFromJson(const Json& j) {
-    Plan p;
-    p.operation = j["operation"].string();
-    p.teamFile = j["teamFile"].string();
-    p.commitDigest = j["commitDigest"].string();
-    for (const Json& n : j["puts"].array()) {
-        p.puts.push_back(n.string());
+// Names and texts as the files and the list hold them (the league's code page), kept in the
+// intent as UTF-8.
+Json text(const std::string& codes) {
+    return cp437::toUtf8(codes);
+}
+
+std::string codesOf(const Json& value) {
+    if (!value.is_string()) {
+        throw std::runtime_error("a text was expected");
     }
-    for (const Json& a : j["appends"].array()) {
-        p.appends.emplace_back(a["file"].string(), static_cast<std::int64_t>(a["from"].number()));
+    cp437::Conversion c = cp437::fromUtf8(value.get_ref<const std::string&>());
+    if (!c.ok()) {
+        throw std::runtime_error(c.problem);
     }
-    for (const Json& m : j["moves"].array()) {
-        p.moves.emplace_back(m["file"].string(), m["to"].string());
+    return std::move(c.codes);
+}
+
+// An intent file is a few hundred bytes; anything far larger is not one.
+constexpr JsonLimits IntentLimits{std::size_t{64} << 10, 4};
+
+Plan planFromText(std::string_view intent) {
+    try {
+        const Json j = readJson(intent, IntentLimits);
+        Plan p;
+        p.operation = codesOf(j.at("operation"));
+        p.teamFile = codesOf(j.at("teamFile"));
+        p.commitDigest = codesOf(j.at("commitDigest"));
+        for (const Json& n : j.at("puts")) {
+            p.puts.push_back(codesOf(n));
+        }
+        for (const Json& a : j.at("appends")) {
+            const Json& from = a.at("from");
+            if (!from.is_number_integer()) {
+                throw std::runtime_error("\"from\" is not a whole number");
+            }
+            p.appends.emplace_back(codesOf(a.at("file")), from.get<std::int64_t>());
+        }
+        for (const Json& m : j.at("moves")) {
+            p.moves.emplace_back(codesOf(m.at("file")), codesOf(m.at("to")));
+        }
+        for (const Json& r : j.at("removals")) {
+            p.removals.push_back(codesOf(r));
+        }
+        p.leagueList = codesOf(j.at("leagueList"));
+        p.joins = codesOf(j.at("joins"));
+        p.leaves = codesOf(j.at("leaves"));
+        return p;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("not an intent: ") + e.what());
     }
-    for (const Json& r : j["removals"].array()) {
-        p.removals.push_back(r.string());
-    }
-    p.leagueList = j["leagueList"].string();
-    p.joins = j["joins"].string();
-    p.leaves = j["leaves"].string();
-    return p;
 }
 
 void changeLeague(Files& files, const std::string& listName, const std::string& joins,
@@ -145,36 +176,33 @@ void TeamFileChange::leaveLeague(std::string listName, std::string teamName) {
 }
 
 std::string TeamFileChange::intentText() const {
-    Json::Array puts, appends, moves, removals;
-    std::string commitDigest;
+    Json j = Json::object();
+    j["operation"] = text(operation_);
+    j["teamFile"] = text(plainFileName(teamFileName_));
+    j["commitDigest"] = "";
+    j["puts"] = Json::array();
     for (const Put& p : puts_) {
-        puts.emplace_back(p.name);
+        j["puts"].push_back(text(p.name));
         if (p.name == plainFileName(teamFileName_)) {
-            commitDigest = fileDigest(p.bytes);
+            j["commitDigest"] = fileDigest(p.bytes);
         }
     }
+    j["appends"] = Json::array();
     for (std::size_t i = 0; i < appends_.size(); ++i) {
-        appends.emplace_back(Json::Object{{"file", appends_[i].name},
-                                          {"from", static_cast<double>(appendFrom_[i])}});
+        j["appends"].push_back(Json{{"file", text(appends_[i].name)}, {"from", appendFrom_[i]}});
     }
+    j["moves"] = Json::array();
     for (const auto& [name, aside] : moves_) {
-        moves.emplace_back(Json::Object{{"file", name}, {"to", aside}});
+        j["moves"].push_back(Json{{"file", text(name)}, {"to", text(aside)}});
     }
+    j["removals"] = Json::array();
     for (const std::string& r : removals_) {
-        removals.emplace_back(r);
+        j["removals"].push_back(text(r));
     }
-    return Json(Json::Object{{"operation", operation_},
-                             {"teamFile", plainFileName(teamFileName_)},
-                             {"commitDigest", commitDigest},
-                             {"puts", Json(std::move(puts))},
-                             {"appends", Json(std::move(appends))},
-                             {"moves", Json(std::move(moves))},
-                             {"removals", Json(std::move(removals))},
-                             {"leagueList", leagueList_},
-                             {"joins", joins_},
-                             {"leaves", leaves_}})
-               .dump() +
-           "\n";
+    j["leagueList"] = text(leagueList_);
+    j["joins"] = text(joins_);
+    j["leaves"] = text(leaves_);
+    return j.dump() + "\n";
 }
 
 std::vector<RuntimeError> TeamFileChange::commit() {
@@ -322,7 +350,7 @@ PendingChange findPendingChange(Files& files, std::string_view teamFileName) {
 
 std::string pendingOperation(Files& files, std::string_view teamFileName) {
     try {
-        return planFromJson(Json::parse(files.readWhole(intentName(teamFileName)))).operation;
+        return planFromText(files.readWhole(intentName(teamFileName))).operation;
     } catch (const std::runtime_error&) {
         return "an unreadable change";
     }
@@ -338,7 +366,7 @@ std::optional<std::string> finishPendingIntent(Files& files, std::string_view te
     };
     std::optional<Plan> plan;
     try {
-        plan = planFromJson(Json::parse(files.readWhole(intent)));
+        plan = planFromText(files.readWhole(intent));
     } catch (const std::runtime_error&) {
         // An intent cut short while it was written: the change never went further.
     }

@@ -137,18 +137,42 @@ constexpr const T& at(const std::array<T, GameState::LineRows + 1>& rows, LineRo
 using Slot = std::size_t;
 using Inning = std::size_t;
 
+// The numbers 1 to `last` for a range-for. (Not std::views::iota: the fuzzing's clang does
+// not build it with this standard library.)
+class OneUpTo {
+  public:
+    class Iterator {
+      public:
+        explicit constexpr Iterator(std::size_t n) : n_(n) {}
+        constexpr std::size_t operator*() const { return n_; }
+        constexpr Iterator& operator++() {
+            ++n_;
+            return *this;
+        }
+        friend constexpr bool operator==(Iterator, Iterator) = default;
+
+      private:
+        std::size_t n_;
+    };
+    explicit constexpr OneUpTo(std::size_t last) : last_(last) {}
+    constexpr Iterator begin() const { return Iterator(1); }
+    constexpr Iterator end() const { return Iterator(last_ + 1); }
+
+  private:
+    std::size_t last_;
+};
+
 // The slots 1 to `count`, none for a count below 1 and at most the block's 80.
-inline auto slotsUpTo(int count) {
-    return std::views::iota(Slot{1}, static_cast<Slot>(std::clamp(count, 0, GameState::Slots)) + 1);
+inline OneUpTo slotsUpTo(int count) {
+    return OneUpTo(static_cast<Slot>(std::clamp(count, 0, GameState::Slots)));
 }
 // The slots of the players the game state holds (RosterCount of them).
-inline auto rosterSlots(const GameState& g) {
+inline OneUpTo rosterSlots(const GameState& g) {
     return slotsUpTo(static_cast<int>(g.RosterCount));
 }
 // The innings 1 to `count`, none for a count below 1 and at most the line score's 40.
-inline auto inningsUpTo(int count) {
-    return std::views::iota(Inning{1},
-                            static_cast<Inning>(std::clamp(count, 0, GameState::Innings)) + 1);
+inline OneUpTo inningsUpTo(int count) {
+    return OneUpTo(static_cast<Inning>(std::clamp(count, 0, GameState::Innings)));
 }
 
 // One player's line of the game, by name: `batter(game, slot, BatterColumn::AB)`.

@@ -7,6 +7,8 @@
 #include "data/GameState.h"
 #include "data/TeamRecords.h"
 #include "domain/GameColumns.h"
+#include "domain/JournalLineFormat.h"
+#include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -15,38 +17,93 @@ namespace il::domain {
 namespace {
 
 Json intArray(const int* first, const int* last) {
-    Json::Array a;
+    Json a = Json::array();
     for (const int* p = first; p != last; ++p) {
-        a.emplace_back(*p);
+        a.push_back(*p);
     }
-    return Json(std::move(a));
+    return a;
 }
 
-template <std::size_t N> Json strings(const std::array<std::string, N>& texts) {
-    Json::Array a;
+// The journal keeps its texts in UTF-8; the game state and the roster keep them in the team
+// file's code page.
+Json text(std::string_view codes) {
+    return cp437::toUtf8(codes);
+}
+
+template <std::size_t N> Json texts(const std::array<std::string, N>& codes) {
+    Json a = Json::array();
     for (std::size_t i = 1; i < N; ++i) {
-        a.emplace_back(texts[i]);
+        a.push_back(text(codes[i]));
     }
-    return Json(std::move(a));
+    return a;
 }
 
-template <std::size_t N> void readStrings(const Json& json, std::array<std::string, N>& texts) {
-    const Json::Array& a = json.array();
+const Json& member(const Json& json, const char* key) {
+    if (!json.is_object()) {
+        throw std::runtime_error(std::string("expected an object holding \"") + key + "\"");
+    }
+    auto it = json.find(key);
+    if (it == json.end()) {
+        throw std::runtime_error(std::string("no member \"") + key + "\"");
+    }
+    return *it;
+}
+
+const Json& arrayOf(const Json& json, const char* key) {
+    const Json& a = member(json, key);
+    if (!a.is_array()) {
+        throw std::runtime_error(std::string("\"") + key + "\" is not an array");
+    }
+    return a;
+}
+
+int count(const Json& json, const char* key) {
+    return wholeNumber(member(json, key), key);
+}
+
+bool truth(const Json& json, const char* key) {
+    const Json& b = member(json, key);
+    if (!b.is_boolean()) {
+        throw std::runtime_error(std::string("\"") + key + "\" is not true or false");
+    }
+    return b.get<bool>();
+}
+
+std::string codesOf(const Json& value, const char* what) {
+    if (!value.is_string()) {
+        throw std::runtime_error(std::string("\"") + what + "\" is not a text");
+    }
+    cp437::Conversion c = cp437::fromUtf8(value.get_ref<const std::string&>());
+    if (!c.ok()) {
+        throw std::runtime_error(std::string("\"") + what + "\": " + c.problem);
+    }
+    return std::move(c.codes);
+}
+
+std::string textOf(const Json& json, const char* key) {
+    return codesOf(member(json, key), key);
+}
+
+template <std::size_t N>
+void readTexts(const Json& json, const char* key, std::array<std::string, N>& codes) {
+    const Json& a = arrayOf(json, key);
     if (a.size() != N - 1) {
-        throw std::runtime_error("expected " + std::to_string(N - 1) + " texts");
+        throw std::runtime_error("expected " + std::to_string(N - 1) + " texts in \"" + key + "\"");
     }
     for (std::size_t i = 1; i < N; ++i) {
-        texts[i] = a[i - 1].string();
+        codes[i] = codesOf(a[i - 1], key);
     }
 }
 
-template <std::size_t N> void readCounts(const Json& json, std::array<int, N>& counts) {
-    const Json::Array& a = json.array();
+template <std::size_t N>
+void readCounts(const Json& json, const char* key, std::array<int, N>& counts) {
+    const Json& a = arrayOf(json, key);
     if (a.size() != N - 1) {
-        throw std::runtime_error("expected " + std::to_string(N - 1) + " counts");
+        throw std::runtime_error("expected " + std::to_string(N - 1) + " counts in \"" + key +
+                                 "\"");
     }
     for (std::size_t i = 1; i < N; ++i) {
-        counts[i] = a[i - 1].integer();
+        counts[i] = wholeNumber(a[i - 1], key);
     }
 }
 
@@ -54,6 +111,15 @@ template <std::size_t N> void readCounts(const Json& json, std::array<int, N>& c
 int inningsOuts(double innings) {
     const int whole = static_cast<int>(innings);
     return whole * 3 + static_cast<int>((innings - whole) * 10 + 0.5);
+}
+
+// Outs of innings pitched, never below none: a negative count could not be written back.
+int outsOf(const Json& json, const char* key) {
+    const int outs = count(json, key);
+    if (outs < 0) {
+        throw std::runtime_error(std::string("\"") + key + "\" is below 0");
+    }
+    return outs;
 }
 
 double inningsFromOuts(int outs) {
@@ -116,90 +182,94 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
 }
 
 Json toJson(const JournalGame& j) {
-    Json::Array rows;
+    Json rows = Json::array();
     for (LineRow row : AllLineRows) {
         const auto& r = at(j.lineScore, row);
         rows.push_back(intArray(r.data(), r.data() + r.size()));
     }
-    Json::Array lines;
+    Json lines = Json::array();
     for (const JournalLine& l : j.lines) {
-        lines.emplace_back(Json::Object{
-            {"last", l.lastName},
-            {"first", l.firstName},
-            {"number", l.number},
+        lines.push_back(Json::object({
+            {"last", text(l.lastName)},
+            {"first", text(l.firstName)},
+            {"number", text(l.number)},
             {"batting", intArray(l.batting.data() + 1, l.batting.data() + l.batting.size())},
             {"pitching", intArray(l.pitching.data() + 1, l.pitching.data() + l.pitching.size())},
             {"inningsOuts", inningsOuts(l.innings)},
-        });
+        }));
     }
-    Json::Object game{
-        {"date", j.date},
-        {"opponent", j.opponent},
+    Json game = Json::object({
+        {"date", text(j.date)},
+        {"opponent", text(j.opponent)},
         {"homeOrVisitor", j.homeOrVisitor},
         {"dayNight", j.dayNight},
         {"playingSurface", j.playingSurface},
         {"gameResult", j.gameResult},
         {"gameInnings", j.gameInnings},
         {"standardInnings", j.standardInnings},
-        {"lineScore", Json(std::move(rows))},
+        {"lineScore", std::move(rows)},
         {"lineTotals",
          intArray(j.lineTotals.data() + 1, j.lineTotals.data() + j.lineTotals.size())},
-        {"umpires", strings(j.umpires)},
-        {"scorers", strings(j.scorers)},
-        {"players", Json(std::move(lines))},
+        {"umpires", texts(j.umpires)},
+        {"scorers", texts(j.scorers)},
+        {"players", std::move(lines)},
         {"fromZero", j.fromZero},
-    };
+    });
     if (j.teamTotalsKept) {
         game["batterTotals"] =
             intArray(j.batterTotals.data() + 1, j.batterTotals.data() + j.batterTotals.size());
         game["pitcherTotals"] =
             intArray(j.pitcherTotals.data() + 1, j.pitcherTotals.data() + j.pitcherTotals.size());
-        game["teamInningsOuts"] = Json(inningsOuts(j.teamInnings));
-        game["gameWinningRbi"] = Json(j.gameWinningRbi);
+        game["teamInningsOuts"] = inningsOuts(j.teamInnings);
+        game["gameWinningRbi"] = text(j.gameWinningRbi);
     }
-    return Json(std::move(game));
+    return game;
 }
 
 JournalGame journalGameFromJson(const Json& json) {
     JournalGame j;
-    j.date = json["date"].string();
-    j.opponent = json["opponent"].string();
-    j.homeOrVisitor = json["homeOrVisitor"].integer();
-    j.dayNight = json["dayNight"].integer();
-    j.playingSurface = json["playingSurface"].integer();
-    j.gameResult = json["gameResult"].integer();
-    j.gameInnings = json["gameInnings"].integer();
-    j.standardInnings = json["standardInnings"].integer();
-    const Json::Array& rows = json["lineScore"].array();
+    j.date = textOf(json, "date");
+    j.opponent = textOf(json, "opponent");
+    j.homeOrVisitor = count(json, "homeOrVisitor");
+    j.dayNight = count(json, "dayNight");
+    j.playingSurface = count(json, "playingSurface");
+    j.gameResult = count(json, "gameResult");
+    j.gameInnings = count(json, "gameInnings");
+    j.standardInnings = count(json, "standardInnings");
+    const Json& rows = arrayOf(json, "lineScore");
     if (rows.size() != GameState::LineRows) {
         throw std::runtime_error("expected 5 line score rows");
     }
     for (LineRow row : AllLineRows) {
-        for (const Json& v : rows[index(row) - 1].array()) {
-            at(j.lineScore, row).push_back(v.integer());
+        const Json& innings = rows[index(row) - 1];
+        if (!innings.is_array()) {
+            throw std::runtime_error("a line score row is not an array");
+        }
+        for (const Json& v : innings) {
+            at(j.lineScore, row).push_back(wholeNumber(v, "lineScore"));
         }
     }
-    readCounts(json["lineTotals"], j.lineTotals);
-    readStrings(json["umpires"], j.umpires);
-    readStrings(json["scorers"], j.scorers);
-    for (const Json& p : json["players"].array()) {
+    readCounts(json, "lineTotals", j.lineTotals);
+    readTexts(json, "umpires", j.umpires);
+    readTexts(json, "scorers", j.scorers);
+    for (const Json& p : arrayOf(json, "players")) {
         JournalLine l;
-        l.lastName = p["last"].string();
-        l.firstName = p["first"].string();
-        l.number = p["number"].string();
-        readCounts(p["batting"], l.batting);
-        readCounts(p["pitching"], l.pitching);
-        l.innings = inningsFromOuts(p["inningsOuts"].integer());
+        l.lastName = textOf(p, "last");
+        l.firstName = textOf(p, "first");
+        l.number = textOf(p, "number");
+        readCounts(p, "batting", l.batting);
+        readCounts(p, "pitching", l.pitching);
+        l.innings = inningsFromOuts(outsOf(p, "inningsOuts"));
         j.lines.push_back(std::move(l));
     }
-    j.teamTotalsKept = json.has("batterTotals");
+    j.teamTotalsKept = json.contains("batterTotals");
     if (j.teamTotalsKept) {
-        readCounts(json["batterTotals"], j.batterTotals);
-        readCounts(json["pitcherTotals"], j.pitcherTotals);
-        j.teamInnings = inningsFromOuts(json["teamInningsOuts"].integer());
-        j.gameWinningRbi = json["gameWinningRbi"].string();
+        readCounts(json, "batterTotals", j.batterTotals);
+        readCounts(json, "pitcherTotals", j.pitcherTotals);
+        j.teamInnings = inningsFromOuts(outsOf(json, "teamInningsOuts"));
+        j.gameWinningRbi = textOf(json, "gameWinningRbi");
     }
-    j.fromZero = json["fromZero"].boolean();
+    j.fromZero = truth(json, "fromZero");
     return j;
 }
 
@@ -217,46 +287,45 @@ std::string journalFileName(std::string_view teamFileName) {
 }
 
 Json toJson(const JournalRecord& record) {
-    Json::Object o;
-    if (record.game) {
-        o = toJson(*record.game).object();
-    } else if (!record.setAsideInto.empty()) {
-        o["setAsideInto"] = Json(record.setAsideInto);
-        o["date"] = Json(record.date);
-    } else {
-        o["removeGame"] = Json(record.removedGame);
-        o["date"] = Json(record.date);
+    Json o = record.game ? toJson(*record.game) : Json::object();
+    if (!record.game && !record.setAsideInto.empty()) {
+        o["setAsideInto"] = text(record.setAsideInto);
+        o["date"] = text(record.date);
+    } else if (!record.game) {
+        o["removeGame"] = record.removedGame;
+        o["date"] = text(record.date);
         if (!record.removedDigest.empty()) {
-            o["removedDigest"] = Json(record.removedDigest);
+            o["removedDigest"] = text(record.removedDigest);
         }
     }
     if (!record.team.empty()) {
-        o["team"] = Json(record.team);
+        o["team"] = text(record.team);
     }
-    o["previousDigest"] = Json(record.previousDigest);
-    o["totalsDigest"] = Json(record.totalsDigest);
-    return Json(std::move(o));
+    o["previousDigest"] = text(record.previousDigest);
+    o["totalsDigest"] = text(record.totalsDigest);
+    markUtf8(o);
+    return o;
 }
 
 JournalRecord journalRecordFromJson(const Json& json) {
     JournalRecord r;
-    if (json.has("setAsideInto")) {
-        r.setAsideInto = json["setAsideInto"].string();
-        r.date = json["date"].string();
-    } else if (json.has("removeGame")) {
-        r.removedGame = json["removeGame"].integer();
-        r.date = json["date"].string();
-        if (json.has("removedDigest")) {
-            r.removedDigest = json["removedDigest"].string();
+    if (json.is_object() && json.contains("setAsideInto")) {
+        r.setAsideInto = textOf(json, "setAsideInto");
+        r.date = textOf(json, "date");
+    } else if (json.is_object() && json.contains("removeGame")) {
+        r.removedGame = count(json, "removeGame");
+        r.date = textOf(json, "date");
+        if (json.contains("removedDigest")) {
+            r.removedDigest = textOf(json, "removedDigest");
         }
     } else {
         r.game = journalGameFromJson(json);
     }
-    if (json.has("team")) {
-        r.team = json["team"].string();
+    if (json.contains("team")) {
+        r.team = textOf(json, "team");
     }
-    r.previousDigest = json["previousDigest"].string();
-    r.totalsDigest = json["totalsDigest"].string();
+    r.previousDigest = textOf(json, "previousDigest");
+    r.totalsDigest = textOf(json, "totalsDigest");
     return r;
 }
 
@@ -286,7 +355,7 @@ std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view 
             if (cutShort) {
                 throw std::runtime_error("cut short (no end of line)");
             }
-            r = journalRecordFromJson(Json::parse(line));
+            r = journalRecordFromJson(readJournalLine(line));
             if (!r.team.empty() && r.team != team) {
                 if (foreign) {
                     ++*foreign;
@@ -300,7 +369,7 @@ std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view 
                 throw std::runtime_error("takes out game " + std::to_string(r.removedGame) +
                                          ", which is not before it");
             }
-        } catch (const std::runtime_error& e) {
+        } catch (const std::exception& e) {
             r = JournalRecord{};
             r.damage = e.what();
             r.text = std::string(line);
@@ -318,7 +387,7 @@ std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view tea
     }
     int foreign = 0;
     std::vector<JournalRecord> records =
-        parseJournal(files.readWhole(name), journalTeam(teamFileName), &foreign);
+        parseJournal(files.readWhole(name, JournalFileLimit), journalTeam(teamFileName), &foreign);
     if (foreign > 0) {
         for (const JournalRecord& r : records) {
             if (r.damaged() && r.damage.find("a line of the journal of") == 0) {

@@ -65,8 +65,10 @@ struct JournalGame {
 JournalGame journalGame(const GameState& game, const std::vector<RosterEntry>& roster,
                         std::string date);
 
+// The game as the journal writes it, its texts (held in the team file's code page) in UTF-8.
 Json toJson(const JournalGame& game);
-// Throws std::runtime_error on a line that is not a journal game.
+// The game of a journal line, its texts back in the code page. Throws std::runtime_error on a
+// line that is not a journal game or holds a text the code page cannot hold.
 JournalGame journalGameFromJson(const Json& json);
 
 // "SEAHAWKS.GAMES.jsonl" beside "SEAHAWKS.TEM" (blanks at the end of the base dropped).
@@ -104,6 +106,7 @@ struct JournalRecord {
     }
 };
 
+// A line of the journal, marked as UTF-8 (JournalLineFormat.h).
 Json toJson(const JournalRecord& record);
 JournalRecord journalRecordFromJson(const Json& json);
 
@@ -116,9 +119,10 @@ std::string journalTeam(std::string_view teamFileName);
 std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view team,
                                         int* foreign = nullptr);
 
-// The journal's lines in order; none when there is no journal. Damaged lines come back as
-// such; a journal written for another team file (a line naming another team) is refused with
-// RuntimeError 63, naming it, since its games are not this team's.
+// The journal's lines in order; none when there is no journal. Damaged lines (beyond the
+// limits of JournalLineFormat.h too) come back as such; a journal written for another team
+// file (a line naming another team) is refused with RuntimeError 63, naming it, since its
+// games are not this team's, and so is one longer than JournalFileLimit.
 std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName);
 // The games of `records` in order, each marked removed when a later line took it out; damaged
 // lines and marks are left out.

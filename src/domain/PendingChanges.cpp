@@ -4,11 +4,11 @@
 #include <set>
 
 #include "data/FileDigest.h"
-#include "data/Json.h"
 #include "data/TeamFileChange.h"
 #include "data/TeamFileName.h"
 #include "domain/GameJournal.h"
 #include "domain/JournalEnd.h"
+#include "domain/JournalLineFormat.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -60,8 +60,8 @@ std::string finishSeasonUpdate(Files& files, std::string_view teamFileName,
         journal = files.open(journalName);
         end = readJournalEnd(*journal);
         try {
-            last = journalRecordFromJson(Json::parse(end.lastLine));
-        } catch (const std::runtime_error&) {
+            last = journalRecordFromJson(readJournalLine(end.lastLine));
+        } catch (const std::exception&) {
         }
     }
     const std::string team = plainFileName(teamFileName);

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "services/CodePage437.h"
-#include "services/Utf8.h"
-
 namespace il::domain {
 
 namespace {
@@ -33,30 +30,6 @@ bool isPositionCode(std::string_view text) {
 
 bool isChoice(std::span<const std::string_view> choices, std::string_view text) {
     return std::find(choices.begin(), choices.end(), text) != choices.end();
-}
-
-std::optional<std::string> teamFileText(std::string_view utf8) {
-    std::optional<std::u32string> characters = decodeUtf8(utf8);
-    if (!characters) {
-        return std::nullopt;
-    }
-    std::string text;
-    for (char32_t c : *characters) {
-        std::optional<std::uint8_t> code = cp437::fromUnicode(c);
-        if (!code) {
-            return std::nullopt;
-        }
-        text += static_cast<char>(*code);
-    }
-    return text;
-}
-
-std::string utf8Text(std::string_view teamFileText) {
-    std::string out;
-    for (char c : teamFileText) {
-        appendUtf8(out, cp437::toUnicode(static_cast<std::uint8_t>(c)));
-    }
-    return out;
 }
 
 } // namespace il::domain

@@ -45,11 +45,4 @@ inline constexpr std::array<std::string_view, 3> BatsChoices = {"L", "R", "S"};
 inline constexpr std::array<std::string_view, 2> ThrowsChoices = {"L", "R"};
 bool isChoice(std::span<const std::string_view> choices, std::string_view text);
 
-// A text from outside the system (UTF-8, as the CSV and JSON files beside the data are) in the
-// team file's character set; empty when it is not UTF-8 or holds a character the set has not
-// got. Every character it gives is a name character: no control code has a typed form.
-std::optional<std::string> teamFileText(std::string_view utf8);
-// A text of the team file in UTF-8, for the files beside the data.
-std::string utf8Text(std::string_view teamFileText);
-
 } // namespace il::domain

@@ -20,9 +20,11 @@
 #include "domain/PlayerFields.h"
 #include "domain/Roster.h"
 #include "services/Ascii.h"
+#include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
+#include "services/Utf8.h"
 
 namespace il::domain {
 
@@ -50,6 +52,29 @@ struct Columns {
     bool has(const std::string& name) const { return at.count(name) != 0; }
 };
 
+// A field of the file as a reason quotes it, bytes that are not UTF-8 shown as U+FFFD.
+std::string quoted(std::string_view field) {
+    return "\"" + replacingBadUtf8(field) + "\"";
+}
+
+// A name of the file (UTF-8) in the team file's characters, or why it cannot be one, added to
+// `why`: bytes that are not UTF-8, a character the character set has not got, a control code.
+std::optional<std::string> nameCodes(const std::string& utf8, const char* which,
+                                     std::vector<std::string>& why) {
+    cp437::Conversion c = cp437::fromUtf8(utf8);
+    if (!c.ok()) {
+        why.push_back(std::string(which) + " name " + quoted(utf8) +
+                      " cannot be kept: " + c.problem);
+        return std::nullopt;
+    }
+    if (!std::all_of(c.codes.begin(), c.codes.end(),
+                     [](char code) { return isNameCharacter(static_cast<std::uint8_t>(code)); })) {
+        why.push_back(std::string(which) + " name holds a control code");
+        return std::nullopt;
+    }
+    return std::move(c.codes);
+}
+
 PlayerFields newPlayerFields() {
     PlayerFields f;
     // assign(count, char): GCC 12 warns falsely about a literal assigned into an array member.
@@ -66,8 +91,8 @@ PlayerFields newPlayerFields() {
 std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv, int* added) {
     std::vector<ImportProblem> problems;
     if (csv.size() > MaxImportBytes) {
-        problems.push_back({0, "the file is longer than the " + std::to_string(MaxImportBytes) +
-                                   " bytes a roster can take"});
+        problems.push_back({0, "the file is longer than " + std::to_string(MaxImportBytes >> 20) +
+                                   " MB: it is not a roster"});
         return problems;
     }
     std::vector<int> lines;
@@ -108,7 +133,7 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
     for (int p = 1; p <= roster.count(); ++p) {
         const RosterEntry& e = roster.at(p);
         if (allDigits(trimmed(e.Number))) {
-            numbersInUse[readCount(e.Number)] = utf8Text(trimmed(e.LastName));
+            numbersInUse[readCount(e.Number)] = cp437::toUtf8(trimmed(e.LastName));
         }
     }
 
@@ -125,9 +150,9 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
         std::string bats = toUpperAscii(columns.get(rec, "bats"));
         std::string throws = toUpperAscii(columns.get(rec, "throws"));
         // The names in the team file's characters; their widths are counted in those.
-        std::optional<std::string> lastName = teamFileText(last);
-        std::optional<std::string> firstName = teamFileText(first);
-        std::optional<std::string> middleName = teamFileText(middle);
+        std::optional<std::string> lastName = nameCodes(last, "last", why);
+        std::optional<std::string> firstName = nameCodes(first, "first", why);
+        std::optional<std::string> middleName = nameCodes(middle, "middle", why);
         auto longer = [](const std::optional<std::string>& name, int width) {
             return name && static_cast<int>(name->size()) > width;
         };
@@ -146,22 +171,19 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
             why.push_back("middle name longer than " + std::to_string(MiddleNameWidth) +
                           " characters");
         }
-        if (!lastName || !firstName || !middleName) {
-            why.push_back("a name holds a character the team file cannot keep");
-        }
         if (!allDigits(number) || number.size() > 2 || !isPlayerNumber(readCount(number))) {
-            why.push_back("number \"" + number + "\" is not 0 to 98");
+            why.push_back("number " + quoted(number) + " is not 0 to 98");
         } else if (auto it = numbersInUse.find(readCount(number)); it != numbersInUse.end()) {
             why.push_back("number " + number + " is already " + it->second + "'s");
         }
         if (!isPositionCode(position)) {
-            why.push_back("position \"" + position + "\" is not a code 0 to 9");
+            why.push_back("position " + quoted(position) + " is not a code 0 to 9");
         }
         if (!bats.empty() && !isChoice(BatsChoices, bats)) {
-            why.push_back("bats \"" + bats + "\" is not L, R or S");
+            why.push_back("bats " + quoted(bats) + " is not L, R or S");
         }
         if (!throws.empty() && !isChoice(ThrowsChoices, throws)) {
-            why.push_back("throws \"" + throws + "\" is not L or R");
+            why.push_back("throws " + quoted(throws) + " is not L or R");
         }
         if (roster.count() + static_cast<int>(players.size()) >= Roster::Capacity) {
             why.push_back("the roster is full (80 players)");

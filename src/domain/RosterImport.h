@@ -30,9 +30,10 @@ struct ImportProblem {
     std::string reason;
 };
 
-// The longest CSV file an import takes: an export of a full roster with every column is some
-// 20 KB, so a file many times that long is no roster (and /dev/zero is refused unread).
-inline constexpr std::size_t MaxImportBytes = std::size_t{1} << 20;
+// The longest CSV file an import takes: room for the export of a whole league of 99 teams of
+// 80 players (some 1 MB); a file of any other size is no roster (and /dev/zero is refused
+// unread).
+inline constexpr std::size_t MaxImportBytes = std::size_t{4} << 20;
 
 // Adds the players of `csv` to `image` (its roster sorted and rewritten, each player's block
 // written after the highest block in use). Returns the problems found; the image changes only

@@ -10,6 +10,7 @@
 #include "domain/PlayerFields.h"
 #include "domain/PlayerFigures.h"
 #include "domain/Statistics.h"
+#include "services/CodePage437.h"
 
 namespace il::domain {
 
@@ -51,7 +52,8 @@ constexpr CountColumn PitchingCountsAfterInnings[] = {
 std::string trimmed(const std::string& s) {
     std::size_t end = s.find_last_not_of(' ');
     std::size_t start = s.find_first_not_of(' ');
-    return start == std::string::npos ? std::string() : utf8Text(s.substr(start, end - start + 1));
+    return start == std::string::npos ? std::string()
+                                      : cp437::toUtf8(s.substr(start, end - start + 1));
 }
 
 std::string fixed(double value, int decimals) {
@@ -60,31 +62,37 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-// Columns whose values are numbers in the JSON form.
+// The column of the innings pitched, in the innings notation.
+constexpr const char* InningsColumn = "IP";
+
+// Columns whose values are texts in the JSON form: the identity, and IP, whose notation a
+// number would misread (6.2 is six innings and two outs, not 6.2 innings).
 bool isTextColumn(const std::string& name) {
     for (const std::string& c : IdentityColumns) {
         if (c == name) {
             return true;
         }
     }
-    return false;
+    return name == InningsColumn;
 }
 
 Json tableJson(const ExportTable& table) {
-    Json::Array rows;
+    Json rows = Json::array();
     for (const auto& row : table.rows) {
-        Json::Object o;
+        Json o = Json::object();
         for (std::size_t i = 0; i < table.header.size(); ++i) {
             const std::string& v = row[i];
-            if (isTextColumn(table.header[i]) || v.empty()) {
-                o[table.header[i]] = v.empty() && !isTextColumn(table.header[i]) ? Json() : Json(v);
+            if (isTextColumn(table.header[i])) {
+                o[table.header[i]] = v;
+            } else if (v.empty()) {
+                o[table.header[i]] = nullptr;
             } else {
-                o[table.header[i]] = Json(std::stod(v));
+                o[table.header[i]] = std::stod(v);
             }
         }
-        rows.emplace_back(std::move(o));
+        rows.push_back(std::move(o));
     }
-    return Json(std::move(rows));
+    return rows;
 }
 
 } // namespace
@@ -104,7 +112,7 @@ SeasonExport::SeasonExport() {
     for (const CountColumn& c : PitchingCountsBeforeInnings) {
         pitching.header.emplace_back(c.name);
     }
-    pitching.header.emplace_back("IP");
+    pitching.header.emplace_back(InningsColumn);
     for (const CountColumn& c : PitchingCountsAfterInnings) {
         pitching.header.emplace_back(c.name);
     }
@@ -144,7 +152,7 @@ void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& ima
             pitch.push_back(std::to_string(fieldValue(f, c.field)));
         }
         std::string ip = trimmed(f[field::Innings]);
-        pitch.push_back(ip.empty() ? "0" : ip);
+        pitch.push_back(inningsNotation(readInnings(ip)));
         for (const CountColumn& c : PitchingCountsAfterInnings) {
             pitch.push_back(std::to_string(fieldValue(f, c.field)));
         }
@@ -162,7 +170,7 @@ void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& ima
 }
 
 Json SeasonExport::toJson() const {
-    return Json(Json::Object{{"batting", tableJson(batting)}, {"pitching", tableJson(pitching)}});
+    return Json::object({{"batting", tableJson(batting)}, {"pitching", tableJson(pitching)}});
 }
 
 std::string csvText(const ExportTable& table) {

@@ -27,7 +27,7 @@ struct SeasonExport {
     // Adds a row to each table for every player of the team, in roster order.
     void addTeam(const std::string& teamName, const TeamFileImage& image);
     // Both tables as JSON: {"batting": [{column: value}, ...], "pitching": [...]}, counts and
-    // figures as numbers, texts as strings.
+    // figures as numbers, texts and IP (in its innings notation, "6.2") as strings.
     Json toJson() const;
 };
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/GameState.h"
-#include "data/Json.h"
 #include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
@@ -15,6 +14,7 @@
 #include "domain/GameRoster.h"
 #include "domain/JournalDamage.h"
 #include "domain/JournalEnd.h"
+#include "domain/JournalLineFormat.h"
 #include "domain/PendingChanges.h"
 #include "domain/SeasonAddition.h"
 #include "services/Errors.h"
@@ -35,9 +35,9 @@ bool damagedEnd(const JournalEnd& end, const std::string& team) {
         return false;
     }
     try {
-        JournalRecord last = journalRecordFromJson(Json::parse(end.lastLine));
+        JournalRecord last = journalRecordFromJson(readJournalLine(end.lastLine));
         return !last.team.empty() && last.team != team;
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception&) {
         return true;
     }
 }

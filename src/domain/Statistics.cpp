@@ -198,4 +198,11 @@ std::string averageDecimal(int thousandths) {
     return text;
 }
 
+std::string inningsNotation(Innings innings) {
+    const bool negative = innings.whole < 0 || innings.outs < 0;
+    const long whole = std::labs(innings.whole);
+    const long outs = std::labs(innings.outs);
+    return (negative ? "-" : "") + std::to_string(whole) + "." + std::to_string(outs);
+}
+
 } // namespace il::domain

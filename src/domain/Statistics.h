@@ -79,5 +79,8 @@ std::string_view teamFigureMask(float value, bool percentage);
 std::string averagePointText(int thousandths);
 // An average as a decimal number for the exports: 333 is "0.333".
 std::string averageDecimal(int thousandths);
+// Innings for the exports in the innings notation, whole innings, a point and the outs: 6.2,
+// 0.1, 123.0, and 0.0 for none (the team file keeps none as "00.0" and one out as ".1").
+std::string inningsNotation(Innings innings);
 
 } // namespace il::domain

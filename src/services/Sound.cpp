@@ -34,6 +34,7 @@ int Sound::queuedNotes() const {
 }
 
 void Sound::enqueue(double frequency, double seconds, double soundingSeconds) {
+    sink_.awaitOutput(); // before the time is read: the tone is timed from when it can sound
     double start = std::max(timelineEnd_, clock_.now());
     if (frequency <= 0) {
         // A silent tick or a pause is silence for its whole length.

@@ -22,6 +22,15 @@ class ToneSink {
     virtual void stop(double at) { (void)at; }
     // Told once for each beep, before its tone is played.
     virtual void beeped() {}
+    // Told when the system's first screen is up (true) and before the terminal is given back
+    // (false). A sink with an output device opens it only in between, when a tone needs it:
+    // opening it earlier would hold the first screen back, and a run without a tone never
+    // loads the audio libraries at all.
+    virtual void outputAllowed(bool allowed) { (void)allowed; }
+    // Called before a tone is timed: a sink whose device is still opening waits for it here,
+    // so that the tone sounds from the time it is given and a foreground wait ends when it
+    // has sounded.
+    virtual void awaitOutput() {}
 };
 
 class SilentToneSink final : public ToneSink {

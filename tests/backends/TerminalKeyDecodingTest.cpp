@@ -59,6 +59,7 @@ TEST(TerminalKeyDecoding, TypedCharacters) {
         {8, delivers(keys::Backspace)},
         {9, delivers(keys::Tab)},
         {3, delivers(Key::character(3))}, // Ctrl+C: the keyboard service ends the run
+        {26, {Action::Suspend, {}}},      // Ctrl+Z: the terminal session suspends the run
         {U' ', delivers(keys::Space)},
         {U'y', delivers(Key::character('y'))},
         {U'\u00F1', delivers(Key::character(164))}, // n tilde
@@ -159,6 +160,29 @@ TEST(TerminalKeyDecoding, ABrokenSequenceGivesBackWhatInterruptedIt) {
     keydecode::Result r = w.decode(ch(27));
     EXPECT_EQ(r.decoded.action, Action::Ignore);
     EXPECT_EQ(r.leftOver, code(KEY_UP));
+}
+
+// A resize arriving while a key is being read (Esc pressed just before the terminal changed
+// size) is handed back to be decoded next, whatever the key had got to: the notice or the
+// whole screen must follow the terminal's size.
+TEST(TerminalKeyDecoding, AResizeIsNeverPartOfAKey) {
+    struct Case {
+        std::deque<Input> after; // what came after the Esc
+        Decoded decoded;
+    };
+    const Case cases[] = {
+        {{code(KEY_RESIZE)}, delivers(keys::Esc)},
+        {{code(KEY_RESIZE), ch(U'x')}, delivers(keys::Esc)},
+        {{ch(U'['), code(KEY_RESIZE)}, {Action::Ignore, {}}},
+        {{ch(U'['), ch(U'1'), ch(U';'), code(KEY_RESIZE)}, {Action::Ignore, {}}},
+        {{ch(U'O'), code(KEY_RESIZE)}, {Action::Ignore, {}}},
+    };
+    for (const Case& c : cases) {
+        Waiting w{c.after};
+        keydecode::Result r = w.decode(ch(27));
+        EXPECT_EQ(r.decoded, c.decoded) << c.after.size() << " inputs after the Esc";
+        EXPECT_EQ(r.leftOver, code(KEY_RESIZE)) << c.after.size() << " inputs after the Esc";
+    }
 }
 
 } // namespace

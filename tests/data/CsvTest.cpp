@@ -26,5 +26,41 @@ TEST(Csv, ReadsWhatSpreadsheetsWrite) {
     EXPECT_THROW(parseCsv("a,\"open\nb"), std::runtime_error);
 }
 
+TEST(Csv, CellsASpreadsheetWouldTakeForFormulasGetAnApostropheAndLoseItOnReading) {
+    struct Cell {
+        const char* text;
+        const char* written;
+    };
+    const Cell cells[] = {
+        {"=1+1", "'=1+1"},
+        {"+SUM(A1:A9)", "'+SUM(A1:A9)"},
+        {"-2+3", "'-2+3"},
+        {"@cmd", "'@cmd"},
+        {"\tlead", "'\tlead"},
+        {"\rlead", "\"'\rlead\""},
+        {"=HYPERLINK(\"x\",\"y\")", "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"-", "'-"},
+        {"'=1", "''=1"}, // an apostrophe of its own before a formula keeps it
+        {"''+x", "'''+x"},
+        // Numbers are numbers, and other cells are as they were.
+        {"-3", "-3"},
+        {"+2.5", "+2.5"},
+        {"-0.125", "-0.125"},
+        {"O'Neil", "O'Neil"},
+        {"'quoted'", "'quoted'"},
+        {"'", "'"},
+        {"a=b", "a=b"},
+        {"", ""},
+    };
+    for (const Cell& c : cells) {
+        EXPECT_EQ(csvField(c.text), c.written) << c.text;
+        std::vector<CsvRecord> back = parseCsv(csvLine({c.text, "x"}));
+        ASSERT_EQ(back.size(), 1u) << c.text;
+        EXPECT_EQ(back[0], (CsvRecord{c.text, "x"})) << c.text;
+    }
+    // As a spreadsheet or a script may write it back: quoted, or not.
+    EXPECT_EQ(parseCsv("\"'=1+1\",'@x,'-2\r\n")[0], (CsvRecord{"=1+1", "@x", "-2"}));
+}
+
 } // namespace
 } // namespace il

@@ -105,7 +105,7 @@ TEST(GameJournal, ReadsItsGamesInOrderAndKeepsADamagedLineAsSuch) {
     const Case cases[] = {
         {journalText({a}) + "{\"date\":", 1, "cut short", 1},
         {journalText({out, a}), 0, "takes out game 2", 1},
-        {journalText({a}) + "not json\n" + journalText({b}), 1, "JSON", 2},
+        {journalText({a}) + "not json\n" + journalText({b}), 1, "syntax error", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -132,6 +132,88 @@ TEST(GameJournal, AJournalOfAnotherTeamIsRefused) {
     h.files.replaceWhole("OWLS.GAMES.jsonl", journalText({a}));
     EXPECT_EQ(readJournal(h.files, "OWLS    .TEM").size(), 1u);
     EXPECT_EQ(journalTeam("B:\\T\\OWLS    .TEM"), "OWLS");
+}
+
+// A game line as the versions before UTF-8 wrote it: no encoding mark, the texts in the team
+// file's code page bytes (N tilde 0xA5, E acute 0x90), and a removal of it after.
+constexpr const char* CodePageJournal =
+    "{\"date\":\"2025-06-01\",\"dayNight\":2,\"fromZero\":true,\"gameInnings\":9,\"gameResult\":"
+    "1,\"homeOrVisitor\":1,\"lineScore\":[[1,0,0,2,0,0,0,1,0],[0,0,0,0,0,0,0,0,0],[0,0,0,0,0,0,"
+    "0,0,0],[0,0,0,0,0,0,0,0,0],[0,0,0,0,0,0,0,0,0]],\"lineTotals\":[4,8,1,3,0],\"opponent\":"
+    "\"CA\xA5ONES\",\"players\":[{\"batting\":[1,4,1,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],\"first\":"
+    "\"JOS\x90        \",\"inningsOuts\":0,\"last\":\"MU\xA5OZ            \",\"number\":\"7 \","
+    "\"pitching\":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}],\"playingSurface\":1,\"previousDigest\":"
+    "\"0123456789abcdef\",\"scorers\":[\"\",\"\"],\"standardInnings\":9,\"totalsDigest\":"
+    "\"fedcba9876543210\",\"umpires\":[\"JOS\x90 P\x90REZ\",\"\",\"\",\"\",\"\",\"\"]}\n"
+    "{\"date\":\"2025-06-02\",\"previousDigest\":\"fedcba9876543210\",\"removeGame\":1,"
+    "\"totalsDigest\":\"0123456789abcdef\"}\n";
+
+TEST(GameJournal, ReadsTheCodePageLinesOfEarlierVersionsAndWritesUtf8) {
+    test::Harness h;
+    h.files.replaceWhole("OWLS.GAMES.jsonl", CodePageJournal);
+    std::vector<JournalRecord> old = readJournalRecords(h.files, "OWLS    .TEM");
+    ASSERT_EQ(old.size(), 2u);
+    ASSERT_TRUE(old[0].game);
+    const JournalGame& game = *old[0].game;
+    EXPECT_EQ(game.opponent, "CA\xA5ONES");
+    EXPECT_EQ(game.umpires[1], "JOS\x90 P\x90REZ");
+    ASSERT_EQ(game.lines.size(), 1u);
+    EXPECT_EQ(game.lines[0].lastName, "MU\xA5OZ            ");
+    EXPECT_EQ(game.lines[0].firstName, "JOS\x90        ");
+    EXPECT_EQ(at(game.lines[0].batting, BatterColumn::H), 2);
+    EXPECT_EQ(old[1].removedGame, 1);
+
+    // Written again, the same records are UTF-8 lines, marked so, and read back the same.
+    const std::string text = journalText(old);
+    EXPECT_NE(text.find("\"last\":\"MU\xC3\x91OZ            \""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"umpires\":[\"JOS\xC3\x89 P\xC3\x89REZ\""), std::string::npos);
+    EXPECT_NE(text.find("\"encoding\":\"UTF-8\""), std::string::npos);
+    h.files.replaceWhole("OWLS.GAMES.jsonl", std::string(CodePageJournal) + text);
+    std::vector<JournalRecord> both = readJournalRecords(h.files, "OWLS    .TEM");
+    ASSERT_EQ(both.size(), 4u);
+    EXPECT_EQ(both[2], old[0]);
+    EXPECT_EQ(both[3], old[1]);
+}
+
+TEST(GameJournal, ALineBeyondItsLimitsOrOutsideTheCodePageIsADamagedLine) {
+    test::Harness h;
+    JournalRecord a{journalGame(sampleGame(), roster(), "2026-12-01"), 0, "", "d0", "d1"};
+    const std::string good = journalText({a});
+    std::string marked = good;
+    marked.replace(marked.find("ADAMS"), 5, "ADAM\xA5"); // a code page byte in a UTF-8 line
+    std::string japanese = good;
+    japanese.replace(japanese.find("ADAMS"), 5, "\xE5\xB1\xB1\xE7\x94\xB0"); // not in the set
+    std::string otherEncoding = good;
+    otherEncoding.replace(otherEncoding.find("UTF-8"), 5, "UTF-16");
+    std::string negativeOuts = good;
+    negativeOuts.replace(negativeOuts.find("\"inningsOuts\":20"), 16, "\"inningsOuts\":-7");
+    const std::string longLine = "{\"date\":\"" + std::string(300 << 10, 'x') + "\"}\n";
+    struct Damage {
+        std::string text;
+        const char* reason;
+    };
+    const Damage damaged[] = {
+        {good + std::string(40000, '[') + "\n", "values nested more than 8 deep"},
+        {std::string(200000, '[') + "\n" + good, "values nested more than 8 deep"},
+        {good + longLine, "longer than 262144 bytes"},
+        {marked, "UTF-8"},
+        {japanese, "U+5C71"},
+        {otherEncoding, "an encoding other than UTF-8"},
+        {negativeOuts, "\"inningsOuts\" is below 0"},
+    };
+    for (const Damage& d : damaged) {
+        SCOPED_TRACE(d.reason);
+        h.files.replaceWhole("OWLS.GAMES.jsonl", d.text);
+        std::vector<JournalRecord> records = readJournalRecords(h.files, "OWLS    .TEM");
+        int found = 0;
+        for (const JournalRecord& r : records) {
+            if (r.damaged()) {
+                ++found;
+                EXPECT_NE(r.damage.find(d.reason), std::string::npos) << r.damage;
+            }
+        }
+        EXPECT_EQ(found, 1);
+    }
 }
 
 TEST(GameJournal, DigestTellsFilesApart) {

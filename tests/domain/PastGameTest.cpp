@@ -200,11 +200,11 @@ TEST_F(Games, TheTeamTotalsOfAnOlderJournalLineAreWorkedOutFromTheLines) {
     EXPECT_EQ(kept.game.GameWinningRbiName, "J ADAMS");
 
     const std::string journal = journalFileName(teamFile);
-    Json::Object line = Json::parse(h.files.readWhole(journal)).object();
+    Json line = Json::parse(h.files.readWhole(journal));
     for (const char* key : {"batterTotals", "pitcherTotals", "teamInningsOuts", "gameWinningRbi"}) {
         ASSERT_EQ(line.erase(key), 1u) << key;
     }
-    h.files.replaceWhole(journal, Json(line).dump() + "\n");
+    h.files.replaceWhole(journal, line.dump() + "\n");
     const PastGame older = pastGame(h.files, teamFile, "TIGERS", 1);
     EXPECT_EQ(older.game.BatterTotals, g.BatterTotals);
     EXPECT_EQ(older.game.PitcherTotals, g.PitcherTotals);

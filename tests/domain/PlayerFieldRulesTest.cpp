@@ -38,35 +38,5 @@ TEST(PlayerFieldRules, NumbersPositionsAndHands) {
     EXPECT_FALSE(isChoice(BatsChoices, "l"));
 }
 
-// Texts from outside come into the team file's character set, a byte a character, and go out
-// again as they came.
-TEST(PlayerFieldRules, TextsBetweenUtf8AndTheTeamFile) {
-    struct Case {
-        const char* utf8;
-        std::optional<std::string> kept;
-    } cases[] = {
-        {"Smith", "Smith"},
-        {"Jos\xC3\xA9", "Jos\x82"}, // é
-        {"Pe\xC3\xB1"
-         "a",
-         "Pe\xA4"
-         "a"},                          // ñ
-        {"M\xC3\xBCller", "M\x81ller"}, // ü
-        {"\xE2\x82\xAC", std::nullopt}, // €: not in the character set
-        {"\xE6\x97\xA5", std::nullopt}, // a CJK character
-        {"Jos\xE9", std::nullopt},      // Latin-1, not UTF-8
-        {"\xC0\xA0", std::nullopt},     // an over-long blank
-        {"\x01", std::nullopt},         // a control code has no typed form
-        {"", ""},
-    };
-    for (const Case& c : cases) {
-        std::optional<std::string> kept = teamFileText(c.utf8);
-        EXPECT_EQ(kept, c.kept) << c.utf8;
-        if (kept) {
-            EXPECT_EQ(utf8Text(*kept), c.utf8);
-        }
-    }
-}
-
 } // namespace
 } // namespace il::domain

@@ -91,7 +91,7 @@ TEST_F(Import, NamesFollowThePlayerFormsRules) {
     EXPECT_EQ(problems[0].line, 4);
     EXPECT_NE(problems[0].reason.find("would end the roster"), std::string::npos);
     EXPECT_EQ(problems[1].line, 5);
-    EXPECT_NE(problems[1].reason.find("cannot keep"), std::string::npos);
+    EXPECT_NE(problems[1].reason.find("U+20AC"), std::string::npos);
     EXPECT_EQ(problems[2].line, 6); // 19 letters
     EXPECT_NE(problems[2].reason.find("longer than 17"), std::string::npos);
 
@@ -110,6 +110,45 @@ TEST_F(Import, NamesFollowThePlayerFormsRules) {
     EXPECT_EQ(roster[3].LastName, "zzzzb            ");
     EXPECT_EQ(roster[4].LastName, "\x90"
                                   "lodie-Fran\x87oises");
+}
+
+// Names in the languages the team file's character set holds come in as the keyboard types
+// them; a name it cannot hold is refused by its line, naming the character.
+TEST_F(Import, NamesInAnyLanguageTheCharacterSetHoldsAndOnlyThose) {
+    const std::string before = image.bytes();
+    auto problems = importRoster(image, "last,first,number,position\n"
+                                        "Mu\xC3\xB1oz,Jos\xC3\xA9,30,4\n"                 // Spanish
+                                        "Stra\xC3\x9F\x65,J\xC3\xBCrgen,31,4\n"           // German
+                                        "L\xC3\xA9\x66\xC3\xA8vre,Fran\xC3\xA7ois,32,4\n" // French
+                                        "\xE5\xB1\xB1\xE7\x94\xB0,\xE5\xA4\xAA\xE9\x83\x8E,33,4\n"
+                                        "Jos\xE9,Latin-1,34,4\n"
+                                        "Tab\x01,Control,35,4\n");
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].line, 5);
+    EXPECT_EQ(problems[0].reason,
+              "last name \"\xE5\xB1\xB1\xE7\x94\xB0\" cannot be kept: \xE5\xB1\xB1 (U+5C71, "
+              "character 1) is not in the team files' character set (code page 437); first name "
+              "\"\xE5\xA4\xAA\xE9\x83\x8E\" cannot be kept: \xE5\xA4\xAA (U+592A, character 1) is "
+              "not in the team files' character set (code page 437)");
+    EXPECT_EQ(problems[1].line, 6);
+    EXPECT_EQ(problems[1].reason, "last name \"Jos\xEF\xBF\xBD\" cannot be kept: byte 0xE9 "
+                                  "(character 4) is not UTF-8"); // shown as U+FFFD
+    EXPECT_EQ(problems[2].line, 7);
+    EXPECT_EQ(problems[2].reason, "last name holds a control code");
+    EXPECT_EQ(image.bytes(), before);
+
+    problems = importRoster(image, "last,first,number,position\n"
+                                   "Mu\xC3\xB1oz,Jos\xC3\xA9,30,4\n"
+                                   "Stra\xC3\x9F\x65,J\xC3\xBCrgen,31,4\n"
+                                   "L\xC3\xA9\x66\xC3\xA8vre,Fran\xC3\xA7ois,32,4\n");
+    ASSERT_TRUE(problems.empty()) << problems[0].reason;
+    std::vector<RosterEntry> roster = image.roster();
+    ASSERT_EQ(roster.size(), 5u);
+    EXPECT_EQ(roster[0].LastName, "L\x82\x66\x8Avre          ");
+    EXPECT_EQ(roster[0].FirstName, "Fran\x87ois    ");
+    EXPECT_EQ(roster[2].LastName, "Mu\xA4oz            ");
+    EXPECT_EQ(roster[3].LastName, "Stra\xE1\x65           ");
+    EXPECT_EQ(roster[3].FirstName, "J\x81rgen      ");
 }
 
 TEST_F(Import, TheRosterLimitAndTheHeaderAreChecked) {
@@ -138,6 +177,10 @@ TEST_F(Import, TheRosterLimitAndTheHeaderAreChecked) {
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].reason.find("\"last\""), std::string::npos);
     EXPECT_EQ(importRoster(image, "last,first\n\"open").size(), 1u);
+    problems =
+        importRoster(image, "last,first,number,position\n" + std::string(MaxImportBytes, '\n'));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].reason, "the file is longer than 4 MB: it is not a roster");
 }
 
 } // namespace

@@ -43,7 +43,6 @@ int count(const std::string& field) {
 void checkBatting(const BattingLine& b, const std::string& who) {
     EXPECT_LE(count(b.Hits), count(b.AtBats)) << who;
     EXPECT_LE(count(b.Doubles) + count(b.Triples) + count(b.HomeRuns), count(b.Hits)) << who;
-    EXPECT_EQ(count(b.Avg), battingAverage(count(b.Hits), count(b.AtBats))) << who;
     if (count(b.AtBats) > 0) {
         EXPECT_GT(count(b.Games), 0) << who;
     }
@@ -99,12 +98,17 @@ TEST(SampleLeague, WrittenLeagueReadsBackConsistent) {
             checkBatting(p.batting, who);
             checkBatting(p.vsRight, who + " vs right");
             checkBatting(p.vsLeft, who + " vs left");
-            for (auto field : {&BattingLine::AtBats, &BattingLine::Hits, &BattingLine::HomeRuns,
-                               &BattingLine::Rbi}) {
-                EXPECT_EQ(count(p.vsRight.*field) + count(p.vsLeft.*field), count(p.batting.*field))
-                    << who;
+            // The season was played through the season update, which keeps the average in
+            // the roster entry only and keeps no splits.
+            for (const BattingLine* split : {&p.vsRight, &p.vsLeft}) {
+                for (std::size_t f = 0; f < BattingLine::Fields.size(); ++f) {
+                    EXPECT_EQ(countField(*split, f), 0) << who;
+                }
             }
-            EXPECT_EQ(entry.AvgText, averageText(count(p.batting.Avg))) << who;
+            EXPECT_EQ(count(p.batting.Avg), 0) << who;
+            EXPECT_EQ(entry.AvgText,
+                      averageText(battingAverage(count(p.batting.Hits), count(p.batting.AtBats))))
+                << who;
 
             const PitchingTotals& t = p.pitching;
             Innings innings = readInnings(t.InningsText);
@@ -135,7 +139,8 @@ TEST(SampleLeague, SameLeagueEveryTimeAndNeverOverALeague) {
     ASSERT_EQ(createSampleLeague(one.path()), 0);
     ASSERT_EQ(createSampleLeague(two.path() + "/new/league"), 0);
     auto written = snapshot(one.path());
-    EXPECT_EQ(written.size(), sampleTeamNames().size() + 1);
+    // Each team file with its backup and journal, and the league list.
+    EXPECT_EQ(written.size(), 3 * sampleTeamNames().size() + 1);
     EXPECT_EQ(snapshot(two.path() + "/new/league"), written);
 
     EXPECT_NE(createSampleLeague(one.path()), 0);

@@ -89,6 +89,30 @@ TEST(SeasonExport, EarnedRunAverageAsTheTeamFileKeepsIt) {
     }
 }
 
+// IP as a spreadsheet user reads it, in the innings notation of the team data base; in JSON a
+// string, since as a number 6.2 would read as six innings and a fifth.
+TEST(SeasonExport, InningsInTheirNotationAndAsATextInJson) {
+    struct Case {
+        const char* kept;
+        const char* exported;
+    } cases[] = {
+        {"00.0", "0.0"},  {"  .1", "0.1"},    {"6.2", "6.2"}, {"  7", "7.0"},
+        {"22.1", "22.1"}, {"123.2", "123.2"}, {"", "0.0"},
+    };
+    for (const Case& c : cases) {
+        test::Harness h;
+        test::TeamBuilder team("ARMS");
+        team.player("HURLER", "H").pitching(1, 1, 2, 2, 0, 0, 0, c.kept, 5, 2, 1, 1);
+        SeasonExport out;
+        out.addTeam("ARMS", TeamFileImage::load(h.files, team.save(h)));
+        EXPECT_EQ(rowOf(out.pitching, 0)["IP"], c.exported) << "\"" << c.kept << "\"";
+        const Json row = out.toJson()["pitching"][0];
+        EXPECT_EQ(row["IP"], c.exported);
+        EXPECT_EQ(row["W"], 1); // the counts stay numbers
+        EXPECT_TRUE(row["ERA"].is_number());
+    }
+}
+
 // Names leave in UTF-8 and come back through the roster import as the team file held them.
 TEST(SeasonExport, NamesGoOutInUtf8AndComeBackTheSame) {
     test::Harness h;

@@ -210,6 +210,41 @@ TEST(SeasonJournal, AGameFindsItsPlayersAfterTheRosterIsResorted) {
 
 // A restore puts back the file from before the last change, and the journal follows it: the
 // line of that change is no longer believed, and believed again when the restore is undone.
+// Names outside ASCII go into the journal in UTF-8, whatever the team file's character set, and
+// are matched back to their players: a game taken out and the season worked out again find
+// every line.
+TEST(SeasonJournal, PlayersWithNamesOutsideAsciiAreJournalledInUtf8AndFoundAgain) {
+    test::Harness h;
+    test::TeamBuilder b("ESPA\xA5"
+                        "A");
+    b.player("MU\xA5OZ", "JOS\x90", "1", "7");
+    b.player("M\x9ALLER", "J\x9ARGEN", "2", "1");
+    const std::string team = b.save(h);
+    GameState g;
+    g.TeamFileName = team;
+    g.OpponentName = "CA\xA5ONES";
+    g.StandardInnings = 9;
+    g.GameInnings = 9;
+    g.Umpires[1] = "P\x90REZ";
+    batter(g, 1, BatterColumn::G) = 1;
+    batter(g, 1, BatterColumn::AB) = 4;
+    pitcher(g, 2, PitcherColumn::G) = 1;
+    g.PitcherInnings[2] = 5.1f;
+    const std::string before = h.files.readWhole(team);
+    addGameToTeamFile(h.files, g, "2026-12-01");
+
+    const std::string journal = h.files.readWhole(journalFileName(team));
+    for (const char* utf8 : {"\"MU\xC3\x91OZ", "\"JOS\xC3\x89", "\"M\xC3\x9CLLER",
+                             "\"CA\xC3\x91ONES", "\"P\xC3\x89REZ"}) {
+        EXPECT_NE(journal.find(utf8), std::string::npos) << utf8 << " in " << journal;
+    }
+    EXPECT_EQ(journal.find('\xA5'), std::string::npos);
+    EXPECT_EQ(rebuiltSeason(h.files, team), h.files.readWhole(team));
+    EXPECT_TRUE(removeSeasonGame(h.files, team, 1, "2026-12-02").written); // no one missing
+    EXPECT_EQ(h.files.readWhole(team).substr(TeamRecordLength * 81),
+              before.substr(TeamRecordLength * 81));
+}
+
 TEST(SeasonJournal, ARestoreTakesTheJournalsLastLineWithIt) {
     Season s;
     s.add(s.first, "2026-12-01");

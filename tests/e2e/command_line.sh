@@ -12,7 +12,7 @@ BIN=$(realpath "${1:?usage: command_line.sh path/to/inningledger}")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-COMMANDS=(init sample check restore export import-roster games remove-game rebuild print-game)
+COMMANDS=(init sample check restore export import-roster games remove-game rebuild print-game publish)
 
 # run ARGS...: runs the binary in $WORK/cwd on the standard input $INPUT (default: none),
 # keeping its status, stdout and stderr.
@@ -120,6 +120,10 @@ for line in "--help" "--version" "export --help" "export -C $L" "export -C $L --
         fail "$line > /dev/full said: $(cat "$WORK/err")"
 done
 
+# The sample's season was played through the season update; the refusals below are those of
+# a league whose seasons began before their journals, with no backups yet.
+rm -f "$L"/*.BAK "$L"/*.GAMES.jsonl
+
 # restore: the refusals, then a restore that says what it did.
 expect 2 "restore: TEAM is missing" restore -C "$L"
 expect 2 "restore: --yes takes no value" restore -C "$L" --yes=no bayport
@@ -131,7 +135,8 @@ printf 'X' | dd of="$L/BAYPORT.TEM" bs=1 seek=$((82 * 60 + 4)) conv=notrunc stat
 expect 1 "restore: nothing restored \(answer y, or give --yes" restore -C "$L" bayport
 expect 0 "^BAYPORT's team file $L/BAYPORT.TEM is back as it was before its last season update: 1 player changed as listed above; the file it replaced is kept as $L/BAYPORT.BAK" \
     restore -C "$L" -y bayport
-grep -q "^  Radcliffe Rudy #37: Games X 23 -> 23$" <<<"$out" || fail "restore did not list its change: $out"
+# The games count of the sample's played season, its field's first character made an X.
+grep -Eq "^  Radcliffe Rudy #37: Games X *([0-9]+) -> \1$" <<<"$out" || fail "restore did not list its change: $out"
 
 # The journal commands.
 expect 0 "^No games of BAYPORT in the journal" games -C "$L" bayport
@@ -149,6 +154,15 @@ expect 2 "print-game: --report takes box, stats or both, not 'all'" print-game -
 expect 2 "print-game: --printer takes dot-matrix or laser, not 'ink'" print-game -C "$L" --printer=ink bayport 1
 expect 1 "print-game: there is no game 1 in the journal of BAYPORT.TEM; 'inningledger games -C $L bayport' lists them" \
     print-game -C "$L" bayport 1
+
+# publish: into a folder of its choice, saying where; a file where the site's folder should be.
+expect 0 "^The league's site, [0-9]+ files of [0-9]+ bytes, written to $WORK/site; open $WORK/site/index.html" \
+    publish -C "$L" -o "$WORK/site"
+[[ -f $WORK/site/teams/bayport.html ]] || fail "publish wrote no team page"
+expect 2 "publish: unexpected argument 'bayport'" publish -C "$L" bayport
+touch "$WORK/plain"
+expect 1 "publish: cannot make the folder $WORK/plain.*; name a folder that may be written with -o SITE" \
+    publish -C "$L" -o "$WORK/plain"
 
 # A damaged team file: the message names it and the command that lists its problems.
 cp "$L/LAKEVIEW.TEM" "$WORK/lakeview"

@@ -36,7 +36,7 @@ INPUT=/dev/zero refused "the standard input holds more than the [0-9]+ bytes" ba
 refused "cannot read $WORK: not a regular file \(a folder\)" bayport "$WORK"
 mkfifo "$WORK/pipe"
 refused "cannot read $WORK/pipe: not a regular file \(a pipe\)" bayport "$WORK/pipe"
-head -c $((2 << 20)) /dev/zero | tr '\0' 'a' >"$WORK/long.csv"
+head -c $((5 << 20)) /dev/zero | tr '\0' 'a' >"$WORK/long.csv"
 refused "cannot read $WORK/long.csv: longer than the [0-9]+ bytes" bayport "$WORK/long.csv"
 
 # A new team the list cannot take makes no team file.

@@ -25,8 +25,8 @@ def rows(name):
         return list(csv.DictReader(f))
 
 def thousandths(a, b):
-    # the team data base's rounding: to the nearest, halves away from zero
-    return int(a * 1000 / b + 0.5) / 1000 if b > 0 else 0.0
+    # the team data base's rounding: to the nearest, an exact half to the even neighbour
+    return round(a * 1000 / b) / 1000 if b > 0 else 0.0
 
 batting, pitching = rows("batting.csv"), rows("pitching.csv")
 assert len(batting) == len(pitching) > 90, (len(batting), len(pitching))

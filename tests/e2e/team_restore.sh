@@ -11,6 +11,7 @@ cd "$WORK/league"
 team=$(ls | grep '\.TEM$' | head -n 1)
 name=${team%.TEM}
 backup="$name.BAK"
+rm -f "$backup" # the sample's last season update left one
 
 set +e
 "$BIN" restore --yes "$name" 2>"$WORK/err"; status=$?

@@ -22,6 +22,21 @@ wait_text_at 8 34 "INNINGLEDGER"
 resize 79 30
 wait_text "this one is 79 x 30." || fail "no notice at 79 columns"
 
+# An Esc typed as the terminal grows is a key of its own, refused behind the notice, and the
+# resize still brings the screen back. The binary is stopped while both arrive, so that on
+# waking it finds the Esc and the resize together.
+pid=$(cat "$WORK/pid")
+for try in 1 2 3; do
+    resize 70 20
+    wait_text "this one is 70 x 20." || fail "no notice at 70 x 20 (try $try)"
+    kill -STOP "$pid"
+    send Escape
+    resize 80 25
+    sleep 0.3 # the pane has its new size
+    kill -CONT "$pid"
+    wait_text "Press any key to continue" 5 || fail "the resize after an Esc was lost (try $try)"
+done
+
 # Keys still work after a resize: the second screen comes up once there is room.
 resize 80 25
 expect_first_splash

@@ -3,7 +3,9 @@
 # opponent, the team update with a line score, one batter's and one pitcher's lines, both
 # reports printed to PDF, the season update, and the update refused a second time. The team
 # file then holds the new totals, the old one is kept as the backup, the game is in the
-# journal, and the league checks clean.
+# journal, and the league checks clean. The league's web site published before and after the
+# game shows the new game's page, the team's changed season line and the standings with one
+# game more.
 #
 # Usage: bash whole_game_walk.sh path/to/inningledger
 BIN=${1:-}
@@ -14,6 +16,7 @@ mkdir -p "$WORK/data"
 "$BIN" sample "$WORK/data" >/dev/null
 team=$(cd "$WORK/data" && ls | grep '\.TEM$' | sort | head -n 1) # the first team of the list
 cp "$WORK/data/$team" "$WORK/before"
+"$BIN" publish --folder "$WORK/data" --output "$WORK/site-before" >/dev/null || fail "publish before"
 
 start_binary 80 25
 wait_text "Press any key to continue" || fail "no first splash screen"
@@ -76,21 +79,40 @@ keys 9
 status=$(wait_exit 10)
 [[ $status == 0 ]] || fail "exit status $status"
 
-# The journal's commands on the game just added.
 name=$(head -c 14 "$WORK/data/tlx01.dat" | sed 's/ *$//')
+slug=$(tr 'A-Z' 'a-z' <<<"$name")
+
+# The web site after the game: its page, the team's line and the standings show it.
+"$BIN" publish --folder "$WORK/data" --output "$WORK/site" >/dev/null || fail "publish"
+page=$(cd "$WORK/site" && ls games | grep -i "mets" | head -n 1)
+[[ -n $page ]] || fail "no page for the game against METS"
+grep -q "METS at $name\|$name at METS" "$WORK/site/games/$page" || fail "the game page names neither side"
+grep -q "games/$page" "$WORK/site/teams/$slug.html" || fail "the team's game log does not link the new game"
+batting() { sed -n '/<table id="batting"/,/<\/table>/p' "$1/teams/$slug.html"; }
+[[ $(batting "$WORK/site") != $(batting "$WORK/site-before") ]] || fail "the team's season line did not change"
+played() { # W + L + T of the team in the standings
+    grep -o "<a href=\"teams/$slug.html\">[^<]*</a></th>\(<td>[0-9]*</td>\)\{3\}" "$1/index.html" |
+        grep -o '[0-9]*</td>' | tr -d '</td>' | awk '{ s += $1 } END { print s }'
+}
+[[ $(played "$WORK/site") == $(( $(played "$WORK/site-before") + 1 )) ]] ||
+    fail "the standings do not count the game: $(played "$WORK/site-before") then $(played "$WORK/site")"
+
+# The journal's commands on the game just added, the last of the journal.
 block=$(dd if="$WORK/data/$team" bs=1 skip=38 count=3 status=none | tr -d ' ')
 at_bats() { dd if="$1" bs=1 skip=$(((block) * 60 + 8)) count=4 status=none; }
 "$BIN" games --folder "$WORK/data" "$name" >"$WORK/games" || fail "games"
-grep -q "  1  .*METS" "$WORK/games" || fail "games does not list the game: $(cat "$WORK/games")"
+number=$(grep "METS" "$WORK/games" | awk '{print $1}')
+[[ $number == $(wc -l <"$WORK/games") ]] || fail "games does not list the game last: $(cat "$WORK/games")"
 [[ $(at_bats "$WORK/data/$team") != $(at_bats "$WORK/before") ]] || fail "the at bats did not change"
-"$BIN" remove-game --folder "$WORK/data" "$name" 1 >/dev/null || fail "remove-game"
+"$BIN" remove-game --folder "$WORK/data" "$name" "$number" >/dev/null || fail "remove-game"
 [[ $(at_bats "$WORK/data/$team") == $(at_bats "$WORK/before") ]] || fail "remove-game left the at bats"
 "$BIN" games --folder "$WORK/data" "$name" | grep -q "(taken out)" || fail "the game is not marked"
 set +e
-"$BIN" remove-game --folder "$WORK/data" "$name" 1 2>/dev/null; again=$?
-"$BIN" rebuild --folder "$WORK/data" "$name" 2>"$WORK/err"; rebuild=$?
+"$BIN" remove-game --folder "$WORK/data" "$name" "$number" 2>/dev/null; again=$?
 set -e
 [[ $again == 1 ]] || fail "a game taken out twice: status $again"
-[[ $rebuild == 1 ]] && grep -q "every game" "$WORK/err" || fail "rebuild of a season begun before the journal: $rebuild"
+# The sample's season was played from zero, so the journal holds all of it.
+"$BIN" rebuild --folder "$WORK/data" "$name" >/dev/null || fail "rebuild"
+[[ $(at_bats "$WORK/data/$team") == $(at_bats "$WORK/before") ]] || fail "rebuild changed the at bats"
 "$BIN" check --folder "$WORK/data" >"$WORK/check" || fail "check after remove-game: $(cat "$WORK/check")"
-echo "PASS: a whole game entered, printed to PDF, added to the season, refused a second time and taken out again"
+echo "PASS: a whole game entered, printed to PDF, added to the season and published, refused a second time and taken out again"

@@ -1,7 +1,8 @@
 // Fuzzes the terminal key decoder on any stream of what the terminal library can hand over:
 // characters of any value, key codes of any value, and waits that run out. Every key comes to
 // a key, nothing, a beep or a resize; a delivered key is never empty; the decoder looks only a
-// bounded way ahead, hands back as left over only the last input it read, and always moves on.
+// bounded way ahead, hands back as left over only the last input it read, and always moves on;
+// every resize the terminal library hands over comes out as a resize, whatever it interrupted.
 //
 // The stream, input by input: a tag byte, then by tag % 4
 //   0: a character, the next byte;
@@ -34,6 +35,17 @@ class InputStream {
 
     // The next input; nothing for a wait that ran out and at the end.
     std::optional<Input> next() {
+        std::optional<Input> in = read();
+        if (in == Input{true, KEY_RESIZE}) {
+            ++resizes_;
+        }
+        return in;
+    }
+    // Resizes handed over so far.
+    int resizes() const { return resizes_; }
+
+  private:
+    std::optional<Input> read() {
         if (atEnd()) {
             return std::nullopt;
         }
@@ -49,7 +61,6 @@ class InputStream {
         }
     }
 
-  private:
     std::optional<Input> take(std::size_t bytes, bool keyCode) {
         if (size_ - pos_ < bytes) {
             pos_ = size_;
@@ -65,13 +76,15 @@ class InputStream {
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;
+    int resizes_ = 0;
 };
 
 bool isPrintableAscii(const Input& in) {
     return !in.isKeyCode && in.value >= 0x20 && in.value <= 0x7E;
 }
 
-void decodeOne(Input first, InputStream& stream, std::optional<Input>& pending) {
+// Decodes the key that starts with `first`; returns whether it was a resize.
+bool decodeOne(Input first, InputStream& stream, std::optional<Input>& pending) {
     int lookedAhead = 0;
     std::optional<Input> lastRead;
     keydecode::NextInput next = [&](int waitMs) {
@@ -98,6 +111,9 @@ void decodeOne(Input first, InputStream& stream, std::optional<Input>& pending) 
     case Action::Resize:
         FUZZ_CHECK(first == (Input{true, KEY_RESIZE}));
         break;
+    case Action::Suspend:
+        FUZZ_CHECK(first == (Input{false, 26}));
+        break;
     case Action::Ignore:
         break;
     }
@@ -110,6 +126,7 @@ void decodeOne(Input first, InputStream& stream, std::optional<Input>& pending) 
                    decoded.key == Key::character(static_cast<std::uint8_t>(first.value)));
     }
     pending = result.leftOver;
+    return decoded.action == Action::Resize;
 }
 
 } // namespace
@@ -117,11 +134,15 @@ void decodeOne(Input first, InputStream& stream, std::optional<Input>& pending) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InputStream stream(data, size);
     std::optional<Input> pending;
+    int resizesDecoded = 0;
     while (pending || !stream.atEnd()) {
         std::optional<Input> first = pending ? std::exchange(pending, std::nullopt) : stream.next();
-        if (first) {
-            decodeOne(*first, stream, pending);
+        if (first && decodeOne(*first, stream, pending)) {
+            ++resizesDecoded;
         }
     }
+    // A lost resize leaves the screen drawn for the old size (or the notice on a terminal that
+    // is large enough again).
+    FUZZ_CHECK(resizesDecoded == stream.resizes());
     return 0;
 }

@@ -164,7 +164,7 @@ TEST(EntryBenchmark, TerminalBytesForADigitAndAnEnter) {
         return static_cast<long>(st.st_size);
     };
     {
-        CursesDisplay display;
+        CursesDisplay display({fileno(out), true, std::nullopt});
         Rig rig(display);
         rig.useTeamOf(80);
         const std::vector<Key> keys = keysOf("{Tab}7{Enter}12{Enter}{Down}{PgDn}");

@@ -394,6 +394,23 @@ TEST(SeasonUpdate, AMissingOrDamagedTeamFileIsReportedAndNothingIsWritten) {
     }
 }
 
+// A journal line of 40,000 or 200,000 nested "[" (or one of any size) is a damaged line for
+// the JSON reader's limits, never a stack overflow that would take the terminal and the game
+// with it.
+TEST(SeasonUpdate, AJournalLineNestedTooDeepIsADamagedLineNotACrash) {
+    for (const std::string& line :
+         {std::string(40000, '['), std::string(200000, '['), std::string(1 << 20, ' ') + "{}"}) {
+        SeasonRun s;
+        s.h.store.put("data/TIGERS.GAMES.jsonl", line + "\n");
+        s.h.keys.script("Y{Esc}");
+        test::Harness::Run run = s.h.run("TLX07");
+        ASSERT_EQ(run.end, End::HandOver);
+        EXPECT_EQ(run.handedTo, "TLX03");
+        const std::string now = s.teamFile();
+        EXPECT_TRUE(now == s.before || now == s.expectedAfter());
+    }
+}
+
 TEST(SeasonUpdate, TheBackupHoldsTheFileFromBeforeTheLatestGame) {
     SeasonRun s;
     s.h.keys.type("Y");

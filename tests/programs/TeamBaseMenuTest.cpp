@@ -59,6 +59,31 @@ TEST(TeamBaseMenu, MonochromeSchemeAfterF9InTheForm) {
     EXPECT_TRUE(colours(h, 10, 4, 15, 1)); // names the list screen drew stay as it drew them
 }
 
+// NO_COLOR set to anything but the empty text starts the team data base in its monochrome
+// scheme; F9 in the form still switches to the colour scheme.
+TEST(TeamBaseMenu, NoColourStartsInTheMonochromeScheme) {
+    struct Case {
+        const char* value;
+        bool monochrome;
+    };
+    for (const Case& c : {Case{"1", true}, Case{"yes", true}, Case{"", false}}) {
+        SCOPED_TRACE(std::string("NO_COLOR=") + c.value);
+        test::TeamBaseHarness h;
+        h.env.set("NO_COLOR", c.value);
+        test::saveNumberedLeague(h, 17);
+        ASSERT_EQ(h.runTeamBase("").end, End::KeysExhausted);
+        EXPECT_EQ(colours(h, 3, 27, 0, 15), c.monochrome); // <ESC> in BackColour on ForeColour
+        EXPECT_EQ(colours(h, 3, 27, 1, 15), !c.monochrome);
+        EXPECT_EQ(colours(h, 6, 29, 0, 15), c.monochrome);
+    }
+    test::TeamBaseHarness h;
+    h.env.set("NO_COLOR", "1");
+    test::saveNumberedLeague(h, 17);
+    std::string keys = test::newTeamKeys("OWLS") + "{F9}" + test::LeaveFormFromAnyField;
+    ASSERT_EQ(h.runTeamBase(keys).end, End::KeysExhausted);
+    EXPECT_TRUE(colours(h, 3, 27, 1, 15)) << "F9 did not switch to the colour scheme";
+}
+
 TEST(TeamBaseMenu, EscHandsBackToTheMainMenu) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"EAGLES"});

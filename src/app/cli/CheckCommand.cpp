@@ -10,6 +10,7 @@
 #include "data/TeamFileName.h"
 #include "domain/JournalCheck.h"
 #include "domain/LeagueCheck.h"
+#include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -39,14 +40,16 @@ int runCheck(const std::string& folder) {
         return league.fail(e);
     }
     for (const FileProblem& p : problems) {
-        std::printf("%s", p.file.c_str());
+        std::string line = p.file;
         if (p.record > 0) {
-            std::printf(" record %d", p.record);
+            line += " record " + std::to_string(p.record);
         }
         if (!p.field.empty()) {
-            std::printf(" %s", p.field.c_str());
+            line += " " + p.field;
         }
-        std::printf(": %s\n", p.what.c_str());
+        // File and player names in the league's character set, shown in UTF-8.
+        std::printf("%s: %s\n", cp437::displayText(line).c_str(),
+                    cp437::displayText(p.what).c_str());
     }
     if (!problems.empty()) {
         league.complain(std::to_string(problems.size()) + " problem" +

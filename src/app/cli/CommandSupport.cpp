@@ -7,6 +7,7 @@
 #include "data/LeagueTeamList.h"
 #include "domain/PendingChanges.h"
 #include "services/Ascii.h"
+#include "services/CodePage437.h"
 #include "services/Errors.h"
 
 namespace il {
@@ -14,7 +15,7 @@ namespace il {
 namespace {
 
 std::string trimmedUpper(std::string s) {
-    return toUpperAscii(shownTeamName(std::move(s)));
+    return toUpperAscii(unpaddedTeamName(std::move(s)));
 }
 
 // What to do about an error of this kind when the command has nothing better to say.
@@ -44,7 +45,18 @@ LeagueCommand::LeagueCommand(std::string command, std::string folder)
     : command_(std::move(command)), folder_(std::move(folder)), files_(store_, env_, folder_) {}
 
 void LeagueCommand::complain(const std::string& message) const {
-    std::fprintf(stderr, "inningledger: %s: %s\n", command_.c_str(), message.c_str());
+    std::fprintf(stderr, "inningledger: %s: %s\n", command_.c_str(),
+                 cp437::displayText(message).c_str());
+}
+
+std::optional<std::string> LeagueCommand::typedTeamName(const std::string& typed) const {
+    cp437::Conversion name = cp437::fromUtf8(typed);
+    if (!name.ok()) {
+        complain("the team name '" + typed +
+                 "' cannot be kept in the league's files: " + name.problem);
+        return std::nullopt;
+    }
+    return toUpperAscii(name.codes);
 }
 
 std::optional<std::vector<std::string>> LeagueCommand::leagueTeams() {
@@ -61,9 +73,13 @@ std::optional<std::string> LeagueCommand::findTeam(const std::string& typed) {
     if (!teams) {
         return std::nullopt;
     }
+    std::optional<std::string> wanted = typedTeamName(typed);
+    if (!wanted) {
+        return std::nullopt;
+    }
     std::string known;
     for (const std::string& name : *teams) {
-        if (trimmedUpper(name) == trimmedUpper(typed)) {
+        if (trimmedUpper(name) == trimmedUpper(*wanted)) {
             return name;
         }
         known += (known.empty() ? "" : ", ") + shownTeamName(name);
@@ -92,11 +108,19 @@ int LeagueCommand::fail(const RuntimeError& e, const std::string& advice) const 
     return 1;
 }
 
-std::string shownTeamName(std::string name) {
+std::string unpaddedTeamName(std::string name) {
     while (!name.empty() && name.back() == ' ') {
         name.pop_back();
     }
     return name;
+}
+
+std::string shownTeamName(const std::string& name) {
+    return cp437::toUtf8(unpaddedTeamName(name));
+}
+
+std::string shownPath(const Files& files, const std::string& name) {
+    return cp437::displayText(files.hostPath(name));
 }
 
 std::string failureText(const RuntimeError& e) {
@@ -124,15 +148,15 @@ std::string folderArgument(const std::string& folder) {
 }
 
 void printChanges(const std::string& heading, const std::vector<std::string>& changes) {
-    std::printf("%s\n", heading.c_str());
+    std::printf("%s\n", cp437::displayText(heading).c_str());
     for (const std::string& change : changes) {
-        std::printf("  %s\n", change.c_str());
+        std::printf("  %s\n", cp437::displayText(change).c_str());
     }
 }
 
 bool confirm(const std::string& question) {
     std::fflush(stdout); // what the question is about is seen before it
-    std::fprintf(stderr, "%s (y/N) ", question.c_str());
+    std::fprintf(stderr, "%s (y/N) ", cp437::displayText(question).c_str());
     std::fflush(stderr);
     std::string answer;
     if (!std::getline(std::cin, answer)) {

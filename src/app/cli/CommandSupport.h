@@ -25,14 +25,19 @@ class LeagueCommand {
     const std::string& folder() const { return folder_; }
     Files& files() { return files_; }
 
-    // Prints "inningledger: COMMAND: message" on stderr.
+    // Prints "inningledger: COMMAND: message" on stderr, in UTF-8: a team or file name of the
+    // league's files (in their character set) shows as it reads (cp437::displayText).
     void complain(const std::string& message) const;
+
+    // A team's name typed on the command line (UTF-8) in the team files' character set, upper
+    // case, or nothing after a message naming the character the set cannot hold.
+    std::optional<std::string> typedTeamName(const std::string& typed) const;
 
     // The league team list's names, or nothing after a message when the folder holds no list.
     std::optional<std::vector<std::string>> leagueTeams();
 
-    // The league team name that `typed` stands for (any case, trailing blanks ignored), as
-    // the list holds it, or nothing after a message naming the league's teams.
+    // The league team name that `typed` (UTF-8) stands for (any case, trailing blanks
+    // ignored), as the list holds it, or nothing after a message naming the league's teams.
     std::optional<std::string> findTeam(const std::string& typed);
 
     // What every command but `check` does first: finishes or undoes the changes that a
@@ -58,7 +63,12 @@ class LeagueCommand {
 };
 
 // A team's name as the league list holds it without the blanks that pad it to 14 characters.
-std::string shownTeamName(std::string name);
+std::string unpaddedTeamName(std::string name);
+// The same in UTF-8, as a message or a listing shows it.
+std::string shownTeamName(const std::string& name);
+// A file's host path as a message shows it: its folders as they were given, the league's
+// file names in UTF-8.
+std::string shownPath(const Files& files, const std::string& name);
 
 // A run-time error's text as it should reach a person: the blanks that pad a team file's
 // base to eight characters taken out ("BAYPORT .TEM" is BAYPORT.TEM on the disk) and no

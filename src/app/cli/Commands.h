@@ -16,13 +16,16 @@ int createSampleLeague(const std::string& folder);
 // init and sample (a league folder set up), check (the league's problems listed; 0 clean,
 // 1 problems), restore (a team file put back from before its last season update), export
 // (season tables as CSV or JSON), import-roster (players added from a spreadsheet, all or
-// none), and the game journal's games, remove-game, rebuild and print-game.
+// none), the game journal's games, remove-game, rebuild and print-game, and publish (the
+// league's web site).
 void addLeagueCommands(CommandSet& commands);
 void addCheckCommand(CommandSet& commands);
 void addRestoreCommand(CommandSet& commands);
 void addExportCommand(CommandSet& commands);
 void addImportCommand(CommandSet& commands);
 void addJournalCommands(CommandSet& commands);
+// publish: the league's static web site.
+void addPublishCommand(CommandSet& commands);
 
 // TLX, TLX01 ... TLX07 (any case), whether or not this build holds them.
 bool isSystemProgramName(const std::string& name);

@@ -30,8 +30,12 @@ constexpr const char* ExportDescription =
     "row) on the standard output or into FILE. Each row holds the team, the player's last\n"
     "and first name, number, position code, bats and throws, every season count of the team\n"
     "file and the figures the team data base works out: AVG OBP SLG for batting, ERA PCT for\n"
-    "pitching. IP keeps the innings notation (6.2 is six innings and two outs).\n"
-    "--format json writes both tables as one JSON object, or with --table only that one.\n"
+    "pitching. IP is in the innings notation (6.2 is six innings and two outs, 0.0 none).\n"
+    "A cell that begins with =, +, -, @, a tab or a carriage return and is not a plain\n"
+    "number is written with an apostrophe before it, so that no spreadsheet takes it for a\n"
+    "formula; import-roster takes it off again.\n"
+    "--format json writes both tables as one JSON object, or with --table only that one:\n"
+    "counts and figures as numbers, names and IP as strings.\n"
     "A team named twice is written once.";
 
 constexpr const char* ExportFooter = "Exit status: 0 written, 1 on a problem, 2 on bad usage.";
@@ -87,9 +91,7 @@ int runExport(const ExportLine& line) {
     if (line.format == "json") {
         Json whole = out.toJson();
         if (!line.table.empty()) {
-            Json::Object one;
-            one[line.table] = whole[line.table];
-            whole = Json(std::move(one));
+            whole = Json::object({{line.table, whole[line.table]}});
         }
         text = whole.dump() + "\n";
     } else {

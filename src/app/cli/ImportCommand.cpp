@@ -28,13 +28,18 @@ constexpr const char* ImportDescription =
     "code 0 to 9), and if wanted middle, bats (L, R or S) and throws (L or R); other columns,\n"
     "such as those of an export, are left alone. Each player passes the player form's checks:\n"
     "names that fit, a number 0 to 98 that no other player has, a position code, room on the\n"
-    "roster of 80. A file with any bad line changes nothing, and every bad line is listed\n"
-    "with its reason. FILE.csv - reads the standard input; a device, a pipe or a folder is\n"
-    "refused unread, and so is a file of more than 1024 KB. A team that is not in the league\n"
-    "is added to it, with a new team file, only with --new-team, so that a mistyped name\n"
-    "makes no new team; every check (the name, room in the league list, each line) is made\n"
-    "before anything is written. No NAME.BAK is kept: the import adds players, it changes no\n"
-    "figures.";
+    "roster of 80. The file is UTF-8, and a name of characters the team file cannot keep (its\n"
+    // The western letters: e acute, n tilde, u umlaut, sharp s.
+    "code page 437 holds western letters such as \xC3\xA9 \xC3\xB1 \xC3\xBC \xC3\x9F, not "
+    "Japanese) is a bad\n"
+    "line. An apostrophe before a cell that begins with =, +, -, @, a tab or a carriage\n"
+    "return, as export writes such a cell, is taken off. A file with any bad line changes\n"
+    "nothing, and every bad line is listed with its reason. FILE.csv - reads the standard\n"
+    "input; a device, a pipe or a folder is refused unread, and so is a file of more than\n"
+    "4 MB. A team that is not in the league is added to it, with a new team file, only with\n"
+    "--new-team, so that a mistyped name makes no new team; every check (the name, room in\n"
+    "the league list, each line) is made before anything is written. No NAME.BAK is kept:\n"
+    "the import adds players, it changes no figures.";
 
 constexpr const char* ImportFooter =
     "Exit status: 0 when the players were added, 1 on a problem (a bad line, no such team),\n"
@@ -75,18 +80,20 @@ std::optional<std::string> readCsv(const LeagueCommand& league, const std::strin
     }
 }
 
-// The name a new team gets in the league, or nothing after a message.
-std::optional<std::string> newTeamName(const LeagueCommand& league, const std::string& typed,
+// The name a new team gets in the league (`team`, in the team files' characters), or nothing
+// after a message.
+std::optional<std::string> newTeamName(const LeagueCommand& league, const std::string& team,
                                        const std::vector<std::string>& teams) {
-    const std::string team = toUpperAscii(typed);
-    if (team.empty() || team.size() > LeagueTeamList::EntryWidth || shownTeamName(team).empty()) {
-        league.complain("a team's name has 1 to 14 characters; '" + typed + "' has " +
-                        std::to_string(typed.size()));
+    if (team.empty() || team.size() > LeagueTeamList::EntryWidth ||
+        unpaddedTeamName(team).empty()) {
+        league.complain("a team's name has 1 to 14 characters; '" + shownTeamName(team) + "' has " +
+                        std::to_string(team.size()));
         return std::nullopt;
     }
     for (const std::string& name : teams) {
         if (teamFileBase(name) == teamFileBase(team)) {
-            league.complain("'" + team + "' would share its team file with " + shownTeamName(name) +
+            league.complain("'" + shownTeamName(team) + "' would share its team file with " +
+                            shownTeamName(name) +
                             ", since a team file is named after the first eight characters of "
                             "the team's name; choose a name that differs from it there");
             return std::nullopt;
@@ -105,16 +112,20 @@ int runImport(const ImportLine& line) {
         if (!teams) {
             return 1;
         }
+        std::optional<std::string> typed = league.typedTeamName(line.team);
+        if (!typed) {
+            return 1;
+        }
         std::string team;
         for (const std::string& name : *teams) {
-            if (shownTeamName(name) == shownTeamName(toUpperAscii(line.team))) {
+            if (unpaddedTeamName(name) == unpaddedTeamName(*typed)) {
                 team = name;
             }
         }
         if (team.empty() && !line.newTeam) {
             // Refused before anything is read, so that a mistyped name makes no new team.
             league.findTeam(line.team);
-            league.complain("to add '" + toUpperAscii(line.team) +
+            league.complain("to add '" + shownTeamName(*typed) +
                             "' to the league as a new team, give --new-team");
             return 1;
         }
@@ -129,7 +140,7 @@ int runImport(const ImportLine& line) {
             return 1;
         }
         if (line.newTeam) {
-            std::optional<std::string> name = newTeamName(league, line.team, *teams);
+            std::optional<std::string> name = newTeamName(league, *typed, *teams);
             if (!name) {
                 return 1;
             }
@@ -137,7 +148,7 @@ int runImport(const ImportLine& line) {
         }
         const std::string fileName = teamFileName("", "", team);
         if (line.newTeam && files.probe(fileName)) {
-            league.complain("a file " + files.hostPath(fileName) +
+            league.complain("a file " + shownPath(files, fileName) +
                             " is there already and is not written over; move it away, or "
                             "choose a team name whose first eight characters differ");
             return 1;

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app/cli/Commands.h"
 #include "backends/printer/MakePrinterSink.h"
 #include "backends/printer/PrinterSettings.h"
+#include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
 #include "domain/GameColumns.h"
 #include "domain/GameJournal.h"
@@ -16,6 +18,7 @@
 #include "domain/SeasonJournal.h"
 #include "domain/TeamFileChanges.h"
 #include "services/Clock.h"
+#include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/Events.h"
 #include "services/Files.h"
@@ -96,7 +99,8 @@ struct TeamCommand {
         team = shownTeamName(*found);
         teamFile = teamFileName("", "", *found);
         if (!league.files().probe(teamFile)) {
-            league.complain("the team file of " + team + " (" + league.files().hostPath(teamFile) +
+            league.complain("the team file of " + team + " (" +
+                            shownPath(league.files(), teamFile) +
                             ") is missing; 'inningledger check" + folderArgument(line.folder) +
                             "' lists the league's problems");
             return false;
@@ -129,6 +133,16 @@ int runTeamCommand(const char* name, const JournalLine& line, const std::string&
         if (!cmd.findTeam()) {
             return 1;
         }
+        // The journal's lines that do not read are named before anything is done with it.
+        for (const domain::JournalRecord& r :
+             domain::readJournalRecords(cmd.league.files(), cmd.teamFile)) {
+            if (r.damaged()) {
+                cmd.league.complain("line " + std::to_string(r.line) +
+                                    " of the journal does not read (" + r.damage +
+                                    "); it is counted for nothing, and 'inningledger check" +
+                                    folderArgument(cmd.line.folder) + "' lists it");
+            }
+        }
         return body(cmd);
     } catch (const RuntimeError& e) {
         return cmd.league.fail(e, e.number() == err::BadFileName ? refusalAdvice : "");
@@ -139,15 +153,7 @@ int runGames(const JournalLine& line) {
     return runTeamCommand("games", line, "", [](TeamCommand& cmd) {
         std::vector<domain::JournalGame> games =
             domain::liveJournal(cmd.league.files(), cmd.teamFile);
-        for (const domain::JournalRecord& r :
-             domain::readJournalRecords(cmd.league.files(), cmd.teamFile)) {
-            if (r.damaged()) {
-                cmd.league.complain("line " + std::to_string(r.line) +
-                                    " of the journal does not read (" + r.damage +
-                                    "); it is counted for nothing, and 'inningledger check" +
-                                    folderArgument(cmd.line.folder) + "' lists it");
-            }
-        }
+
         if (games.empty()) {
             std::printf("No games of %s in the journal: a game goes into it when the season "
                         "update (TLX07) adds it to the season totals.\n",
@@ -156,8 +162,12 @@ int runGames(const JournalLine& line) {
         }
         int n = 0;
         for (const domain::JournalGame& g : games) {
-            std::printf("%3d  %s  %s %-14s %-4s %3d-%-3d %2d inn.%s\n", ++n, g.date.c_str(),
-                        g.homeOrVisitor == 1 ? "vs" : "at", shownTeamName(g.opponent).c_str(),
+            // Padded in characters, not in the bytes of their UTF-8.
+            std::string opponent = unpaddedTeamName(g.opponent);
+            opponent.resize(std::max<std::size_t>(opponent.size(), LeagueTeamList::EntryWidth),
+                            ' ');
+            std::printf("%3d  %s  %s %s %-4s %3d-%-3d %2d inn.%s\n", ++n, g.date.c_str(),
+                        g.homeOrVisitor == 1 ? "vs" : "at", cp437::toUtf8(opponent).c_str(),
                         resultText(g.gameResult), domain::at(g.lineTotals, domain::LineRow::Runs),
                         domain::at(g.lineTotals, domain::LineRow::OpponentRuns), g.gameInnings,
                         g.removed ? "  (taken out)" : "");
@@ -193,7 +203,7 @@ int runRemoveGame(const JournalLine& line) {
             std::printf("Game %d taken out of the season totals of %s; the team file before it "
                         "is kept as %s.\n",
                         number, cmd.team.c_str(),
-                        cmd.league.files().hostPath(teamBackupName(cmd.teamFile)).c_str());
+                        shownPath(cmd.league.files(), teamBackupName(cmd.teamFile)).c_str());
             cmd.league.warnAfterCommit(removed.afterCommit);
             return 0;
         });
@@ -243,7 +253,7 @@ int runRebuild(const JournalLine& line) {
             std::printf("Season totals of %s worked out again %s; the team file before it is "
                         "kept as %s.\n",
                         cmd.team.c_str(), fromJournal.c_str(),
-                        files.hostPath(teamBackupName(cmd.teamFile)).c_str());
+                        shownPath(files, teamBackupName(cmd.teamFile)).c_str());
             cmd.league.warnAfterCommit(rebuilt.afterCommit);
             return 0;
         });

@@ -16,6 +16,7 @@
 #include "backends/files/HostFileStore.h"
 #include "data/LeagueTeamList.h"
 #include "domain/SampleLeague.h"
+#include "domain/SampleSeason.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -108,15 +109,22 @@ int createSampleLeague(const std::string& folder) {
             memory.addFolder("league");
             Files built(memory, league.env, "league");
             writeSampleLeague(built);
-            std::vector<std::string> names = sampleTeamFileNames();
+            const int games = domain::playSampleSeason(built, sampleTeamNames());
+            // The team files with their backups and journals, the league team list last.
+            std::vector<std::string> names;
+            for (const std::string& name : memory.entryNames("league")) {
+                if (name != list) {
+                    names.push_back(name);
+                }
+            }
             names.push_back(list);
             for (const std::string& name : names) {
                 league.store.replace(league.files.hostPath(name),
                                      memory.contents(built.hostPath(name)));
             }
-            std::printf("Sample league of %zu teams written to %s; 'cd %s && inningledger' starts "
-                        "the system on it.\n",
-                        sampleTeamNames().size(), folder.c_str(), shellWord(folder).c_str());
+            std::printf("Sample league of %zu teams with %d games played written to %s; 'cd %s && "
+                        "inningledger' starts the system on it.\n",
+                        sampleTeamNames().size(), games, folder.c_str(), shellWord(folder).c_str());
             return 0;
         });
 }

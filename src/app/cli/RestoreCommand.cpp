@@ -109,7 +109,7 @@ int runRestore(const RestoreLine& line) {
         const std::string backup = teamBackupName(name);
         if (!files.probe(backup)) {
             league.complain("there is no backup of " + shown + "'s team file (no " +
-                            files.hostPath(backup) +
+                            shownPath(files, backup) +
                             "); one is kept at each season update and by remove-game and rebuild");
             return 1;
         }
@@ -117,7 +117,7 @@ int runRestore(const RestoreLine& line) {
         const std::string current = files.readWhole(name);
         const std::string kept = files.readWhole(backup);
         const std::vector<std::string> changes = domain::teamFileChanges(current, kept, name);
-        printChanges(changesHeading(shown, files.hostPath(backup), changes.size()), changes);
+        printChanges(changesHeading(shown, shownPath(files, backup), changes.size()), changes);
         if (!line.yes && !confirm("Put back the team file of " + shown +
                                   " as it was before its last season update?")) {
             league.complain("nothing restored (answer y, or give --yes, to restore)");
@@ -143,8 +143,8 @@ int runRestore(const RestoreLine& line) {
                                            " changed as listed above";
         std::printf("%s's team file %s is back as it was before its last season update: %s; "
                     "the file it replaced is kept as %s (restore again to undo).\n",
-                    shown.c_str(), files.hostPath(name).c_str(), what.c_str(),
-                    files.hostPath(backup).c_str());
+                    shown.c_str(), shownPath(files, name).c_str(), what.c_str(),
+                    shownPath(files, backup).c_str());
         for (const std::string& said : journalChanges(countedBefore, countedGames(files, name))) {
             std::printf("%s\n", said.c_str());
         }

@@ -22,6 +22,7 @@
 #include "domain/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/Clock.h"
+#include "services/CodePage437.h"
 #include "services/Console.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
@@ -69,7 +70,7 @@ int runSystem(const std::string& first) {
     PrinterWakeups printerWakeups;
     double printerTimeout = Printer::DefaultTimeoutSeconds;
     try {
-        toneSink = makeToneSink(env);
+        toneSink = makeToneSink(env, clock);
         printerSink = makePrinterSink(env, printerWakeups);
         printerTimeout = printerTimeoutSetting(env);
     } catch (const RuntimeError& e) {
@@ -83,6 +84,8 @@ int runSystem(const std::string& first) {
     try {
         TerminalSession terminal(env);
         printerWakeups = {STDIN_FILENO, terminal.wakeDescriptor()};
+        // The audio device opens after the first screen, and only if a tone needs it.
+        terminal.afterFirstFrame([&toneSink] { toneSink->outputAllowed(true); });
         Console console(terminal.display(), events);
         Keyboard keyboard(terminal.keys(), console, events);
         Sound sound(clock, events, *toneSink);
@@ -99,6 +102,7 @@ int runSystem(const std::string& first) {
         } catch (const std::exception& e) {
             failure = std::string("internal error: ") + e.what();
         }
+        toneSink->outputAllowed(false);
         terminal.restore();
     } catch (const RuntimeError& e) {
         // The terminal could not be set up (no terminal, unknown terminal type).
@@ -109,7 +113,8 @@ int runSystem(const std::string& first) {
         return 128 + signal;
     }
     if (!failure.empty()) {
-        std::fprintf(stderr, "inningledger: %s\n", failure.c_str());
+        // A run-time error may name a league file in its character set.
+        std::fprintf(stderr, "inningledger: %s\n", cp437::displayText(failure).c_str());
         return 1;
     }
     if (outcome.kind == Dispatcher::Outcome::Kind::Outside) {
@@ -161,5 +166,6 @@ int main(int argc, char** argv) {
     addExportCommand(commands);
     addImportCommand(commands);
     addJournalCommands(commands);
+    addPublishCommand(commands);
     return commands.run(args, startProgram);
 }

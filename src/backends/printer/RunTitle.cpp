@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "services/CodePage437.h"
-#include "services/Utf8.h"
 
 namespace il {
 
@@ -19,21 +18,21 @@ bool isControl(unsigned char c) {
 } // namespace
 
 std::string runTitleText(const std::string& pcText) {
-    std::string out;
+    std::string codes;
     bool blankPending = false;
     for (char c : pcText) {
         auto code = static_cast<unsigned char>(c);
         if (code == ' ' || isControl(code)) {
-            blankPending = !out.empty();
+            blankPending = !codes.empty();
             continue;
         }
         if (blankPending) {
-            out += ' ';
+            codes += ' ';
             blankPending = false;
         }
-        appendUtf8(out, cp437::toUnicode(code));
+        codes += c;
     }
-    return out;
+    return cp437::toUtf8(codes);
 }
 
 std::string runTitleFileNamePart(const std::string& pcText) {

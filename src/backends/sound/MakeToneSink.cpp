@@ -24,11 +24,11 @@ std::string lower(std::string s) {
 
 } // namespace
 
-std::unique_ptr<ToneSink> makeToneSink(const Environment& env) {
+std::unique_ptr<ToneSink> makeToneSink(const Environment& env, const Clock& clock) {
     const std::string value = env.get("INNINGLEDGER_SOUND");
     const std::string setting = lower(value);
     if (setting.empty()) {
-        return std::make_unique<PortAudioToneSink>();
+        return std::make_unique<PortAudioToneSink>(clock);
     }
     if (setting == "off") {
         return std::make_unique<SilentToneSink>();

@@ -1,100 +1,114 @@
 #include "backends/sound/PortAudioToneSink.h"
 
-#include <fcntl.h>
-#include <portaudio.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <span>
+#include <utility>
 
-#include "backends/UniqueFd.h"
+#include "backends/sound/SquareTone.h"
+#include "services/Clock.h"
 
 namespace il {
 
 namespace {
 
-// The audio libraries report device probing on stderr, and the sink may be set up before the
-// terminal session has moved stderr aside: fd 2 points at /dev/null while this lives.
-class StderrMuted {
-  public:
-    StderrMuted() {
-        UniqueFd null(::open("/dev/null", O_WRONLY | O_CLOEXEC));
-        if (!null) {
-            return;
-        }
-        std::fflush(stderr);
-        saved_.reset(::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
-        if (saved_) {
-            ::dup2(null.get(), STDERR_FILENO);
-        }
-    }
-    ~StderrMuted() {
-        if (saved_) {
-            std::fflush(stderr);
-            ::dup2(saved_.get(), STDERR_FILENO);
-        }
-    }
-    StderrMuted(const StderrMuted&) = delete;
-    StderrMuted& operator=(const StderrMuted&) = delete;
-
-  private:
-    UniqueFd saved_;
-};
-
-int streamCallback(const void*, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
-                   PaStreamCallbackFlags, void* sink) {
-    static_cast<PortAudioToneSink*>(sink)->render(static_cast<std::int16_t*>(output), frames);
-    return paContinue;
+void renderInto(void* sink, std::int16_t* out, unsigned long frames) {
+    static_cast<PortAudioToneSink*>(sink)->render(out, frames);
 }
 
 } // namespace
 
-PortAudioToneSink::PortAudioToneSink() {
-    StderrMuted muted;
-    if (Pa_Initialize() != paNoError) {
-        return;
-    }
-    initialised_ = true;
-    PaStream* stream = nullptr;
-    if (Pa_OpenDefaultStream(&stream, 0, 1, paInt16, SampleRate, paFramesPerBufferUnspecified,
-                             streamCallback, this) != paNoError) {
-        return;
-    }
-    if (Pa_StartStream(stream) != paNoError) {
-        Pa_CloseStream(stream);
-        return;
-    }
-    stream_ = stream;
-}
+PortAudioToneSink::PortAudioToneSink(const Clock& clock, OpenAudioStream open)
+    : clock_(clock), open_(std::move(open)) {}
 
 PortAudioToneSink::~PortAudioToneSink() {
-    StderrMuted muted;
-    if (stream_) {
-        auto* stream = static_cast<PaStream*>(stream_);
-        Pa_AbortStream(stream);
-        Pa_CloseStream(stream);
+    outputAllowed(false);
+    stream_.reset(); // stops the callbacks before the queue goes
+}
+
+void PortAudioToneSink::outputAllowed(bool allowed) {
+    allowed_ = allowed;
+    if (allowed && needed_) {
+        startOpening();
     }
-    if (initialised_) {
-        Pa_Terminate();
+    if (!allowed && opener_.joinable()) {
+        opener_.join();
     }
+}
+
+void PortAudioToneSink::awaitOutput() {
+    if (!allowed_) {
+        return; // the tone waits in the queue until the device may open
+    }
+    needed_ = true;
+    startOpening();
+    if (opener_.joinable()) {
+        opener_.join();
+    }
+}
+
+void PortAudioToneSink::startOpening() {
+    if (opening_ || failed_.load(std::memory_order_acquire)) {
+        return;
+    }
+    opening_ = true;
+    opener_ = std::thread([this] { openDevice(); });
+}
+
+void PortAudioToneSink::openDevice() {
+    std::unique_ptr<AudioStream> stream = open_(SampleRate, renderInto, this);
+    if (!stream) {
+        failed_.store(true, std::memory_order_release);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(waitingLock_);
+    // What should have sounded while the device was opening is passed over, so that the
+    // device plays each tone at its time on the time line.
+    if (!std::isnan(waitingSince_)) {
+        double late = clock_.now() - waitingSince_;
+        if (late > 0) {
+            queue_.skipAhead(samplesFor(late, SampleRate));
+        }
+        waitingSince_ = std::numeric_limits<double>::quiet_NaN();
+    }
+    if (!stream->start()) {
+        failed_.store(true, std::memory_order_release);
+        return;
+    }
+    running_.store(true, std::memory_order_release);
+    stream_ = std::move(stream);
 }
 
 void PortAudioToneSink::play(double start, double frequency, double seconds) {
-    if (!stream_) {
+    if (failed_.load(std::memory_order_acquire)) {
         return;
     }
-    // A gap between two tones while sound is still queued is kept as silence, up to a limit.
-    double gap = start - end_;
-    if (gap > 0 && queue_.unfinished() > 0) {
-        queue_.push(0, samplesFor(std::min(gap, LongestGapSeconds), SampleRate));
+    {
+        std::lock_guard<std::mutex> lock(waitingLock_);
+        if (!running_.load(std::memory_order_acquire) && std::isnan(waitingSince_)) {
+            waitingSince_ = start;
+        }
+        // A gap between two tones while sound is still queued is kept as silence, up to a
+        // limit.
+        double gap = start - end_;
+        if (gap > 0 && queue_.unfinished() > 0) {
+            queue_.push(0, samplesFor(std::min(gap, LongestGapSeconds), SampleRate));
+        }
+        queue_.push(frequency, samplesFor(seconds, SampleRate));
     }
-    queue_.push(frequency, samplesFor(seconds, SampleRate));
     end_ = start + seconds;
+    needed_ = true;
+    if (allowed_) {
+        startOpening();
+    }
 }
 
 void PortAudioToneSink::stop(double at) noexcept {
-    queue_.clear();
+    {
+        std::lock_guard<std::mutex> lock(waitingLock_);
+        queue_.clear();
+        waitingSince_ = std::numeric_limits<double>::quiet_NaN();
+    }
     end_ = at;
 }
 

@@ -45,4 +45,10 @@ std::size_t SquareTone::render(std::span<std::int16_t> out) {
     return n;
 }
 
+std::int64_t SquareTone::skip(std::int64_t samples) {
+    std::int64_t n = std::clamp<std::int64_t>(samples, 0, remaining());
+    position_ += n;
+    return n;
+}
+
 } // namespace il

@@ -18,6 +18,8 @@ class SquareTone {
 
     // Writes the next samples into `out` (as many as fit or remain); returns how many.
     std::size_t render(std::span<std::int16_t> out);
+    // Passes over up to `samples` samples without rendering them; returns how many.
+    std::int64_t skip(std::int64_t samples);
 
   private:
     double envelope(std::int64_t i) const;

@@ -23,8 +23,17 @@ std::size_t ToneQueue::unfinished() const {
                                     done_.load(std::memory_order_acquire));
 }
 
+void ToneQueue::skipAhead(std::int64_t samples) {
+    skipGeneration_.store(generation_.load(std::memory_order_acquire), std::memory_order_relaxed);
+    skip_.store(samples, std::memory_order_release);
+}
+
 void ToneQueue::render(std::span<std::int16_t> out) {
     std::uint64_t generation = generation_.load(std::memory_order_acquire);
+    std::int64_t skip = skip_.exchange(0, std::memory_order_acquire);
+    if (skipGeneration_.load(std::memory_order_relaxed) != generation) {
+        skip = 0; // what it was for has been cleared away
+    }
     std::span<std::int16_t> rest = out;
     while (!rest.empty()) {
         if (sounding_ && soundingGeneration_ < generation) {
@@ -47,7 +56,11 @@ void ToneQueue::render(std::span<std::int16_t> out) {
             sounding_.emplace(sampleRate_, next.frequency, next.samples);
             soundingGeneration_ = next.generation;
         }
-        rest = rest.subspan(sounding_->render(rest));
+        if (skip > 0) {
+            skip -= sounding_->skip(skip);
+        } else {
+            rest = rest.subspan(sounding_->render(rest));
+        }
         if (sounding_->finished()) {
             sounding_.reset();
             done_.fetch_add(1, std::memory_order_release);

@@ -28,6 +28,10 @@ class ToneQueue {
     void clear();
     // Program side. Tones queued and not yet finished (or dropped) by the audio side.
     std::size_t unfinished() const;
+    // Any side. The next render passes over the first `samples` samples of what is queued
+    // now, as if they had sounded: for tones whose time began before the audio device was
+    // running. A clear() before that render cancels it.
+    void skipAhead(std::int64_t samples);
 
     // Audio side. Fills `out` with the queued tones, one after another, and silence after them.
     void render(std::span<std::int16_t> out);
@@ -41,10 +45,12 @@ class ToneQueue {
 
     const int sampleRate_;
     std::array<Entry, Capacity> ring_{};
-    std::atomic<std::uint64_t> head_{0};       // next entry to take; written by the audio side
-    std::atomic<std::uint64_t> tail_{0};       // next entry to fill; written by the program
-    std::atomic<std::uint64_t> generation_{0}; // clear() count; written by the program
-    std::atomic<std::uint64_t> done_{0};       // entries finished or dropped; the audio side
+    std::atomic<std::uint64_t> head_{0};           // next entry to take; written by the audio side
+    std::atomic<std::uint64_t> tail_{0};           // next entry to fill; written by the program
+    std::atomic<std::uint64_t> generation_{0};     // clear() count; written by the program
+    std::atomic<std::uint64_t> done_{0};           // entries finished or dropped; the audio side
+    std::atomic<std::int64_t> skip_{0};            // samples to pass over, set by skipAhead
+    std::atomic<std::uint64_t> skipGeneration_{0}; // the clear() count the skip is for
     // Audio side only.
     std::optional<SquareTone> sounding_;
     std::uint64_t soundingGeneration_ = 0;

@@ -1,56 +1,93 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <string>
 
-#include "backends/terminal/ColourPairs.h"
 #include "backends/terminal/ScreenDump.h"
+#include "backends/terminal/TerminalFrame.h"
+#include "backends/terminal/TerminalLook.h"
 #include "services/Console.h"
 
 namespace il {
 
-// Shows the screen model on the terminal through ncursesw (which must be up). Only cells
-// that changed since the last present() are handed to ncurses, and ncurses sends only what
-// differs from the terminal's screen. The model sits at the top-left of a larger terminal;
-// a terminal smaller than the model shows a notice instead until it is large enough.
+// Shows the screen model on the terminal (ncursesw must be up). The display keeps what the
+// terminal holds and sends only the cells that differ, with the cursor moves and attribute
+// changes between them, as one frame: one write(2) for each present() that changed anything
+// and none for one that changed nothing. The terminal library's own screen update is not
+// used: it writes a line at a time and ends every update with an attribute reset that the
+// next one undoes. The model sits at the top-left of a larger terminal; a terminal smaller
+// than the model shows a notice instead until it is large enough.
 class CursesDisplay final : public Display {
   public:
-    // With a dump, the model is also written to it after each present() that changed cells.
-    explicit CursesDisplay(std::optional<ScreenDump> dump = std::nullopt);
+    struct Options {
+        int outputFd = 1;               // the terminal
+        bool colour = true;             // false: shown as on a terminal without colours
+        std::optional<ScreenDump> dump; // the model is also written to it after each change
+    };
+
+    explicit CursesDisplay(Options options);
 
     void present(const Console& screen) override;
     // The terminal changed size: shows the notice, or has the next present() draw the
     // whole screen again.
     void resized();
+    // The terminal was someone else's for a while (the system was suspended): `preamble` puts
+    // it back in the screen's modes, and the next present() sends it with the whole screen.
+    void regained(std::string preamble);
     void beep();
+    // `action` runs once, just after the first frame (the screen or the notice) has gone out.
+    void afterFirstFrame(std::function<void()> action) { afterFirstFrame_ = std::move(action); }
     // The "too small" notice hides the screen model.
     bool showsNotice() const { return active_ && tooSmall_; }
-    // The terminal has been given back; nothing more is drawn.
-    void stop() { active_ = false; }
+    // Gives the terminal its normal attributes and cursor back; nothing more is drawn until
+    // regained().
+    void stop();
 
   private:
     static constexpr std::size_t CellCount = Console::Rows * Console::Columns;
-    // The cursor as curses shows it: where, and curs_set's 0 hidden, 1 normal, 2 block.
+    // The cursor as the terminal shows it: where, and its shape (0 hidden, 1 normal, 2 block).
     struct Cursor {
         int row = 1;
         int col = 1;
         int shape = 0;
         friend bool operator==(const Cursor&, const Cursor&) = default;
     };
+    // Where the terminal's cursor is: rows and columns from 1; row 0 when it is not known.
+    struct Position {
+        int row = 0;
+        int col = 0;
+    };
 
     bool terminalFits() const;
-    void drawCell(std::size_t index);
+    void drawRow(int row);
+    void drawCell(int row, int col);
+    // The bottom-right cell of a terminal of exactly the model's size, which a terminal with
+    // automatic margins would scroll away if it were simply written.
+    void drawLastCell();
+    void writeGlyph(const Cell& cell);
+    void useAttributes(const Cell& cell);
+    // The bytes that take the cursor from where it is to (row, col).
+    std::string bestMove(int row, int col) const;
+    void moveTo(int row, int col);
     void showCursor(const Cursor& cursor);
+    void clearTerminal();
     void showNotice();
+    void send();
 
-    ColourPairs pairs_;
+    LookWriter look_;
     std::optional<ScreenDump> dump_;
-    std::array<Cell, CellCount> shown_{}; // what the terminal window holds
+    TerminalFrame frame_;
+    std::array<Cell, CellCount> shown_{}; // what the terminal holds
+    Position at_;                         // the terminal's cursor
+    std::optional<Cell> lastLook_;        // the cell whose look is in force, if any
     Cursor shownCursor_;
-    bool cursorKnown_ = false; // the terminal's cursor matches shownCursor_
+    bool cursorKnown_ = false; // the terminal's cursor shape and place match shownCursor_
     bool stale_ = true;        // every cell must be drawn again
     bool tooSmall_ = false;
     bool active_ = true;
+    std::function<void()> afterFirstFrame_;
 };
 
 } // namespace il

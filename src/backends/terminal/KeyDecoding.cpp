@@ -57,6 +57,7 @@ constexpr KeyCodeScan AltKeyCodes[] = {
 };
 
 constexpr char32_t Escape = 27;
+constexpr char32_t CtrlZ = 26;
 constexpr char32_t Delete = 127;
 constexpr char32_t ControlSequenceStart = U'[';
 constexpr char32_t SingleShiftStart = U'O';
@@ -109,13 +110,18 @@ Decoded altKey(Input input) {
     return {};
 }
 
-// What follows an Esc that the terminal library handed over on its own. Nothing at once: the
-// Esc key. Another key at once, in the same burst: that key with Alt held, which is how a
-// terminal sends Alt+letter.
+// What follows an Esc that the terminal library handed over on its own. Nothing at once, or a
+// resize: the Esc key. Another key at once, in the same burst: that key with Alt held, which
+// is how a terminal sends Alt+letter.
 Result decodeAfterEscape(const NextInput& next) {
     std::optional<Input> following = next(0);
     if (!following) {
         return {deliver(keys::Esc), std::nullopt};
+    }
+    // A resize is the terminal's doing, never part of a key: the Esc stands alone and the
+    // resize is decoded next, so that it is never lost.
+    if (*following == Input{true, KEY_RESIZE}) {
+        return {deliver(keys::Esc), following};
     }
     if (following->isKeyCode) {
         return {altKey(*following), std::nullopt};
@@ -173,6 +179,9 @@ Decoded decodeCharacter(char32_t typed) {
     }
     if (typed == Delete || typed == U'\b') {
         return deliver(keys::Backspace);
+    }
+    if (typed == CtrlZ) {
+        return {Action::Suspend, {}};
     }
     if (typed < U' ') {
         return deliver(Key::character(static_cast<std::uint8_t>(typed)));

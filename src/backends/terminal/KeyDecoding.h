@@ -20,6 +20,7 @@ enum class Action {
     Ignore,  // a key the system has no use for: nothing comes of it
     Refuse,  // typed text the PC character set cannot hold: beep
     Resize,  // the terminal changed size
+    Suspend, // Ctrl+Z: the system is to stop until the shell continues it
 };
 
 struct Decoded {
@@ -39,8 +40,9 @@ using NextInput = std::function<std::optional<Input>(int waitMs)>;
 // A key code of the terminal library (function, cursor and editing keys).
 Decoded decodeKeyCode(int code);
 
-// A typed character: control characters as they are, Enter and Backspace in their PC
-// forms, other text in the PC character set or refused.
+// A typed character: control characters as they are (but Ctrl+Z, which suspends the system as
+// it does every terminal program), Enter and Backspace in their PC forms, other text in the PC
+// character set or refused.
 Decoded decodeCharacter(char32_t typed);
 
 // Whether a key may act while the screen is hidden (by the "too small" notice): only Ctrl+C,
@@ -50,7 +52,8 @@ bool actsWhileHidden(Key key);
 // Decodes one key that starts with `first`. An Esc that begins a control sequence the
 // terminal library did not know (ESC [ ... final, ESC O x) swallows the whole sequence, so
 // an unknown function key never shows up as stray characters. An Esc followed at once by
-// another key is that key with Alt held (the PC's Alt scan codes); a lone Esc is Esc.
+// another key is that key with Alt held (the PC's Alt scan codes); a lone Esc is Esc, and so
+// is an Esc followed by a resize, which is handed back to be decoded next.
 Result decode(Input first, const NextInput& next);
 
 } // namespace il::keydecode

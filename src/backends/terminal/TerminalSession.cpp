@@ -30,6 +30,9 @@ constexpr const char* FallbackUtf8Locale = "C.UTF-8";
 // Terminal capabilities that give the terminal back: attributes and colours off, the
 // cursor shown, the keypad's application mode and the screen mode left.
 constexpr const char* ResetCapabilities[] = {"sgr0", "op", "cnorm", "rmkx", "rmcup"};
+// And the one that takes the screen mode again after a suspension (the terminal library puts
+// the keypad back in its application mode at the next key read).
+constexpr const char* ScreenModeCapabilities[] = {"smcup"};
 
 // Only the character type follows the user's locale: numbers are written and read in the
 // C form whatever the user's language is.
@@ -51,6 +54,13 @@ std::string resetBytes() {
     return bytes;
 }
 
+// NO_COLOR set to anything but the empty text asks programs not to colour what they show:
+// the screen is then shown as on a terminal without colours (bright text in bold, coloured
+// backgrounds in reverse video).
+bool noColourWanted(const Environment& env) {
+    return !env.get("NO_COLOR").empty();
+}
+
 // The screen is drawn by moving the cursor to each change: a terminal without cursor
 // addressing (TERM=dumb, a printing terminal) would only show a garbled line.
 bool canAddressTheCursor() {
@@ -64,11 +74,13 @@ struct TerminalSession::Impl {
     explicit Impl(const Environment& env);
     ~Impl();
     void restore();
+    void suspend();
 
     int terminalFd = STDOUT_FILENO;
     termios settings{};
     bool haveSettings = false;
     SCREEN* screen = nullptr;
+    WINDOW* input = nullptr;
     WakePipe wake;
     std::optional<CursesDisplay> display;
     std::optional<CursesKeySource> keys;
@@ -103,17 +115,25 @@ TerminalSession::Impl::Impl(const Environment& env) {
         raw(); // Ctrl+C arrives as a key, which ends the system cleanly
         noecho();
         nonl();
-        keypad(stdscr, TRUE);
-        intrflush(stdscr, FALSE);
+        input = newpad(1, 1);
+        if (input == nullptr) {
+            throw RuntimeError(err::DeviceUnavailable, "cannot set up the terminal's key input");
+        }
+        keypad(input, TRUE);
+        intrflush(input, FALSE);
         set_escdelay(EscapeDelayMs);
-        display.emplace(ScreenDump::fromEnvironment(env));
-        keys.emplace(*display, wake);
+        display.emplace(CursesDisplay::Options{terminalFd, !noColourWanted(env),
+                                               ScreenDump::fromEnvironment(env)});
+        keys.emplace(input, *display, wake, [this] { suspend(); });
         log.emplace(stderrLogPath(env));
         signals.emplace(TerminalSignals::Restore{terminalFd, haveSettings ? &settings : nullptr,
                                                  resetBytes(), log->savedDescriptor(),
                                                  wake.writeFd()});
     } catch (...) {
         restore();
+        if (input != nullptr) {
+            delwin(input);
+        }
         delscreen(screen);
         throw;
     }
@@ -121,6 +141,9 @@ TerminalSession::Impl::Impl(const Environment& env) {
 
 TerminalSession::Impl::~Impl() {
     restore();
+    if (input != nullptr) {
+        delwin(input);
+    }
     delscreen(screen);
 }
 
@@ -135,13 +158,32 @@ void TerminalSession::Impl::restore() {
     if (display) {
         display->stop();
     }
-    attrset(A_NORMAL);
-    curs_set(1);
     endwin();
     if (log) {
         log->restore();
     }
     signals.reset(); // the handlers stay until the terminal is back
+}
+
+// Ctrl+Z: the terminal goes back to the shell as it was, the process group stops, and after
+// `fg` the screen modes come back and the whole screen is drawn again. What is on the screen
+// and in the files is as it was: the program only waited for a key.
+void TerminalSession::Impl::suspend() {
+    if (restored || !signals || !signals->canSuspend()) {
+        return;
+    }
+    display->stop();
+    endwin();
+    signals->stopUntilContinued();
+    reset_prog_mode();
+    std::string screenModes;
+    for (const char* name : ScreenModeCapabilities) {
+        const char* cap = tigetstr(name);
+        if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) {
+            screenModes += withoutPadding(cap);
+        }
+    }
+    display->regained(screenModes);
 }
 
 TerminalSession::TerminalSession(const Environment& env) : impl_(std::make_unique<Impl>(env)) {}
@@ -158,6 +200,10 @@ KeySource& TerminalSession::keys() {
 
 int TerminalSession::wakeDescriptor() const {
     return impl_->wake.readFd();
+}
+
+void TerminalSession::afterFirstFrame(std::function<void()> action) {
+    impl_->display->afterFirstFrame(std::move(action));
 }
 
 void TerminalSession::restore() {

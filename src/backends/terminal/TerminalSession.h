@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace il {
@@ -25,6 +26,10 @@ class TerminalSession {
     // The pipe the signal handlers write a byte to (a signal, a resize), for a wait elsewhere
     // that must wake as a key read does; -1 when there is none.
     int wakeDescriptor() const;
+
+    // `action` runs once, just after the first screen has gone out to the terminal: for work
+    // that must not hold the first screen back.
+    void afterFirstFrame(std::function<void()> action);
 
     // Gives the terminal back (idempotent); called before any message is printed.
     void restore();

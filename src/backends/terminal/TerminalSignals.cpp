@@ -29,6 +29,7 @@ struct EmergencyRestore {
     int savedStderr = -1;
     int wakeFd = -1;
     volatile std::sig_atomic_t terminationSignals = 0;
+    volatile std::sig_atomic_t suspendRequested = 0;
     std::array<struct sigaction, NSIG> previous{};
 };
 
@@ -74,6 +75,11 @@ extern "C" void onResize(int sig) {
         before.sa_handler != SIG_IGN) {
         before.sa_handler(sig);
     }
+    wakeTheKeyRead();
+}
+
+extern "C" void onSuspendRequest(int) {
+    g_emergency.suspendRequested = 1;
     wakeTheKeyRead();
 }
 
@@ -124,6 +130,13 @@ TerminalSignals::TerminalSignals(const Restore& restore) {
         install(sig, onCrash, 0);
     }
     install(SIGWINCH, onResize, SA_RESTART);
+    struct sigaction tstp {};
+    sigaction(SIGTSTP, nullptr, &tstp);
+    canSuspend_ = tstp.sa_handler != SIG_IGN;
+    e.suspendRequested = 0;
+    if (canSuspend_) {
+        install(SIGTSTP, onSuspendRequest, SA_RESTART);
+    }
 }
 
 TerminalSignals::~TerminalSignals() {
@@ -135,11 +148,45 @@ TerminalSignals::~TerminalSignals() {
         sigaction(sig, &e.previous[static_cast<std::size_t>(sig)], nullptr);
     }
     sigaction(SIGWINCH, &e.previous[SIGWINCH], nullptr);
+    if (canSuspend_) {
+        sigaction(SIGTSTP, &e.previous[SIGTSTP], nullptr);
+    }
     e.wakeFd = -1;
     e.terminalFd = -1;
     e.resetLength = 0;
     e.savedStderr = -1;
     e.armed = false;
+}
+
+bool TerminalSignals::takeSuspendRequest() {
+    if (g_emergency.suspendRequested == 0) {
+        return false;
+    }
+    g_emergency.suspendRequested = 0;
+    return true;
+}
+
+void TerminalSignals::stopUntilContinued() const {
+    if (!canSuspend_) {
+        return;
+    }
+    // The default action stops the process; the whole group stops, so that a script that
+    // started the system is stopped with it and the shell sees the job stopped.
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction ours {};
+    sigaction(SIGTSTP, &stop, &ours);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    sigset_t before;
+    sigprocmask(SIG_UNBLOCK, &tstp, &before);
+    kill(0, SIGTSTP);
+    // Here once continued (or at once, in a process group no shell controls any more).
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    sigaction(SIGTSTP, &ours, nullptr);
+    g_emergency.suspendRequested = 0;
 }
 
 std::string withoutPadding(std::string_view capability) {

@@ -14,7 +14,10 @@ namespace il {
 // itself with async-signal-safe calls only: the reset bytes are written, the saved terminal
 // settings and stderr are put back. Each of those signals, and a resize (SIGWINCH, which
 // ncurses handles), also writes a byte to the wake descriptor, so that a key read sleeping in
-// the kernel wakes up at once. Only one instance may exist at a time.
+// the kernel wakes up at once. A SIGTSTP from outside (kill -TSTP) is recorded too, so that
+// the session suspends itself between two keys with the terminal given back; where the shell
+// started the system with SIGTSTP ignored, it stays ignored. Only one instance may exist at a
+// time.
 class TerminalSignals {
   public:
     struct Restore {
@@ -29,6 +32,17 @@ class TerminalSignals {
     ~TerminalSignals();
     TerminalSignals(const TerminalSignals&) = delete;
     TerminalSignals& operator=(const TerminalSignals&) = delete;
+
+    // Whether the system may stop itself: SIGTSTP was not ignored when it started.
+    bool canSuspend() const { return canSuspend_; }
+    // Whether a SIGTSTP has come since the last call.
+    static bool takeSuspendRequest();
+    // Stops the process group, as the terminal would on a Ctrl+Z of a program in cooked mode,
+    // and returns once it has been continued (fg). The caller gives the terminal back first.
+    void stopUntilContinued() const;
+
+  private:
+    bool canSuspend_ = false;
 };
 
 // A terminal capability string as bytes to write: the padding marks ("$<5>", "$<2*/>") that

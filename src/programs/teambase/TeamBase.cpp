@@ -9,6 +9,7 @@
 #include "programs/teambase/TeamFileSetup.h"
 #include "programs/teambase/TeamMenu.h"
 #include "services/Console.h"
+#include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Keyboard.h"
 #include "services/Printer.h"
@@ -70,6 +71,12 @@ void waitFor(TeamBase& tb, Key wanted) {
     leaveTeamBase(tb);
 }
 
+// The colour scheme, unless NO_COLOR is set (to anything but the empty text): the user has
+// asked programs not to colour what they show, and the monochrome scheme is the nearest.
+std::int16_t schemeAtStart(const Environment& env) {
+    return env.get("NO_COLOR").empty() ? 0 : 1;
+}
+
 } // namespace
 
 void TeamBase::use(Role fg, Role bg) const {
@@ -86,7 +93,7 @@ void TeamBase::armStopPrinting() {
 
 void runTeamBase(ProgramContext& ctx) {
     TeamBase tb(ctx.sv);
-    tb.Monochrome = 0;
+    tb.Monochrome = schemeAtStart(ctx.sv.env);
     tb.applyColourScheme();
     try {
         tb.TeamMenuMode = teammenu::NewTeam;

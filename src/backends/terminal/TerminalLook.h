@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+namespace il {
+
+class TerminalFrame;
+
+// How a cell looks on the terminal: its colours as the terminal numbers them (curses order,
+// 0-15; -1 is the terminal's own default) and the attributes that stand in for what the
+// terminal cannot show.
+struct TerminalLook {
+    short fg = -1;
+    short bg = -1;
+    bool bold = false;
+    bool blink = false;
+    bool reverse = false;
+    friend bool operator==(const TerminalLook&, const TerminalLook&) = default;
+};
+
+// Changes the terminal's look in a frame with the fewest bytes: nothing when the look wanted
+// is the one in force, only the colour that differs when the attributes stay, and a reset
+// only when an attribute must go off (the terminal cannot turn them off one by one). The
+// terminal description gives the sequences; a terminal without colour sequences, or a run
+// with colour not wanted, shows no colour at all.
+class LookWriter {
+  public:
+    // Reads the terminal's colours and attribute sequences (the terminal library must be up).
+    explicit LookWriter(bool colourWanted);
+
+    // Colours the terminal shows: 0 (none), 8, 16 or more.
+    int colours() const { return colours_; }
+
+    void change(TerminalFrame& frame, const TerminalLook& wanted);
+    // The terminal's normal look: attributes off, its own default colours.
+    void reset(TerminalFrame& frame);
+    // The look in force is not known any more (the terminal was someone else's for a while).
+    void forget() { inForce_.reset(); }
+
+  private:
+    void addColour(TerminalFrame& frame, const char* ansi, const char* pc, short colour) const;
+
+    int colours_ = 0;
+    const char* foregroundAnsi_ = nullptr; // setaf, curses order
+    const char* backgroundAnsi_ = nullptr; // setab
+    const char* foregroundPc_ = nullptr;   // setf, the PC's order, for old terminals
+    const char* backgroundPc_ = nullptr;   // setb
+    std::optional<TerminalLook> inForce_;
+};
+
+} // namespace il

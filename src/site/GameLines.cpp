@@ -1,0 +1,118 @@
+#include "site/GameLines.h"
+
+#include "data/InningsText.h"
+
+namespace il::site {
+
+namespace {
+
+using domain::BatterColumn;
+using domain::PitcherColumn;
+
+struct Shown {
+    const char* heading;
+    const char* title;
+};
+
+constexpr std::pair<BatterColumn, Shown> BattingShown[] = {
+    {BatterColumn::AB, {"AB", "At bats"}},
+    {BatterColumn::R, {"R", "Runs"}},
+    {BatterColumn::H, {"H", "Hits"}},
+    {BatterColumn::Doubles, {"2B", "Doubles"}},
+    {BatterColumn::Triples, {"3B", "Triples"}},
+    {BatterColumn::HR, {"HR", "Home runs"}},
+    {BatterColumn::RBI, {"RBI", "Runs batted in"}},
+    {BatterColumn::BB, {"BB", "Walks"}},
+    {BatterColumn::HBP, {"HBP", "Hit by pitch"}},
+    {BatterColumn::SO, {"SO", "Strikeouts"}},
+    {BatterColumn::SB, {"SB", "Stolen bases"}},
+    {BatterColumn::CS, {"CS", "Caught stealing"}},
+    {BatterColumn::SH, {"SH", "Sacrifice hits"}},
+    {BatterColumn::SF, {"SF", "Sacrifice flies"}},
+    {BatterColumn::PO, {"PO", "Put-outs"}},
+    {BatterColumn::A, {"A", "Assists"}},
+    {BatterColumn::E, {"E", "Errors"}},
+};
+
+// Innings come first, from the exact innings; then the counts.
+constexpr std::pair<PitcherColumn, Shown> PitchingShown[] = {
+    {PitcherColumn::H, {"H", "Hits allowed"}},   {PitcherColumn::R, {"R", "Runs allowed"}},
+    {PitcherColumn::ER, {"ER", "Earned runs"}},  {PitcherColumn::BB, {"BB", "Walks"}},
+    {PitcherColumn::SO, {"SO", "Strikeouts"}},   {PitcherColumn::HB, {"HB", "Hit batsmen"}},
+    {PitcherColumn::WP, {"WP", "Wild pitches"}}, {PitcherColumn::BK, {"BK", "Balks"}},
+};
+
+} // namespace
+
+std::vector<Column> gameBattingColumns() {
+    std::vector<Column> columns;
+    for (const auto& [c, shown] : BattingShown) {
+        columns.push_back({shown.heading, shown.title, true});
+    }
+    return columns;
+}
+
+std::vector<Column> gamePitchingColumns() {
+    std::vector<Column> columns{{"Dec", "Decision: win, loss or save", false},
+                                {"IP", "Innings pitched", true}};
+    for (const auto& [c, shown] : PitchingShown) {
+        columns.push_back({shown.heading, shown.title, true});
+    }
+    return columns;
+}
+
+std::vector<Cell> gameBattingCells(const GameState& game, domain::Slot slot) {
+    std::vector<Cell> cells;
+    for (const auto& [c, shown] : BattingShown) {
+        cells.push_back(figure(std::to_string(domain::batter(game, slot, c))));
+    }
+    return cells;
+}
+
+std::vector<Cell> gamePitchingCells(const GameState& game, domain::Slot slot) {
+    std::vector<Cell> cells{text(decision(game, slot)),
+                            figure(inningsShown(game.PitcherInnings[slot]))};
+    for (const auto& [c, shown] : PitchingShown) {
+        cells.push_back(figure(std::to_string(domain::pitcher(game, slot, c))));
+    }
+    return cells;
+}
+
+bool batted(const GameState& game, domain::Slot slot) {
+    // A pitcher's game and his fielding alone do not make a batting line.
+    for (domain::BatterColumn c : domain::columnsFrom(BatterColumn::AB, BatterColumn::GWB)) {
+        if (domain::batter(game, slot, c) != 0) {
+            return true;
+        }
+    }
+    return domain::batter(game, slot, BatterColumn::G) != 0 && !pitched(game, slot);
+}
+
+bool pitched(const GameState& game, domain::Slot slot) {
+    for (domain::PitcherColumn c : domain::AllPitcherColumns) {
+        if (domain::pitcher(game, slot, c) != 0) {
+            return true;
+        }
+    }
+    return game.PitcherInnings[slot] != 0;
+}
+
+std::string decision(const GameState& game, domain::Slot slot) {
+    if (domain::pitcher(game, slot, PitcherColumn::W) > 0) {
+        return "W";
+    }
+    if (domain::pitcher(game, slot, PitcherColumn::L) > 0) {
+        return "L";
+    }
+    if (domain::pitcher(game, slot, PitcherColumn::S) > 0) {
+        return "S";
+    }
+    return {};
+}
+
+std::string inningsShown(double innings) {
+    const Innings i = inningsOf(innings);
+    return std::to_string(i.whole) + "." + std::to_string(i.outs);
+}
+
+} // namespace il::site

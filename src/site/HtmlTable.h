@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace il::site {
+
+// A cell of a table: its text, a link when it names a page, and whether it is a figure (set
+// right and sorted as a number, as every cell is but those marked as texts).
+struct Cell {
+    std::string text;
+    std::string link; // relative to the page; none when empty
+    bool figure = false;
+};
+
+struct Column {
+    std::string heading; // the short name the table shows ("AB")
+    std::string title;   // what it stands for, shown on hover and read aloud; may be empty
+    bool figure = true;
+};
+
+// A table as the pages write it: a caption, headings with scope, the first cell of each row a
+// row heading, in a box of its own that scrolls sideways on a narrow screen. A sortable table
+// gets buttons in its headings from the page's script; without the script it reads as is.
+struct Table {
+    std::string id; // the element's id and its class for the tests ("batting")
+    std::string caption;
+    std::vector<Column> columns;
+    std::vector<std::vector<Cell>> rows;
+    std::vector<std::vector<Cell>> footer; // totals, kept below when the rows are sorted
+    bool sortable = false;
+};
+
+void appendTable(std::string& out, const Table& table);
+
+// A figure cell and a text cell.
+Cell figure(std::string text);
+Cell text(std::string text, std::string link = {});
+
+} // namespace il::site

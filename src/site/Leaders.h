@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "site/League.h"
+
+namespace il::site {
+
+struct Leader {
+    const SiteTeam* team = nullptr;
+    const SitePlayer* player = nullptr;
+    std::string value; // as the page shows it
+};
+
+// The first few of the league in one figure, among the players who qualify for it.
+struct LeaderBoard {
+    std::string id;      // "leaders-avg"
+    std::string figure;  // "AVG", the export's column
+    std::string caption; // "Batting average"
+    std::vector<Leader> leaders;
+};
+
+// The rate figures need a minimum: per game of the player's team, this many plate
+// appearances (AB + BB + SH + SF) for AVG, OBP and SLG, and this many innings for ERA.
+inline constexpr double PlateAppearancesPerTeamGame = 3.1;
+inline constexpr double InningsPerTeamGame = 1.0;
+inline constexpr int LeadersShown = 5;
+
+// AVG OBP SLG HR RBI SB, then ERA W SO SV; ties in the order of the league list and roster.
+std::vector<LeaderBoard> leaderBoards(const SiteLeague& league);
+
+// Innings from the IP text as a number of innings: "16.2" is 16 2/3.
+double inningsFromText(const std::string& ip);
+
+} // namespace il::site

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/GameState.h"
+#include "domain/GameJournal.h"
+
+namespace il {
+class Files;
+} // namespace il
+
+namespace il::site {
+
+// One row of an export table, as `inningledger export` gives it: its values in the order of
+// the table's columns, the player's name, number, position and hands first, then the figures.
+struct ExportRow {
+    std::shared_ptr<const std::vector<std::string>> columns;
+    std::vector<std::string> values;
+    // The value of `column`; empty when the table has no such column.
+    const std::string& operator[](std::string_view column) const;
+    // The figures, after the player's identity, in the columns' order.
+    std::span<const std::string> figures() const;
+};
+
+// The columns every export row begins with.
+inline constexpr std::size_t IdentityColumns = 7;
+
+// One player of a team: his rows of the season tables and the pages' names for him.
+struct SitePlayer {
+    ExportRow batting;
+    ExportRow pitching;
+    std::string name; // "First Last", UTF-8
+    std::string page; // "players/bayport-okafor-otis.html"
+};
+
+// One game of a team's journal that is in the season: the team's side as the journal holds
+// it and its players' lines by roster slot (slot n is the team's player n - 1).
+struct TeamGame {
+    domain::JournalGame game;
+    std::string opponent; // the game's opponent, trimmed, UTF-8
+    GameState lines;
+    std::vector<std::string> gone; // players of the game no longer on the roster
+    std::string page;              // "games/2026-04-05-bayport-at-riverton.html"
+};
+
+struct SiteTeam {
+    std::string name;                // as the league list holds it, trimmed, UTF-8
+    std::string page;                // "teams/bayport.html"
+    std::vector<SitePlayer> players; // in roster order
+    std::vector<TeamGame> games;     // in the order they were added
+    // The season did not start from zero with the journal: the totals hold games the journal
+    // does not, so the game-by-game lines are not the whole season.
+    bool totalsBeforeJournal = false;
+    // The team's games: the journal's when it holds the season, else the most games any of
+    // its players has.
+    int teamGames = 0;
+};
+
+// A game seen from both sides when both teams are in the league, else from the one.
+struct SiteGame {
+    std::string page;
+    const SiteTeam* visitor = nullptr; // either may be absent: a team from outside the league
+    const SiteTeam* home = nullptr;
+    const TeamGame* visitorSide = nullptr;
+    const TeamGame* homeSide = nullptr;
+    std::string visitorName; // UTF-8
+    std::string homeName;
+};
+
+struct SiteLeague {
+    // The export tables' figure columns in their order (after the player's name, number,
+    // position and hands).
+    std::vector<std::string> battingFigures;
+    std::vector<std::string> pitchingFigures;
+    std::vector<SiteTeam> teams; // in league list order
+    std::vector<SiteGame> games; // by date, then page
+};
+
+// Reads the league in the data folder of `files`: its team list, every team file through the
+// export tables and every journal through the domain. RuntimeError as the data files raise it.
+SiteLeague readLeague(Files& files);
+
+// Pairs the two sides of each game and names the game pages; done by readLeague.
+void pairGames(SiteLeague& league);
+
+} // namespace il::site

@@ -1,0 +1,418 @@
+#include <gtest/gtest.h>
+
+#include <curses.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "backends/terminal/ColourMap.h"
+#include "backends/terminal/CursesDisplay.h"
+#include "services/CodePage437.h"
+#include "services/Console.h"
+#include "services/Events.h"
+
+namespace il {
+namespace {
+
+// The part of an ANSI terminal (xterm, tmux) that the display's frames use: cursor moves,
+// colours and attributes, clearing, inserting, automatic margins with the delayed wrap, and
+// the cursor's visibility. Anything else is skipped. A scroll is recorded, never done: the
+// display must never make the terminal scroll.
+class AnsiTerminal {
+  public:
+    struct Cell {
+        char32_t glyph = U' ';
+        short fg = -1;
+        short bg = -1;
+        bool bold = false;
+        bool blink = false;
+        bool reverse = false;
+    };
+
+    void feed(const std::string& bytes) {
+        for (unsigned char b : bytes) {
+            take(b);
+        }
+    }
+
+    const Cell& at(int row, int col) const { return cells_[index(row, col)]; }
+    int row() const { return row_; }
+    int col() const { return col_; }
+    bool cursorShown() const { return cursorShown_; }
+    bool scrolled() const { return scrolled_; }
+
+  private:
+    static std::size_t index(int row, int col) {
+        return static_cast<std::size_t>((row - 1) * Console::Columns + (col - 1));
+    }
+
+    void take(unsigned char b) {
+        if (state_ == State::Escape) {
+            escape(b);
+            return;
+        }
+        if (state_ == State::Csi) {
+            csi(b);
+            return;
+        }
+        if (state_ == State::Skip) { // the character set byte after ESC ( or ESC )
+            state_ = State::Text;
+            return;
+        }
+        if (pending_ > 0) {
+            glyph_ = (glyph_ << 6) | (b & 0x3F);
+            if (--pending_ == 0) {
+                put(glyph_);
+            }
+            return;
+        }
+        if (b == 0x1B) {
+            state_ = State::Escape;
+        } else if (b == '\r') {
+            col_ = 1;
+            wrapPending_ = false;
+        } else if (b == '\b') {
+            col_ = std::max(1, col_ - 1);
+            wrapPending_ = false;
+        } else if (b >= 0xF0) {
+            glyph_ = b & 0x07, pending_ = 3;
+        } else if (b >= 0xE0) {
+            glyph_ = b & 0x0F, pending_ = 2;
+        } else if (b >= 0xC0) {
+            glyph_ = b & 0x1F, pending_ = 1;
+        } else if (b >= 0x20) {
+            put(b);
+        }
+        // Other control characters (SI, SO, BEL) do not touch the screen.
+    }
+
+    void escape(unsigned char b) {
+        if (b == '[') {
+            state_ = State::Csi;
+            params_.clear();
+            return;
+        }
+        state_ = (b == '(' || b == ')') ? State::Skip : State::Text;
+    }
+
+    void csi(unsigned char b) {
+        if (b < 0x40 || b > 0x7E) {
+            params_ += static_cast<char>(b);
+            return;
+        }
+        state_ = State::Text;
+        const bool isPrivate = !params_.empty() && params_[0] == '?';
+        std::vector<int> p;
+        std::string digits = isPrivate ? params_.substr(1) : params_;
+        std::size_t start = 0;
+        while (start <= digits.size()) {
+            std::size_t end = digits.find(';', start);
+            std::string part = digits.substr(start, end == std::string::npos ? end : end - start);
+            p.push_back(part.empty() ? -1 : std::stoi(part));
+            if (end == std::string::npos) {
+                break;
+            }
+            start = end + 1;
+        }
+        auto arg = [&p](std::size_t i, int otherwise) {
+            return i < p.size() && p[i] >= 0 ? p[i] : otherwise;
+        };
+        if (isPrivate) {
+            for (int mode : p) {
+                bool on = b == 'h';
+                if (mode == 7) {
+                    autoWrap_ = on;
+                } else if (mode == 25) {
+                    cursorShown_ = on;
+                }
+            }
+            return;
+        }
+        switch (b) {
+        case 'H':
+            row_ = std::clamp(arg(0, 1), 1, Console::Rows);
+            col_ = std::clamp(arg(1, 1), 1, Console::Columns);
+            wrapPending_ = false;
+            break;
+        case 'G':
+            col_ = std::clamp(arg(0, 1), 1, Console::Columns);
+            wrapPending_ = false;
+            break;
+        case 'C':
+            col_ = std::min(Console::Columns, col_ + arg(0, 1));
+            wrapPending_ = false;
+            break;
+        case 'J':
+            for (std::size_t i = index(row_, col_); i < cells_.size(); ++i) {
+                cells_[i] = blank();
+            }
+            break;
+        case '@':
+            for (int n = 0; n < arg(0, 1); ++n) {
+                for (int c = Console::Columns; c > col_; --c) {
+                    cells_[index(row_, c)] = cells_[index(row_, c - 1)];
+                }
+                cells_[index(row_, col_)] = blank();
+            }
+            break;
+        case 'h':
+        case 'l':
+            if (arg(0, 0) == 4) {
+                insert_ = b == 'h';
+            }
+            break;
+        case 'm':
+            for (std::size_t i = 0; i < p.size(); ++i) {
+                sgr(p[i] < 0 ? 0 : p[i]);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    void sgr(int code) {
+        if (code == 0) {
+            look_ = Cell{};
+        } else if (code == 1) {
+            look_.bold = true;
+        } else if (code == 5) {
+            look_.blink = true;
+        } else if (code == 7) {
+            look_.reverse = true;
+        } else if (code >= 30 && code <= 37) {
+            look_.fg = static_cast<short>(code - 30);
+        } else if (code >= 90 && code <= 97) {
+            look_.fg = static_cast<short>(code - 90 + 8);
+        } else if (code == 39) {
+            look_.fg = -1;
+        } else if (code >= 40 && code <= 47) {
+            look_.bg = static_cast<short>(code - 40);
+        } else if (code >= 100 && code <= 107) {
+            look_.bg = static_cast<short>(code - 100 + 8);
+        } else if (code == 49) {
+            look_.bg = -1;
+        }
+    }
+
+    Cell blank() const {
+        Cell c;
+        c.bg = look_.bg; // the background colour is kept, as terminals with bce do
+        return c;
+    }
+
+    void put(char32_t glyph) {
+        if (wrapPending_ && autoWrap_) {
+            wrapPending_ = false;
+            col_ = 1;
+            if (row_ == Console::Rows) {
+                scrolled_ = true;
+            } else {
+                ++row_;
+            }
+        }
+        if (insert_) {
+            for (int c = Console::Columns; c > col_; --c) {
+                cells_[index(row_, c)] = cells_[index(row_, c - 1)];
+            }
+        }
+        Cell cell = look_;
+        cell.glyph = glyph;
+        cells_[index(row_, col_)] = cell;
+        if (col_ < Console::Columns) {
+            ++col_;
+        } else {
+            wrapPending_ = true;
+        }
+    }
+
+    enum class State { Text, Escape, Csi, Skip };
+    State state_ = State::Text;
+    std::string params_;
+    char32_t glyph_ = 0;
+    int pending_ = 0;
+    std::array<Cell, Console::Rows * Console::Columns> cells_{};
+    Cell look_;
+    int row_ = 1;
+    int col_ = 1;
+    bool wrapPending_ = false;
+    bool autoWrap_ = true;
+    bool insert_ = false;
+    bool cursorShown_ = true;
+    bool scrolled_ = false;
+};
+
+// The display on a terminal of 80 x 25 whose every write(2) arrives as one message, so that
+// the writes of each frame can be counted and their bytes fed to the terminal above.
+class DisplayOnSocket {
+  public:
+    explicit DisplayOnSocket(const char* term) {
+        setenv("LINES", "25", 1);
+        setenv("COLUMNS", "80", 1);
+        EXPECT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, fds_), 0);
+        out_ = fdopen(fds_[0], "w");
+        in_ = std::fopen("/dev/null", "r");
+        screen_ = newterm(term, out_, in_);
+        EXPECT_NE(screen_, nullptr) << "no terminal description for " << term;
+        set_term(screen_);
+        written(); // what the terminal library sends when it starts
+        display_.emplace(CursesDisplay::Options{fds_[0], true, std::nullopt});
+    }
+    ~DisplayOnSocket() {
+        display_.reset();
+        endwin();
+        delscreen(screen_);
+        std::fclose(out_);
+        std::fclose(in_);
+        close(fds_[1]);
+    }
+
+    CursesDisplay& display() { return *display_; }
+
+    // The writes made since the last call, one string each.
+    std::vector<std::string> written() {
+        std::vector<std::string> writes;
+        std::array<char, 1 << 16> buffer{};
+        for (;;) {
+            ssize_t n = recv(fds_[1], buffer.data(), buffer.size(), MSG_DONTWAIT);
+            if (n <= 0) {
+                return writes;
+            }
+            writes.emplace_back(buffer.data(), static_cast<std::size_t>(n));
+        }
+    }
+
+  private:
+    int fds_[2] = {-1, -1};
+    std::FILE* out_ = nullptr;
+    std::FILE* in_ = nullptr;
+    SCREEN* screen_ = nullptr;
+    std::optional<CursesDisplay> display_;
+};
+
+// Every cell of the model as the terminal shows it, and the cursor.
+void expectTerminalShows(const AnsiTerminal& term, const Console& con, const std::string& when) {
+    for (int row = 1; row <= Console::Rows; ++row) {
+        for (int col = 1; col <= Console::Columns; ++col) {
+            const Cell& want = con.cell(row, col);
+            const AnsiTerminal::Cell& got = term.at(row, col);
+            ASSERT_EQ(got.glyph, cp437::toUnicode(want.ch))
+                << when << ": row " << row << " column " << col;
+            ASSERT_EQ(got.fg, colour::cursesColour(want.fg))
+                << when << ": row " << row << " column " << col;
+            ASSERT_EQ(got.bg, colour::cursesColour(want.bg))
+                << when << ": row " << row << " column " << col;
+            ASSERT_EQ(got.blink, want.blink) << when << ": row " << row << " column " << col;
+            ASSERT_FALSE(got.bold || got.reverse) << when << ": row " << row << " column " << col;
+        }
+    }
+    ASSERT_FALSE(term.scrolled()) << when;
+    ASSERT_EQ(term.cursorShown(), con.cursorVisible()) << when;
+    if (con.cursorVisible()) {
+        ASSERT_EQ(term.row(), con.cursorRow()) << when;
+        ASSERT_EQ(term.col(), con.cursorColumn()) << when;
+    }
+}
+
+// A busy first screen: every row a colour of its own, frame pieces, blinking text.
+void drawBusyScreen(Console& con) {
+    for (int row = 1; row <= Console::Rows; ++row) {
+        con.setColour(Ink(static_cast<Colour>(row % 16), row % 5 == 0),
+                      static_cast<Colour>((row * 3) % 8));
+        con.moveTo(row, 1);
+        for (int col = 1; col <= Console::Columns; ++col) {
+            con.writeRepeated(static_cast<std::uint8_t>(col % 7 == 0 ? 0xCD : 'A' + col % 26), 1);
+        }
+    }
+}
+
+// A frame is one write however much it holds, a present that changes nothing writes nothing,
+// and what the terminal shows is the model, cell for cell, after every frame: on a terminal
+// that can switch its automatic margins off for the last cell (xterm) and on one that must
+// insert it into place (tmux).
+TEST(TerminalDisplay, EveryFrameIsOneWriteAndShowsTheModel) {
+    for (const char* term : {"xterm-256color", "tmux-256color"}) {
+        SCOPED_TRACE(term);
+        DisplayOnSocket rig(term);
+        Events events;
+        Console con(rig.display(), events);
+        AnsiTerminal shown;
+
+        drawBusyScreen(con);
+        con.flush();
+        std::vector<std::string> writes = rig.written();
+        ASSERT_EQ(writes.size(), 1u);
+        // More than the terminal library's own buffer, (2 + rows) x (6 + columns) bytes.
+        EXPECT_GT(writes[0].size(), 2400u);
+        shown.feed(writes[0]);
+        expectTerminalShows(shown, con, "first screen");
+
+        con.flush();
+        EXPECT_TRUE(rig.written().empty()) << "a present that changed nothing wrote";
+
+        std::mt19937 rng(12);
+        std::uniform_int_distribution<int> rowOf(1, Console::Rows);
+        std::uniform_int_distribution<int> colOf(1, Console::Columns);
+        std::uniform_int_distribution<int> colourOf(0, 15);
+        std::uniform_int_distribution<int> lengthOf(1, 12);
+        std::uniform_int_distribution<int> codeOf(1, 255);
+        for (int frame = 1; frame <= 300; ++frame) {
+            int changes = 1 + frame % 4;
+            for (int i = 0; i < changes; ++i) {
+                // Now and then the last cell, which a terminal with margins must not scroll.
+                int row = frame % 17 == 0 ? Console::Rows : rowOf(rng);
+                int col = frame % 17 == 0 ? Console::Columns : colOf(rng);
+                con.setColour(Ink(static_cast<Colour>(colourOf(rng)), frame % 9 == 0),
+                              static_cast<Colour>(colourOf(rng) % 8));
+                con.moveTo(row, col);
+                con.writeRepeated(static_cast<std::uint8_t>(codeOf(rng)),
+                                  std::min(lengthOf(rng), Console::Columns - col + 1));
+            }
+            con.moveTo(rowOf(rng), colOf(rng));
+            con.setCursor(frame % 3 != 0, 0, frame % 2 == 0 ? 8 : 7);
+            con.flush();
+            writes = rig.written();
+            ASSERT_LE(writes.size(), 1u) << "frame " << frame;
+            for (const std::string& w : writes) {
+                shown.feed(w);
+            }
+            expectTerminalShows(shown, con, "frame " + std::to_string(frame));
+        }
+    }
+}
+
+// A digit typed into a field costs a few bytes: no reset of the attributes around it, and no
+// colour sent again that the terminal already uses.
+TEST(TerminalDisplay, ATypedDigitIsAFewBytesWithNoReset) {
+    DisplayOnSocket rig("xterm-256color");
+    Events events;
+    Console con(rig.display(), events);
+    con.setColour(Colour::White, Colour::Blue);
+    con.clear();
+    con.setColour(Colour::Blue, Colour::BrightWhite);
+    con.moveTo(6, 22);
+    con.write("  ");
+    con.moveTo(6, 23);
+    con.setCursor(true);
+    con.flush();
+    rig.written();
+
+    con.moveTo(6, 22);
+    con.write(" 7");
+    con.flush();
+    std::vector<std::string> writes = rig.written();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_LT(writes[0].size(), 20u) << writes[0];
+    EXPECT_EQ(writes[0].find("\x1b[m"), std::string::npos) << "an attribute reset was sent";
+    EXPECT_EQ(writes[0].find("\x1b(B"), std::string::npos) << "an attribute reset was sent";
+}
+
+} // namespace
+} // namespace il

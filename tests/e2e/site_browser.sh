@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# "inningledger publish" on the sample league, read back by tidy and by a real browser: every
+# page valid HTML, the same bytes from a second run, and in headless Chromium (over the
+# DevTools protocol, site_browser.mjs) every figure of the team and player pages equal to the
+# export's, every link resolving inside the site, nothing loaded from outside, no script error,
+# and no sideways scroll of the index at 1280 and 390 pixels.
+#
+# Usage: bash site_browser.sh path/to/inningledger
+BIN=${1:-}
+source "$(dirname "$0")/terminal_tmux.bash"
+HERE=$(cd "$(dirname "$0")" && pwd)
+for tool in tidy node chromium; do
+    command -v $tool >/dev/null || fail "$tool is needed for this test (scripts/setup.sh installs it)"
+done
+# Node 20 and later have a WebSocket of their own; site_browser.mjs brings one for older ones.
+websocket=()
+node --experimental-websocket -e '' 2>/dev/null && websocket=(--experimental-websocket)
+started=$(date +%s.%N)
+
+"$BIN" sample "$WORK/league" >/dev/null || fail "sample"
+"$BIN" publish --folder "$WORK/league" >"$WORK/out" || fail "publish: $(cat "$WORK/out")"
+grep -q "written to $WORK/league/site" "$WORK/out" || fail "publish did not say where: $(cat "$WORK/out")"
+"$BIN" publish --folder "$WORK/league" --output "$WORK/again" >/dev/null || fail "publish again"
+diff -r "$WORK/league/site" "$WORK/again" >/dev/null || fail "a second run wrote other bytes"
+"$BIN" export --folder "$WORK/league" --format json >"$WORK/export.json" || fail "export"
+
+# tidy: errors only (its warnings are matters of taste); the pages must have none.
+pages=0
+while IFS= read -r page; do
+    pages=$((pages + 1))
+    tidy -errors -quiet "$page" >/dev/null 2>"$WORK/tidy" || [[ ! -s $WORK/tidy ]] ||
+        fail "tidy finds errors in ${page#$WORK/}: $(head -n 5 "$WORK/tidy")"
+done < <(find "$WORK/league/site" -name '*.html' | sort)
+[[ $pages -gt 100 ]] || fail "only $pages pages"
+
+# A browser of its own: a new empty profile, nothing fetched in the background.
+sandbox=()
+[[ $(id -u) == 0 ]] && sandbox=(--no-sandbox)
+chromium --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking \
+    --disable-component-update --disable-sync --user-data-dir="$WORK/profile" \
+    --remote-debugging-port=0 "${sandbox[@]}" about:blank >"$WORK/chromium.log" 2>&1 &
+browser=$!
+trap 'kill $browser 2>/dev/null; wait $browser 2>/dev/null; tmux -L "$SOCKET" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
+for _ in $(seq 100); do
+    [[ -s $WORK/profile/DevToolsActivePort ]] && break
+    sleep 0.1
+done
+[[ -s $WORK/profile/DevToolsActivePort ]] || fail "chromium did not start: $(tail -n 3 "$WORK/chromium.log")"
+port=$(sed -n 1p "$WORK/profile/DevToolsActivePort")
+endpoint=$(sed -n 2p "$WORK/profile/DevToolsActivePort")
+
+node "${websocket[@]}" --no-warnings "$HERE/site_browser.mjs" "$WORK/league/site" \
+    "$WORK/export.json" "ws://127.0.0.1:$port$endpoint" >"$WORK/browser" 2>&1 ||
+    fail "in the browser: $(head -n 20 "$WORK/browser")"
+seconds=$(echo "$(date +%s.%N) $started" | awk '{ printf "%.1f", $1 - $2 }')
+echo "PASS: $pages pages tidy, the same bytes twice, and in Chromium: $(cat "$WORK/browser") ($seconds s)"
