@@ -44,4 +44,48 @@ JournalEnd readJournalEnd(StoredFile& journal) {
     }
 }
 
+bool looksWhole(std::string_view line) {
+    if (line.size() < 2 || line.front() != '{' || line.back() != '}') {
+        return false;
+    }
+    std::string open; // the brackets not yet closed, innermost last
+    bool inText = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inText) {
+            if (c == '\\') {
+                ++i; // the escaped character
+            } else if (c == '"') {
+                inText = false;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                return false; // a control character is never in a string of the journal
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' || c == '[') {
+            open.push_back(c);
+        } else if (c == '}' || c == ']') {
+            if (open.empty() || open.back() != (c == '}' ? '{' : '[')) {
+                return false;
+            }
+            open.pop_back();
+            if (open.empty() && i + 1 != line.size()) {
+                return false; // something after the line's object
+            }
+        }
+    }
+    return !inText && open.empty();
+}
+
+std::string teamOfLine(std::string_view line) {
+    constexpr std::string_view Key = "\"team\":\"";
+    auto at = line.find(Key);
+    if (at == std::string_view::npos) {
+        return {};
+    }
+    at += Key.size();
+    auto end = line.find('"', at);
+    return end == std::string_view::npos ? std::string() : std::string(line.substr(at, end - at));
+}
+
 } // namespace il::domain

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace il {
 class StoredFile;
@@ -21,5 +22,13 @@ struct JournalEnd {
 };
 
 JournalEnd readJournalEnd(StoredFile& journal);
+
+// A quick look at a journal line, one pass over its bytes, for the season update, which must
+// not pay for reading the line whole: whether it is one object with every string closed and
+// its braces and brackets in balance outside them (a line cut short or garbled is not), and
+// the team it names at its top level ("team": the UTF-8 text as written), empty when it names
+// none. Reading the line whole is left to the journal's readers.
+bool looksWhole(std::string_view line);
+std::string teamOfLine(std::string_view line);
 
 } // namespace il::domain

@@ -14,9 +14,9 @@
 #include "domain/GameRoster.h"
 #include "domain/JournalDamage.h"
 #include "domain/JournalEnd.h"
-#include "domain/JournalLineFormat.h"
 #include "domain/PendingChanges.h"
 #include "domain/SeasonAddition.h"
+#include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -26,7 +26,7 @@ namespace il::domain {
 namespace {
 
 // True when the journal's end cannot be appended to as it stands: a line cut short, or a last
-// line that does not read or is another team's.
+// line that is not whole or is another team's (a quick look, not a reading of the line).
 bool damagedEnd(const JournalEnd& end, const std::string& team) {
     if (end.cutShort()) {
         return true;
@@ -34,12 +34,11 @@ bool damagedEnd(const JournalEnd& end, const std::string& team) {
     if (end.lastLine.empty()) {
         return false;
     }
-    try {
-        JournalRecord last = journalRecordFromJson(readJournalLine(end.lastLine));
-        return !last.team.empty() && last.team != team;
-    } catch (const std::exception&) {
+    if (!looksWhole(end.lastLine)) {
         return true;
     }
+    const std::string named = teamOfLine(end.lastLine);
+    return !named.empty() && named != cp437::toUtf8(team);
 }
 
 } // namespace
