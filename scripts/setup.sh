@@ -10,11 +10,12 @@ IL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # binaries), lintian. Tests and benchmarks: GoogleTest, tmux, infocmp (ncurses-bin), script
 # (bsdutils), pdftotext (poppler-utils), strace, python3 (its csv module reads the exports
 # back), man (man-db); for the published web site tidy, headless chromium and node (which
-# speaks to the browser's DevTools over a WebSocket).
+# speaks to the browser's DevTools over a WebSocket). The static checks: clang-tidy (with
+# run-clang-tidy).
 IL_PACKAGES=(build-essential cmake ninja-build pkg-config libncurses-dev portaudio19-dev
              libcairo2-dev fonts-dejavu-core libcli11-dev nlohmann-json3-dev go-md2man file
              lintian libgtest-dev tmux ncurses-bin bsdutils poppler-utils strace python3 man-db
-             tidy chromium nodejs)
+             tidy chromium nodejs clang-tidy)
 
 il_install_missing() {
     local missing=()

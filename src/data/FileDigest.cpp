@@ -7,8 +7,8 @@ namespace il {
 
 std::string fileDigest(std::string_view bytes) {
     std::uint64_t h = 14695981039346656037ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
+    for (char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
         h *= 1099511628211ull;
     }
     char text[17];

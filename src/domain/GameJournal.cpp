@@ -1,6 +1,7 @@
 #include "domain/GameJournal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "data/FileDigest.h"
@@ -110,7 +111,7 @@ void readCounts(const Json& json, const char* key, std::array<int, N>& counts) {
 // Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
 int inningsOuts(double innings) {
     const int whole = static_cast<int>(innings);
-    return whole * 3 + static_cast<int>((innings - whole) * 10 + 0.5);
+    return whole * 3 + static_cast<int>(std::lround((innings - whole) * 10));
 }
 
 // Outs of innings pitched, never below none: a negative count could not be written back.
@@ -123,7 +124,8 @@ int outsOf(const Json& json, const char* key) {
 }
 
 double inningsFromOuts(int outs) {
-    return outs / 3 + (outs % 3) / 10.0;
+    const int whole = outs / 3;
+    return whole + (outs % 3) / 10.0;
 }
 
 } // namespace

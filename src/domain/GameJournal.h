@@ -86,16 +86,16 @@ struct JournalRecord {
     std::string totalsDigest;
     // The team file the line was written beside, by its base ("TIGERS"); empty in lines
     // written before the journal named it.
-    std::string team;
+    std::string team{};
     // The totals digest of the game a removal takes out (empty in older removals, which go by
     // number alone).
-    std::string removedDigest;
+    std::string removedDigest{};
     // A line that does not read, or belongs to another team: why, and its text as it stands.
-    std::string damage;
-    std::string text;
+    std::string damage{};
+    std::string text{};
     // Damaged lines were set aside into this file here: the journal holds every game of the
     // season only from a game after this mark that was added to totals of zero.
-    std::string setAsideInto;
+    std::string setAsideInto{};
     int line = 0; // its line in the journal, from 1 (not part of its value)
     bool damaged() const { return !damage.empty(); }
     friend bool operator==(const JournalRecord& a, const JournalRecord& b) {

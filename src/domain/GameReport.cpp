@@ -161,7 +161,7 @@ class GameReport {
     void lineScorePass(Inning first, Inning last, bool withTotals) {
         std::string heading(InningLabel);
         for (Inning inning = first; inning <= last; ++inning) {
-            heading += formatUsing(InningMask, inning);
+            heading += formatUsing(InningMask, static_cast<double>(inning));
         }
         if (withTotals) {
             heading += TotalLabel;

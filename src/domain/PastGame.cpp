@@ -33,7 +33,8 @@ double teamInnings(const std::vector<JournalLine>& lines) {
         whole += static_cast<long>(w);
         outs += std::lround((line.innings - w) * 10);
     }
-    return static_cast<double>(whole + outs / 3) + static_cast<double>(outs % 3) / 10.0;
+    const long wholeInnings = whole + outs / 3;
+    return static_cast<double>(wholeInnings) + static_cast<double>(outs % 3) / 10.0;
 }
 
 // The team totals as the entry screens work them out, for a journal line that did not keep
@@ -68,7 +69,7 @@ GameState gameOf(const JournalGame& j, const std::vector<RosterEntry>& roster,
     for (LineRow row : AllLineRows) {
         const std::vector<int>& innings = at(j.lineScore, row);
         for (std::size_t i = 0; i < innings.size() && i < GameState::Innings; ++i) {
-            lineScore(g, row, static_cast<Inning>(i + 1)) = static_cast<std::int16_t>(innings[i]);
+            lineScore(g, row, i + 1) = static_cast<std::int16_t>(innings[i]);
         }
         lineTotal(g, row) = static_cast<std::int16_t>(at(j.lineTotals, row));
     }

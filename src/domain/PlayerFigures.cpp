@@ -26,7 +26,7 @@ BattingCheck computeBattingFigures(PlayerFields& fields, int offset, BattingFigu
     figures.obp = onBasePercentage(hits, walks, atBats, flies);
     figures.slg = sluggingAverage(totalBases(hits, doubles, triples, homeRuns), atBats);
     figures.avg = battingAverage(hits, atBats);
-    fields[static_cast<std::size_t>(field::Avg + offset)] = averageText(figures.avg);
+    fields[field::Avg + static_cast<std::size_t>(offset)] = averageText(figures.avg);
     figures.fa = fieldingAverageOf(fields);
     return BattingCheck::Ok;
 }

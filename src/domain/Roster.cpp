@@ -22,7 +22,7 @@ void Roster::clear() {
     count_ = 0;
 }
 
-void Roster::load(std::vector<RosterEntry> players) {
+void Roster::load(const std::vector<RosterEntry>& players) {
     entries_.clear();
     for (const RosterEntry& entry : players) {
         entries_.push_back(normalisedEntry(entry));

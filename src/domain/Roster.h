@@ -27,7 +27,7 @@ class Roster {
     // Only the end marker.
     void clear();
     // The players as read from the roster records.
-    void load(std::vector<RosterEntry> players);
+    void load(const std::vector<RosterEntry>& players);
 
     int count() const { return count_; }
     // Position 1 to count() + 1 (the end marker).

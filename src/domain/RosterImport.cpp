@@ -54,7 +54,10 @@ struct Columns {
 
 // A field of the file as a reason quotes it, bytes that are not UTF-8 shown as U+FFFD.
 std::string quoted(std::string_view field) {
-    return "\"" + replacingBadUtf8(field) + "\"";
+    // Appended, not `"\"" + ...`: GCC 12 warns falsely (-Wrestrict) on a literal put before
+    // a temporary string.
+    std::string text = "\"";
+    return text.append(replacingBadUtf8(field)).append("\"");
 }
 
 // A name of the file (UTF-8) in the team file's characters, or why it cannot be one, added to

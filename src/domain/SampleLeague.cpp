@@ -382,6 +382,7 @@ std::vector<std::string> sampleTeamNames() {
 
 std::vector<std::string> sampleTeamFileNames() {
     std::vector<std::string> names;
+    names.reserve(TeamNames.size());
     for (std::string_view team : TeamNames) {
         names.push_back(teamFileName("", "", team));
     }

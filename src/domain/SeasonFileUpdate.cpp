@@ -51,8 +51,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     auto held = files.lock(teamFileName);
     finishPendingChange(files, teamFileName);
     const std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
-    const std::vector<RosterEntry> roster =
-        TeamFileImage::fromBytes(std::string(teamFileName), std::string(before)).roster();
+    const std::vector<RosterEntry> roster = TeamFileImage::fromBytes(teamFileName, before).roster();
     // Each line goes to the player it was typed for, wherever the roster holds him now.
     GameState matched = game;
     std::vector<std::string> notOnRoster = followRoster(matched, roster);

@@ -202,7 +202,10 @@ std::string inningsNotation(Innings innings) {
     const bool negative = innings.whole < 0 || innings.outs < 0;
     const long whole = std::labs(innings.whole);
     const long outs = std::labs(innings.outs);
-    return (negative ? "-" : "") + std::to_string(whole) + "." + std::to_string(outs);
+    // Appended, not `(negative ? "-" : "") + ...`: GCC 12 warns falsely (-Wrestrict) on a
+    // literal put before a temporary string.
+    std::string text = negative ? "-" : "";
+    return text.append(std::to_string(whole)).append(".").append(std::to_string(outs));
 }
 
 } // namespace il::domain

@@ -72,7 +72,7 @@ float unpackSingle(std::string_view bytes) {
     if (bytes.size() < 4) {
         throw RuntimeError(err::IllegalFunctionCall, "a single takes 4 bytes");
     }
-    auto byte = [&](int i) {
+    auto byte = [&](std::size_t i) {
         return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i]));
     };
     std::uint32_t biased = byte(3);

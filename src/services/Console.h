@@ -103,7 +103,7 @@ class Console {
 
   private:
     static std::size_t index(int row, int col) {
-        return static_cast<std::size_t>((row - 1) * Columns + (col - 1));
+        return static_cast<std::size_t>(row - 1) * Columns + static_cast<std::size_t>(col - 1);
     }
     void put(std::uint8_t ch);
     void lineBreak();

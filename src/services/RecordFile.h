@@ -31,7 +31,7 @@ float unpackSingle(std::string_view bytes);
 // are counted from 0.
 class RecordView {
   public:
-    explicit RecordView(std::vector<int> widths);
+    explicit RecordView(const std::vector<int>& widths);
     explicit RecordView(std::vector<FieldSpec> fields);
     int fieldCount() const { return static_cast<int>(fields_.size()); }
     const FieldSpec& field(int field) const { return fields_.at(static_cast<std::size_t>(field)); }

@@ -14,7 +14,7 @@ FieldSpec aligned(const FieldSpec& field, Align align) {
 
 } // namespace
 
-RecordView::RecordView(std::vector<int> widths) {
+RecordView::RecordView(const std::vector<int>& widths) {
     int offset = 0;
     for (int w : widths) {
         if (w < 0) {

@@ -53,7 +53,8 @@ std::string fromCodes(std::string_view codes) {
 std::string slugOf(std::string_view text) {
     std::string slug;
     bool gap = false;
-    for (unsigned char c : text) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         const bool letter = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         const bool upper = c >= 'A' && c <= 'Z';
         if (letter || upper) {

@@ -41,12 +41,14 @@ std::vector<Standing> standings(const SiteLeague& league) {
         const Standing first = table.front();
         for (Standing& s : table) {
             const int halves = (first.won - s.won) + (s.lost - first.lost);
+            // One character assigned, not the literal "-": GCC 12 warns falsely (-Wrestrict)
+            // on copying a short literal into the string here.
             if (halves == 0) {
-                s.gamesBehind = "-";
+                s.gamesBehind.assign(1, '-');
             } else {
                 s.gamesBehind = std::to_string(halves / 2) + (halves % 2 != 0 ? ".5" : "");
                 if (halves < 0) {
-                    s.gamesBehind = "-"; // better in games but not in percentage: level
+                    s.gamesBehind.assign(1, '-'); // better in games, not in percentage: level
                 }
             }
         }

@@ -29,6 +29,9 @@
 
 // The font library keeps the fonts it found for the process's lifetime and frees nothing at
 // exit; the leak checker of the sanitizer build is told so, for that library alone.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the sanitizer runtime looks for
+extern "C" const char* __lsan_default_suppressions();
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
@@ -405,7 +408,10 @@ TEST(PdfPrinterSinkTest, BoldHeadingsUseTheBoldFace) {
 struct GreyPage {
     int width = 0, height = 0;
     std::vector<unsigned char> pixels;
-    bool dark(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)] < 160; }
+    bool dark(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)] < 160;
+    }
 };
 
 GreyPage renderPage(const std::string& pdf, int page, int dpi, const std::string& folder) {

@@ -76,8 +76,8 @@ TEST_P(BothCodeSets, FormFeedsEndPagesAndPagesWithoutInkAreLeftOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrinterCodes, BothCodeSets, ::testing::Values(Laser, DotMatrix),
-                         [](const auto& info) {
-                             return info.param == Laser ? std::string("Laser")
+                         [](const auto& test) {
+                             return test.param == Laser ? std::string("Laser")
                                                         : std::string("DotMatrix");
                          });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -122,7 +123,7 @@ TEST(WavToneSink, ALongIdleStretchIsShortened) {
     sink.play(3600.0, 440, 0.1);
     Wav w = readWav(path);
     double gap = WavToneSink::LongestGapSeconds;
-    EXPECT_EQ(w.samples.size(), static_cast<std::size_t>((0.2 + gap) * 22050 + 0.5));
+    EXPECT_EQ(w.samples.size(), static_cast<std::size_t>(std::lround((0.2 + gap) * 22050)));
     EXPECT_TRUE(w.silent(0.1, 0.1 + gap));
     EXPECT_NEAR(w.hertz(0.1 + gap, 0.2 + gap), 440, 10);
 }

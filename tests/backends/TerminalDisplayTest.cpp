@@ -37,8 +37,8 @@ class AnsiTerminal {
     };
 
     void feed(const std::string& bytes) {
-        for (unsigned char b : bytes) {
-            take(b);
+        for (char b : bytes) {
+            take(static_cast<unsigned char>(b));
         }
     }
 

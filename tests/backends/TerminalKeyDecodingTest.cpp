@@ -33,7 +33,8 @@ TEST(TerminalKeyDecoding, FunctionAndCursorKeysGiveTheirScanCodes) {
             << "key code " << c.code;
     }
     for (int n = 1; n <= 10; ++n) {
-        EXPECT_EQ(keydecode::decodeKeyCode(KEY_F(n)), delivers(Key::extended(58 + n)));
+        EXPECT_EQ(keydecode::decodeKeyCode(KEY_F(n)),
+                  delivers(Key::extended(static_cast<std::uint8_t>(58 + n))));
     }
 }
 

@@ -62,8 +62,9 @@ struct BadFiles : ::testing::Test {
     void expectRefused(const std::string& name, int number, const std::string& words) {
         const auto here = namesIn(dir.path());
         const auto there = namesIn(outside.path());
-        for (auto load : {std::function<void()>([&] { TeamFileImage::load(files, name); }),
-                          std::function<void()>([&] { LeagueTeamList::load(files, name); })}) {
+        for (const auto& load :
+             {std::function<void()>([&] { TeamFileImage::load(files, name); }),
+              std::function<void()>([&] { LeagueTeamList::load(files, name); })}) {
             Refusal r = refusalOf(load);
             EXPECT_EQ(r.number, number) << name << ": " << r.message;
             EXPECT_NE(r.message.find(words), std::string::npos) << r.message;
@@ -126,8 +127,8 @@ TEST_F(BadFiles, ATruncatedTeamFileIsRefusedAndATruncatedListReadAsFarAsItGoes) 
     // Cut inside the first record's sixth entry: the five whole names are the list.
     std::string cut;
     std::vector<std::string> names;
-    for (const char* team : {"BEARS", "CUBS", "LIONS", "OWLS", "RAYS"}) {
-        names.push_back(LeagueTeamList::padded(team));
+    for (const char* name : {"BEARS", "CUBS", "LIONS", "OWLS", "RAYS"}) {
+        names.push_back(LeagueTeamList::padded(name));
         cut += names.back();
     }
     cut += "TIG";

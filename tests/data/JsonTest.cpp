@@ -46,7 +46,7 @@ TEST(Json, RefusesStringsThatAreNotUtf8BothWays) {
 }
 
 TEST(Json, RefusesTextDeeperOrLongerThanItsLimits) {
-    for (std::size_t depth : {40000, 200000}) {
+    for (std::size_t depth : {std::size_t{40000}, std::size_t{200000}}) {
         EXPECT_EQ(refusal(std::string(depth, '[')), "values nested more than 64 deep");
         EXPECT_EQ(refusal(std::string(depth, '[') + std::string(depth, ']')),
                   "values nested more than 64 deep");

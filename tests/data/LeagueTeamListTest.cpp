@@ -30,6 +30,7 @@ std::string record(const std::vector<std::string>& entries) {
 
 std::vector<std::string> teams(int count) {
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         names.push_back("TEAM" + std::to_string(100 + i));
     }
@@ -38,6 +39,7 @@ std::vector<std::string> teams(int count) {
 
 std::vector<std::string> paddedAll(const std::vector<std::string>& names) {
     std::vector<std::string> out;
+    out.reserve(names.size());
     for (const std::string& n : names) {
         out.push_back(entry(n));
     }

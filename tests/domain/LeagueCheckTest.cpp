@@ -38,8 +38,9 @@ std::string teamBytes(test::Harness& h) {
 
 // Sets `text` into the field at `offset` of record `record` (from 1).
 void poke(std::string& bytes, int record, int offset, std::string_view text) {
-    bytes.replace(static_cast<std::size_t>((record - 1) * TeamRecordLength + offset), text.size(),
-                  text);
+    bytes.replace(static_cast<std::size_t>(record - 1) * TeamRecordLength +
+                      static_cast<std::size_t>(offset),
+                  text.size(), text);
 }
 
 TEST(LeagueCheck, TheSampleLeagueIsClean) {

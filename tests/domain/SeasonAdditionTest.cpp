@@ -197,7 +197,7 @@ TEST(SeasonAddition, WinningPercentages) {
             .pitching(c.seasonWins, c.seasonLosses, 0, 0, 0, 0, 0, "00.0", 0, 0, 0, 0);
     }
     Addition a(team);
-    int slot = 1;
+    Slot slot = 1;
     for (const Case& c : cases) {
         a.pitcher(slot, PitcherColumn::W, c.wins);
         a.pitcher(slot, PitcherColumn::L, c.losses);
@@ -206,7 +206,7 @@ TEST(SeasonAddition, WinningPercentages) {
     a.add();
     slot = 1;
     for (const Case& c : cases) {
-        EXPECT_EQ(a.block(slot++).pitching.PctText, c.pctText) << c.what;
+        EXPECT_EQ(a.block(static_cast<int>(slot++)).pitching.PctText, c.pctText) << c.what;
     }
 }
 
@@ -235,7 +235,7 @@ TEST(SeasonAddition, InningsAreAddedInOutsAndTheEarnedRunAverageIsCut) {
             .pitching(0, 0, 0, 0, 0, 0, 0, c.seasonInnings, 0, c.seasonEarnedRuns, 0, 0);
     }
     Addition a(team);
-    int slot = 1;
+    Slot slot = 1;
     for (const Case& c : cases) {
         a.innings(slot, c.innings);
         a.pitcher(slot, PitcherColumn::ER, c.earnedRuns);
@@ -244,7 +244,7 @@ TEST(SeasonAddition, InningsAreAddedInOutsAndTheEarnedRunAverageIsCut) {
     a.add();
     slot = 1;
     for (const Case& c : cases) {
-        PitchingTotals p = a.block(slot++).pitching;
+        PitchingTotals p = a.block(static_cast<int>(slot++)).pitching;
         EXPECT_EQ(p.InningsText, c.inningsText) << c.what;
         EXPECT_EQ(p.EraText, c.eraText) << c.what;
     }
@@ -342,9 +342,9 @@ TEST(SeasonAddition, EmptyAndFullRosters) {
     test::TeamBuilder team("FULL");
     team.players(TeamFile::MaxPlayers);
     Addition a(team);
-    for (int slot = 1; slot <= TeamFile::MaxPlayers; ++slot) {
+    for (Slot slot = 1; slot <= static_cast<Slot>(TeamFile::MaxPlayers); ++slot) {
         a.batter(slot, BatterColumn::G, 1);
-        a.batter(slot, BatterColumn::AB, slot % 10);
+        a.batter(slot, BatterColumn::AB, static_cast<int>(slot % 10));
         a.innings(slot, 1.1f);
     }
     a.add();

@@ -186,7 +186,7 @@ TEST(BatterEntry, TheGameTotalIsOneAndNeverShown) {
 TEST(BatterEntry, ColumnTotalsStopAt99) {
     Harness h;
     useTeamOf(h, 20);
-    for (int n = 2; n <= 12; ++n) {
+    for (domain::Slot n = 2; n <= 12; ++n) {
         batter(h.game, n, AB) = 9; // 99 together
     }
     ASSERT_EQ(runKeys(h, "TLX05", "{Tab}5{Enter}").end, End::KeysExhausted);

@@ -161,7 +161,7 @@ TEST(EntryBenchmark, TerminalBytesForADigitAndAnEnter) {
     auto written = [&] {
         struct stat st {};
         fstat(fileno(out), &st);
-        return static_cast<long>(st.st_size);
+        return st.st_size;
     };
     {
         CursesDisplay display({fileno(out), true, std::nullopt});

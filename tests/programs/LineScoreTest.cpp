@@ -122,7 +122,7 @@ TEST(LineScore, NoStrayCharacterOutsideTheFrame) {
         }
         runInGrid(g);
         EXPECT_EQ(lineScore(g.game, LineRow::Runs, 1), 11);
-        EXPECT_GE(lineScore(g.game, LineRow::OpponentRuns, innings), 10);
+        EXPECT_GE(lineScore(g.game, LineRow::OpponentRuns, static_cast<Inning>(innings)), 10);
         int frameRight = 12;
         while (frameRight < 80 && g.cell(17, frameRight).ch != TopRight) {
             ++frameRight;
@@ -183,8 +183,8 @@ TEST(LineScore, TwentyInningGameScrollsAndWraps) {
     openGrid(h, 20, runs);
     runInGrid(h);
     h.expectScreen("line_score_20_innings_scrolled");
-    for (int inning = 1; inning <= 20; ++inning) {
-        EXPECT_EQ(lineScore(h.game, LineRow::Runs, inning), inning);
+    for (Inning inning = 1; inning <= 20; ++inning) {
+        EXPECT_EQ(lineScore(h.game, LineRow::Runs, inning), static_cast<int>(inning));
     }
     EXPECT_EQ(lineTotal(h.game, LineRow::Runs), 210);
     EXPECT_TEXT(h, RunsRow, 73, "210");
@@ -237,7 +237,7 @@ TEST(LineScore, ScrollingOneInningAtATimeBothWays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::Harness h;
-        for (int i = 1; i <= 20; ++i) {
+        for (Inning i = 1; i <= 20; ++i) {
             lineScore(h.game, LineRow::Errors, i) = static_cast<std::int16_t>(i);
         }
         openGrid(h, 20, c.keys);
@@ -299,7 +299,7 @@ TEST(LineScore, TypingBackspaceAndStoring) {
         EXPECT_EQ(h.tonesInTicks(), c.tones);
         EXPECT_EQ(h.game.TeamUpdated, c.teamUpdated ? True : False);
         EXPECT_EQ(lineTotal(h.game, LineRow::Runs), c.stored);
-        for (int inning = 2; inning <= 40; ++inning) {
+        for (Inning inning = 2; inning <= 40; ++inning) {
             EXPECT_EQ(lineScore(h.game, LineRow::Runs, inning), 0) << inning;
         }
     }
@@ -333,7 +333,7 @@ TEST(LineScore, EnterAloneStoresZeroInThatCellOnly) {
 // Totals count every inning of the game, capped at 999; innings past the game's are left out.
 TEST(LineScore, TotalsOverAllInningsCappedAt999) {
     test::Harness h;
-    for (int inning = 1; inning <= 40; ++inning) {
+    for (Inning inning = 1; inning <= 40; ++inning) {
         lineScore(h.game, LineRow::Runs, inning) = 99;
         lineScore(h.game, LineRow::Hits, inning) = 25;
     }

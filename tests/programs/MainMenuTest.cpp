@@ -48,7 +48,8 @@ TEST(MainMenu, MenuScreen) {
     const std::vector<std::string> lines = {" ", "Game Update      1", "Team Data Base   2",
                                             std::string(18, ' '), "Return to System 9"};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(h.text(2 + i, 60, static_cast<int>(lines[i].size())), lines[i]) << i;
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(h.text(2 + i, 60, static_cast<int>(line.size())), line) << i;
         EXPECT_EQ(h.cell(2 + i, 60).fg, 15);
         EXPECT_EQ(h.cell(2 + i, 60).bg, 1);
     }

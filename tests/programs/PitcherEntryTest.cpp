@@ -2,6 +2,7 @@
 // one-per-game, earned-runs and win-loss-save checks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,7 @@ TEST(PitcherEntry, InningsAreAddedUpInOuts) {
         ASSERT_EQ(runKeys(h, "TLX06", keys).end, End::KeysExhausted);
         SCOPED_TRACE(keys);
         EXPECT_FLOAT_EQ(h.game.TeamInningsPitched, c.teamInnings);
-        EXPECT_EQ(h.text(3, 43, 6), " " + std::string(c.shown) + " ");
+        EXPECT_EQ(h.text(3, 43, 6), std::string(" ").append(c.shown).append(" "));
         EXPECT_EQ(h.cell(3, 44).bg, 15);
     }
 }
@@ -113,7 +114,7 @@ TEST(PitcherEntry, TheInningsTextTakesTwoDigitsAPointAndOneOutsDigit) {
         s.game.PitcherInnings[1] = 5.1f;
         ASSERT_EQ(runKeys(s, "TLX06", toColumn(IP) + c.typed + "{Enter}").end, End::KeysExhausted);
         EXPECT_FLOAT_EQ(s.game.PitcherInnings[1], c.stored);
-        EXPECT_EQ(pitcher(s.game, 1, IP), static_cast<int>(c.stored + 0.5f));
+        EXPECT_EQ(pitcher(s.game, 1, IP), static_cast<int>(std::lround(c.stored)));
         EXPECT_EQ(cursorAt(s), std::make_pair(6, 51)) << "on to H";
     }
 }
@@ -275,7 +276,7 @@ TEST(PitcherEntry, EscMarksThePitchersUpdatedAndEnterHandsBack) {
 TEST(PitcherEntry, TotalsStopAt99AndTheTeamInningsAreShownAsStored) {
     Harness h;
     useTeamOf(h, 20);
-    for (int n = 2; n <= 12; ++n) {
+    for (domain::Slot n = 2; n <= 12; ++n) {
         pitcher(h.game, n, SO) = 9;
     }
     h.game.TeamInningsPitched = 4.1f;

@@ -76,7 +76,8 @@ TEST(Soak, FileCheckFindsDamagedFiles) {
     test::Harness h0;
     const std::string team = h0.files.hostPath(sampleTeamFileNames().front());
     const Case cases[] = {
-        {"team file cut inside its roster", team, [](std::string b) { return b.substr(0, 700); }},
+        {"team file cut inside its roster", team,
+         [](const std::string& b) { return b.substr(0, 700); }},
         {"roster end marker gone", team,
          [](std::string b) {
              std::size_t at = b.find("zzzz");

@@ -57,7 +57,8 @@ TEST(LeagueListScreen, LocatesLoadsAndDrawsTheFirstFiveColumns) {
     EXPECT_FALSE(h.console.cursorVisible());
 
     for (int p : {1, 2, 15, 16, 31, 46, 61, 75}) {
-        EXPECT_EQ(h.text(nameRow(p), nameColumn(p), 14), names[p - 1]) << p;
+        EXPECT_EQ(h.text(nameRow(p), nameColumn(p), 14), names[static_cast<std::size_t>(p - 1)])
+            << p;
         EXPECT_TRUE(normal(h, nameRow(p), nameColumn(p))) << p;
     }
     // Names 76 to 80 have no room on the first screen.
@@ -143,7 +144,7 @@ TEST(TeamSelection, HighlightMovesAndRefusals) {
         ASSERT_EQ(h.run("TLX01").end, End::KeysExhausted);
         EXPECT_EQ(h.beeps(), c.beeps);
         int p = c.selected;
-        EXPECT_EQ(selectedText(h), names[p - 1]);
+        EXPECT_EQ(selectedText(h), names[static_cast<std::size_t>(p - 1)]);
         EXPECT_TRUE(highlighted(h, nameRow(p), nameColumn(p)));
         // Exactly one name in the grid is highlighted.
         int lit = 0;
@@ -270,7 +271,8 @@ TEST(TeamSelection, TheLastColumnsAreReachableAndTheFirstScreenComesBack) {
     EXPECT_EQ(back.beeps(), 1);
     EXPECT_EQ(selectedText(back), names[0]);
     for (int p : {1, 16, 61, 75}) {
-        EXPECT_EQ(back.text(nameRow(p), nameColumn(p), 14), names[p - 1]) << p;
+        EXPECT_EQ(back.text(nameRow(p), nameColumn(p), 14), names[static_cast<std::size_t>(p - 1)])
+            << p;
     }
     EXPECT_TRUE(highlighted(back, 9, 4));
     EXPECT_TRUE(normal(back, 9, 64));

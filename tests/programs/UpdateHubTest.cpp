@@ -170,7 +170,8 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
             EXPECT_EQ(h.text(22, c.column, static_cast<int>(c.message.size())), c.message);
             EXPECT_EQ(h.cell(22, c.column),
                       (Cell{static_cast<std::uint8_t>(c.message[0]), 15, false, 1}));
-            EXPECT_EQ(h.text(22, 1, c.column - 1), std::string(c.column - 1, ' '));
+            EXPECT_EQ(h.text(22, 1, c.column - 1),
+                      std::string(static_cast<std::size_t>(c.column - 1), ' '));
             EXPECT_TRUE(updateMenuShown());
             // Key 5 adds the tune: G G G and E flat.
             EXPECT_EQ(h.tonesInTicks().size(), std::string(key) == "5" ? 4u : 0u);

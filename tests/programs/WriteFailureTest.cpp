@@ -176,7 +176,7 @@ bool teamBaseRun(test::TeamBaseHarness& h, const std::string& keys) {
     return false;
 }
 
-std::function<bool(test::TeamBaseHarness&, bool)> teamBaseKeys(std::string keys) {
+std::function<bool(test::TeamBaseHarness&, bool)> teamBaseKeys(const std::string& keys) {
     return [keys](test::TeamBaseHarness& h, bool) { return teamBaseRun(h, keys); };
 }
 

@@ -37,8 +37,8 @@ std::string utf8(std::uint8_t code) {
 // Counts UTF-8 characters (lead bytes).
 std::size_t characters(const std::string& s) {
     std::size_t n = 0;
-    for (unsigned char c : s) {
-        n += (c & 0xC0) != 0x80;
+    for (char c : s) {
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }
     return n;
 }

@@ -24,6 +24,12 @@ TeamBuilder::Player& TeamBuilder::last() {
     return players_.back();
 }
 
+// GCC 12 warns, falsely, that copying a short literal into a string may overlap, once the
+// assignments below are inlined (-Wrestrict); the warning stays on for the rest of the code.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 TeamBuilder& TeamBuilder::player(std::string lastName, std::string firstName, std::string number,
                                  std::string position) {
     Player p;
@@ -36,7 +42,7 @@ TeamBuilder& TeamBuilder::player(std::string lastName, std::string firstName, st
     PlayerHeader& h = p.block.header;
     h.SaveAnswer = "N";
     h.MenuAnswer = "N";
-    h.Number = number;
+    h.Number = std::move(number);
     h.FirstName = std::move(firstName);
     h.LastName = std::move(lastName);
     h.Bats = "R";
@@ -60,6 +66,9 @@ TeamBuilder& TeamBuilder::player(std::string lastName, std::string firstName, st
     players_.push_back(std::move(p));
     return *this;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 TeamBuilder& TeamBuilder::players(int n) {
     for (int i = 1; i <= n; ++i) {

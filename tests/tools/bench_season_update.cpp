@@ -235,7 +235,8 @@ int timings(const fs::path& folder, int runs) {
         bench.addGames(games - have);
         have = games;
         const Bench::State start = bench.state();
-        const std::string line(static_cast<std::size_t>(start.journal / games), 'x');
+        const std::uintmax_t perGame = start.journal / static_cast<std::uintmax_t>(games);
+        const std::string line(perGame, 'x');
         writeAside(bench.work, "PLAIN.TEM", bench.teamBytes);
         fs::remove(bench.work / "PLAIN.GAMES.jsonl");
         std::vector<double> update, plain;

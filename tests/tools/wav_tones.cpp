@@ -12,7 +12,8 @@
 namespace {
 
 std::uint32_t le32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    auto byte = [p](int i) { return static_cast<std::uint32_t>(p[i]); };
+    return byte(0) | (byte(1) << 8) | (byte(2) << 16) | (byte(3) << 24);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ constexpr const char* OverallFooter =
 
 // What the parser reports, as a sentence for the person who typed the line.
 std::string parseFailureText(const CLI::ParseError& e) {
-    const std::string what = e.what();
+    std::string what = e.what();
     if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
         const std::string option = what.substr(0, what.find_first_of(": "));
         if (what.find("disallowed flag override") != std::string::npos) {

@@ -317,9 +317,10 @@ int runPrintGame(const JournalLine& line) {
 }
 
 // A journal command with the league folder and TEAM, and N for remove-game and print-game.
-CLI::App& addJournalCommand(CommandSet& commands, const char* name, const char* description,
-                            bool takesGame, int (*run)(const JournalLine&),
-                            std::shared_ptr<JournalLine> line = std::make_shared<JournalLine>()) {
+CLI::App&
+addJournalCommand(CommandSet& commands, const char* name, const char* description, bool takesGame,
+                  int (*run)(const JournalLine&),
+                  const std::shared_ptr<JournalLine>& line = std::make_shared<JournalLine>()) {
     CLI::App& command =
         commands.add(name, description, JournalFooter, [line, run] { return run(*line); });
     CommandSet::addFolderOption(command, line->folder);

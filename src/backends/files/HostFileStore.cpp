@@ -93,7 +93,7 @@ std::string followInsideFolder(const std::string& path) {
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
         return path;
     }
-    const std::string target = realPath(path);
+    std::string target = realPath(path);
     if (target.empty()) {
         throw RuntimeError(err::PathFileAccess,
                            "cannot use " + path + ": a symbolic link to nothing");
@@ -149,7 +149,7 @@ void writeAll(int fd, std::int64_t offset, const std::string& bytes, const std::
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                             static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+                             offset + static_cast<std::int64_t>(done));
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -180,7 +180,7 @@ class HostStoredFile final : public StoredFile {
         std::size_t done = 0;
         while (done < count) {
             ssize_t n = ::pread(fd_.get(), out.data() + done, count - done,
-                                static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+                                offset + static_cast<std::int64_t>(done));
             if (n < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -216,7 +216,7 @@ class HostStoredFile final : public StoredFile {
         if (::fstat(fd_.get(), &st) != 0) {
             failErrno("cannot read", path_, errno);
         }
-        return static_cast<std::int64_t>(st.st_size);
+        return st.st_size;
     }
 
     void truncate(std::int64_t size) override {
@@ -224,7 +224,7 @@ class HostStoredFile final : public StoredFile {
             fail(err::PermissionDenied, "cannot write", path_, EACCES);
         }
         unsynced_ = true;
-        while (::ftruncate(fd_.get(), static_cast<off_t>(size)) != 0) {
+        while (::ftruncate(fd_.get(), size) != 0) {
             if (errno != EINTR) {
                 failErrno("cannot write", path_, errno);
             }

@@ -52,3 +52,6 @@ inline constexpr const char* PdfRenderModule = "libinningledger-pdf.so";
 inline constexpr const char* PdfRenderSymbol = "inningledgerRenderPdf";
 
 } // namespace il
+
+// The entry as the module defines it; the printer finds it by name (PdfRenderSymbol).
+extern "C" int inningledgerRenderPdf(const void* pages, int fd, char* message, std::size_t size);

@@ -36,7 +36,7 @@ constexpr mode_t FileMode = 0644;
 // The half-written file goes unless the run gets as far as placing it.
 class PartFile {
   public:
-    explicit PartFile(std::string folder) : path_(folder + "/.inningledger-XXXXXX.part") {
+    explicit PartFile(const std::string& folder) : path_(folder + "/.inningledger-XXXXXX.part") {
         fd_.reset(::mkostemps(path_.data(), 5, O_CLOEXEC));
         if (!fd_) {
             fail("cannot print to", folder, errno);

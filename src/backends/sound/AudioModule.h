@@ -23,3 +23,10 @@ inline constexpr const char* AudioCloseSymbol = "inningledgerCloseAudio";
 using AudioCloseEntry = void (*)(void* output);
 
 } // namespace il
+
+// The entries as the module defines them; the sink finds them by name.
+extern "C" {
+void* inningledgerOpenAudio(int sampleRate, il::AudioRender render, void* context);
+bool inningledgerStartAudio(void* output);
+void inningledgerCloseAudio(void* output);
+}

@@ -39,8 +39,8 @@ AudioModule loadAudioModule() {
 
 class ModuleAudioStream final : public AudioStream {
   public:
-    ModuleAudioStream(AudioCloseEntry close, AudioStartEntry start, void* output)
-        : close_(close), start_(start), output_(output) {}
+    ModuleAudioStream(AudioCloseEntry close, AudioStartEntry startEntry, void* output)
+        : close_(close), start_(startEntry), output_(output) {}
     ~ModuleAudioStream() override { close_(output_); }
     ModuleAudioStream(const ModuleAudioStream&) = delete;
     ModuleAudioStream& operator=(const ModuleAudioStream&) = delete;

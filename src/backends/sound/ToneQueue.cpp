@@ -19,8 +19,7 @@ void ToneQueue::clear() {
 }
 
 std::size_t ToneQueue::unfinished() const {
-    return static_cast<std::size_t>(tail_.load(std::memory_order_acquire) -
-                                    done_.load(std::memory_order_acquire));
+    return tail_.load(std::memory_order_acquire) - done_.load(std::memory_order_acquire);
 }
 
 void ToneQueue::skipAhead(std::int64_t samples) {

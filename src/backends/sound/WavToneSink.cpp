@@ -74,7 +74,7 @@ std::int64_t WavToneSink::sampleAt(double t) const {
 int WavToneSink::tryWriteAt(std::int64_t offset, const void* data, std::size_t size) noexcept {
     const auto* p = static_cast<const std::uint8_t*>(data);
     while (size > 0) {
-        ssize_t n = ::pwrite(fd_.get(), p, size, static_cast<off_t>(offset));
+        ssize_t n = ::pwrite(fd_.get(), p, size, offset);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -149,7 +149,7 @@ void WavToneSink::stop(double at) noexcept {
     end_ = at;
     // A stop comes from the tidy-up at a hand-over as well, where nothing may be thrown: a
     // failure is kept and reported by the next tone.
-    if (::ftruncate(fd_.get(), static_cast<off_t>(HeaderBytes + samples_ * BytesPerSample)) != 0) {
+    if (::ftruncate(fd_.get(), HeaderBytes + samples_ * BytesPerSample) != 0) {
         stopFailure_ = errno;
     } else if (int e = tryUpdateHeader()) {
         stopFailure_ = e;

@@ -43,11 +43,18 @@ void useUtf8CharacterType() {
     }
 }
 
+// tigetstr's answer for a capability the terminal has as a string: not null (absent) and not
+// (char*)-1 (not a string capability).
+bool isStringCapability(const char* cap) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the marker is curses' own
+    return cap != nullptr && cap != reinterpret_cast<const char*>(-1);
+}
+
 std::string resetBytes() {
     std::string bytes;
     for (const char* name : ResetCapabilities) {
         const char* cap = tigetstr(name);
-        if (cap != nullptr && cap != reinterpret_cast<const char*>(-1)) {
+        if (isStringCapability(cap)) {
             bytes += withoutPadding(cap);
         }
     }
@@ -64,8 +71,7 @@ bool noColourWanted(const Environment& env) {
 // The screen is drawn by moving the cursor to each change: a terminal without cursor
 // addressing (TERM=dumb, a printing terminal) would only show a garbled line.
 bool canAddressTheCursor() {
-    const char* cap = tigetstr("cup");
-    return cap != nullptr && cap != reinterpret_cast<const char*>(-1);
+    return isStringCapability(tigetstr("cup"));
 }
 
 } // namespace

@@ -175,7 +175,7 @@ class LineScoreGrid {
         const int start = layout_.cellStart(column_);
         con_.moveTo(screenRow(), start);
         con_.write("  ");
-        const std::size_t room = static_cast<std::size_t>(cursor - start + 1);
+        const std::size_t room = static_cast<std::size_t>(cursor - start) + 1;
         if (text.size() > room) {
             text.erase(0, text.size() - room);
         }

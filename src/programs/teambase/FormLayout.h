@@ -49,7 +49,7 @@ constexpr std::array<FormField, domain::FieldCount + 1> buildFieldTable() {
     for (int line = 0; line < 3; ++line) {
         for (int i = 0; i < 15; ++i) {
             int first = 3 + 5 * i;
-            t[static_cast<std::size_t>(13 + 15 * line + i)] = {10 + 4 * line, first, first + 3,
+            t[13 + static_cast<std::size_t>(15 * line + i)] = {10 + 4 * line, first, first + 3,
                                                                4 + line, K::Numeric};
         }
     }
@@ -57,7 +57,7 @@ constexpr std::array<FormField, domain::FieldCount + 1> buildFieldTable() {
                                             {27, 30}, {32, 35}, {37, 40}, {42, 46}, {48, 51},
                                             {53, 56}, {58, 61}, {63, 66}, {68, 71}, {74, 76}};
     for (int i = 0; i < 15; ++i) {
-        t[static_cast<std::size_t>(58 + i)] = {22, pitchingColumns[i][0], pitchingColumns[i][1], 7,
+        t[58 + static_cast<std::size_t>(i)] = {22, pitchingColumns[i][0], pitchingColumns[i][1], 7,
                                                K::Numeric};
     }
     return t;

@@ -156,7 +156,7 @@ class TeamMenu {
             c < LastTypingColumn ? con_.moveTo(NameRow, c + 1) : refuse();
         } else if (key == keys::Left) {
             c > NameColumn ? con_.moveTo(NameRow, c - 1) : refuse();
-        } else if (key.isExtended()) {
+        } else if (key.isExtended()) { // NOLINT(bugprone-branch-clone): before the typed keys
             refuse();
         } else if (key == keys::Backspace) {
             if (c > NameColumn) {
