@@ -1,29 +1,52 @@
 #!/usr/bin/env bash
-# Season update figures: the whole update of an 80-player team file on the real file store
-# (read, worked out in memory, backup written, new file put in place), timed over many runs,
-# and, where strace is at hand, the system calls one update makes on the disk.
-# Usage: bash bench/season-update.sh path/to/bench_season_update [folder] [runs]
+# Season update figures: the whole update of an 80-player team on the real file store after 1,
+# 100 and 500 games in its journal, timed against a plain program making the fewest calls its
+# files need (taking turns with it, in the same run), and, where strace is at hand, the
+# system calls one update makes after 1, 100 and 500 games, counted between the marks the tool
+# writes around it. Given the tool of an earlier build as well, its calls are counted in the
+# same run beside this build's.
+# Usage: bash bench/season-update.sh path/to/bench_season_update [folder] [runs] [earlier tool]
 #   folder: where the files are written (default a new folder under the current one; give one
 #   on the disk to be measured, not a memory file system); runs default 200.
 set -euo pipefail
 
-TOOL=$(realpath "${1:?usage: bash $0 path/to/bench_season_update [folder] [runs]}")
+TOOL=$(realpath "${1:?usage: bash $0 path/to/bench_season_update [folder] [runs] [earlier]}")
 FOLDER=${2:-.}
 RUNS=${3:-200}
+EARLIER=${4:+$(realpath "$4")}
 WORK=$(mktemp -d "$FOLDER/season-figures.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
 
 "$TOOL" "$WORK" "$RUNS"
 
-if command -v strace >/dev/null; then
-    strace -f -e trace=pwrite64,write,fsync,fdatasync,rename,renameat,renameat2 \
-        -o "$WORK/calls" "$TOOL" "$WORK" 1 >/dev/null
-    # One run writes the team file once to set it up (one write, its flush, the rename and the
-    # folder's flush), then updates it; the setup is taken off the counts.
-    count() { grep -c "$1" "$WORK/calls" || true; }
-    writes=$(($(count 'pwrite64(') - 1))
-    flushes=$(($(count 'fsync(') - 2))
-    renames=$(($(count 'rename')- 1))
-    echo "one update on the disk: $writes writes, $flushes flushes (each file and its folder)," \
-        "$renames renames"
-fi
+command -v strace >/dev/null || exit 0
+CALLS=openat,open,read,pread64,write,pwrite64,fsync,fdatasync,rename,renameat,renameat2
+CALLS=$CALLS,ftruncate,unlink,unlinkat,getdents64,newfstatat,fstat,lstat,stat,statx
+# counts BUILD TOOL GAMES: one update after GAMES games, its calls between the marks.
+counts() {
+    strace -f -o "$WORK/calls" -e trace=$CALLS "$2" --one "$WORK" "$3" >/dev/null 2>&1
+    awk -v build="$1" -v games="$3" '
+        /the season update begins/ { on = 1; next }
+        /the season update ends/ { on = 0 }
+        !on { next }
+        { n = $NF + 0 }
+        / (openat|open)\(/ { opens++ }
+        / (read|pread64)\(/ { reads++; readBytes += n }
+        / (write|pwrite64)\(/ { writes++; writtenBytes += n }
+        / (fsync|fdatasync)\(/ { syncs++ }
+        / (rename|renameat|renameat2)\(/ { renames++ }
+        / getdents64\(/ { listings++ }
+        / (newfstatat|fstat|lstat|stat|statx)\(/ { stats++ }
+        END {
+            printf "%-8s after %3d games: %2d opens, %2d reads of %7d bytes, %2d writes of %6d " \
+                   "bytes, %d fsyncs, %d renames (and %d folder listings, %d stats)\n",
+                   build, games, opens, reads, readBytes, writes, writtenBytes, syncs, renames,
+                   listings, stats
+        }' "$WORK/calls"
+}
+echo "system calls of one update (opens, reads and the bytes read, writes and the bytes" \
+    "written, file and folder fsyncs, renames):"
+for games in 1 100 500; do
+    [[ -n $EARLIER ]] && counts earlier "$EARLIER" "$games"
+    counts this "$TOOL" "$games"
+done

@@ -1,5 +1,6 @@
 #include "data/TeamRestore.h"
 
+#include "data/TeamFileChange.h"
 #include "data/TeamFileName.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -7,31 +8,17 @@
 
 namespace il {
 
-namespace {
-
-std::string withExtension(std::string_view teamFileName, std::string_view extension) {
-    std::string name = teamBackupName(teamFileName);
-    return name.substr(0, name.size() - TeamBackupExtension.size()) + std::string(extension);
-}
-
-} // namespace
-
-void restoreTeamBackup(Files& files, std::string_view teamFileName) {
+std::vector<RuntimeError> restoreTeamBackup(Files& files, std::string_view teamFileName) {
     auto held = files.lock(teamFileName); // from the first read to the last write
     const std::string backupName = teamBackupName(teamFileName);
     if (!files.probe(backupName)) {
         throw RuntimeError(err::FileNotFound,
                            "no backup " + backupName + " of " + std::string(teamFileName));
     }
-    const std::string backup = files.readWhole(backupName);
-    const std::string current = files.readWhole(teamFileName);
-    // The current file is first kept aside, so that until the backup holds it no step can
-    // leave it only in memory.
-    const std::string aside = withExtension(teamFileName, ".RST");
-    files.replaceWhole(aside, current);
-    files.replaceWhole(teamFileName, backup);
-    files.replaceWhole(backupName, current);
-    files.remove(aside);
+    TeamFileChange swap(files, std::string(teamFileName), "restore");
+    swap.put(teamFileName, files.readWhole(backupName));
+    swap.put(backupName, files.readWhole(teamFileName));
+    return swap.commit();
 }
 
 } // namespace il

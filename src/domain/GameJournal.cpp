@@ -1,10 +1,10 @@
 #include "domain/GameJournal.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <sstream>
 #include <stdexcept>
 
+#include "data/FileDigest.h"
 #include "data/GameState.h"
 #include "data/TeamRecords.h"
 #include "domain/GameColumns.h"
@@ -290,9 +290,18 @@ std::string journalFileName(std::string_view teamFileName) {
 
 Json toJson(const JournalRecord& record) {
     Json o = record.game ? toJson(*record.game) : Json::object();
-    if (!record.game) {
+    if (!record.game && !record.setAsideInto.empty()) {
+        o["setAsideInto"] = text(record.setAsideInto);
+        o["date"] = text(record.date);
+    } else if (!record.game) {
         o["removeGame"] = record.removedGame;
         o["date"] = text(record.date);
+        if (!record.removedDigest.empty()) {
+            o["removedDigest"] = text(record.removedDigest);
+        }
+    }
+    if (!record.team.empty()) {
+        o["team"] = text(record.team);
     }
     o["previousDigest"] = text(record.previousDigest);
     o["totalsDigest"] = text(record.totalsDigest);
@@ -302,55 +311,139 @@ Json toJson(const JournalRecord& record) {
 
 JournalRecord journalRecordFromJson(const Json& json) {
     JournalRecord r;
-    if (json.is_object() && json.contains("removeGame")) {
+    if (json.is_object() && json.contains("setAsideInto")) {
+        r.setAsideInto = textOf(json, "setAsideInto");
+        r.date = textOf(json, "date");
+    } else if (json.is_object() && json.contains("removeGame")) {
         r.removedGame = count(json, "removeGame");
         r.date = textOf(json, "date");
+        if (json.contains("removedDigest")) {
+            r.removedDigest = textOf(json, "removedDigest");
+        }
     } else {
         r.game = journalGameFromJson(json);
+    }
+    if (json.contains("team")) {
+        r.team = textOf(json, "team");
     }
     r.previousDigest = textOf(json, "previousDigest");
     r.totalsDigest = textOf(json, "totalsDigest");
     return r;
 }
 
-std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName) {
-    std::string name = journalFileName(teamFileName);
+std::string journalTeam(std::string_view teamFileName) {
+    std::string plain = plainFileName(teamFileName);
+    auto dot = plain.rfind('.');
+    return dot == std::string::npos ? plain : plain.substr(0, dot);
+}
+
+std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view team,
+                                        int* foreign) {
     std::vector<JournalRecord> records;
-    if (!files.probe(name)) {
-        return records;
-    }
-    std::istringstream in(files.readWhole(name, JournalFileLimit));
     int number = 0;
     int games = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        const bool cutShort = end == std::string_view::npos;
+        std::string_view line = text.substr(start, cutShort ? std::string_view::npos : end - start);
+        start = cutShort ? text.size() : end + 1;
         ++number;
         if (line.empty()) {
             continue;
         }
+        JournalRecord r;
         try {
-            JournalRecord r = journalRecordFromJson(readJournalLine(line));
+            if (cutShort) {
+                throw std::runtime_error("cut short (no end of line)");
+            }
+            r = journalRecordFromJson(readJournalLine(line));
+            if (!r.team.empty() && r.team != team) {
+                if (foreign) {
+                    ++*foreign;
+                }
+                throw std::runtime_error("a line of the journal of " + r.team + ", not of " +
+                                         std::string(team));
+            }
             if (r.game) {
                 ++games;
-            } else if (r.removedGame < 1 || r.removedGame > games) {
+            } else if (r.setAsideInto.empty() && (r.removedGame < 1 || r.removedGame > games)) {
                 throw std::runtime_error("takes out game " + std::to_string(r.removedGame) +
                                          ", which is not before it");
             }
-            records.push_back(std::move(r));
-        } catch (const std::runtime_error& e) {
-            throw RuntimeError(err::BadRecordNumber, "game journal " + name + " line " +
-                                                         std::to_string(number) + ": " + e.what());
+        } catch (const std::exception& e) {
+            r = JournalRecord{};
+            r.damage = e.what();
+            r.text = std::string(line);
+        }
+        r.line = number;
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName) {
+    std::string name = journalFileName(teamFileName);
+    if (!files.probe(name)) {
+        return {};
+    }
+    int foreign = 0;
+    std::vector<JournalRecord> records =
+        parseJournal(files.readWhole(name, JournalFileLimit), journalTeam(teamFileName), &foreign);
+    if (foreign > 0) {
+        for (const JournalRecord& r : records) {
+            if (r.damaged() && r.damage.find("a line of the journal of") == 0) {
+                throw RuntimeError(err::BadRecordNumber, "game journal " + name + " line " +
+                                                             std::to_string(r.line) + " is " +
+                                                             r.damage + ": it is refused");
+            }
         }
     }
     return records;
 }
 
+namespace {
+
+bool isChange(const JournalRecord& r) {
+    return !r.damaged() && r.setAsideInto.empty();
+}
+
+} // namespace
+
+std::optional<std::size_t> gameTakenOut(const std::vector<JournalRecord>& records,
+                                        const JournalRecord& removal) {
+    std::size_t games = 0;
+    std::optional<std::size_t> byDigest;
+    for (const JournalRecord& r : records) {
+        if (&r == &removal) {
+            break;
+        }
+        if (isChange(r) && r.game) {
+            if (!removal.removedDigest.empty() && r.totalsDigest == removal.removedDigest) {
+                byDigest = games;
+            }
+            ++games;
+        }
+    }
+    if (!removal.removedDigest.empty()) {
+        return byDigest;
+    }
+    if (removal.removedGame >= 1 && static_cast<std::size_t>(removal.removedGame) <= games) {
+        return static_cast<std::size_t>(removal.removedGame - 1);
+    }
+    return std::nullopt;
+}
+
 std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records) {
     std::vector<JournalGame> games;
     for (const JournalRecord& r : records) {
+        if (!isChange(r)) {
+            continue;
+        }
         if (r.game) {
             games.push_back(*r.game);
-        } else if (r.removedGame >= 1 && r.removedGame <= static_cast<int>(games.size())) {
-            games[static_cast<std::size_t>(r.removedGame - 1)].removed = true;
+        } else if (std::optional<std::size_t> n = gameTakenOut(records, r)) {
+            games[*n].removed = true;
         }
     }
     return games;
@@ -360,24 +453,21 @@ std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName
     return journalGames(readJournalRecords(files, teamFileName));
 }
 
+std::string journalLine(const JournalRecord& record) {
+    return record.damaged() ? record.text : toJson(record).dump();
+}
+
 std::string journalText(const std::vector<JournalRecord>& records) {
     std::string text;
     for (const JournalRecord& r : records) {
-        text += toJson(r).dump();
+        text += journalLine(r);
         text += '\n';
     }
     return text;
 }
 
 std::string totalsDigest(std::string_view bytes) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (char c : bytes) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
+    return fileDigest(bytes);
 }
 
 } // namespace il::domain

@@ -75,30 +75,68 @@ JournalGame journalGameFromJson(const Json& json);
 std::string journalFileName(std::string_view teamFileName);
 
 // One line of the journal, which is only ever appended to: a game added to the season, or a
-// game taken out of it again, each with the digests of the team file before and after.
+// game taken out of it again, each with the digests of the team file before and after; or a
+// line that does not read, kept as it is and counted for nothing; or the mark left where such
+// lines were set aside into another file.
 struct JournalRecord {
     std::optional<JournalGame> game; // a game added
     int removedGame = 0;             // or the number (from 1) of the game taken out
     std::string date;                // of a removal (a game has its own)
     std::string previousDigest;
     std::string totalsDigest;
-    friend bool operator==(const JournalRecord&, const JournalRecord&) = default;
+    // The team file the line was written beside, by its base ("TIGERS"); empty in lines
+    // written before the journal named it.
+    std::string team{};
+    // The totals digest of the game a removal takes out (empty in older removals, which go by
+    // number alone).
+    std::string removedDigest{};
+    // A line that does not read, or belongs to another team: why, and its text as it stands.
+    std::string damage{};
+    std::string text{};
+    // Damaged lines were set aside into this file here: the journal holds every game of the
+    // season only from a game after this mark that was added to totals of zero.
+    std::string setAsideInto{};
+    int line = 0; // its line in the journal, from 1 (not part of its value)
+    bool damaged() const { return !damage.empty(); }
+    friend bool operator==(const JournalRecord& a, const JournalRecord& b) {
+        return a.game == b.game && a.removedGame == b.removedGame && a.date == b.date &&
+               a.previousDigest == b.previousDigest && a.totalsDigest == b.totalsDigest &&
+               a.team == b.team && a.removedDigest == b.removedDigest && a.damage == b.damage &&
+               a.text == b.text && a.setAsideInto == b.setAsideInto;
+    }
 };
 
 // A line of the journal, marked as UTF-8 (JournalLineFormat.h).
 Json toJson(const JournalRecord& record);
 JournalRecord journalRecordFromJson(const Json& json);
 
-// The journal's lines in order; none when there is no journal. A line that does not read
-// (beyond the limits of JournalLineFormat.h too), or a removal of a game that is not there,
-// raises RuntimeError 63 (a damaged file) naming it.
+// The team a journal beside `teamFileName` is for: the base of its name ("TIGERS").
+std::string journalTeam(std::string_view teamFileName);
+
+// The journal's lines read from its text, for the team `team`. A line that does not read, a
+// removal of a game that is not before it, and a line of another team come back as damaged
+// records (the last with `foreign` counted), never raised.
+std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view team,
+                                        int* foreign = nullptr);
+
+// The journal's lines in order; none when there is no journal. Damaged lines (beyond the
+// limits of JournalLineFormat.h too) come back as such; a journal written for another team
+// file (a line naming another team) is refused with RuntimeError 63, naming it, since its
+// games are not this team's, and so is one longer than JournalFileLimit.
 std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName);
-// The games of `records` in order, each marked removed when a later line took it out.
+// The games of `records` in order, each marked removed when a later line took it out; damaged
+// lines and marks are left out.
 std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records);
+// Which of the games of `records` (counted from 0 as journalGames counts them) the removal
+// `removal` takes out: by the game's digest where the removal keeps it, else by its number;
+// nothing when it names none of them.
+std::optional<std::size_t> gameTakenOut(const std::vector<JournalRecord>& records,
+                                        const JournalRecord& removal);
 // journalGames(readJournalRecords(...)).
 std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName);
-// The journal's text for `records`, one line each.
+// The journal's text for `records`, one line each (a damaged record as its text stood).
 std::string journalText(const std::vector<JournalRecord>& records);
+std::string journalLine(const JournalRecord& record);
 
 // A short digest of a team file's bytes (64-bit FNV-1a in hex), to tell whether a journal
 // entry's totals are the ones on the disk.

@@ -130,9 +130,15 @@ PastGame pastGame(Files& files, std::string_view teamFileName, const std::string
     }
     for (std::size_t i = records.size(); i-- > added + 1;) {
         const JournalRecord& later = records[i];
+        if (later.damaged() || !later.setAsideInto.empty()) {
+            continue; // a line that does not read, or the mark of lines set aside: no change
+        }
         const bool addedGame = later.game.has_value();
-        const JournalGame& undone =
-            addedGame ? *later.game : games[static_cast<std::size_t>(later.removedGame - 1)];
+        const std::optional<std::size_t> takenOut = gameTakenOut(records, later);
+        if (!addedGame && !takenOut) {
+            continue;
+        }
+        const JournalGame& undone = addedGame ? *later.game : games[*takenOut];
         past.teamFile =
             addGameToSeason(past.teamFile, journalGameState(undone, roster, addedGame ? -1 : 1),
                             teamFileName)

@@ -1,5 +1,7 @@
 #include "domain/RosterImport.h"
 
+#include "data/TeamFileChange.h"
+#include "domain/PendingChanges.h"
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -9,9 +11,11 @@
 #include "data/Csv.h"
 #include "data/LeagueTeamList.h"
 #include "data/NumberReading.h"
+#include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
+#include "domain/PendingChanges.h"
 #include "domain/PlayerFieldRules.h"
 #include "domain/PlayerFields.h"
 #include "domain/Roster.h"
@@ -235,6 +239,7 @@ LeagueImport importIntoLeague(Files& files, const std::string& listName, const s
     const std::string fileName = teamFileName("", "", team);
     // No other copy writes the list or the team file from these reads to the last write.
     auto held = files.lock(fileName);
+    finishPendingChange(files, fileName);
     LeagueTeamList list = LeagueTeamList::load(files, listName);
     if (newTeam) {
         list.add(team); // a name the list cannot hold, or a full list, is refused here
@@ -250,11 +255,17 @@ LeagueImport importIntoLeague(Files& files, const std::string& listName, const s
     if (!result.problems.empty()) {
         return result;
     }
-    // The team file first, whole; a new team goes into the list only once it has its file.
-    image.save(files);
-    if (newTeam) {
-        list.save(files, listName);
+    if (!newTeam) {
+        image.save(files);
+        return result;
     }
+    // A new team's file and its place in the list go in as one recoverable change: the team
+    // file's rename is its commit point, and the list follows it (a copy killed between the
+    // two has the next start add the name).
+    TeamFileChange change(files, fileName, "new team");
+    change.put(fileName, image.bytes());
+    change.joinLeague(listName, team);
+    result.afterCommit = change.commit();
     return result;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/Errors.h"
+
 namespace il {
 class Files;
 class TeamFileImage;
@@ -45,6 +47,9 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
 struct LeagueImport {
     std::vector<ImportProblem> problems;
     int added = 0;
+    // The failures after a new team's commit point (its file in place): the team is made, and
+    // the next start puts its name in the list if that was left undone.
+    std::vector<RuntimeError> afterCommit;
 };
 
 // Adds the players of `csv` to the team `team` (as the league team list `listName` holds it,
@@ -53,7 +58,8 @@ struct LeagueImport {
 // is written, all under the folder's lock: the list can take the name (RuntimeError 52 for a
 // name it cannot hold, such as its end marker "END"; 9 when it is full), no file of the new
 // team's name is there (70), every line of the CSV passes (the problems returned). A refusal
-// leaves every file as it was: no team file is made for a team the list cannot take.
+// leaves every file as it was: no team file is made for a team the list cannot take. A new
+// team's file and its name in the list go in as one recoverable change (TeamFileChange).
 LeagueImport importIntoLeague(Files& files, const std::string& listName, const std::string& team,
                               bool newTeam, std::string_view csv);
 

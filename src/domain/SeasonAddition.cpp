@@ -236,3 +236,38 @@ SeasonAddition addGameToSeason(std::string_view teamFile, const GameState& game,
 }
 
 } // namespace il::domain
+
+namespace il::domain {
+
+std::vector<std::string> negativeSeasonCounts(std::string_view teamFile,
+                                              std::string_view fileName) {
+    TeamFileImage image = TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
+    std::vector<std::string> found;
+    int slot = 0;
+    for (int block : image.rosterBlocks()) {
+        auto entry = image.view<RosterEntry>(++slot);
+        const std::string who = entry.LastName.substr(0, entry.LastName.find_last_not_of(' ') + 1) +
+                                " " + entry.FirstName.substr(0, 1);
+        auto header = image.view<PlayerHeader>(block);
+        auto batting = image.view<BattingTotals>(block + 1);
+        auto pitching = image.view<PitchingTotals>(block + 4);
+        forEachSeasonCount([&](int record, std::size_t field) {
+            int value = record == 0   ? countField(header, field)
+                        : record == 1 ? countField(batting, field)
+                                      : countField(pitching, field);
+            std::string_view name = record == 0   ? PlayerHeaderFieldNames[field]
+                                    : record == 1 ? BattingLineFieldNames[field]
+                                                  : PitchingTotalsFieldNames[field];
+            if (value < 0) {
+                found.push_back(who + ": " + std::string(name) + " " + std::to_string(value));
+            }
+        });
+        Innings innings = readInnings(pitching.InningsText);
+        if (innings.whole < 0 || innings.outs < 0) {
+            found.push_back(who + ": InningsText " + pitching.InningsText);
+        }
+    }
+    return found;
+}
+
+} // namespace il::domain

@@ -44,4 +44,9 @@ std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view f
 std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_view b,
                                                 std::string_view fileName);
 
+// One text for each count the season update adds into (and the innings) that is below zero,
+// player by player in roster order ("ADAMS A: AtBats -1"): what taking a game out of totals
+// that never held it leaves.
+std::vector<std::string> negativeSeasonCounts(std::string_view teamFile, std::string_view fileName);
+
 } // namespace il::domain

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace il {
 class Files;
@@ -9,21 +10,39 @@ struct GameState;
 
 namespace il::domain {
 
+// What the season update has to tell besides the game being added.
+struct SeasonUpdateNotice {
+    enum class Kind {
+        // A failure after the commit point (a folder's sync, the backup's rename): the game is
+        // in the team file and the journal; what is left is finished by the next start.
+        FailedAfterCommit,
+        // Journal lines that did not read were set aside (or, when that failed, left where
+        // they are); the journal no longer claims to hold every game before them.
+        JournalLinesSetAside,
+    };
+    Kind kind;
+    int errorNumber;
+    std::string what;
+};
+
 // Adds the game held in `game` into the team file named by its TeamFileName, all or nothing:
-// the new file is worked out whole in memory (addGameToSeason), the old one is kept beside it
-// under its backup name (teamBackupName), and the new one is written aside, flushed and
-// renamed over the old one. Only then are SeasonUpdated set and RosterCount counted.
+// the new file is worked out whole in memory (addGameToSeason) and the change made as one
+// recoverable change (TeamFileChange) whose intent is the game's journal line: the new team
+// file and the old one (for its backup) staged, the line appended to the journal (dated
+// `date`, YYYY-MM-DD) with one write and one sync, the team file renamed into place (the
+// commit point), then the backup. Each file is read once, of the journal only its last line,
+// so the update costs the same after 1 game as after 500.
 //
 // The game's lines first follow their players onto the file's roster (followRoster): a game
 // holding lines of players the roster no longer has (or cannot tell apart) is refused with
 // PlayersNotOnRoster, nothing written and the game state untouched.
 //
-// A failure anywhere raises its RuntimeError with the team file as it was and the game state
-// untouched, so that the update can be tried again; at worst the backup has been refreshed
-// with the unchanged file.
-//
-// The game is also appended to the journal beside the team file (dated `date`, YYYY-MM-DD),
-// in the same step: the journal is put back when the team file cannot be written.
-void addGameToTeamFile(Files& files, GameState& game, const std::string& date = {});
+// A failure before the commit point raises its RuntimeError with the team file, its backup
+// and its journal as they were and the game state untouched, so that the update can be tried
+// again. From the commit point on the game is in: SeasonUpdated is set, RosterCount counted,
+// and a later failure comes back as a notice. A journal whose last line does not read (or is
+// another team's) never stops the update: its damaged lines are set aside first and told of.
+std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
+                                                  const std::string& date = {});
 
 } // namespace il::domain

@@ -1,10 +1,12 @@
 #include "domain/SeasonJournal.h"
 
 #include "data/GameState.h"
+#include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
 #include "domain/GameColumns.h"
+#include "domain/PendingChanges.h"
 #include "domain/SeasonAddition.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -18,37 +20,63 @@ std::vector<RosterEntry> rosterOf(std::string_view teamFile, std::string_view na
     return TeamFileImage::fromBytes(std::string(name), std::string(teamFile)).roster();
 }
 
-// Writes the backup, the journal and the team file in that order. When the team file cannot
-// be written the journal is put back as it was, so the two do not disagree.
-void writeTogether(Files& files, std::string_view teamFileName, const std::string& oldTeam,
-                   const std::string& newTeam, const std::string* newJournal) {
-    const std::string journal = journalFileName(teamFileName);
-    const bool hadJournal = files.probe(journal);
-    const std::string oldJournal = hadJournal ? files.readWhole(journal) : std::string();
-    files.replaceWhole(teamBackupName(teamFileName), oldTeam);
-    if (newJournal) {
-        files.replaceWhole(journal, *newJournal);
-    }
-    try {
-        files.replaceWhole(teamFileName, newTeam);
-    } catch (const RuntimeError&) {
-        if (newJournal) {
-            try {
-                if (hadJournal) {
-                    files.replaceWhole(journal, oldJournal);
-                } else {
-                    files.remove(journal);
-                }
-            } catch (const RuntimeError&) {
-                // The team file's own error is the one to report; `check` finds the journal.
-            }
-        }
-        throw;
-    }
-}
-
 [[noreturn]] void refuse(const std::string& why) {
     throw RuntimeError(err::BadFileName, why);
+}
+
+bool isChange(const JournalRecord& r) {
+    return !r.damaged() && r.setAsideInto.empty();
+}
+
+// The last change among `live`, if any.
+std::vector<JournalRecord>::iterator lastChange(std::vector<JournalRecord>& live) {
+    for (auto it = live.end(); it != live.begin();) {
+        --it;
+        if (isChange(*it)) {
+            return it;
+        }
+    }
+    return live.end();
+}
+
+// The totals worked out from the games of the complete part of `live` on the file `before`;
+// nothing when the journal does not hold every game.
+std::optional<std::string> rebuiltFrom(const std::string& before,
+                                       const std::vector<JournalRecord>& live,
+                                       std::string_view teamFileName) {
+    std::optional<std::size_t> from = completeFrom(live);
+    if (!from) {
+        return std::nullopt;
+    }
+    std::vector<JournalGame> games = journalGames(live);
+    const std::vector<RosterEntry> roster = rosterOf(before, teamFileName);
+    std::string rebuilt = withSeasonCountsZeroed(before, teamFileName);
+    bool added = false;
+    for (std::size_t i = *from; i < games.size(); ++i) {
+        if (!games[i].removed) {
+            rebuilt = addGameToSeason(rebuilt, journalGameState(games[i], roster, 1), teamFileName)
+                          .teamFile;
+            added = true;
+        }
+    }
+    if (!added) {
+        // Every game taken out: the texts are worked out once from the zero totals.
+        GameState none;
+        none.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
+        rebuilt = addGameToSeason(rebuilt, none, teamFileName).teamFile;
+    }
+    return rebuilt;
+}
+
+SeasonChange writeSeason(Files& files, std::string_view teamFileName, const char* operation,
+                         const std::string& before, std::string after, const JournalRecord* line) {
+    TeamFileChange change(files, std::string(teamFileName), operation);
+    change.put(teamFileName, std::move(after));
+    change.put(teamBackupName(teamFileName), before);
+    if (line) {
+        change.append(journalFileName(teamFileName), journalLine(*line) + "\n");
+    }
+    return {true, change.commit()};
 }
 
 } // namespace
@@ -62,33 +90,55 @@ int seasonStandardInnings(const std::vector<JournalGame>& games) {
     return games.empty() ? 0 : games.back().standardInnings;
 }
 
+std::vector<JournalRecord> liveRecords(const std::vector<JournalRecord>& records,
+                                       const std::optional<std::string>& onDisk) {
+    std::vector<JournalRecord> live;
+    for (const JournalRecord& r : records) {
+        if (isChange(r)) {
+            auto top = lastChange(live);
+            // Made from the file as it was before the last change: that change never stood.
+            if (top != live.end() && top->totalsDigest != r.previousDigest &&
+                top->previousDigest == r.previousDigest) {
+                live.erase(top);
+            }
+        }
+        live.push_back(r);
+    }
+    auto top = lastChange(live);
+    if (onDisk && top != live.end() && top->totalsDigest != *onDisk &&
+        top->previousDigest == *onDisk) {
+        live.erase(top);
+    }
+    return live;
+}
+
 std::vector<JournalRecord> liveJournalRecords(Files& files, std::string_view teamFileName) {
     std::vector<JournalRecord> records = readJournalRecords(files, teamFileName);
+    std::optional<std::string> onDisk;
     if (!records.empty() && files.probe(teamFileName)) {
-        const std::string onDisk = totalsDigest(files.readWhole(teamFileName));
-        const JournalRecord& last = records.back();
-        if (last.totalsDigest != onDisk && last.previousDigest == onDisk) {
-            records.pop_back();
-        }
+        onDisk = totalsDigest(files.readWhole(teamFileName));
     }
-    return records;
+    return liveRecords(records, onDisk);
 }
 
 std::vector<JournalGame> liveJournal(Files& files, std::string_view teamFileName) {
     return journalGames(liveJournalRecords(files, teamFileName));
 }
 
-void commitSeasonGame(Files& files, std::string_view teamFileName, const std::string& oldTeamFile,
-                      const std::string& newTeamFile, JournalGame game) {
-    std::vector<JournalRecord> records = liveJournalRecords(files, teamFileName);
-    game.fromZero = journalGames(records).empty() && seasonCountsAreZero(oldTeamFile, teamFileName);
-    JournalRecord added;
-    added.game = std::move(game);
-    added.previousDigest = totalsDigest(oldTeamFile);
-    added.totalsDigest = totalsDigest(newTeamFile);
-    records.push_back(std::move(added));
-    const std::string text = journalText(records);
-    writeTogether(files, teamFileName, oldTeamFile, newTeamFile, &text);
+std::optional<std::size_t> completeFrom(const std::vector<JournalRecord>& live) {
+    std::optional<std::size_t> from;
+    std::size_t games = 0;
+    for (const JournalRecord& r : live) {
+        if (!isChange(r)) {
+            from.reset(); // a game may be missing here
+        } else if (r.game) {
+            if (r.game->fromZero) {
+                from = games;
+            }
+            ++games;
+        }
+    }
+    return from;
 }
 
 GameState journalGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
@@ -125,75 +175,94 @@ GameState journalGameState(const JournalGame& game, const std::vector<RosterEntr
     return g;
 }
 
-std::vector<std::string> removeSeasonGame(Files& files, std::string_view teamFileName, int number,
-                                          const std::string& date) {
+SeasonChange removeSeasonGame(Files& files, std::string_view teamFileName, int number,
+                              const std::string& date) {
     auto held = files.lock(teamFileName); // from the first read to the last write
-    std::vector<JournalRecord> records = liveJournalRecords(files, teamFileName);
-    std::vector<JournalGame> games = journalGames(records);
+    finishPendingChange(files, teamFileName);
+    const std::string team(teamFileName);
+    const std::string before = files.readWhole(teamFileName);
+    std::vector<JournalRecord> live =
+        liveRecords(readJournalRecords(files, teamFileName), totalsDigest(before));
+    std::vector<JournalGame> games = journalGames(live);
     if (number < 1 || number > static_cast<int>(games.size())) {
-        refuse("there is no game " + std::to_string(number) + " in the journal of " +
-               std::string(teamFileName));
+        refuse("there is no game " + std::to_string(number) + " in the journal of " + team);
     }
     JournalGame& game = games[static_cast<std::size_t>(number - 1)];
     if (game.removed) {
         refuse("game " + std::to_string(number) + " has already been taken out");
     }
-    const std::string before = files.readWhole(teamFileName);
+    std::optional<std::string> rebuilt = rebuiltFrom(before, live, teamFileName);
+    if (rebuilt) {
+        std::vector<std::string> differ = seasonCountDifferences(before, *rebuilt, teamFileName);
+        if (!differ.empty()) {
+            refuse("the season totals of " + team + " disagree with its journal (" + differ[0] +
+                   (differ.size() > 1 ? ", ..." : "") +
+                   "; see inningledger check), so its lines cannot be taken out of them");
+        }
+    }
     std::vector<std::string> missing;
     GameState negated = journalGameState(game, rosterOf(before, teamFileName), -1, &missing);
+    if (!missing.empty()) {
+        refuse(missing[0] + (missing.size() > 1 ? " and others" : "") + " of game " +
+               std::to_string(number) + " no longer on the roster of " + team +
+               ": the game cannot be taken out whole");
+    }
     // The earned-run averages are worked out again with the standard game of the season that
     // is left, as a rebuild would leave them, not with the one of the game taken out.
     game.removed = true;
     negated.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
     const std::string after = addGameToSeason(before, negated, teamFileName).teamFile;
+    std::vector<std::string> negative = negativeSeasonCounts(after, teamFileName);
+    if (!negative.empty()) {
+        refuse("taking game " + std::to_string(number) + " out of the totals of " + team +
+               " leaves " + negative[0] + ": the totals never held it");
+    }
     JournalRecord removal;
     removal.removedGame = number;
+    for (const JournalRecord& r : live) {
+        if (isChange(r) && r.game && --number == 0) {
+            removal.removedDigest = r.totalsDigest;
+        }
+    }
     removal.date = date;
+    removal.team = journalTeam(teamFileName);
     removal.previousDigest = totalsDigest(before);
     removal.totalsDigest = totalsDigest(after);
-    records.push_back(std::move(removal));
-    const std::string journal = journalText(records);
-    writeTogether(files, teamFileName, before, after, &journal);
-    return missing;
+    return writeSeason(files, teamFileName, "game removal", before, after, &removal);
 }
 
-std::string rebuildSeason(Files& files, std::string_view teamFileName, bool write) {
-    auto held = files.lock(teamFileName); // from the first read to the last write
-    std::vector<JournalGame> games = liveJournal(files, teamFileName);
-    if (games.empty() || !games.front().fromZero) {
+std::string rebuiltSeason(Files& files, std::string_view teamFileName) {
+    const std::string before = files.readWhole(teamFileName);
+    std::optional<std::string> rebuilt = rebuiltFrom(
+        before, liveRecords(readJournalRecords(files, teamFileName), totalsDigest(before)),
+        teamFileName);
+    if (!rebuilt) {
         refuse("the journal of " + std::string(teamFileName) +
                " does not hold every game of the season");
     }
+    return *rebuilt;
+}
+
+SeasonChange rebuildSeason(Files& files, std::string_view teamFileName) {
+    auto held = files.lock(teamFileName); // from the first read to the last write
+    finishPendingChange(files, teamFileName);
     const std::string before = files.readWhole(teamFileName);
-    const std::vector<RosterEntry> roster = rosterOf(before, teamFileName);
-    std::string rebuilt = withSeasonCountsZeroed(before, teamFileName);
-    bool added = false;
-    for (const JournalGame& game : games) {
-        if (!game.removed) {
-            rebuilt =
-                addGameToSeason(rebuilt, journalGameState(game, roster, 1), teamFileName).teamFile;
-            added = true;
-        }
+    std::string rebuilt = rebuiltSeason(files, teamFileName);
+    if (rebuilt == before) {
+        return {};
     }
-    if (!added) {
-        // Every game taken out: the texts are worked out once from the zero totals.
-        GameState none;
-        none.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
-        rebuilt = addGameToSeason(rebuilt, none, teamFileName).teamFile;
-    }
-    if (write) {
-        writeTogether(files, teamFileName, before, rebuilt, nullptr);
-    }
-    return rebuilt;
+    return writeSeason(files, teamFileName, "rebuild", before, std::move(rebuilt), nullptr);
 }
 
 std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName) {
-    std::vector<JournalGame> games = liveJournal(files, teamFileName);
-    if (games.empty() || !games.front().fromZero) {
+    const std::string current = files.readWhole(teamFileName);
+    std::optional<std::string> rebuilt = rebuiltFrom(
+        current, liveRecords(readJournalRecords(files, teamFileName), totalsDigest(current)),
+        teamFileName);
+    if (!rebuilt) {
         return {};
     }
-    const std::string current = files.readWhole(teamFileName);
-    return seasonCountDifferences(current, rebuildSeason(files, teamFileName, false), teamFileName);
+    return seasonCountDifferences(current, *rebuilt, teamFileName);
 }
 
 } // namespace il::domain

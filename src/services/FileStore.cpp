@@ -1,5 +1,7 @@
 #include "services/FileStore.h"
 
+#include <string_view>
+
 #include "services/Errors.h"
 
 namespace il {
@@ -22,6 +24,14 @@ std::string FileStore::read(const std::string& path, std::size_t limit) {
                                " bytes, at most " + std::to_string(limit) + " expected");
     }
     return file->readAt(0, size);
+}
+
+bool isReplaceLeftover(const std::string& name) {
+    constexpr std::string_view Mark = ".new-";
+    auto mark = name.rfind(Mark);
+    return name.size() > 1 && name.front() == '.' && mark != std::string::npos && mark > 1 &&
+           mark + Mark.size() < name.size() &&
+           name.find_first_of("./", mark + Mark.size()) == std::string::npos;
 }
 
 bool FileStore::hasEntry(const std::string&) {

@@ -23,6 +23,8 @@ class StoredFile {
     // A save point: every write so far is on the disk when it returns. Closing the handle
     // (destroying it) does the same as well as it can, but cannot report a failure.
     virtual void sync() {}
+    // Cuts the file to `size` bytes (an append taken back).
+    virtual void truncate(std::int64_t size) = 0;
 };
 
 // Held while this copy of the system writes in one folder (see FileStore::lockFolderOf).
@@ -45,6 +47,20 @@ class FileStore {
     // Replaces the whole file so that a failure half way leaves the old content whole
     // (written aside, then renamed over it).
     virtual void replace(const std::string& path, const std::string& bytes) = 0;
+
+    // The steps of a change of several files, each on its own, so that the change can order
+    // them around its commit point. `writeFile` makes `path` hold exactly `bytes` (made, or cut
+    // and rewritten) and syncs its data; its name reaches the disk with the folder's next sync.
+    virtual void writeFile(const std::string& path, const std::string& bytes) = 0;
+    // Renames `from` over `to` in one step (both in one folder); the folder is not synced.
+    virtual void rename(const std::string& from, const std::string& to) = 0;
+    // Every name made, renamed or removed in the folder of `path` is on the disk when it
+    // returns.
+    virtual void syncFolder(const std::string& path) = 0;
+    // Refuses (RuntimeError 75) when something other than a regular file stands at `path` (a
+    // folder, a pipe, a device), so that a change can find out before its commit point that
+    // a rename over it would fail. Nothing there, or a regular file, passes.
+    virtual void checkReplaceable(const std::string& path) = 0;
 
     // The whole file for reading, saying why not: absent (53), unreadable (70), not a regular
     // file or a link out of its folder (75), longer than `limit` bytes (63).
@@ -69,13 +85,23 @@ class FileStore {
 // How long a writer waits for another copy's lock on its folder before giving up.
 inline constexpr std::chrono::milliseconds FolderLockWait{2000};
 
-// Test store: files are strings in memory; writes can be made to fail.
+// A whole-file replace writes its new content aside under ".NAME.new-XXXXXX" in the file's
+// folder before renaming it into place. A copy killed between the two leaves that file behind;
+// the next copy to take the folder's lock removes it, since no other copy can be writing one.
+bool isReplaceLeftover(const std::string& name);
+
+// Test store: files are strings in memory; writes can be made to fail, and the copy of the
+// system using it can be made to die at any step.
 class MemoryFileStore final : public FileStore {
   public:
     std::unique_ptr<StoredFile> open(const std::string& path) override;
     bool canRead(const std::string& path) override;
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
+    void writeFile(const std::string& path, const std::string& bytes) override;
+    void rename(const std::string& from, const std::string& to) override;
+    void syncFolder(const std::string& path) override;
+    void checkReplaceable(const std::string& path) override;
     std::string read(const std::string& path, std::size_t limit) override;
     bool hasEntry(const std::string& path) override;
     std::vector<std::string> entryNames(const std::string& folder) override;
@@ -99,9 +125,9 @@ class MemoryFileStore final : public FileStore {
     // (StoredFile::sync) fails after the writes went through. A whole-file replace that fails
     // in any way is a failed rename: the old file stays.
     enum class Failure { Refused, ShortWrite, FailedSync };
-    // Every write (record writes, replaces and removals; for FailedSync, every save point) after
-    // the next `okWrites` ones fails with `errorNumber`; a negative count lets every write succeed
-    // again.
+    // Every write (record writes, replaces, staged files, renames, cuts and removals; for
+    // FailedSync, every save point and folder sync) after the next `okWrites` ones fails with
+    // `errorNumber`; a negative count lets every write succeed again.
     void failWritesAfter(int okWrites, int errorNumber, Failure kind = Failure::Refused);
     // How many save points (StoredFile::sync) the file's handles have made.
     int syncs(const std::string& path) const {
@@ -110,6 +136,31 @@ class MemoryFileStore final : public FileStore {
     }
     // The folders that exist (paths without a trailing "/"); "" is always there.
     void addFolder(const std::string& folder) { state_->folders.insert(folder); }
+
+    // --- One fault at one step ------------------------------------------------------------
+    // The steps the store takes, as the host store takes them: a write, a save point of a
+    // file, a new file's name, a rename, a folder's sync, a removal, a cut. A whole-file
+    // replace takes four: the new content written aside (".NAME.new-N"), synced, renamed over
+    // the old file, the folder synced. A removal is the removal and the folder's sync.
+    enum class Step { Write, Sync, Create, Rename, FolderSync, Remove, Truncate };
+    struct StepTaken {
+        Step step;
+        std::string path;
+    };
+    // Raised by every step from the one a copy was killed at on: nothing after it happens.
+    struct Killed {};
+    // Step `at` (counted from 0 from this call on) fails with `errorNumber`: it does not
+    // happen, but for a failing write that is `partial`, which puts down the first half of its
+    // bytes before it fails; a failing rename's folder sync (and a removal's) fails after the
+    // name has changed. Every other step goes through.
+    void failStep(int at, int errorNumber, bool partial = false);
+    // The copy of the system dies at step `at`: neither it nor any step after it happens, and
+    // each raises Killed, as nothing runs any more after kill -9.
+    void killAtStep(int at);
+    // No fault any more (the next copy of the system starts on what was left).
+    void clearFaults();
+    // The steps taken since the last failStep, killAtStep or clearFaults.
+    const std::vector<StepTaken>& steps() const { return state_->taken; }
 
   private:
     // What the store and its open files share: several handles on one file see each other's
@@ -123,12 +174,24 @@ class MemoryFileStore final : public FileStore {
         int okWrites = -1;                     // -1: writes never fail
         int failError = 0;
         Failure failure = Failure::Refused;
+        int asideNumber = 0; // the last ".NAME.new-N" used
+        // The one-step fault: its step, error, partial write, or death.
+        std::vector<StepTaken> taken;
+        int faultAt = -1;
+        int faultError = 0;
+        bool faultPartial = false;
+        bool killed = false;
         // Counts one write (or save point) of the failure's kind; true once the good ones are
         // used up.
         bool failsNow(bool syncing);
         [[noreturn]] void fail(const std::string& path) const;
+        // Takes one step: raises Killed once dead, and the fault's error at its step. Returns
+        // true when the step is the faulty one and a partial write.
+        bool step(Step kind, const std::string& path);
+        void removeReplaceLeftovers(const std::string& folder);
     };
     friend class MemoryStoredFile;
+    friend class MemoryFolderLock;
     bool folderExists(const std::string& path) const;
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

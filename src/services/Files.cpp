@@ -186,4 +186,56 @@ void Files::remove(std::string_view name) {
     store_.remove(hostPath(name));
 }
 
+std::unique_ptr<StoredFile> Files::open(std::string_view name) {
+    return store_.open(hostPath(name));
+}
+
+void Files::writeFile(std::string_view name, const std::string& bytes) {
+    store_.writeFile(hostPath(name), bytes);
+}
+
+void Files::rename(std::string_view from, std::string_view to) {
+    store_.rename(hostPath(from), hostPath(to));
+}
+
+void Files::syncFolder(std::string_view name) {
+    store_.syncFolder(hostPath(name));
+}
+
+void Files::checkReplaceable(std::string_view name) {
+    store_.checkReplaceable(hostPath(name));
+}
+
+std::vector<std::string> Files::namesBeside(std::string_view name) {
+    const std::string path = hostPath(name);
+    auto slash = path.rfind('/');
+    std::vector<std::string> names =
+        store_.entryNames(slash == std::string::npos ? std::string() : path.substr(0, slash));
+    for (std::string& entry : names) {
+        entry = nameBeside(name, entry);
+    }
+    return names;
+}
+
+std::string_view lastNamePart(std::string_view name) {
+    auto separator = name.find_last_of("\\:/");
+    return separator == std::string_view::npos ? name : name.substr(separator + 1);
+}
+
+std::string plainFileName(std::string_view name) {
+    std::string_view part = trimTrailingBlanks(lastNamePart(name));
+    auto dot = part.rfind('.');
+    if (dot == std::string_view::npos) {
+        return std::string(part);
+    }
+    return std::string(trimTrailingBlanks(part.substr(0, dot))).append(part.substr(dot));
+}
+
+std::string nameBeside(std::string_view name, std::string_view sibling) {
+    auto separator = name.find_last_of("\\:/");
+    std::string folder(separator == std::string_view::npos ? std::string_view()
+                                                           : name.substr(0, separator + 1));
+    return folder + std::string(sibling);
+}
+
 } // namespace il

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace il {
 
 class Environment;
 class FileStore;
 class FolderLock;
+class StoredFile;
 
 // The old file names as the programs spell them ("B:\ddd\TIGERS  .TEM", "tlx01.dat") and the
 // host paths they stand for. A drive letter A-G maps to the folder named by
@@ -51,6 +53,17 @@ class Files {
     // its first read to its last write.
     [[nodiscard]] std::unique_ptr<FolderLock> lock(std::string_view name);
 
+    // The single steps of a change of several files (FileStore::writeFile and the rest), by
+    // the old names.
+    std::unique_ptr<StoredFile> open(std::string_view name);
+    void writeFile(std::string_view name, const std::string& bytes);
+    void rename(std::string_view from, std::string_view to);
+    void syncFolder(std::string_view name);
+    void checkReplaceable(std::string_view name);
+    // The names of the files in the folder of `name`, each as a name beside it
+    // (nameBeside(name, entry)).
+    std::vector<std::string> namesBeside(std::string_view name);
+
     FileStore& store() const { return store_; }
     const std::string& dataFolder() const { return dataFolder_; }
 
@@ -59,5 +72,15 @@ class Files {
     const Environment& env_;
     std::string dataFolder_;
 };
+
+// The name of the file `sibling` in the folder of the old-style name `name`: its drive and
+// folders kept ("B:\TEAMS\EAGLES  .TEM" and ".EAGLES.TEM.staged" give
+// "B:\TEAMS\.EAGLES.TEM.staged").
+std::string nameBeside(std::string_view name, std::string_view sibling);
+// The last part of an old-style name, without its drive and folders.
+std::string_view lastNamePart(std::string_view name);
+// The last part of an old-style name as the file is called in its folder: blanks at the end
+// of its base and of the whole name dropped ("TIGERS  .TEM" is "TIGERS.TEM").
+std::string plainFileName(std::string_view name);
 
 } // namespace il

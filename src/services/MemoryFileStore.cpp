@@ -13,6 +13,15 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+std::string nameOf(const std::string& path) {
+    auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "/" + name;
+}
+
 } // namespace
 
 bool MemoryFileStore::State::failsNow(bool syncing) {
@@ -28,6 +37,36 @@ bool MemoryFileStore::State::failsNow(bool syncing) {
 
 void MemoryFileStore::State::fail(const std::string& path) const {
     throw RuntimeError(failError, "cannot write " + path + " (injected failure)");
+}
+
+bool MemoryFileStore::State::step(Step kind, const std::string& path) {
+    if (killed) {
+        throw Killed{};
+    }
+    const bool faulty = faultAt == static_cast<int>(taken.size());
+    if (faulty && faultError == 0) {
+        killed = true;
+        throw Killed{};
+    }
+    taken.push_back({kind, path});
+    if (!faulty) {
+        return false;
+    }
+    if (faultPartial && kind == Step::Write) {
+        return true;
+    }
+    throw RuntimeError(faultError, "cannot write " + path + " (injected failure at step " +
+                                       std::to_string(faultAt) + ")");
+}
+
+void MemoryFileStore::State::removeReplaceLeftovers(const std::string& folder) {
+    for (auto it = files.begin(); it != files.end();) {
+        if (folderOf(it->first) == folder && isReplaceLeftover(nameOf(it->first))) {
+            it = files.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 // One open file: it reaches the bytes through the shared state by name, so that every handle
@@ -51,13 +90,14 @@ class MemoryStoredFile final : public StoredFile {
         if (offset < 0) {
             throw RuntimeError(err::BadRecordNumber, "cannot write " + path_ + " before its start");
         }
+        const bool halfThenFail = state_->step(MemoryFileStore::Step::Write, path_);
         bool failing = state_->failsNow(false);
         bool shortWrite = failing && state_->failure == MemoryFileStore::Failure::ShortWrite;
         if (failing && !shortWrite) {
             state_->fail(path_);
         }
         std::string_view written(data);
-        if (shortWrite) {
+        if (shortWrite || halfThenFail) {
             written = written.substr(0, written.size() / 2);
         }
         std::string& bytes = state_->files[path_];
@@ -70,15 +110,32 @@ class MemoryStoredFile final : public StoredFile {
         if (shortWrite) {
             state_->fail(path_);
         }
+        if (halfThenFail) {
+            throw RuntimeError(state_->faultError,
+                               "cannot write " + path_ + " (injected failure, part written)");
+        }
     }
 
     std::int64_t size() override { return static_cast<std::int64_t>(current().size()); }
 
     void sync() override {
+        state_->step(MemoryFileStore::Step::Sync, path_);
         if (state_->failsNow(true)) {
             state_->fail(path_);
         }
         ++state_->syncs[path_];
+    }
+
+    void truncate(std::int64_t size) override {
+        state_->step(MemoryFileStore::Step::Truncate, path_);
+        if (state_->failsNow(false)) {
+            state_->fail(path_);
+        }
+        auto it = state_->files.find(path_);
+        if (it != state_->files.end() && size >= 0 &&
+            static_cast<std::size_t>(size) < it->second.size()) {
+            it->second.resize(static_cast<std::size_t>(size));
+        }
     }
 
   private:
@@ -104,6 +161,7 @@ std::unique_ptr<StoredFile> MemoryFileStore::open(const std::string& path) {
         if (!folderExists(path)) {
             throw RuntimeError(err::PathNotFound, "cannot open " + path + ": no such folder");
         }
+        state_->step(Step::Create, path);
         state_->files[path];
     }
     return std::make_unique<MemoryStoredFile>(state_, path);
@@ -129,10 +187,12 @@ void MemoryFileStore::remove(const std::string& path) {
         throw RuntimeError(err::FileNotFound, "cannot remove " + path + ": no such file");
     }
     // A removal is a write to the folder: it fails as a refused write does, and the file stays.
+    state_->step(Step::Remove, path);
     if (state_->failsNow(false)) {
         state_->fail(path);
     }
     state_->files.erase(path);
+    state_->step(Step::FolderSync, path);
 }
 
 void MemoryFileStore::replace(const std::string& path, const std::string& bytes) {
@@ -141,10 +201,74 @@ void MemoryFileStore::replace(const std::string& path, const std::string& bytes)
         throw RuntimeError(err::PathNotFound, "cannot write " + path + ": no such folder");
     }
     // Written aside, synced and renamed: a failure at any of them leaves the old file.
-    if (state_->failsNow(false) || state_->failsNow(true)) {
-        state_->fail(path);
+    std::string asideName(1, '.');
+    asideName.append(nameOf(path)).append(".new-").append(std::to_string(++state_->asideNumber));
+    const std::string aside = inFolder(folderOf(path), asideName);
+    auto undo = [&] { state_->files.erase(aside); };
+    try {
+        if (state_->step(Step::Write, aside)) {
+            throw RuntimeError(state_->faultError,
+                               "cannot write " + aside + " (injected failure, part written)");
+        }
+        state_->files[aside] = bytes;
+        state_->step(Step::Sync, aside);
+        if (state_->failsNow(false) || state_->failsNow(true)) {
+            state_->fail(path);
+        }
+        state_->step(Step::Rename, path);
+    } catch (const RuntimeError&) {
+        undo();
+        throw;
     }
     state_->files[path] = bytes;
+    state_->files.erase(aside);
+    state_->step(Step::FolderSync, path);
+}
+
+void MemoryFileStore::writeFile(const std::string& path, const std::string& bytes) {
+    if (!folderExists(path)) {
+        throw RuntimeError(err::PathNotFound, "cannot write " + path + ": no such folder");
+    }
+    const bool half = state_->step(Step::Write, path);
+    if (state_->failsNow(false)) {
+        state_->fail(path);
+    }
+    state_->files[path] = half ? bytes.substr(0, bytes.size() / 2) : bytes;
+    if (half) {
+        throw RuntimeError(state_->faultError,
+                           "cannot write " + path + " (injected, part written)");
+    }
+    state_->step(Step::Sync, path);
+    if (state_->failsNow(true)) {
+        state_->fail(path);
+    }
+    ++state_->syncs[path];
+}
+
+void MemoryFileStore::rename(const std::string& from, const std::string& to) {
+    if (!exists(from)) {
+        throw RuntimeError(err::FileNotFound, "cannot rename " + from + ": no such file");
+    }
+    state_->step(Step::Rename, to);
+    if (state_->failsNow(false)) {
+        state_->fail(to);
+    }
+    std::string bytes = std::move(state_->files[from]);
+    state_->files.erase(from);
+    state_->files[to] = std::move(bytes);
+}
+
+void MemoryFileStore::syncFolder(const std::string& path) {
+    state_->step(Step::FolderSync, path);
+    if (state_->failsNow(true)) {
+        state_->fail(path);
+    }
+}
+
+void MemoryFileStore::checkReplaceable(const std::string& path) {
+    if (state_->folders.count(path) != 0) {
+        throw RuntimeError(err::PathFileAccess, "cannot replace " + path + ": a folder");
+    }
 }
 
 std::string MemoryFileStore::read(const std::string& path, std::size_t limit) {
@@ -174,29 +298,28 @@ std::vector<std::string> MemoryFileStore::entryNames(const std::string& folder) 
     return {names.begin(), names.end()};
 }
 
-namespace {
-
-// Counts itself in and out of the store's locks on its folder.
+// Counts itself in and out of the store's locks on its folder; the first lock of a folder
+// clears what a killed copy left there.
 class MemoryFolderLock final : public FolderLock {
   public:
-    MemoryFolderLock(std::shared_ptr<std::map<std::string, int>> locks, std::string folder)
-        : locks_(std::move(locks)), folder_(std::move(folder)) {
-        ++(*locks_)[folder_];
+    MemoryFolderLock(std::shared_ptr<MemoryFileStore::State> state, std::string folder)
+        : state_(std::move(state)), folder_(std::move(folder)) {
+        if (++state_->locks[folder_] == 1 && !state_->killed) {
+            state_->removeReplaceLeftovers(folder_);
+        }
     }
     MemoryFolderLock(const MemoryFolderLock&) = delete;
     MemoryFolderLock& operator=(const MemoryFolderLock&) = delete;
     ~MemoryFolderLock() override {
-        if (--(*locks_)[folder_] == 0) {
-            locks_->erase(folder_);
+        if (--state_->locks[folder_] == 0) {
+            state_->locks.erase(folder_);
         }
     }
 
   private:
-    std::shared_ptr<std::map<std::string, int>> locks_; // the store's, kept alive
+    std::shared_ptr<MemoryFileStore::State> state_; // the store's, kept alive
     std::string folder_;
 };
-
-} // namespace
 
 std::unique_ptr<FolderLock> MemoryFileStore::lockFolderOf(const std::string& path) {
     std::string folder = folderOf(path);
@@ -205,8 +328,7 @@ std::unique_ptr<FolderLock> MemoryFileStore::lockFolderOf(const std::string& pat
                            "file in use: " + path +
                                " is being changed by another copy of Inningledger; try again");
     }
-    return std::make_unique<MemoryFolderLock>(
-        std::shared_ptr<std::map<std::string, int>>(state_, &state_->locks), folder);
+    return std::make_unique<MemoryFolderLock>(state_, folder);
 }
 
 void MemoryFileStore::setLockedElsewhere(const std::string& folder, bool locked) {
@@ -221,6 +343,26 @@ void MemoryFileStore::failWritesAfter(int okWrites, int errorNumber, Failure kin
     state_->okWrites = okWrites;
     state_->failError = errorNumber;
     state_->failure = kind;
+}
+
+void MemoryFileStore::failStep(int at, int errorNumber, bool partial) {
+    clearFaults();
+    state_->faultAt = at;
+    state_->faultError = errorNumber;
+    state_->faultPartial = partial;
+}
+
+void MemoryFileStore::killAtStep(int at) {
+    clearFaults();
+    state_->faultAt = at;
+}
+
+void MemoryFileStore::clearFaults() {
+    state_->taken.clear();
+    state_->faultAt = -1;
+    state_->faultError = 0;
+    state_->faultPartial = false;
+    state_->killed = false;
 }
 
 } // namespace il

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -72,6 +73,43 @@ TEST(MemoryFileStoreTest, InjectedWriteFailuresLeaveTheBytesAsTheyWere) {
     EXPECT_EQ(store.contents("a.dat"), "four");
 }
 
+// One fault at one step: a replace is four steps, and its folder's sync failing comes after
+// the rename (the new file is in place, the error raised); a partial write puts half down; a
+// copy killed at a step takes neither it nor any later one.
+TEST(MemoryFileStoreTest, AFaultStrikesOneStepAndCanStrikeAfterARename) {
+    using Step = MemoryFileStore::Step;
+    MemoryFileStore store;
+    store.put("a.dat", "old");
+    store.clearFaults();
+    store.replace("a.dat", "new");
+    std::vector<Step> steps;
+    for (const auto& s : store.steps()) {
+        steps.push_back(s.step);
+    }
+    EXPECT_EQ(steps, (std::vector<Step>{Step::Write, Step::Sync, Step::Rename, Step::FolderSync}));
+
+    store.failStep(3, err::DeviceIo);
+    EXPECT_EQ(errorOf([&] { store.replace("a.dat", "after the rename"); }), err::DeviceIo);
+    EXPECT_EQ(store.contents("a.dat"), "after the rename");
+    store.failStep(2, err::DeviceIo);
+    EXPECT_EQ(errorOf([&] { store.replace("a.dat", "not renamed"); }), err::DeviceIo);
+    EXPECT_EQ(store.contents("a.dat"), "after the rename");
+    EXPECT_EQ(store.paths(), std::vector<std::string>{"a.dat"}); // the aside file is gone
+
+    store.failStep(0, err::DiskFull, true);
+    auto file = store.open("a.dat");
+    EXPECT_EQ(errorOf([&] { file->writeAt(0, "ABCDEFGH"); }), err::DiskFull);
+    EXPECT_EQ(store.contents("a.dat"), "ABCDr the rename");
+
+    store.killAtStep(2);
+    store.writeFile("b.dat", "killed before its folder's sync");
+    EXPECT_THROW(store.syncFolder("b.dat"), MemoryFileStore::Killed);
+    EXPECT_THROW(store.rename("b.dat", "c.dat"), MemoryFileStore::Killed);
+    store.clearFaults();
+    store.rename("b.dat", "c.dat");
+    EXPECT_EQ(store.contents("c.dat"), "killed before its folder's sync");
+}
+
 struct HostFileStoreTest : ::testing::Test {
     test::TempFolder dir;
     HostFileStore store;
@@ -131,6 +169,52 @@ TEST_F(HostFileStoreTest, ReplaceSwapsTheWholeFileAndLeavesNothingAside) {
     EXPECT_EQ(entries, 1);
     store.replace(dir / "fresh.dat", "made");
     EXPECT_EQ(test::readWholeFile(dir / "fresh.dat"), "made");
+}
+
+// The single steps of a change: a file written aside and synced, renamed over the old one
+// with its permissions, cut back, and a rename over a folder found out before any is made.
+TEST_F(HostFileStoreTest, TheStepsOfAChangeOfSeveralFiles) {
+    std::string team = dir / "TIGERS.TEM";
+    std::string staged = dir / ".TIGERS.TEM.staged";
+    test::writeWholeFile(team, "old");
+    ::chmod(team.c_str(), 0600);
+    store.writeFile(staged, "new, longer");
+    store.writeFile(staged, "new");
+    EXPECT_EQ(test::readWholeFile(staged), "new");
+    store.rename(staged, team);
+    store.syncFolder(team);
+    EXPECT_EQ(test::readWholeFile(team), "new");
+    EXPECT_FALSE(std::filesystem::exists(staged));
+    struct stat st {};
+    ASSERT_EQ(::stat(team.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    auto journal = store.open(dir / "TIGERS.GAMES.jsonl");
+    journal->writeAt(0, "line 1\nline 2 cut");
+    journal->truncate(7);
+    journal->sync();
+    EXPECT_EQ(test::readWholeFile(dir / "TIGERS.GAMES.jsonl"), "line 1\n");
+
+    std::filesystem::create_directory(dir / "TIGERS.BAK");
+    EXPECT_EQ(errorOf([&] { store.checkReplaceable(dir / "TIGERS.BAK"); }), err::PathFileAccess);
+    store.checkReplaceable(team);
+    store.checkReplaceable(dir / "none.dat");
+}
+
+// What a replace killed between writing aside and renaming left is removed by the next copy
+// to take the folder's lock, and nothing else is.
+TEST_F(HostFileStoreTest, TheNextWriteInTheFolderRemovesWhatAKilledReplaceLeft) {
+    for (const char* left : {".TIGERS.TEM.new-Ab12Cd", ".tlx01.dat.new-x9Y8z7"}) {
+        test::writeWholeFile(dir / left, "half");
+    }
+    for (const char* kept : {".TIGERS.TEM.staged", "TIGERS.new-AB", ".inningledger-x.part"}) {
+        test::writeWholeFile(dir / kept, "kept");
+    }
+    store.replace(dir / "OWLS.TEM", "owls");
+    std::vector<std::string> names = store.entryNames(dir.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".TIGERS.TEM.staged", ".inningledger-x.part",
+                                               "OWLS.TEM", "TIGERS.new-AB"}));
 }
 
 // Runs `check` in a child process and gives its exit status, or -1 when it has not ended

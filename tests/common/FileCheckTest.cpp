@@ -26,6 +26,14 @@ class RecordingStore final : public FileStore {
     void replace(const std::string& path, const std::string& bytes) override {
         inner_.replace(path, bytes);
     }
+    void writeFile(const std::string& path, const std::string& bytes) override {
+        inner_.writeFile(path, bytes);
+    }
+    void rename(const std::string& from, const std::string& to) override {
+        inner_.rename(from, to);
+    }
+    void syncFolder(const std::string& path) override { inner_.syncFolder(path); }
+    void checkReplaceable(const std::string& path) override { inner_.checkReplaceable(path); }
     std::vector<std::string> looked;
 
   private:

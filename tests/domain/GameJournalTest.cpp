@@ -74,7 +74,7 @@ TEST(GameJournal, NamesItsFileAfterTheTeamFile) {
     EXPECT_EQ(journalFileName("B:\\T\\OWLS    .TEM"), "B:\\T\\OWLS.GAMES.jsonl");
 }
 
-TEST(GameJournal, ReadsItsGamesInOrderAndRefusesADamagedLine) {
+TEST(GameJournal, ReadsItsGamesInOrderAndKeepsADamagedLineAsSuch) {
     test::Harness h;
     EXPECT_TRUE(readJournal(h.files, "OWLS    .TEM").empty());
     JournalRecord a{journalGame(sampleGame(), roster(), "2026-12-01"), 0, "", "d0", "d1"};
@@ -86,6 +86,7 @@ TEST(GameJournal, ReadsItsGamesInOrderAndRefusesADamagedLine) {
     std::vector<JournalRecord> records = readJournalRecords(h.files, "OWLS    .TEM");
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[2], out);
+    EXPECT_EQ(records[2].line, 3);
     EXPECT_EQ(records[0], a);
     std::vector<JournalGame> games = readJournal(h.files, "OWLS    .TEM");
     ASSERT_EQ(games.size(), 2u);
@@ -93,12 +94,44 @@ TEST(GameJournal, ReadsItsGamesInOrderAndRefusesADamagedLine) {
     EXPECT_FALSE(games[0].removed);
     EXPECT_TRUE(games[1].removed);
 
-    for (const std::string& damaged :
-         {journalText({a}) + "{\"date\":\n", journalText({out, a}), journalText({a, out})}) {
-        h.files.replaceWhole("OWLS.GAMES.jsonl", damaged);
-        EXPECT_EQ(test::errorOf([&] { readJournal(h.files, "OWLS    .TEM"); }),
-                  err::BadRecordNumber);
+    // A line cut short, a removal of a game that is not before it, a line that is not JSON:
+    // each read as a damaged line with its text, the lines around it as they are.
+    struct Case {
+        std::string text;
+        std::size_t damagedAt;
+        const char* why;
+        std::size_t games;
+    };
+    const Case cases[] = {
+        {journalText({a}) + "{\"date\":", 1, "cut short", 1},
+        {journalText({out, a}), 0, "takes out game 2", 1},
+        {journalText({a}) + "not json\n" + journalText({b}), 1, "syntax error", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        h.files.replaceWhole("OWLS.GAMES.jsonl", c.text);
+        records = readJournalRecords(h.files, "OWLS    .TEM");
+        ASSERT_GT(records.size(), c.damagedAt);
+        EXPECT_TRUE(records[c.damagedAt].damaged());
+        EXPECT_NE(records[c.damagedAt].damage.find(c.why), std::string::npos)
+            << records[c.damagedAt].damage;
+        EXPECT_EQ(journalText(records), c.text.back() == '\n' ? c.text : c.text + "\n");
+        EXPECT_EQ(readJournal(h.files, "OWLS    .TEM").size(), c.games);
     }
+}
+
+// A line written for another team file names that team: a journal holding one is not this
+// team's, and is refused rather than read as its games.
+TEST(GameJournal, AJournalOfAnotherTeamIsRefused) {
+    test::Harness h;
+    JournalRecord a{journalGame(sampleGame(), roster(), "2026-12-01"), 0, "", "d0", "d1"};
+    a.team = "HAWKS";
+    h.files.replaceWhole("OWLS.GAMES.jsonl", journalText({a}));
+    EXPECT_EQ(test::errorOf([&] { readJournal(h.files, "OWLS    .TEM"); }), err::BadRecordNumber);
+    a.team = "OWLS";
+    h.files.replaceWhole("OWLS.GAMES.jsonl", journalText({a}));
+    EXPECT_EQ(readJournal(h.files, "OWLS    .TEM").size(), 1u);
+    EXPECT_EQ(journalTeam("B:\\T\\OWLS    .TEM"), "OWLS");
 }
 
 // A game line as the versions before UTF-8 wrote it: no encoding mark, the texts in the team
@@ -169,14 +202,17 @@ TEST(GameJournal, ALineBeyondItsLimitsOrOutsideTheCodePageIsADamagedLine) {
         {negativeOuts, "\"inningsOuts\" is below 0"},
     };
     for (const Damage& d : damaged) {
+        SCOPED_TRACE(d.reason);
         h.files.replaceWhole("OWLS.GAMES.jsonl", d.text);
-        try {
-            readJournalRecords(h.files, "OWLS    .TEM");
-            ADD_FAILURE() << "read: " << d.reason;
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.number(), err::BadRecordNumber);
-            EXPECT_NE(std::string(e.what()).find(d.reason), std::string::npos) << e.what();
+        std::vector<JournalRecord> records = readJournalRecords(h.files, "OWLS    .TEM");
+        int found = 0;
+        for (const JournalRecord& r : records) {
+            if (r.damaged()) {
+                ++found;
+                EXPECT_NE(r.damage.find(d.reason), std::string::npos) << r.damage;
+            }
         }
+        EXPECT_EQ(found, 1);
     }
 }
 

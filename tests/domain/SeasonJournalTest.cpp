@@ -78,7 +78,7 @@ TEST(SeasonJournal, RemovingAGameAndAddingItAgainGivesTheSameFile) {
     s.add(s.second, "2026-12-02");
     const std::string both = s.file();
 
-    EXPECT_TRUE(removeSeasonGame(s.h.files, s.team, 1).empty());
+    EXPECT_TRUE(removeSeasonGame(s.h.files, s.team, 1).written);
     PlayerBlock adams = TeamFile::open(s.h.files, s.team).readBlock(1);
     EXPECT_EQ(readCount(adams.batting.AtBats), 3);
     EXPECT_EQ(readCount(adams.header.Errors), 1);
@@ -143,7 +143,7 @@ TEST(SeasonJournal, TakingOutAnyGameAgreesWithTheRebuildByteForByte) {
             }
             removeSeasonGame(s.h.files, s.team, static_cast<int>(out) + 1);
             EXPECT_EQ(s.file(), expected);
-            EXPECT_EQ(rebuildSeason(s.h.files, s.team, false), s.file());
+            EXPECT_EQ(rebuiltSeason(s.h.files, s.team), s.file());
             EXPECT_TRUE(journalDisagreements(s.h.files, s.team).empty());
         }
         // Every game taken out, one after another: each step agrees with the rebuild.
@@ -155,7 +155,7 @@ TEST(SeasonJournal, TakingOutAnyGameAgreesWithTheRebuildByteForByte) {
             SCOPED_TRACE("season " + std::to_string(k) + ", all out, now game " +
                          std::to_string(out));
             removeSeasonGame(s.h.files, s.team, static_cast<int>(out));
-            EXPECT_EQ(rebuildSeason(s.h.files, s.team, false), s.file());
+            EXPECT_EQ(rebuiltSeason(s.h.files, s.team), s.file());
         }
     }
 }
@@ -239,8 +239,8 @@ TEST(SeasonJournal, PlayersWithNamesOutsideAsciiAreJournalledInUtf8AndFoundAgain
         EXPECT_NE(journal.find(utf8), std::string::npos) << utf8 << " in " << journal;
     }
     EXPECT_EQ(journal.find('\xA5'), std::string::npos);
-    EXPECT_EQ(rebuildSeason(h.files, team, false), h.files.readWhole(team));
-    EXPECT_TRUE(removeSeasonGame(h.files, team, 1, "2026-12-02").empty()); // no one missing
+    EXPECT_EQ(rebuiltSeason(h.files, team), h.files.readWhole(team));
+    EXPECT_TRUE(removeSeasonGame(h.files, team, 1, "2026-12-02").written); // no one missing
     EXPECT_EQ(h.files.readWhole(team).substr(TeamRecordLength * 81),
               before.substr(TeamRecordLength * 81));
 }

@@ -287,7 +287,7 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
             EXPECT_EQ(s.teamFile(), s.expectedAfter());
             break;
         }
-        ASSERT_LT(writes, 5) << "the update never got through";
+        ASSERT_LT(writes, 6) << "the update never got through";
         EXPECT_TRUE(s.h.keys.exhausted()) << "left before Esc";
         EXPECT_EQ(s.teamFile(), s.before);
         EXPECT_EQ(s.h.game.SeasonUpdated, False);
@@ -311,8 +311,57 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
         // A journal line left by the failed try (its team file never written) is not kept.
         EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
     }
-    // The backup, the game journal and the team file itself.
-    EXPECT_EQ(writes, 3);
+    // Before the commit point: the new team file and the backup written aside, the journal
+    // line, the team file's rename.
+    EXPECT_EQ(writes, 4);
+}
+
+// The team file's rename is the commit point: a step after it that fails (the folder's sync,
+// the backup's rename) is told with the game counted, never as "UNCHANGED", and the update
+// hub no longer offers the update, so the game cannot go in twice.
+TEST(SeasonUpdate, AFailureAfterTheTeamFileIsInPlaceIsToldWithTheGameCounted) {
+    SeasonRun reference;
+    reference.h.store.clearFaults();
+    reference.h.keys.type("Y");
+    reference.h.run("TLX07");
+    const auto& steps = reference.h.store.steps();
+    std::size_t rename = 0;
+    while (rename < steps.size() && !(steps[rename].step == MemoryFileStore::Step::Rename &&
+                                      steps[rename].path == TeamPath)) {
+        ++rename;
+    }
+    ASSERT_LT(rename, steps.size());
+    for (std::size_t at = rename + 1; at < steps.size(); ++at) {
+        SCOPED_TRACE("failing step " + std::to_string(at));
+        SeasonRun s;
+        s.h.store.failStep(static_cast<int>(at), err::DeviceIo);
+        s.h.keys.script("Y{Enter}{Esc}");
+        test::Harness::Run run = s.h.run("TLX07");
+        ASSERT_EQ(run.end, End::HandOver);
+        EXPECT_TRUE(s.h.keys.exhausted()) << "left before Esc";
+        EXPECT_TEXT(s.h, 22, 31, "ERROR CODE => 57 ");
+        EXPECT_TEXT(s.h, 23, 28, "THE DATA BASE IS UPDATED");
+        EXPECT_EQ(s.h.text(23, 24, 33).find("UNCHANGED"), std::string::npos);
+        EXPECT_TEXT(s.h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
+        EXPECT_EQ(s.h.game.SeasonUpdated, True);
+        EXPECT_EQ(s.teamFile(), s.expectedAfter());
+        EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
+    }
+}
+
+// A journal whose last line was cut short does not stop the update: the game goes in, and
+// the error line says the damaged line was set aside.
+TEST(SeasonUpdate, ADamagedJournalIsSetAsideAndTheGameGoesIn) {
+    SeasonRun s;
+    s.h.store.put("data/TIGERS.GAMES.jsonl", "{\"date\":\"2026-04-01\",\"oppo");
+    s.h.keys.script("Y{Esc}");
+    ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+    EXPECT_TEXT(s.h, 22, 31, "ERROR CODE => 63 ");
+    EXPECT_TEXT(s.h, 23, 25, "UPDATED; JOURNAL LINE SET ASIDE");
+    EXPECT_EQ(s.h.game.SeasonUpdated, True);
+    EXPECT_EQ(s.teamFile(), s.expectedAfter());
+    EXPECT_EQ(s.h.store.contents("data/TIGERS.GAMES.damaged"), "{\"date\":\"2026-04-01\",\"oppo\n");
+    EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
 }
 
 TEST(SeasonUpdate, AMissingOrDamagedTeamFileIsReportedAndNothingIsWritten) {

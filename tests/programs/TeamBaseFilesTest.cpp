@@ -177,6 +177,44 @@ TEST(TeamBaseFiles, DeleteTeamAsksFirstThenRemovesTheTeam) {
     EXPECT_TEXT(yes, 1, 34, " Team Menu  ");
 }
 
+// A team with a season behind it keeps its backup and journal when it is deleted, under
+// names no new team of its name picks up, and the screen says where.
+TEST(TeamBaseFiles, DeletingATeamKeepsItsBackupAndJournalAsideAndSaysSo) {
+    struct Case {
+        const char* how;
+        const char* keys;
+    };
+    for (const Case& c :
+         {Case{"Delete Team", "{Enter}zy"}, Case{"its last player deleted", "{Enter}3{Enter}9"}}) {
+        SCOPED_TRACE(c.how);
+        auto withSeason = [](test::TeamBaseHarness& h) {
+            test::saveLeagueList(h, {"OWLS", "TIGERS"});
+            test::TeamBuilder("OWLS").player("Smith", "John", "7").save(h);
+            h.store.put("data/OWLS.BAK", "the season before");
+            h.store.put("data/OWLS.GAMES.jsonl", "{}\n");
+        };
+        test::TeamBaseHarness h;
+        withSeason(h);
+        ASSERT_EQ(h.runTeamBase(c.keys).end, End::KeysExhausted);
+        EXPECT_TEXT(h, 8, 12, "The team is deleted. Its backup and game journal");
+        EXPECT_TEXT(h, 9, 12, "are kept in its folder, under the names:");
+        EXPECT_TEXT(h, 11, 14, "OWLS.BAK.deleted-1");
+        EXPECT_TEXT(h, 12, 14, "OWLS.GAMES.jsonl.deleted-1");
+        EXPECT_TEXT(h, 15, 12, "Press any key to go on.");
+        EXPECT_EQ(h.leagueNames(), std::vector<std::string>{"TIGERS        "});
+        EXPECT_FALSE(h.exists("data/OWLS.TEM"));
+        EXPECT_FALSE(h.exists("data/OWLS.BAK"));
+        EXPECT_FALSE(h.exists("data/OWLS.GAMES.jsonl"));
+        EXPECT_EQ(h.store.contents("data/OWLS.BAK.deleted-1"), "the season before");
+        EXPECT_EQ(h.store.contents("data/OWLS.GAMES.jsonl.deleted-1"), "{}\n");
+
+        test::TeamBaseHarness on;
+        withSeason(on);
+        ASSERT_EQ(on.runTeamBase(std::string(c.keys) + " ").end, End::KeysExhausted);
+        EXPECT_TEXT(on, 1, 34, " Team Menu  ");
+    }
+}
+
 TEST(TeamBaseFiles, DeleteTeamIsWholeWhenTheListCannotBeWritten) {
     test::TeamBaseHarness h;
     test::saveLeague(h, {"OWLS", "TIGERS"});

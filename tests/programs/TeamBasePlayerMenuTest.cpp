@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/TeamFileImage.h"
+#include "domain/PendingChanges.h"
 #include "programs/TeamBaseFixture.h"
 
 namespace il {
@@ -356,8 +357,10 @@ TEST(TeamBasePlayerMenu, ChangesLeaveTheTeamFileBeforeOrAfterNeverBetween) {
             ASSERT_EQ(h.runTeamBase(c.keys).end, End::KeysExhausted) << c.name;
             h.store.failWritesAfter(-1, 0);
             completed = h.text(23, 31, 13) != "ERROR CODE =>";
+            // The next start finishes a deletion that failed past its commit point.
+            domain::finishPendingChanges(h.files, "tlx01.dat");
             if (!h.exists("data/OWLS.TEM")) {
-                EXPECT_TRUE(removed && completed) << c.name << " after " << okWrites;
+                EXPECT_TRUE(removed) << c.name << " after " << okWrites;
                 continue;
             }
             const std::string& now = h.store.contents("data/OWLS.TEM");

@@ -9,6 +9,7 @@
 #include "data/GameState.h"
 #include "data/LeagueTeamList.h"
 #include "domain/GameColumns.h"
+#include "domain/PendingChanges.h"
 #include "programs/TeamBaseFixture.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -46,8 +47,9 @@ struct WritingOperation {
 };
 
 // Fails write k (or save point k) of the operation for every k up to its last one and every
-// kind of failure; after each, every file is byte-identical to its old or its new version and
-// the failure was shown. Returns the failure points tried.
+// kind of failure; after each, and after the next start has finished or undone what the
+// failing disk kept the change from clearing up, every file is byte-identical to its old or
+// its new version and the failure was shown. Returns the failure points tried.
 int failAtEveryWrite(const WritingOperation& op) {
     test::TeamBaseHarness clean;
     op.setUp(clean);
@@ -65,6 +67,21 @@ int failAtEveryWrite(const WritingOperation& op) {
             h.store.failWritesAfter(ok, err::DiskFull, kind);
             bool wentThrough = op.run(h, true);
             h.store.failWritesAfter(-1, 0);
+            // The described files are each old or new at once; what a change could not clear
+            // up while its disk kept failing (its staged files, its intent, a journal line cut
+            // short) the next start finishes or undoes.
+            for (const auto& [path, bytes] : filesOf(h.store)) {
+                if (path.ends_with(".TEM") || path.ends_with(".BAK") ||
+                    path.ends_with("tlx01.dat")) {
+                    bool old = before.count(path) && before.at(path) == bytes;
+                    bool now = after.count(path) && after.at(path) == bytes;
+                    bool left = op.mayBeLeft && op.mayBeLeft(h, path, bytes);
+                    EXPECT_TRUE(old || now || left) << path << " is neither old nor new at once";
+                }
+            }
+            for (const char* place : {"tlx01.dat", "A:\\tlx01.dat"}) {
+                domain::finishPendingChanges(h.files, place);
+            }
             if (wentThrough) {
                 EXPECT_EQ(filesOf(h.store), after);
                 break;

@@ -1,18 +1,28 @@
 // Measures the season update on the real file store: a full roster of 80 players, the game
-// added into the team file as TLX07 adds it (read whole, worked out in memory, the backup
-// written, the new file put in place), repeated on a fresh copy of the file each time.
-// Prints the wall time of the whole update (best, median, worst), of the work in memory
-// alone, and what reached the file store: bytes read and written, whole-file writes (each
-// one written aside, flushed and renamed over the old file).
+// added into the team file as TLX07 adds it (domain::addGameToTeamFile: the team file read,
+// the game worked out in memory, the new team file and its backup written, the game's line
+// appended to the journal), with 1, 100 and 500 games already in the journal, each run on the
+// same season again. Beside it, in the same run and taking turns with it, a plain program
+// making the fewest calls the update's files need: the team file read; the new file and the
+// backup each written aside, synced, renamed into place and the folder synced; one line
+// appended to the journal and synced.
 //
-// Usage: bench_season_update [FOLDER [RUNS]]  (FOLDER: where the files go, default the
-// current folder; RUNS default 200)
+// Usage: bench_season_update FOLDER [RUNS]      the timings (RUNS default 200)
+//        bench_season_update --one FOLDER GAMES one update after GAMES games, between two
+//                                               marks on the standard error for strace
+//        bench_season_update --add FOLDER GAMES a fresh season of GAMES games, for a test
+//        bench_season_update --next FOLDER      one game more in the season that is there
+// FOLDER is where the files go (a folder "season-bench" in it); give one on the disk to be
+// measured, not a memory file system.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,56 +40,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
 
-// The host store, counting what passes through it.
-class CountingStore final : public il::FileStore {
-  public:
-    struct Counts {
-        long opens = 0;
-        long bytesRead = 0;
-        long recordWrites = 0;
-        long wholeFileWrites = 0;
-        long bytesWritten = 0;
-    };
-
-    std::unique_ptr<il::StoredFile> open(const std::string& path) override {
-        ++counts.opens;
-        return std::make_unique<CountingFile>(host_.open(path), counts);
-    }
-    bool canRead(const std::string& path) override { return host_.canRead(path); }
-    void remove(const std::string& path) override { host_.remove(path); }
-    void replace(const std::string& path, const std::string& bytes) override {
-        ++counts.wholeFileWrites;
-        counts.bytesWritten += static_cast<long>(bytes.size());
-        host_.replace(path, bytes);
-    }
-
-    Counts counts;
-
-  private:
-    class CountingFile final : public il::StoredFile {
-      public:
-        CountingFile(std::unique_ptr<il::StoredFile> file, Counts& counts)
-            : file_(std::move(file)), counts_(counts) {}
-        std::string readAt(std::int64_t offset, std::size_t count) override {
-            std::string bytes = file_->readAt(offset, count);
-            counts_.bytesRead += static_cast<long>(bytes.size());
-            return bytes;
-        }
-        void writeAt(std::int64_t offset, const std::string& bytes) override {
-            ++counts_.recordWrites;
-            counts_.bytesWritten += static_cast<long>(bytes.size());
-            file_->writeAt(offset, bytes);
-        }
-        std::int64_t size() override { return file_->size(); }
-
-      private:
-        std::unique_ptr<il::StoredFile> file_;
-        Counts& counts_;
-    };
-
-    il::HostFileStore host_;
-};
+const std::string TeamName = "BENCH   .TEM";
 
 // A formatted team file with 80 players and season figures in every field.
 std::string fullTeamFile(std::mt19937& rng) {
@@ -128,11 +91,12 @@ std::string fullTeamFile(std::mt19937& rng) {
 }
 
 // A game in which every slot batted and pitched.
-il::GameState fullGame(std::mt19937& rng, const std::string& teamFileName) {
+il::GameState fullGame(std::mt19937& rng) {
     il::GameState game;
     game.TeamName = "BENCH";
-    game.TeamFileName = teamFileName;
+    game.TeamFileName = TeamName;
     game.StandardInnings = 9;
+    game.GameInnings = 9;
     std::uniform_int_distribution<int> small(0, 4);
     for (il::domain::Slot n : il::domain::slotsUpTo(il::GameState::Slots)) {
         for (il::domain::BatterColumn c : il::domain::AllBatterColumns) {
@@ -159,69 +123,199 @@ Spread spread(std::vector<double> v) {
     return {v.front(), v[v.size() / 2], v.back()};
 }
 
+void mark(const char* text) {
+    if (::write(2, text, std::strlen(text)) < 0) {
+        std::perror("bench_season_update");
+    }
+}
+
+[[noreturn]] void die(const std::string& why) {
+    std::fprintf(stderr, "bench_season_update: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// The bench team in its folder, its season as the generator makes it.
+struct Bench {
+    // A fresh season unless `keep`, which goes on with the one in the folder.
+    explicit Bench(const fs::path& folder, bool keep = false)
+        : work(fs::absolute(folder) / "season-bench"), files(store, env, work.string()) {
+        fs::create_directories(work);
+        teamBytes = fullTeamFile(rng);
+        game = fullGame(rng);
+        if (!keep) {
+            files.replaceWhole(TeamName, teamBytes);
+            fs::remove(work / "BENCH.GAMES.jsonl");
+            fs::remove(work / "BENCH.BAK");
+        }
+    }
+    // Adds games until the journal holds `games` of them.
+    void addGames(int games) {
+        for (int i = 0; i < games; ++i) {
+            il::GameState g = game;
+            il::domain::addGameToTeamFile(files, g, "2026-05-01");
+            if (g.SeasonUpdated != il::True) {
+                die("the update did not go through");
+            }
+        }
+    }
+    // What the next update starts from: the team file and the journal's length.
+    struct State {
+        std::string team;
+        std::uintmax_t journal = 0;
+    };
+    State state() {
+        return {files.readWhole(TeamName), fs::exists(journal()) ? fs::file_size(journal()) : 0};
+    }
+    void putBack(const State& s) {
+        files.replaceWhole(TeamName, s.team);
+        if (fs::exists(journal())) {
+            fs::resize_file(journal(), s.journal);
+        }
+    }
+    fs::path journal() const { return work / "BENCH.GAMES.jsonl"; }
+
+    fs::path work;
+    il::HostFileStore store;
+    il::ProcessEnvironment env; // the drives are not used: the files are in the data folder
+    il::Files files;
+    std::mt19937 rng{7};
+    std::string teamBytes;
+    il::GameState game;
+};
+
+void writeAside(const fs::path& folder, const std::string& name, const std::string& bytes) {
+    const std::string aside = (folder / ("." + name + ".aside")).string();
+    int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0) {
+        die("cannot write " + aside);
+    }
+    if (::rename(aside.c_str(), (folder / name).c_str()) != 0) {
+        die("cannot rename " + aside);
+    }
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0 || ::fsync(dir) != 0 || ::close(dir) != 0) {
+        die("cannot sync " + folder.string());
+    }
+}
+
+// The fewest calls the update's files need, with bytes of the same sizes.
+void plainUpdate(const fs::path& folder, const std::string& newTeam, const std::string& line) {
+    const std::string team = (folder / "PLAIN.TEM").string();
+    int fd = ::open(team.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string old(newTeam.size(), '\0');
+    if (fd < 0 || ::read(fd, old.data(), old.size()) != static_cast<ssize_t>(old.size()) ||
+        ::close(fd) != 0) {
+        die("cannot read " + team);
+    }
+    writeAside(folder, "PLAIN.BAK", old);
+    writeAside(folder, "PLAIN.TEM", newTeam);
+    const std::string journal = (folder / "PLAIN.GAMES.jsonl").string();
+    fd = ::open(journal.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0) {
+        die("cannot append to " + journal);
+    }
+}
+
+int timings(const fs::path& folder, int runs) {
+    Bench bench(folder);
+    const il::domain::SeasonAddition added =
+        il::domain::addGameToSeason(bench.teamBytes, bench.game, TeamName);
+    std::printf("season update of an %d-player team (a %zu-byte team file), %d runs each, in %s\n",
+                il::TeamFile::MaxPlayers, bench.teamBytes.size(), runs, bench.work.c_str());
+    std::printf("measured: the whole update as TLX07 makes it (the folder's lock, what a killed "
+                "copy left, the team file read, the journal's last line read, the new team file "
+                "and the backup written aside and synced, one journal line appended and synced, "
+                "two renames each with its folder's sync), and taking turns with it the fewest "
+                "calls those files need\n");
+    int have = 0;
+    double firstMedian = 0;
+    for (int games : {1, 100, 500}) {
+        bench.addGames(games - have);
+        have = games;
+        const Bench::State start = bench.state();
+        const std::uintmax_t perGame = start.journal / static_cast<std::uintmax_t>(games);
+        const std::string line(perGame, 'x');
+        writeAside(bench.work, "PLAIN.TEM", bench.teamBytes);
+        fs::remove(bench.work / "PLAIN.GAMES.jsonl");
+        std::vector<double> update, plain;
+        for (int run = 0; run < runs; ++run) {
+            bench.putBack(start);
+            il::GameState g = bench.game;
+            auto t0 = Clock::now();
+            il::domain::addGameToTeamFile(bench.files, g, "2026-05-02");
+            update.push_back(microseconds(Clock::now() - t0));
+            if (g.SeasonUpdated != il::True) {
+                die("the update did not go through");
+            }
+            t0 = Clock::now();
+            plainUpdate(bench.work, added.teamFile, line + "\n");
+            plain.push_back(microseconds(Clock::now() - t0));
+        }
+        if (bench.files.readWhole(TeamName) !=
+            il::domain::addGameToSeason(start.team, bench.game, TeamName).teamFile) {
+            die("the team file differs from its addition");
+        }
+        bench.putBack(start);
+        Spread u = spread(update), p = spread(plain);
+        firstMedian = games == 1 ? u.median : firstMedian;
+        std::printf("after %3d game%s in the journal (%ju bytes): update median %.0f us (best "
+                    "%.0f, worst %.0f); fewest calls median %.0f us: %.2f times; %.2f times "
+                    "the update after 1 game\n",
+                    games, games == 1 ? " " : "s", start.journal, u.median, u.best, u.worst,
+                    p.median, u.median / p.median, u.median / firstMedian);
+    }
+    std::vector<double> inMemory;
+    for (int run = 0; run < runs; ++run) {
+        auto t0 = Clock::now();
+        il::domain::SeasonAddition a =
+            il::domain::addGameToSeason(bench.teamBytes, bench.game, TeamName);
+        inMemory.push_back(microseconds(Clock::now() - t0));
+        if (a.rosterCount != il::TeamFile::MaxPlayers) {
+            return 1;
+        }
+    }
+    Spread m = spread(inMemory);
+    std::printf("the addition in memory alone (no file touched): median %.0f us (best %.0f, "
+                "worst %.0f)\n",
+                m.median, m.best, m.worst);
+    fs::remove_all(bench.work);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path folder = argc > 1 ? argv[1] : ".";
-    int runs = argc > 2 ? std::atoi(argv[2]) : 200;
-    if (runs < 1 || !std::filesystem::is_directory(folder)) {
-        std::fprintf(stderr, "usage: bench_season_update [FOLDER [RUNS]]\n");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "--next") {
+        Bench bench(args[1], true);
+        bench.addGames(1);
+        return 0;
+    }
+    if (args.size() == 3 && (args[0] == "--one" || args[0] == "--add")) {
+        const int games = std::atoi(args[2].c_str());
+        if (!fs::is_directory(args[1]) || games < 0) {
+            die("no folder " + args[1] + " or a bad number of games");
+        }
+        Bench bench(args[1]);
+        if (args[0] == "--add") {
+            bench.addGames(games);
+            return 0;
+        }
+        bench.addGames(games);
+        il::GameState g = bench.game;
+        mark("=== the season update begins ===\n");
+        il::domain::addGameToTeamFile(bench.files, g, "2026-05-02");
+        mark("=== the season update ends ===\n");
+        return g.SeasonUpdated == il::True ? 0 : 1;
+    }
+    if (args.empty() || args.size() > 2 || !fs::is_directory(args[0])) {
+        std::fprintf(stderr, "usage: bench_season_update FOLDER [RUNS]\n"
+                             "       bench_season_update --one|--add FOLDER GAMES\n"
+                             "       bench_season_update --next FOLDER\n");
         return 2;
     }
-    const std::string work = (std::filesystem::absolute(folder) / "season-bench").string();
-    std::filesystem::create_directories(work);
-
-    std::mt19937 rng(7);
-    const std::string teamBytes = fullTeamFile(rng);
-    CountingStore store;
-    il::ProcessEnvironment env; // the drives are not used: the file is in the data folder
-    il::Files files(store, env, work);
-    const std::string name = "BENCH   .TEM";
-    il::GameState game = fullGame(rng, name);
-
-    std::vector<double> whole;
-    std::vector<double> inMemory;
-    CountingStore::Counts perUpdate;
-    for (int run = 0; run < runs; ++run) {
-        files.replaceWhole(name, teamBytes); // a fresh copy of the season so far
-        il::GameState g = game;
-        store.counts = {};
-        auto start = Clock::now();
-        il::domain::addGameToTeamFile(files, g);
-        whole.push_back(microseconds(Clock::now() - start));
-        perUpdate = store.counts;
-        if (g.SeasonUpdated != il::True || g.RosterCount != il::TeamFile::MaxPlayers) {
-            std::fprintf(stderr, "bench_season_update: the update did not go through\n");
-            return 1;
-        }
-        if (files.readWhole(name) != il::domain::addGameToSeason(teamBytes, game, name).teamFile) {
-            std::fprintf(stderr, "bench_season_update: the file differs from its addition\n");
-            return 1;
-        }
-    }
-    // The work in memory alone, on its own so that the disk's flushes do not disturb it.
-    for (int run = 0; run < runs; ++run) {
-        auto start = Clock::now();
-        il::domain::SeasonAddition added = il::domain::addGameToSeason(teamBytes, game, name);
-        inMemory.push_back(microseconds(Clock::now() - start));
-        if (added.rosterCount != il::TeamFile::MaxPlayers) {
-            return 1;
-        }
-    }
-    std::filesystem::remove_all(work);
-
-    Spread w = spread(whole);
-    Spread m = spread(inMemory);
-    std::printf("season update, %d players, %zu-byte team file, %d runs\n",
-                il::TeamFile::MaxPlayers, teamBytes.size(), runs);
-    std::printf("whole update (read, work out, backup, replace): best %.0f us, median %.0f us, "
-                "worst %.0f us\n",
-                w.best, w.median, w.worst);
-    std::printf("work in memory alone: best %.0f us, median %.0f us, worst %.0f us\n", m.best,
-                m.median, m.worst);
-    std::printf("per update: %ld opens, %ld bytes read, %ld record writes, %ld whole-file writes "
-                "(backup and team file), %ld bytes written\n",
-                perUpdate.opens, perUpdate.bytesRead, perUpdate.recordWrites,
-                perUpdate.wholeFileWrites, perUpdate.bytesWritten);
-    return 0;
+    const int runs = args.size() == 2 ? std::atoi(args[1].c_str()) : 200;
+    return runs < 1 ? 2 : timings(args[0], runs);
 }

@@ -8,16 +8,14 @@
 #include "app/cli/Commands.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
-#include "domain/GameJournal.h"
+#include "domain/JournalCheck.h"
 #include "domain/LeagueCheck.h"
-#include "domain/SeasonJournal.h"
 #include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
 namespace il {
 
-using domain::checkLeague;
 using domain::FileProblem;
 
 namespace {
@@ -25,65 +23,19 @@ namespace {
 constexpr const char* CheckDescription =
     "Reports the problems of the league's files; writes nothing.\n"
     "Reads the league team list (tlx01.dat) and every team file it names, and prints each\n"
-    "problem with its file, record and field, and each team's game journal that disagrees\n"
-    "with its season totals, one a line on the standard output.";
+    "problem with its file, record and field, each team's game journal that does not read or\n"
+    "disagrees with its season totals, and what a change cut short left in the folder (the\n"
+    "next other command finishes or undoes it), one a line on the standard output.";
 
 constexpr const char* CheckFooter =
     "Exit status: 0 when the league is clean, 1 when a problem was found, 2 on bad usage.";
-
-// Each team's game journal against its team file: a journal that does not read, and, for a
-// journal that holds every game of the season, the totals that disagree with it.
-std::vector<FileProblem> checkJournals(Files& files) {
-    std::vector<FileProblem> problems;
-    const std::string listName = leagueListName();
-    if (!files.probe(listName)) {
-        return problems;
-    }
-    const LeagueTeamList list = LeagueTeamList::load(files, listName);
-    for (const std::string& team : list.names()) {
-        std::string name;
-        try {
-            name = teamFileName("", "", team);
-        } catch (const RuntimeError&) {
-            continue; // reported by the league check
-        }
-        std::string journal = domain::journalFileName(name);
-        if (!files.probe(name)) {
-            continue; // reported by the league check
-        }
-        if (!files.probe(journal)) {
-            // None is no problem; one that is there but cannot be read is.
-            try {
-                files.readWhole(journal);
-            } catch (const RuntimeError& e) {
-                if (e.number() != err::FileNotFound) {
-                    problems.push_back(
-                        {journal, 0, "",
-                         std::string(e.what()) + " (error " + std::to_string(e.number()) + ")"});
-                }
-            }
-            continue;
-        }
-        try {
-            for (const std::string& d : domain::journalDisagreements(files, name)) {
-                problems.push_back({journal, 0, "", "the season totals disagree: " + d});
-            }
-        } catch (const RuntimeError& e) {
-            problems.push_back({journal, 0, "", e.what()});
-        }
-    }
-    return problems;
-}
 
 int runCheck(const std::string& folder) {
     LeagueCommand league("check", folder);
     Files& files = league.files();
     std::vector<FileProblem> problems;
     try {
-        problems = checkLeague(files);
-        for (const FileProblem& p : checkJournals(files)) {
-            problems.push_back(p);
-        }
+        problems = domain::checkLeagueFiles(files);
     } catch (const RuntimeError& e) {
         return league.fail(e);
     }

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "data/LeagueTeamList.h"
+#include "domain/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/CodePage437.h"
 #include "services/Errors.h"
@@ -86,6 +87,19 @@ std::optional<std::string> LeagueCommand::findTeam(const std::string& typed) {
     complain("the league has no team '" + typed + "'" +
              (known.empty() ? " (it has no teams yet)" : "; its teams are " + known));
     return std::nullopt;
+}
+
+void LeagueCommand::finishLeftChanges() {
+    for (const std::string& done : domain::finishPendingChanges(files_, leagueListName())) {
+        complain(done);
+    }
+}
+
+void LeagueCommand::warnAfterCommit(const std::vector<RuntimeError>& failures) const {
+    for (const RuntimeError& e : failures) {
+        complain("warning: the change is made, but " + failureText(e) +
+                 "; the next command on the league finishes it");
+    }
 }
 
 int LeagueCommand::fail(const RuntimeError& e, const std::string& advice) const {

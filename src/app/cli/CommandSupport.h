@@ -40,6 +40,15 @@ class LeagueCommand {
     // ignored), as the list holds it, or nothing after a message naming the league's teams.
     std::optional<std::string> findTeam(const std::string& typed);
 
+    // What every command but `check` does first: finishes or undoes the changes that a
+    // command or program cut short (killed, or its disk failing) left in the league folder,
+    // and says what it did.
+    void finishLeftChanges();
+
+    // The failures after a change's commit point, as warnings: the change stands, and the
+    // next command finishes what is left of it.
+    void warnAfterCommit(const std::vector<RuntimeError>& failures) const;
+
     // Reports a run-time error as a sentence: the file names as they are on the disk, no
     // error number, and what to do about it (`advice`, or the usual advice for its kind).
     // Returns 1, the status of a failed command.

@@ -63,6 +63,7 @@ int runExport(const ExportLine& line) {
     Files& files = league.files();
     SeasonExport out;
     try {
+        league.finishLeftChanges();
         std::vector<std::string> teams;
         if (line.teams.empty()) {
             std::optional<std::vector<std::string>> all = league.leagueTeams();

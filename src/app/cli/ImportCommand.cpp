@@ -107,6 +107,7 @@ int runImport(const ImportLine& line) {
     Files& files = league.files();
     const std::string listName = leagueListName();
     try {
+        league.finishLeftChanges();
         std::optional<std::vector<std::string>> teams = league.leagueTeams();
         if (!teams) {
             return 1;
@@ -165,6 +166,7 @@ int runImport(const ImportLine& line) {
                             "again");
             return 1;
         }
+        league.warnAfterCommit(done.afterCommit);
         const int added = done.added;
         std::printf("%d player%s added to %s%s.\n", added, added == 1 ? "" : "s",
                     shownTeamName(team).c_str(), line.newTeam ? " (a new team of the league)" : "");

@@ -129,8 +129,19 @@ int runTeamCommand(const char* name, const JournalLine& line, const std::string&
                    Body body) {
     TeamCommand cmd(name, line);
     try {
+        cmd.league.finishLeftChanges();
         if (!cmd.findTeam()) {
             return 1;
+        }
+        // The journal's lines that do not read are named before anything is done with it.
+        for (const domain::JournalRecord& r :
+             domain::readJournalRecords(cmd.league.files(), cmd.teamFile)) {
+            if (r.damaged()) {
+                cmd.league.complain("line " + std::to_string(r.line) +
+                                    " of the journal does not read (" + r.damage +
+                                    "); it is counted for nothing, and 'inningledger check" +
+                                    folderArgument(cmd.line.folder) + "' lists it");
+            }
         }
         return body(cmd);
     } catch (const RuntimeError& e) {
@@ -142,6 +153,7 @@ int runGames(const JournalLine& line) {
     return runTeamCommand("games", line, "", [](TeamCommand& cmd) {
         std::vector<domain::JournalGame> games =
             domain::liveJournal(cmd.league.files(), cmd.teamFile);
+
         if (games.empty()) {
             std::printf("No games of %s in the journal: a game goes into it when the season "
                         "update (TLX07) adds it to the season totals.\n",
@@ -186,14 +198,13 @@ int runRemoveGame(const JournalLine& line) {
                                 shellWord(line.team) + "' lists them";
     return runTeamCommand(
         "remove-game", line, listing + "; nothing was changed", [number](TeamCommand& cmd) {
-            for (const std::string& who :
-                 domain::removeSeasonGame(cmd.league.files(), cmd.teamFile, number, today())) {
-                cmd.league.complain(who + " is no longer on the roster; his line was left out");
-            }
+            domain::SeasonChange removed =
+                domain::removeSeasonGame(cmd.league.files(), cmd.teamFile, number, today());
             std::printf("Game %d taken out of the season totals of %s; the team file before it "
                         "is kept as %s.\n",
                         number, cmd.team.c_str(),
                         shownPath(cmd.league.files(), teamBackupName(cmd.teamFile)).c_str());
+            cmd.league.warnAfterCommit(removed.afterCommit);
             return 0;
         });
 }
@@ -208,9 +219,8 @@ int runRebuild(const JournalLine& line) {
             // What the rebuild would change (hand-typed figures it puts right among them),
             // shown before the question.
             const std::string current = files.readWhole(cmd.teamFile);
-            const std::string rebuilt = domain::rebuildSeason(files, cmd.teamFile, false);
-            const std::vector<std::string> changes =
-                domain::teamFileChanges(current, rebuilt, cmd.teamFile);
+            const std::vector<std::string> changes = domain::teamFileChanges(
+                current, domain::rebuiltSeason(files, cmd.teamFile), cmd.teamFile);
             const std::size_t games = domain::liveJournal(files, cmd.teamFile).size();
             const std::string fromJournal = "from the " + std::to_string(games) +
                                             (games == 1 ? " game" : " games") + " of its journal";
@@ -228,6 +238,7 @@ int runRebuild(const JournalLine& line) {
                 cmd.league.complain("nothing was changed (answer y, or give --yes, to rebuild)");
                 return 1;
             }
+            domain::SeasonChange rebuilt;
             {
                 // The file rebuilt must be the one whose changes were shown.
                 auto held = files.lock(cmd.teamFile);
@@ -237,12 +248,13 @@ int runRebuild(const JournalLine& line) {
                                         "see what it would change now");
                     return 1;
                 }
-                domain::rebuildSeason(files, cmd.teamFile);
+                rebuilt = domain::rebuildSeason(files, cmd.teamFile);
             }
             std::printf("Season totals of %s worked out again %s; the team file before it is "
                         "kept as %s.\n",
                         cmd.team.c_str(), fromJournal.c_str(),
                         shownPath(files, teamBackupName(cmd.teamFile)).c_str());
+            cmd.league.warnAfterCommit(rebuilt.afterCommit);
             return 0;
         });
 }

@@ -99,6 +99,7 @@ int runRestore(const RestoreLine& line) {
     LeagueCommand league("restore", line.folder);
     Files& files = league.files();
     try {
+        league.finishLeftChanges();
         std::optional<std::string> team = league.findTeam(line.team);
         if (!team) {
             return 1;
@@ -123,6 +124,7 @@ int runRestore(const RestoreLine& line) {
             return 1;
         }
         const std::vector<CountedGame> countedBefore = countedGames(files, name);
+        std::vector<RuntimeError> afterCommit;
         {
             // The files put back must be the ones whose changes were shown.
             auto held = files.lock(name);
@@ -132,7 +134,7 @@ int runRestore(const RestoreLine& line) {
                                 "what it would change now");
                 return 1;
             }
-            restoreTeamBackup(files, name);
+            afterCommit = restoreTeamBackup(files, name);
         }
         const std::string what = changes.empty()
                                      ? "no player or figure changed"
@@ -146,6 +148,7 @@ int runRestore(const RestoreLine& line) {
         for (const std::string& said : journalChanges(countedBefore, countedGames(files, name))) {
             std::printf("%s\n", said.c_str());
         }
+        league.warnAfterCommit(afterCommit);
     } catch (const RuntimeError& e) {
         return league.fail(e);
     }

@@ -19,6 +19,7 @@
 #include "backends/printer/PrinterSettings.h"
 #include "backends/sound/MakeToneSink.h"
 #include "backends/terminal/TerminalSession.h"
+#include "domain/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/Clock.h"
 #include "services/CodePage437.h"
@@ -51,6 +52,17 @@ int runSystem(const std::string& first) {
     events.useClock(clock);
     HostFileStore store;
     Files files(store, env, ".");
+    // A change that a copy killed (or whose disk failed) half way left in the data folder or on
+    // a drive is finished or undone before anything else reads those files.
+    std::vector<std::string> places = {"tlx01.dat"};
+    for (char drive = 'A'; drive <= 'G'; ++drive) {
+        places.push_back(std::string(1, drive) + ":\\tlx01.dat");
+    }
+    for (const std::string& place : places) {
+        for (const std::string& done : domain::finishPendingChanges(files, place)) {
+            std::fprintf(stderr, "inningledger: %s\n", done.c_str());
+        }
+    }
     std::unique_ptr<ToneSink> toneSink;
     std::unique_ptr<PrinterSink> printerSink;
     // Filled in once the terminal is up: a printer that takes nothing is waited for with the

@@ -114,10 +114,34 @@ void syncData(int fd, const std::string& path) {
     }
 }
 
-void syncFolder(const std::string& path) {
+void syncFolderOf(const std::string& path) {
     UniqueFd dir(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir && ::fsync(dir.get()) != 0 && errno != EINVAL) {
         failErrno("cannot sync the folder of", path, errno);
+    }
+}
+
+// What a killed copy's replace left in the folder open as `dir`: removed while this copy
+// holds the folder's lock, when no other copy can be writing one.
+void removeReplaceLeftovers(int dir) {
+    int listing = ::dup(dir);
+    if (listing < 0) {
+        return;
+    }
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* e = ::readdir(entries)) {
+        if (isReplaceLeftover(e->d_name)) {
+            leftovers.emplace_back(e->d_name);
+        }
+    }
+    ::closedir(entries);
+    for (const std::string& name : leftovers) {
+        ::unlinkat(dir, name.c_str(), 0);
     }
 }
 
@@ -195,6 +219,18 @@ class HostStoredFile final : public StoredFile {
         return st.st_size;
     }
 
+    void truncate(std::int64_t size) override {
+        if (readOnly_) {
+            fail(err::PermissionDenied, "cannot write", path_, EACCES);
+        }
+        unsynced_ = true;
+        while (::ftruncate(fd_.get(), size) != 0) {
+            if (errno != EINTR) {
+                failErrno("cannot write", path_, errno);
+            }
+        }
+    }
+
   private:
     UniqueFd fd_;
     std::string path_;
@@ -269,12 +305,14 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
         failMissing("cannot lock the folder of", path, errno);
     }
     const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+    bool locked = true;
     while (::flock(dir.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) {
             continue;
         }
         if (lockUnsupported(errno)) {
-            break; // a file system without locks: writes go on as before
+            locked = false; // a file system without locks: writes go on as before
+            break;
         }
         if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
             throw RuntimeError(err::PermissionDenied,
@@ -282,6 +320,9 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
                                    " is being changed by another copy of Inningledger; try again");
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (locked) {
+        removeReplaceLeftovers(dir.get());
     }
     auto& held = locks_->held[key];
     held.folder = std::move(dir);
@@ -348,7 +389,7 @@ std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
                            "cannot open " + path + ": not a regular file (a pipe or a device)");
     }
     if (created) {
-        syncFolder(path); // the new name must survive a crash too
+        syncFolderOf(path); // the new name must survive a crash too
     }
     return std::make_unique<HostStoredFile>(std::move(fd), path, readOnly);
 }
@@ -387,7 +428,7 @@ void HostFileStore::remove(const std::string& path) {
     if (::unlink(path.c_str()) != 0) {
         failMissing("cannot remove", path, errno);
     }
-    syncFolder(path);
+    syncFolderOf(path);
 }
 
 void HostFileStore::replace(const std::string& linkedPath, const std::string& bytes) {
@@ -431,7 +472,53 @@ void HostFileStore::replace(const std::string& linkedPath, const std::string& by
         ::unlink(temp.c_str());
         throw;
     }
-    syncFolder(path);
+    syncFolderOf(path);
+}
+
+void HostFileStore::checkReplaceable(const std::string& linkedPath) {
+    const std::string path = followInsideFolder(linkedPath);
+    struct stat present {};
+    if (::lstat(path.c_str(), &present) == 0 && !S_ISREG(present.st_mode)) {
+        throw RuntimeError(err::PathFileAccess,
+                           "cannot replace " + path + ": not a regular file (" +
+                               (S_ISDIR(present.st_mode) ? "a folder" : "a pipe or a device") +
+                               ")");
+    }
+}
+
+void HostFileStore::writeFile(const std::string& path, const std::string& bytes) {
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!fd) {
+        failMissing("cannot write", path, errno);
+    }
+    if (!isRegularFile(fd.get())) {
+        throw RuntimeError(err::PathFileAccess, "cannot write " + path + ": not a regular file");
+    }
+    writeAll(fd.get(), 0, bytes, path);
+    syncData(fd.get(), path);
+    if (fd.close() != 0) {
+        failErrno("cannot write", path, errno);
+    }
+}
+
+void HostFileStore::rename(const std::string& from, const std::string& linkedTo) {
+    const std::string to = followInsideFolder(linkedTo);
+    checkReplaceable(to);
+    // The new version keeps the permissions of the file it replaces.
+    struct stat old {};
+    if (::stat(to.c_str(), &old) == 0) {
+        struct stat made {};
+        if (::stat(from.c_str(), &made) == 0 && (made.st_mode & 07777) != (old.st_mode & 07777)) {
+            ::chmod(from.c_str(), old.st_mode & 07777);
+        }
+    }
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        failMissing("cannot rename " + from + " to", to, errno);
+    }
+}
+
+void HostFileStore::syncFolder(const std::string& path) {
+    syncFolderOf(path);
 }
 
 } // namespace il

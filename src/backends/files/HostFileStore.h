@@ -9,7 +9,8 @@ namespace il {
 
 // The host file system: paths as the name mapping gives them. A symbolic link is followed
 // only to a file in its own folder. A folder's lock is an advisory lock (flock) on the folder
-// itself, so that it leaves no file behind and every copy on the host sees it.
+// itself, so that it leaves no file behind and every copy on the host sees it. Taking a folder's
+// lock removes what a killed copy's whole-file replace left there (isReplaceLeftover).
 class HostFileStore final : public FileStore {
   public:
     explicit HostFileStore(std::chrono::milliseconds lockWait = FolderLockWait);
@@ -21,6 +22,10 @@ class HostFileStore final : public FileStore {
     bool canRead(const std::string& path) override;
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
+    void writeFile(const std::string& path, const std::string& bytes) override;
+    void rename(const std::string& from, const std::string& to) override;
+    void syncFolder(const std::string& path) override;
+    void checkReplaceable(const std::string& path) override;
     std::string read(const std::string& path, std::size_t limit) override;
     bool hasEntry(const std::string& path) override;
     std::vector<std::string> entryNames(const std::string& folder) override;

@@ -43,14 +43,22 @@ class SeasonUpdate {
         if (confirmed()) {
             showUpdating();
             // All or nothing: a failure leaves the team file as it was and the game not added,
-            // so that the update hub offers the update again.
+            // so that the update hub offers the update again. Once the game is in, what is
+            // still to be told is told with the game counted.
             try {
-                domain::addGameToTeamFile(sv_.files, game_, isoDate(sv_.clock));
+                for (const domain::SeasonUpdateNotice& n :
+                     domain::addGameToTeamFile(sv_.files, game_, isoDate(sv_.clock))) {
+                    writeToErrorLog(RuntimeError(n.errorNumber, n.what));
+                    showNotice(n.errorNumber,
+                               n.kind == domain::SeasonUpdateNotice::Kind::FailedAfterCommit
+                                   ? UpdatedText
+                                   : JournalSetAsideText);
+                }
             } catch (const domain::PlayersNotOnRoster& e) {
                 showNotOnRoster(e.players());
             } catch (const RuntimeError& e) {
                 writeToErrorLog(e);
-                showFailure(e.number());
+                showNotice(e.number(), UnchangedText);
             }
         }
         handOver(UpdateHub);
@@ -95,7 +103,8 @@ class SeasonUpdate {
         con_.flush();
     }
 
-    void showFailure(int errorNumber) {
+    // The error notice: the error number and what became of the data base, until Esc.
+    void showNotice(int errorNumber, const ScreenText& outcome) {
         drawMenuBox(con_, FailureColours.foreground, FailureColours.background, FailureBox.top,
                     FailureBox.left, FailureBox.bottom, FailureBox.right);
         con_.moveTo(ErrorCodeText.row, FailureClearColumn);
@@ -103,7 +112,7 @@ class SeasonUpdate {
         con_.writeRepeated(' ', FailureClearWidth);
         writeAt(con_, ErrorCodeText);
         con_.writeInt(errorNumber);
-        writeAt(con_, UnchangedText);
+        writeAt(con_, outcome);
         writeAt(con_, ReturnText);
         while (sv_.keyboard.waitKey() != keys::Esc) {
         }

@@ -45,6 +45,13 @@ inline constexpr ScreenText ErrorCodeText{22, 31, "ERROR CODE =>"}; // then the 
 inline constexpr ScreenText UnchangedText{23, 27, "THE DATA BASE IS UNCHANGED"};
 inline constexpr ScreenText ReturnText{24, 24, "PRESS <ESC> TO RETURN TO THE MENU"};
 
+// --- A warning after the game went in ----------------------------------------------------
+
+// The same notice, when a step after the team file was put in place failed (the game is
+// counted; the next start finishes the rest) or damaged journal lines were set aside.
+inline constexpr ScreenText UpdatedText{23, 28, "THE DATA BASE IS UPDATED"};
+inline constexpr ScreenText JournalSetAsideText{23, 25, "UPDATED; JOURNAL LINE SET ASIDE"};
+
 // --- A game with players the roster no longer holds -------------------------------------
 
 // Their lines would go to no one or to someone else: the update is refused, the players are

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "common/DataFileCheck.h"
+#include "common/MenuBox.h"
 #include "common/ScreenFrame.h"
 #include "common/YesNo.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileName.h"
+#include "domain/PendingChanges.h"
+#include "domain/TeamDeletion.h"
 #include "programs/teambase/TeamBase.h"
 #include "programs/teambase/TeamFileSetupScreen.h"
 #include "services/Ascii.h"
@@ -101,6 +104,25 @@ void showFormatting(TeamBase& tb, int record) {
     con.write(tb.TeamFileBase);
 }
 
+// Says where a deleted team's backup and journal are kept, until a key is pressed.
+void showKeptFiles(TeamBase& tb, const std::vector<std::string>& keptAs) {
+    Console& con = tb.sv.console;
+    tb.use(Role::Fore, Role::Back);
+    con.clear();
+    drawMenuBox(con, tb.colours.ink(Role::White), tb.colours.colour(Role::Warning), KeptBox.top,
+                KeptBox.left, KeptBox.bottom, KeptBox.right);
+    con.setCursor(false);
+    for (const ScreenText& line : KeptTexts) {
+        writeAt(con, line);
+    }
+    int row = KeptFirstRow;
+    for (const std::string& name : keptAs) {
+        writeAt(con, row++, KeptColumn, std::string(lastNamePart(name)));
+    }
+    writeAt(con, KeptGoOn);
+    tb.sv.keyboard.waitKey();
+}
+
 } // namespace
 
 void setUpNewTeamFile(TeamBase& tb) {
@@ -124,11 +146,26 @@ void removeTeamIfMarked(TeamBase& tb) {
     if (!tb.roster.markedForRemoval()) {
         return;
     }
-    if (tb.league.remove(tb.TeamFileBase)) {
-        tb.league.save(tb.sv.files, tb.leagueFileName);
+    if (tb.ErrorContext == errorcontext::Formatting) {
+        // The half-formatted file stays; only the name goes out of the list again.
+        if (tb.league.remove(tb.TeamFileBase)) {
+            tb.league.save(tb.sv.files, tb.leagueFileName);
+        }
+        return;
     }
-    if (tb.ErrorContext != errorcontext::Formatting) {
-        tb.sv.files.remove(tb.TeamFileName);
+    domain::TeamDeletion done =
+        domain::deleteTeam(tb.sv.files, tb.TeamFileName, tb.leagueFileName, tb.TeamFileBase);
+    if (!done.keptAs.empty()) {
+        showKeptFiles(tb, done.keptAs);
+    }
+    if (!done.afterCommit.empty()) {
+        // Past its commit point the deletion stands: what is left is tried once more, and
+        // otherwise shown as the error it is (the next start finishes it).
+        try {
+            domain::finishPendingChange(tb.sv.files, tb.TeamFileName);
+        } catch (const RuntimeError&) {
+            throw done.afterCommit.front();
+        }
     }
 }
 

@@ -41,4 +41,14 @@ inline constexpr ScreenText Formatting{10, 20, " Formatting the team file "};
 inline constexpr int FlickerPeriod = 10;
 inline constexpr int FlickerWarningUpTo = 5; // record number mod 10 up to this: warning colours
 
+// After a team with a season behind it is deleted: where its backup and journal are kept.
+inline constexpr Box KeptBox{6, 8, 16, 70};
+inline constexpr std::array<ScreenText, 2> KeptTexts = {{
+    {8, 12, "The team is deleted. Its backup and game journal"},
+    {9, 12, "are kept in its folder, under the names:"},
+}};
+inline constexpr int KeptFirstRow = 11;
+inline constexpr int KeptColumn = 14;
+inline constexpr ScreenText KeptGoOn{15, 12, "Press any key to go on."};
+
 } // namespace il::setupscreen

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "services/Errors.h"
+
+namespace il {
+
+class Files;
+class StoredFile;
+
+// A change of several files beside one team file (the team file, its backup, its journal),
+// made so that a copy of the system killed at any step, or a disk failing at any write, sync
+// or rename, leaves every file as its old or its new version, and so that the next copy to
+// work on the team finishes or undoes it before anything else (finishPendingIntent here, and
+// the journal's part in domain/PendingChanges).
+//
+// Every new version is written aside under its staged name (stagedName) and synced, the team
+// file's first, and the team file's staged version renamed over it is the commit point: a
+// failure before it undoes everything done and is raised. After it the change stands: the
+// other staged files are renamed into place, files are moved aside or removed, the league list
+// changed, and a failure there is only reported (the next start finishes it).
+//
+// The change's intent says what it makes: the digest of the new team file, the files it puts,
+// appends to (with their length before), moves and removes. It is kept in the file
+// intentName() beside the team file, written before anything else, so that the next start
+// undoes the change until the team file is its new version and finishes it once it is. A
+// change that puts no team file (a team's deletion) writes its intent once every new version
+// is whole on the disk, and that is its commit point; it appends nothing. The season update,
+// whose one journal line says as much with its digests, keeps its intent in that line alone
+// (Intent::JournalLine), appended after the staged files and before the commit point, so that
+// the update writes no file more than it must.
+class TeamFileChange {
+  public:
+    enum class Intent { File, JournalLine };
+    TeamFileChange(Files& files, std::string teamFileName, std::string operation,
+                   Intent intent = Intent::File);
+
+    // The new version of a file beside the team file, or of the team file itself.
+    void put(std::string_view name, std::string bytes);
+    // Bytes appended to a file beside the team file; cut off again when the change is undone.
+    // `opened` is the file when the caller has it open already.
+    void append(std::string_view name, std::string bytes,
+                std::unique_ptr<StoredFile> opened = nullptr);
+    // After the commit point: a file renamed to `aside`, and a file removed (either only when
+    // it is there).
+    void moveAside(std::string_view name, std::string_view aside);
+    void remove(std::string_view name);
+    // After the commit point: the team added to, or taken out of, the league list `listName`.
+    void joinLeague(std::string listName, std::string teamName);
+    void leaveLeague(std::string listName, std::string teamName);
+
+    // Makes the change (under the folder's lock). Returns the failures after the commit point
+    // (none when everything went through).
+    std::vector<RuntimeError> commit();
+
+  private:
+    struct Put {
+        std::string name; // beside the team file, as the folder calls it
+        std::string bytes;
+    };
+    void undo(int appended);
+    std::string intentText() const;
+
+    Files& files_;
+    std::string teamFileName_;
+    std::string operation_;
+    Intent intent_;
+    std::vector<Put> puts_;
+    std::vector<Put> appends_;
+    std::vector<std::unique_ptr<StoredFile>> appendTo_;
+    std::vector<std::int64_t> appendFrom_;
+    std::vector<std::pair<std::string, std::string>> moves_;
+    std::vector<std::string> removals_;
+    std::string leagueList_, joins_, leaves_;
+    bool intentWritten_ = false;
+};
+
+// ".TIGERS.BAK.staged" beside "TIGERS  .TEM" for "TIGERS  .BAK": where a change writes a
+// file's new version before renaming it into place.
+std::string stagedName(std::string_view teamFileName, std::string_view name);
+// "TIGERS.PENDING.json" beside "TIGERS  .TEM".
+std::string intentName(std::string_view teamFileName);
+
+// What a copy of the system left of a change beside the team file `teamFileName`: its intent
+// file (when there is one) and the staged files, by name beside the team file. Found with one
+// look at the folder.
+struct PendingChange {
+    bool intentFile = false;
+    std::vector<std::string> staged;
+    bool empty() const { return !intentFile && staged.empty(); }
+};
+PendingChange findPendingChange(Files& files, std::string_view teamFileName);
+
+// Finishes or undoes the change whose intent file is beside the team file: finished when the
+// team file is the one the change makes (or the change makes none: its intent, once written,
+// is the commit point), undone otherwise. Returns what was done ("finished an interrupted
+// restore of TIGERS.TEM"), nothing when there was no intent file. A step that fails raises
+// its RuntimeError and leaves the rest for the next try.
+std::optional<std::string> finishPendingIntent(Files& files, std::string_view teamFileName);
+
+// The operation named by the intent file beside the team file, for a report ("restore"), or
+// "an unreadable change" when it does not read.
+std::string pendingOperation(Files& files, std::string_view teamFileName);
+
+} // namespace il

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace il {
+class Files;
+} // namespace il
+
+namespace il::domain {
+
+// Finishes or undoes what a change of the team file's files (TeamFileChange) left beside it
+// when its copy of the system was killed or its disk failed half way: a change with an intent
+// file as that file says (finishPendingIntent); a season update, whose intent is its journal
+// line, finished when the team file on the disk is the one that line makes (its backup is put
+// in place) and undone otherwise (its staged files removed, its line and anything cut short
+// after it taken back). Made under the folder's lock. Returns what was done, nothing when
+// nothing was left; a step that fails raises its RuntimeError.
+std::optional<std::string> finishPendingChange(Files& files, std::string_view teamFileName);
+
+// finishPendingChange for every team file that has something left beside it in the folder of
+// `nameInFolder`, as every program and command (but `check`) does first on its folders.
+// Returns what was done and, for a change that could not be finished now, why (it is tried
+// again the next time).
+std::vector<std::string> finishPendingChanges(Files& files, std::string_view nameInFolder);
+
+// What is left in the folder of `nameInFolder` by changes cut short, for `check`: each file
+// with what it is ("an interrupted restore of TIGERS.TEM; the next command finishes or undoes
+// it").
+struct Leftover {
+    std::string file;
+    std::string what;
+};
+std::vector<Leftover> leftoverChanges(Files& files, std::string_view nameInFolder);
+
+} // namespace il::domain
