@@ -139,8 +139,7 @@ TEST(SampleSeason, TheTotalsAreTheJournalsGamesAndTheSameEveryTime) {
         const std::string file = teamFileName("", "", team);
         SCOPED_TRACE(team);
         EXPECT_TRUE(journalDisagreements(one.files, file).empty());
-        EXPECT_EQ(rebuiltSeason(one.files, file),
-                  one.store.contents(one.files.hostPath(file)));
+        EXPECT_EQ(rebuiltSeason(one.files, file), one.store.contents(one.files.hostPath(file)));
         EXPECT_EQ(one.store.contents(one.files.hostPath(file)),
                   two.store.contents(two.files.hostPath(file)));
         const std::string journal = journalFileName(file);
