@@ -306,8 +306,13 @@ std::string fitRight(std::string_view text, int width);
 template <typename Record> std::string encode(const Record& record) {
     std::string bytes(TeamRecordLength, ' ');
     for (const auto& f : Record::Fields) {
-        std::string field = f.fieldSpec().fit(record.*f.member);
-        bytes.replace(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width), field);
+        const auto at = static_cast<std::size_t>(f.offset);
+        const auto width = static_cast<std::size_t>(f.width);
+        if (at + width <= bytes.size()) {
+            f.fieldSpec().fitInto(bytes.data() + at, record.*f.member);
+        } else {
+            bytes.replace(at, width, f.fieldSpec().fit(record.*f.member));
+        }
     }
     return bytes;
 }

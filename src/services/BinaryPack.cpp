@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "services/Errors.h"
 #include "services/RecordFile.h"
 
 namespace il {
 
+// Both fill the field in place: its size never changes, so no replace (and no reallocation)
+// is needed; `move` keeps a text that overlaps the field intact.
 void setLeft(std::string& field, std::string_view text) {
     std::size_t n = std::min(field.size(), text.size());
-    field.replace(0, n, text.substr(0, n));
-    field.replace(n, field.size() - n, field.size() - n, ' ');
+    std::char_traits<char>::move(field.data(), text.data(), n);
+    std::fill(field.begin() + static_cast<std::ptrdiff_t>(n), field.end(), ' ');
 }
 
 void setRight(std::string& field, std::string_view text) {
@@ -21,8 +25,8 @@ void setRight(std::string& field, std::string_view text) {
         return;
     }
     std::size_t pad = field.size() - text.size();
-    field.replace(0, pad, pad, ' ');
-    field.replace(pad, text.size(), text);
+    std::char_traits<char>::move(field.data() + pad, text.data(), text.size());
+    std::fill(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(pad), ' ');
 }
 
 std::string packInt(std::int16_t value) {

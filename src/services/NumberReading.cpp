@@ -1,6 +1,7 @@
 #include "services/NumberReading.h"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "services/Errors.h"
@@ -47,8 +48,16 @@ double readNumber(std::string_view field) {
         number.insert(number.begin(), '0');
     }
     double value = 0.0;
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
-        std::errc::result_out_of_range) {
+    if (!seenPoint && number.size() <= 15) {
+        // A whole number of up to 15 digits is exact in a double: the digits give its value
+        // as the decimal reading would, without the reading's cost (most fields are counts).
+        std::int64_t whole = 0;
+        for (char digit : number) {
+            whole = whole * 10 + (digit - '0');
+        }
+        value = static_cast<double>(whole);
+    } else if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+               std::errc::result_out_of_range) {
         // Too small for a double is as good as 0; too large is an overflow, as the old
         // run-time raised it.
         if (number.substr(0, number.find('.')).find_first_not_of('0') != std::string::npos) {

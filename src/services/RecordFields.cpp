@@ -1,5 +1,8 @@
 #include "services/RecordFields.h"
 
+#include <algorithm>
+#include <string>
+
 #include "services/NumberFormat.h"
 #include "services/NumberReading.h"
 #include "services/RecordFile.h"
@@ -18,12 +21,19 @@ std::string FieldSpec::get(std::string_view record) const {
 
 std::string FieldSpec::fit(std::string_view text) const {
     std::string field(static_cast<std::size_t>(width), ' ');
-    if (align == Align::Left) {
-        setLeft(field, text);
-    } else {
-        setRight(field, text);
-    }
+    fitInto(field.data(), text);
     return field;
+}
+
+void FieldSpec::fitInto(char* out, std::string_view text) const {
+    // As setLeft / setRight store it: a text at least as wide as the field keeps its leftmost
+    // characters either way.
+    const auto w = static_cast<std::size_t>(width);
+    const std::size_t n = std::min(w, text.size());
+    const std::size_t pad = align == Align::Left ? 0 : w - n;
+    std::char_traits<char>::move(out + pad, text.data(), n);
+    std::fill(out, out + pad, ' ');
+    std::fill(out + pad + n, out + w, ' ');
 }
 
 void FieldSpec::put(std::string& record, std::string_view text) const {

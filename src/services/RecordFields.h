@@ -29,6 +29,8 @@ struct FieldSpec {
 
     // `text` as this field stores it: aligned, padded or cut to the width.
     std::string fit(std::string_view text) const;
+    // The same written over the `width` bytes at `out`, where a record is built in place.
+    void fitInto(char* out, std::string_view text) const;
 
     // The field's value by the number-reading rule: a count rounded to a whole number.
     int count(std::string_view record) const;
