@@ -19,6 +19,7 @@ namespace {
 
 Json intArray(const int* first, const int* last) {
     Json a = Json::array();
+    a.get_ref<Json::array_t&>().reserve(static_cast<std::size_t>(last - first));
     for (const int* p = first; p != last; ++p) {
         a.push_back(*p);
     }
@@ -190,15 +191,18 @@ Json toJson(const JournalGame& j) {
         rows.push_back(intArray(r.data(), r.data() + r.size()));
     }
     Json lines = Json::array();
+    lines.get_ref<Json::array_t&>().reserve(j.lines.size());
     for (const JournalLine& l : j.lines) {
-        lines.push_back(Json::object({
-            {"last", text(l.lastName)},
-            {"first", text(l.firstName)},
-            {"number", text(l.number)},
-            {"batting", intArray(l.batting.data() + 1, l.batting.data() + l.batting.size())},
-            {"pitching", intArray(l.pitching.data() + 1, l.pitching.data() + l.pitching.size())},
-            {"inningsOuts", inningsOuts(l.innings)},
-        }));
+        // Member by member: the object's members are kept in key order whatever the order
+        // they are put in, and a value moved in is not copied first as a list would copy it.
+        Json player = Json::object();
+        player["last"] = text(l.lastName);
+        player["first"] = text(l.firstName);
+        player["number"] = text(l.number);
+        player["batting"] = intArray(l.batting.data() + 1, l.batting.data() + l.batting.size());
+        player["pitching"] = intArray(l.pitching.data() + 1, l.pitching.data() + l.pitching.size());
+        player["inningsOuts"] = inningsOuts(l.innings);
+        lines.push_back(std::move(player));
     }
     Json game = Json::object({
         {"date", text(j.date)},
