@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "services/Errors.h"
@@ -15,9 +16,45 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The reading below for a field that holds a whole number of up to 15 digits (exact in a
+// double), made without gathering its text: most fields are counts. Nothing for any other
+// field, which takes the full reading.
+std::optional<double> wholeNumber(std::string_view field) {
+    std::int64_t value = 0;
+    int digits = 0;
+    bool negative = false;
+    bool seenSign = false;
+    for (char c : field) {
+        if (c == ' ') {
+            continue;
+        }
+        if ((c == '-' || c == '+') && !seenSign && digits == 0) {
+            seenSign = true;
+            negative = c == '-';
+        } else if (c == '.') {
+            return std::nullopt;
+        } else if (isDigit(c)) {
+            if (++digits > 15) {
+                return std::nullopt;
+            }
+            value = value * 10 + (c - '0');
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) {
+        return 0.0;
+    }
+    const auto whole = static_cast<double>(value);
+    return negative ? -whole : whole;
+}
+
 } // namespace
 
 double readNumber(std::string_view field) {
+    if (std::optional<double> whole = wholeNumber(field)) {
+        return *whole;
+    }
     // Gather sign, digits and one point, skipping blanks, into a plain decimal text.
     std::string number;
     bool negative = false;
@@ -48,16 +85,8 @@ double readNumber(std::string_view field) {
         number.insert(number.begin(), '0');
     }
     double value = 0.0;
-    if (!seenPoint && number.size() <= 15) {
-        // A whole number of up to 15 digits is exact in a double: the digits give its value
-        // as the decimal reading would, without the reading's cost (most fields are counts).
-        std::int64_t whole = 0;
-        for (char digit : number) {
-            whole = whole * 10 + (digit - '0');
-        }
-        value = static_cast<double>(whole);
-    } else if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
-               std::errc::result_out_of_range) {
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+        std::errc::result_out_of_range) {
         // Too small for a double is as good as 0; too large is an overflow, as the old
         // run-time raised it.
         if (number.substr(0, number.find('.')).find_first_not_of('0') != std::string::npos) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "data/InningsText.h"
@@ -16,14 +17,48 @@ TEST(NumberReading, NumbersAnywhereInTheField) {
         double value;
     };
     const Case cases[] = {
-        {"  12", 12}, {"12  ", 12},   {" .5", 0.5},   {"6.2 ", 6.2},  {"    ", 0},
-        {"", 0},      {"012", 12},    {"-3", -3},     {"1x2", 1},     {"1 2", 12},
-        {" - 4", -4}, {"+7", 7},      {"4-", 4},      {"1.2.3", 1.2}, {".", 0},
-        {"x12", 0},   {"3.85", 3.85}, {"66.6", 66.6}, {"067", 67},    {"1000", 1000},
+        {"  12", 12},
+        {"12  ", 12},
+        {" .5", 0.5},
+        {"6.2 ", 6.2},
+        {"    ", 0},
+        {"", 0},
+        {"012", 12},
+        {"-3", -3},
+        {"1x2", 1},
+        {"1 2", 12},
+        {" - 4", -4},
+        {"+7", 7},
+        {"4-", 4},
+        {"1.2.3", 1.2},
+        {".", 0},
+        {"x12", 0},
+        {"3.85", 3.85},
+        {"66.6", 66.6},
+        {"067", 67},
+        {"1000", 1000},
+        {"-+5", 0},
+        {"+-5", 0},
+        {"5+", 5},
+        {"- .", 0},
+        {"-7.", -7},
+        // Whole numbers either side of 15 digits, and wider ones that start with zeros.
+        {"999999999999999", 999999999999999.0},
+        {" 1 000 000 000 000 001", 1e15 + 1},
+        {"-9007199254740993", -9007199254740993.0},
+        {"0000000000000000042", 42},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(readNumber(c.field), c.value) << '"' << c.field << '"';
     }
+}
+
+// A minus sign before a zero keeps it negative; a sign without digits reads as plain 0.
+TEST(NumberReading, TheSignOfZero) {
+    EXPECT_TRUE(std::signbit(readNumber("-0")));
+    EXPECT_TRUE(std::signbit(readNumber("-0.0")));
+    EXPECT_FALSE(std::signbit(readNumber("-")));
+    EXPECT_FALSE(std::signbit(readNumber(" 0 ")));
 }
 
 TEST(NumberReading, CountsRoundToTheNearestWhole) {
