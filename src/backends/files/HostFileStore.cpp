@@ -61,18 +61,20 @@ bool isRegularFile(int fd) {
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool isFolder(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // Opens without waiting: opening a named pipe waits until another program opens its other
 // end, and a device may wait for its hardware, so the open itself must not block. The caller
 // looks at what it got before reading; for a regular file the flag changes nothing, and it is
 // taken off again.
-UniqueFd openWithoutWaiting(const std::string& path, int flags, mode_t mode = 0) {
+// What the open got is left in `seen` (all zero when it got nothing), so that the caller need
+// not ask again.
+UniqueFd openWithoutWaiting(const std::string& path, int flags, struct stat& seen,
+                            mode_t mode = 0) {
+    seen = {};
     UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode));
-    if (fd && isRegularFile(fd.get())) {
+    if (fd && ::fstat(fd.get(), &seen) != 0) {
+        seen = {};
+    }
+    if (fd && S_ISREG(seen.st_mode)) {
         int status = ::fcntl(fd.get(), F_GETFL);
         if (status != -1) {
             ::fcntl(fd.get(), F_SETFL, status & ~O_NONBLOCK);
@@ -332,22 +334,23 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
 
 std::string HostFileStore::read(const std::string& path, std::size_t limit) {
     const std::string file = followInsideFolder(path);
-    UniqueFd fd = openWithoutWaiting(file, O_RDONLY);
+    struct stat seen {};
+    UniqueFd fd = openWithoutWaiting(file, O_RDONLY, seen);
     if (!fd) {
         if (errno == ENOENT) {
             throw RuntimeError(err::FileNotFound, "file not found: " + path);
         }
         failMissing("cannot read", path, errno);
     }
-    if (isFolder(fd.get())) {
+    if (S_ISDIR(seen.st_mode)) {
         fail(err::PathFileAccess, "cannot read", path, EISDIR);
     }
-    if (!isRegularFile(fd.get())) {
+    if (!S_ISREG(seen.st_mode)) {
         throw RuntimeError(err::PathFileAccess,
                            "cannot read " + path + ": not a regular file (a pipe or a device)");
     }
     HostStoredFile reader(std::move(fd), file, true);
-    const auto size = static_cast<std::size_t>(reader.size());
+    const auto size = static_cast<std::size_t>(seen.st_size);
     if (size > limit) {
         throw RuntimeError(err::BadRecordNumber,
                            "file " + path + " is too long: " + std::to_string(size) +
@@ -359,20 +362,21 @@ std::string HostFileStore::read(const std::string& path, std::size_t limit) {
 std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
     const std::string path = followInsideFolder(linkedPath);
     constexpr int flags = O_RDWR;
-    UniqueFd fd = openWithoutWaiting(path, flags);
+    struct stat seen {};
+    UniqueFd fd = openWithoutWaiting(path, flags, seen);
     bool created = false;
     bool readOnly = false;
     if (!fd && errno == ENOENT) {
-        fd = openWithoutWaiting(path, flags | O_CREAT | O_EXCL, 0644);
+        fd = openWithoutWaiting(path, flags | O_CREAT | O_EXCL, seen, 0644);
         created = static_cast<bool>(fd);
         if (!fd && errno == EEXIST) { // made by someone else meanwhile
-            fd = openWithoutWaiting(path, flags);
+            fd = openWithoutWaiting(path, flags, seen);
         }
     }
     if (!fd && (errno == EACCES || errno == EROFS)) {
         // A file that may only be read can still be read; its writes fail.
         const int denied = errno;
-        fd = openWithoutWaiting(path, O_RDONLY);
+        fd = openWithoutWaiting(path, O_RDONLY, seen);
         readOnly = static_cast<bool>(fd);
         if (!fd && errno == ENOENT) {
             errno = denied; // absent, and its folder may not be written: it cannot be made
@@ -381,10 +385,10 @@ std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
     if (!fd) {
         failMissing("cannot open", path, errno);
     }
-    if (isFolder(fd.get())) {
+    if (S_ISDIR(seen.st_mode)) {
         fail(err::PathFileAccess, "cannot open", path, EISDIR);
     }
-    if (!isRegularFile(fd.get())) {
+    if (!S_ISREG(seen.st_mode)) {
         throw RuntimeError(err::PathFileAccess,
                            "cannot open " + path + ": not a regular file (a pipe or a device)");
     }
@@ -396,8 +400,9 @@ std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
 
 bool HostFileStore::canRead(const std::string& path) {
     try {
-        UniqueFd fd = openWithoutWaiting(followInsideFolder(path), O_RDONLY);
-        return fd && isRegularFile(fd.get());
+        struct stat seen {};
+        UniqueFd fd = openWithoutWaiting(followInsideFolder(path), O_RDONLY, seen);
+        return fd && S_ISREG(seen.st_mode);
     } catch (const RuntimeError&) {
         return false;
     }
