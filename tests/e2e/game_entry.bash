@@ -1,6 +1,32 @@
-# Shared by the end-to-end walks that enter a game: from the update menu, the team update,
-# the first batter's line and the first pitcher's line, each saved and back at the update
-# menu. Sourced after terminal_tmux.bash.
+# Shared by the end-to-end walks that enter a game: a new game of the league's first team
+# against METS from the main menu, then from the update menu the team update, the first
+# batter's line and the first pitcher's line, each saved and back at the update menu, and the
+# way out. Sourced after terminal_tmux.bash.
+
+# From the main menu to the update menu: key 1, the first team of the list, METS.
+start_game_against_mets() {
+    wait_text " Inningledger Menu " || fail "no main menu"
+    keys 1
+    wait_text "NEXT COLUMN" || fail "no team list"
+    keys Enter
+    wait_text "PLEASE ENTER THE OPPONENTS NAME" || fail "no opponent question"
+    send -l METS
+    keys Enter
+    wait_text " Update Menu " || fail "no update menu"
+}
+
+# From the update menu with entries saved: key 9 and its question, then key 9 of the main
+# menu; the system must end with status 0.
+leave_game_and_end() {
+    keys 9
+    wait_text "DO YOU WANT TO LEAVE (Y/N)" || fail "no leave question"
+    keys y
+    wait_text_at 1 58 " Inningledger Menu "
+    keys 9
+    local status
+    status=$(wait_exit 10)
+    [[ $status == 0 ]] || fail "exit status $status"
+}
 
 # The team update: 9 innings of a standard 9, runs 1, 0, 2 in the first innings and then
 # whatever the function named by $1 types into the grid, the four options, two umpires and

@@ -50,14 +50,7 @@ print_box_score() {
 TIMEOUT=4
 START_ENV="INNINGLEDGER_PRINTER='raw:$FIFO' INNINGLEDGER_PRINTER_TIMEOUT=$TIMEOUT" \
     start_binary 80 25 TLX01
-wait_text " Inningledger Menu " || fail "no main menu"
-keys 1
-wait_text "NEXT COLUMN" || fail "no team list"
-keys Enter
-wait_text "PLEASE ENTER THE OPPONENTS NAME" || fail "no opponent question"
-send -l METS
-keys Enter
-wait_text " Update Menu " || fail "no update menu"
+start_game_against_mets
 enter_team_update
 enter_first_batter
 enter_first_pitcher

@@ -44,14 +44,7 @@ bellamy_hits=$(hits "$team" Bellamy)
 castellano_wins=$(wins "$team" Castellano)
 
 START_ENV="INNINGLEDGER_PRINTER='raw:$WORK/printer'" start_binary 80 25 TLX01
-wait_text " Inningledger Menu " || fail "no main menu"
-keys 1
-wait_text "NEXT COLUMN" || fail "no team list"
-keys Enter # BAYPORT, the first team
-wait_text "PLEASE ENTER THE OPPONENTS NAME" || fail "no opponent question"
-send -l METS
-keys Enter
-wait_text " Update Menu " || fail "no update menu"
+start_game_against_mets
 enter_team_update
 
 # C. Bellamy, the first batter: G 1, AB 5, R 0, H 3.
@@ -118,11 +111,5 @@ assert lines["Castellano"]["pitching"][4] == 1, lines["Castellano"]
 PY
 "$BIN" check --folder "$WORK/data" >"$WORK/check" || fail "check after the game: $(cat "$WORK/check")"
 
-keys 9
-wait_text "DO YOU WANT TO LEAVE (Y/N)" || fail "no leave question"
-keys y
-wait_text_at 1 58 " Inningledger Menu "
-keys 9
-status=$(wait_exit 10)
-[[ $status == 0 ]] || fail "exit status $status"
+leave_game_and_end
 echo "PASS: a roster import by another process during a game left every line with its player"

@@ -23,14 +23,7 @@ wait_text "Press any key to continue" || fail "no first splash screen"
 keys x
 wait_text "Printed Reports" || fail "no second splash screen"
 keys x
-wait_text " Inningledger Menu " || fail "no main menu"
-keys 1
-wait_text "NEXT COLUMN" || fail "no team list"
-keys Enter
-wait_text "PLEASE ENTER THE OPPONENTS NAME" || fail "no opponent question"
-send -l METS
-keys Enter
-wait_text " Update Menu " || fail "no update menu"
+start_game_against_mets
 
 # The team update with runs of 10 in the ninth (a total of 13), one batter, one pitcher.
 ninth_inning_runs() {
@@ -71,13 +64,7 @@ grep -q '"opponent":"METS"' "$WORK/data/${team%.TEM}.GAMES.jsonl" || fail "the g
 "$BIN" check --folder "$WORK/data" >"$WORK/check" || fail "check after the game: $(cat "$WORK/check")"
 
 # Back to the main menu (the game's entries are let go) and out of the system.
-keys 9
-wait_text "DO YOU WANT TO LEAVE (Y/N)" || fail "no leave question"
-keys y
-wait_text_at 1 58 " Inningledger Menu "
-keys 9
-status=$(wait_exit 10)
-[[ $status == 0 ]] || fail "exit status $status"
+leave_game_and_end
 
 name=$(head -c 14 "$WORK/data/tlx01.dat" | sed 's/ *$//')
 slug=$(tr 'A-Z' 'a-z' <<<"$name")
