@@ -9,6 +9,7 @@
 #include "domain/GameColumns.h"
 #include "domain/GameReport.h"
 #include "services/PrinterCodes.h"
+#include "support/DotMatrixCodes.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
 
@@ -23,12 +24,9 @@ using domain::LineRow;
 using domain::lineScore;
 using Lines = std::vector<std::string>;
 
-// The dot-matrix codes as the report sends them.
-const std::string BoldOn = "\x1b"
-                           "E";
-const std::string BoldOff = "\x1b"
-                            "F";
-const std::string End = std::string("\x0c\x12\x1b-\x00", 5); // form feed, normal, underline off
+using test::BoldOff;
+using test::BoldOn;
+using test::End;
 
 const std::string BattingHeading =
     "   Name              AVG  G AB  R  H 2B 3B HR RBI SH SF HP BB SO SB CS  E PO  A";

@@ -7,6 +7,7 @@
 #include "domain/GameColumns.h"
 #include "domain/ShortBoxScore.h"
 #include "services/PrinterCodes.h"
+#include "support/DotMatrixCodes.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
 #include "support/TeamBuilder.h"
@@ -22,12 +23,9 @@ using domain::pitcher;
 using domain::PitcherColumn;
 using Lines = std::vector<std::string>;
 
-// The dot-matrix codes as the report sends them.
-const std::string BoldOn = "\x1b"
-                           "E";
-const std::string BoldOff = "\x1b"
-                            "F";
-const std::string End = std::string("\x0c\x12\x1b-\x00", 5); // form feed, normal, underline off
+using test::BoldOff;
+using test::BoldOn;
+using test::End;
 
 const std::string Col8 = "       "; // a line that starts at printer column 8
 
