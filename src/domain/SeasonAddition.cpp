@@ -10,6 +10,7 @@
 #include "data/TeamFile.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
+#include "domain/FieldText.h"
 #include "domain/GameColumns.h"
 #include "domain/Statistics.h"
 #include "services/Errors.h"
@@ -113,13 +114,6 @@ void addPlayer(TeamFileImage& image, const GameState& game, int slot, int block)
     image.setView(block + 4, pitching);
 }
 
-// A text field's text without the blanks that align it.
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string()
-                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Calls `visit(record, field)` for every count the season adds into, in every kind.
 template <typename Visit> void forEachSeasonCount(Visit&& visit) {
     for (const auto& c : FieldingColumns) {
@@ -218,7 +212,7 @@ std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_
         Innings li = readInnings(lp.InningsText), ri = readInnings(rp.InningsText);
         note("InningsText", inningsText(li), inningsText(ri));
         // Worked out from the season and its standard game, so a journal rebuilds them too.
-        note("EraText", trimmed(lp.EraText), trimmed(rp.EraText));
+        note("EraText", unpadded(lp.EraText), unpadded(rp.EraText));
         note("EraInnings", std::to_string(countField(lp, fieldIndex(&PitchingTotals::EraInnings))),
              std::to_string(countField(rp, fieldIndex(&PitchingTotals::EraInnings))));
     }

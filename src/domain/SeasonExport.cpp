@@ -6,6 +6,7 @@
 #include "data/Csv.h"
 #include "data/InningsText.h"
 #include "data/TeamFileImage.h"
+#include "domain/FieldText.h"
 #include "domain/PlayerFieldRules.h"
 #include "domain/PlayerFields.h"
 #include "domain/PlayerFigures.h"
@@ -50,10 +51,7 @@ constexpr CountColumn PitchingCountsAfterInnings[] = {
 
 // A text of the team file without its padding, in UTF-8.
 std::string trimmed(const std::string& s) {
-    std::size_t end = s.find_last_not_of(' ');
-    std::size_t start = s.find_first_not_of(' ');
-    return start == std::string::npos ? std::string()
-                                      : cp437::toUtf8(s.substr(start, end - start + 1));
+    return cp437::toUtf8(unpadded(s));
 }
 
 std::string fixed(double value, int decimals) {

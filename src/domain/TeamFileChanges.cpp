@@ -8,6 +8,7 @@
 #include "data/NumberReading.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
+#include "domain/FieldText.h"
 
 namespace il::domain {
 
@@ -24,15 +25,9 @@ Identity identityOf(const RosterEntry& e) {
     return {fitLeft(e.LastName, 17), fitLeft(e.FirstName, 12), readCount(e.Number)};
 }
 
-std::string trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string()
-                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string shown(const RosterEntry& e) {
-    std::string name = trimmed(e.LastName);
-    const std::string first = trimmed(e.FirstName);
+    std::string name = unpadded(e.LastName);
+    const std::string first = unpadded(e.FirstName);
     if (!first.empty()) {
         name += " " + first;
     }
@@ -57,8 +52,8 @@ void compare(const Record& a, const Record& b, const std::array<std::string_view
              const std::string& kind, std::vector<std::string>& changes, std::size_t first = 0,
              std::size_t last = N - 1) {
     for (std::size_t f = first; f <= last; ++f) {
-        const std::string x = trimmed(a.*Record::Fields[f].member);
-        const std::string y = trimmed(b.*Record::Fields[f].member);
+        const std::string x = unpadded(a.*Record::Fields[f].member);
+        const std::string y = unpadded(b.*Record::Fields[f].member);
         if (x != y) {
             changes.push_back(kind + std::string(names[f]) + " " + (x.empty() ? "(blank)" : x) +
                               " -> " + (y.empty() ? "(blank)" : y));
