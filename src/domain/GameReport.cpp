@@ -17,20 +17,8 @@
 
 namespace il::domain {
 
-using domain::averagePointText;
-using domain::battingAverage;
-
 namespace {
 
-using domain::at;
-using domain::batter;
-using domain::BatterColumn;
-using domain::batterTotal;
-using domain::Inning;
-using domain::LineRow;
-using domain::lineTotal;
-using domain::PitcherColumn;
-using domain::Slot;
 using report::atColumn;
 using report::padded;
 using report::runTitle;

@@ -17,14 +17,6 @@ namespace il::domain {
 
 namespace {
 
-using domain::at;
-using domain::BatterColumn;
-using domain::Inning;
-using domain::LineRow;
-using domain::lineTotal;
-using domain::pitcher;
-using domain::PitcherColumn;
-using domain::Slot;
 using report::atColumn;
 using report::padded;
 using report::runTitle;
