@@ -61,7 +61,6 @@ class CursesDisplay final : public Display {
     };
 
     bool terminalFits() const;
-    void drawRow(int row);
     void drawCell(int row, int col);
     // The bottom-right cell of a terminal of exactly the model's size, which a terminal with
     // automatic margins would scroll away if it were simply written.
