@@ -58,11 +58,18 @@ std::string parameterised(const char* capability, int a) {
 } // namespace
 
 CursesDisplay::CursesDisplay(Options options)
-    : look_(options.colour), dump_(std::move(options.dump)), frame_(options.outputFd) {
+    : look_(options.colour), moves_(movesOfTerminal()), dump_(std::move(options.dump)),
+      frame_(options.outputFd) {
     if (!terminalFits()) {
         tooSmall_ = true;
         showNotice();
     }
+}
+
+CursesDisplay::Moves CursesDisplay::movesOfTerminal() {
+    return {capabilityNamed("cup"),  capabilityNamed("hpa"), capabilityNamed("cuf1"),
+            capabilityNamed("cub1"), capabilityNamed("cuf"), capabilityNamed("cr"),
+            tigetflag("am") > 0};
 }
 
 bool CursesDisplay::terminalFits() const {
@@ -102,12 +109,13 @@ void CursesDisplay::present(const Console& screen) {
 
 void CursesDisplay::drawCell(int row, int col) {
     if (row == Console::Rows && col == Console::Columns && LINES == Console::Rows &&
-        COLS == Console::Columns && tigetflag("am") > 0) {
+        COLS == Console::Columns && moves_.automaticMargins) {
         drawLastCell();
         return;
     }
     // A short run of unchanged cells before this one, in the colours in force, is cheaper to
     // write again than to move over.
+    std::optional<std::string> move;
     if (at_.row == row && at_.col < col && col - at_.col <= LongestRewrittenGap && lastLook_) {
         std::size_t bytes = 0;
         bool alike = true;
@@ -115,14 +123,15 @@ void CursesDisplay::drawCell(int row, int col) {
             alike = looksAlike(shown_[indexOf(row, c)], *lastLook_);
             bytes += glyphBytes(shown_[indexOf(row, c)]);
         }
-        if (alike && bytes <= bestMove(row, col).size()) {
+        move = bestMove(row, col);
+        if (alike && bytes <= move->size()) {
             for (int c = at_.col; c < col; ++c) {
                 writeGlyph(shown_[indexOf(row, c)]);
             }
             at_.col = col;
         }
     }
-    moveTo(row, col);
+    moveTo(row, col, move ? &*move : nullptr);
     const Cell& cell = shown_[indexOf(row, col)];
     useAttributes(cell);
     writeGlyph(cell);
@@ -191,35 +200,33 @@ void CursesDisplay::useAttributes(const Cell& cell) {
 
 std::string CursesDisplay::bestMove(int row, int col) const {
     // The shortest of the moves the terminal has; cursor addressing it always has.
-    std::string best = tiparm(capabilityNamed("cup"), row - 1, col - 1);
+    std::string best = tiparm(moves_.address, row - 1, col - 1);
     auto consider = [&best](const std::string& move) {
         if (!move.empty() && move.size() < best.size()) {
             best = move;
         }
     };
     if (at_.row == row) {
-        consider(parameterised(capabilityNamed("hpa"), col - 1));
-        const char* right = capabilityNamed("cuf1");
-        const char* left = capabilityNamed("cub1");
-        if (col == at_.col + 1 && right) {
-            consider(right);
+        consider(parameterised(moves_.column, col - 1));
+        if (col == at_.col + 1 && moves_.right) {
+            consider(moves_.right);
         } else if (col > at_.col) {
-            consider(parameterised(capabilityNamed("cuf"), col - at_.col));
-        } else if (col == at_.col - 1 && left) {
-            consider(left);
+            consider(parameterised(moves_.rightBy, col - at_.col));
+        } else if (col == at_.col - 1 && moves_.left) {
+            consider(moves_.left);
         }
-        if (col == 1 && capabilityNamed("cr")) {
-            consider(capabilityNamed("cr"));
+        if (col == 1 && moves_.home) {
+            consider(moves_.home);
         }
     }
     return best;
 }
 
-void CursesDisplay::moveTo(int row, int col) {
+void CursesDisplay::moveTo(int row, int col, const std::string* move) {
     if (at_.row == row && at_.col == col) {
         return;
     }
-    frame_.addCapability(bestMove(row, col).c_str());
+    frame_.addCapability(move ? move->c_str() : bestMove(row, col).c_str());
     at_ = {row, col};
 }
 

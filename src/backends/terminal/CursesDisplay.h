@@ -54,6 +54,18 @@ class CursesDisplay final : public Display {
         int shape = 0;
         friend bool operator==(const Cursor&, const Cursor&) = default;
     };
+    // The terminal's cursor moves and margins, looked up once: a frame asks for them at every
+    // cell it draws.
+    struct Moves {
+        const char* address = nullptr; // cup, which every usable terminal has
+        const char* column = nullptr;  // hpa
+        const char* right = nullptr;   // cuf1
+        const char* left = nullptr;    // cub1
+        const char* rightBy = nullptr; // cuf
+        const char* home = nullptr;    // cr
+        bool automaticMargins = false; // am
+    };
+    static Moves movesOfTerminal();
     // Where the terminal's cursor is: rows and columns from 1; row 0 when it is not known.
     struct Position {
         int row = 0;
@@ -69,13 +81,15 @@ class CursesDisplay final : public Display {
     void useAttributes(const Cell& cell);
     // The bytes that take the cursor from where it is to (row, col).
     std::string bestMove(int row, int col) const;
-    void moveTo(int row, int col);
+    // Takes the cursor to (row, col), by `move` when those bytes are already worked out.
+    void moveTo(int row, int col, const std::string* move = nullptr);
     void showCursor(const Cursor& cursor);
     void clearTerminal();
     void showNotice();
     void send();
 
     LookWriter look_;
+    Moves moves_;
     std::optional<ScreenDump> dump_;
     TerminalFrame frame_;
     std::array<Cell, CellCount> shown_{}; // what the terminal holds

@@ -18,6 +18,11 @@ short pcOrder(short cursesColour) {
 } // namespace
 
 LookWriter::LookWriter(bool colourWanted) {
+    allOff_ = capabilityNamed("sgr0");
+    bold_ = capabilityNamed("bold");
+    blink_ = capabilityNamed("blink");
+    reverse_ = capabilityNamed("rev");
+    coloursOff_ = capabilityNamed("op");
     foregroundAnsi_ = capabilityNamed("setaf");
     backgroundAnsi_ = capabilityNamed("setab");
     foregroundPc_ = capabilityNamed("setf");
@@ -50,16 +55,16 @@ void LookWriter::change(TerminalFrame& frame, const TerminalLook& wanted) {
                               (inForce_->reverse && !wanted.reverse);
     TerminalLook now = attributeOff ? TerminalLook{} : *inForce_;
     if (attributeOff) {
-        frame.addCapability(capabilityNamed("sgr0"));
+        frame.addCapability(allOff_);
     }
     if (wanted.bold && !now.bold) {
-        frame.addCapability(capabilityNamed("bold"));
+        frame.addCapability(bold_);
     }
     if (wanted.blink && !now.blink) {
-        frame.addCapability(capabilityNamed("blink"));
+        frame.addCapability(blink_);
     }
     if (wanted.reverse && !now.reverse) {
-        frame.addCapability(capabilityNamed("rev"));
+        frame.addCapability(reverse_);
     }
     if (colours_ > 0) {
         if (wanted.fg != now.fg) {
@@ -76,9 +81,9 @@ void LookWriter::reset(TerminalFrame& frame) {
     if (inForce_ && *inForce_ == TerminalLook{}) {
         return;
     }
-    frame.addCapability(capabilityNamed("sgr0"));
+    frame.addCapability(allOff_);
     if (colours_ > 0) {
-        frame.addCapability(capabilityNamed("op"));
+        frame.addCapability(coloursOff_);
     }
     inForce_ = TerminalLook{};
 }

@@ -41,6 +41,12 @@ class LookWriter {
     void addColour(TerminalFrame& frame, const char* ansi, const char* pc, short colour) const;
 
     int colours_ = 0;
+    // The attribute sequences, looked up once: a frame asks for them at every change of look.
+    const char* allOff_ = nullptr;         // sgr0
+    const char* bold_ = nullptr;           // bold
+    const char* blink_ = nullptr;          // blink
+    const char* reverse_ = nullptr;        // rev
+    const char* coloursOff_ = nullptr;     // op
     const char* foregroundAnsi_ = nullptr; // setaf, curses order
     const char* backgroundAnsi_ = nullptr; // setab
     const char* foregroundPc_ = nullptr;   // setf, the PC's order, for old terminals
