@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/NumberReading.h"
 #include "services/NumberFormat.h"
+#include "services/NumberReading.h"
 
 namespace il {
 

@@ -19,7 +19,7 @@ class StoredFile;
 // made so that a copy of the system killed at any step, or a disk failing at any write, sync
 // or rename, leaves every file as its old or its new version, and so that the next copy to
 // work on the team finishes or undoes it before anything else (finishPendingIntent here, and
-// the journal's part in domain/PendingChanges).
+// the journal's part in domain/season/PendingChanges).
 //
 // Every new version is written aside under its staged name (stagedName) and synced, the team
 // file's first, and the team file's staged version renamed over it is the commit point: a

@@ -1,6 +1,6 @@
 #include "data/TeamRecords.h"
 
-#include "data/NumberReading.h"
+#include "services/NumberReading.h"
 #include "services/RecordFile.h"
 
 namespace il {

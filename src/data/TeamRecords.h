@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "data/NumberReading.h"
+#include "services/NumberReading.h"
 #include "services/RecordFields.h"
 
 namespace il {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/GameState.h"
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "site/HtmlTable.h"
 
 namespace il::site {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "site/GameLines.h"
 #include "site/HtmlTable.h"
 #include "site/HtmlText.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/GameState.h"
-#include "domain/GameJournal.h"
+#include "domain/journal/GameJournal.h"
 
 namespace il {
 class Files;

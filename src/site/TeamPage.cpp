@@ -1,4 +1,4 @@
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "site/HtmlTable.h"
 #include "site/HtmlText.h"
 #include "site/PageFrame.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/InningsText.h"
-#include "data/NumberReading.h"
 #include "services/Errors.h"
+#include "services/NumberReading.h"
 #include "support/ErrorNumber.h"
 
 namespace il {

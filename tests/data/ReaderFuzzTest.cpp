@@ -4,13 +4,13 @@
 #include <string>
 
 #include "data/LeagueTeamList.h"
-#include "data/NumberReading.h"
 #include "data/TeamFile.h"
-#include "domain/SampleLeague.h"
+#include "domain/league/SampleLeague.h"
 #include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
+#include "services/NumberReading.h"
 #include "support/FakeEnvironment.h"
 
 namespace il {

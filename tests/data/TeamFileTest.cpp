@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "data/NumberReading.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileName.h"
 #include "services/Errors.h"
+#include "services/NumberReading.h"
 #include "support/Harness.h"
 
 namespace il {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "data/NumberReading.h"
 #include "data/TeamRecords.h"
+#include "services/NumberReading.h"
 
 namespace il {
 namespace {

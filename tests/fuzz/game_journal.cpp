@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "domain/GameJournal.h"
+#include "domain/journal/GameJournal.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "data/NumberReading.h"
 #include "services/Errors.h"
+#include "services/NumberReading.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "FuzzCheck.h"
 #include "data/TeamFileImage.h"
-#include "domain/PlayerFieldRules.h"
-#include "domain/RosterImport.h"
-#include "domain/SeasonExport.h"
+#include "domain/league/RosterImport.h"
+#include "domain/league/SeasonExport.h"
+#include "domain/roster/PlayerFieldRules.h"
 #include "services/Utf8.h"
 
 namespace {

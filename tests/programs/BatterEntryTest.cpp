@@ -6,7 +6,7 @@
 
 #include "EntryFixture.h"
 #include "EntryRig.h"
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "programs/entry/BatterEntry.h"
 #include "services/RecordFile.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/ProgramTable.h"
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "services/Errors.h"
 #include "services/ToneSink.h"
 #include "support/Harness.h"

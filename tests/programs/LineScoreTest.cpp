@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "support/Harness.h"
 
 namespace il {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EntryFixture.h"
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "programs/entry/PitcherEntry.h"
 
 namespace il {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/ProgramTable.h"
-#include "domain/SampleLeague.h"
+#include "domain/league/SampleLeague.h"
 #include "support/Harness.h"
 
 namespace il {

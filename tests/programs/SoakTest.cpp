@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "domain/SampleLeague.h"
+#include "domain/league/SampleLeague.h"
 #include "support/Harness.h"
 #include "support/SoakDriver.h"
 

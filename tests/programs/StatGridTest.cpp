@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EntryFixture.h"
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "programs/entry/GridPages.h"
 
 namespace il {

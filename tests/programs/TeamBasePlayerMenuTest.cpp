@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/TeamFileImage.h"
-#include "domain/PendingChanges.h"
+#include "domain/season/PendingChanges.h"
 #include "programs/TeamBaseFixture.h"
 
 namespace il {

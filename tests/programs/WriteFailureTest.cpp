@@ -8,8 +8,8 @@
 
 #include "data/GameState.h"
 #include "data/LeagueTeamList.h"
-#include "domain/GameColumns.h"
-#include "domain/PendingChanges.h"
+#include "domain/game/GameColumns.h"
+#include "domain/season/PendingChanges.h"
 #include "programs/TeamBaseFixture.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"

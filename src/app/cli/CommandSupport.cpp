@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "data/LeagueTeamList.h"
-#include "domain/PendingChanges.h"
+#include "domain/season/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/CodePage437.h"
 #include "services/Errors.h"

@@ -12,7 +12,7 @@
 #include "app/cli/Commands.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "domain/SeasonExport.h"
+#include "domain/league/SeasonExport.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 

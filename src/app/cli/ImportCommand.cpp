@@ -11,7 +11,7 @@
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
-#include "domain/RosterImport.h"
+#include "domain/league/RosterImport.h"
 #include "services/Ascii.h"
 #include "services/Errors.h"
 #include "services/Files.h"

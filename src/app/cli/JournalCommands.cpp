@@ -12,11 +12,11 @@
 #include "backends/printer/PrinterSettings.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
-#include "domain/GameColumns.h"
-#include "domain/GameJournal.h"
-#include "domain/PastGame.h"
-#include "domain/SeasonJournal.h"
-#include "domain/TeamFileChanges.h"
+#include "domain/game/GameColumns.h"
+#include "domain/journal/GameJournal.h"
+#include "domain/reports/PastGame.h"
+#include "domain/season/SeasonJournal.h"
+#include "domain/season/TeamFileDifferences.h"
 #include "services/Clock.h"
 #include "services/CodePage437.h"
 #include "services/Errors.h"
@@ -219,7 +219,7 @@ int runRebuild(const JournalLine& line) {
             // What the rebuild would change (hand-typed figures it puts right among them),
             // shown before the question.
             const std::string current = files.readWhole(cmd.teamFile);
-            const std::vector<std::string> changes = domain::teamFileChanges(
+            const std::vector<std::string> changes = domain::teamFileDifferences(
                 current, domain::rebuiltSeason(files, cmd.teamFile), cmd.teamFile);
             const std::size_t games = domain::liveJournal(files, cmd.teamFile).size();
             const std::string fromJournal = "from the " + std::to_string(games) +

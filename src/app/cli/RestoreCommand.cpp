@@ -9,9 +9,9 @@
 #include "app/cli/Commands.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRestore.h"
-#include "domain/GameJournal.h"
-#include "domain/SeasonJournal.h"
-#include "domain/TeamFileChanges.h"
+#include "domain/journal/GameJournal.h"
+#include "domain/season/SeasonJournal.h"
+#include "domain/season/TeamFileDifferences.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -116,7 +116,7 @@ int runRestore(const RestoreLine& line) {
         // What the restore undoes, player by player, before the question.
         const std::string current = files.readWhole(name);
         const std::string kept = files.readWhole(backup);
-        const std::vector<std::string> changes = domain::teamFileChanges(current, kept, name);
+        const std::vector<std::string> changes = domain::teamFileDifferences(current, kept, name);
         printChanges(changesHeading(shown, shownPath(files, backup), changes.size()), changes);
         if (!line.yes && !confirm("Put back the team file of " + shown +
                                   " as it was before its last season update?")) {

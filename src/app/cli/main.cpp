@@ -19,7 +19,7 @@
 #include "backends/printer/PrinterSettings.h"
 #include "backends/sound/MakeToneSink.h"
 #include "backends/terminal/TerminalSession.h"
-#include "domain/PendingChanges.h"
+#include "domain/season/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/Clock.h"
 #include "services/CodePage437.h"

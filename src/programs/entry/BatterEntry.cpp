@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "data/GameState.h"
-#include "data/NumberReading.h"
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "programs/entry/BatterScreens.h"
 #include "programs/entry/EntryErrorBox.h"
 #include "programs/entry/EntryPlayers.h"
@@ -13,6 +12,7 @@
 #include "programs/entry/GridDrawing.h"
 #include "services/Console.h"
 #include "services/Errors.h"
+#include "services/NumberReading.h"
 
 namespace il {
 

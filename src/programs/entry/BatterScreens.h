@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "programs/entry/GridTones.h"
 #include "programs/entry/StatGrid.h"
 

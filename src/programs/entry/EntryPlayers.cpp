@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/GameState.h"
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 
 namespace il::entry {
 

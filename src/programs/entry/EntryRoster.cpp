@@ -2,7 +2,7 @@
 
 #include "data/GameState.h"
 #include "data/TeamFile.h"
-#include "domain/GameRoster.h"
+#include "domain/game/GameRoster.h"
 
 namespace il::entry {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 
 // The entry grids number their cells 1 to N across a row, in the order of the game state's
 // columns (domain::AllBatterColumns, AllPitcherColumns): these turn a cell into its column and

@@ -6,7 +6,7 @@
 #include "common/FramePieces.h"
 #include "common/ScreenText.h"
 #include "data/GameState.h"
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "programs/entry/LineScoreLayout.h"
 #include "programs/entry/LineScoreScreens.h"
 #include "programs/entry/TeamUpdatePrompt.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 
 namespace il::teamupdate {
 

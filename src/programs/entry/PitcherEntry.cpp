@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "data/GameState.h"
-#include "data/NumberReading.h"
-#include "domain/GameColumns.h"
+#include "domain/game/GameColumns.h"
 #include "programs/entry/EntryErrorBox.h"
 #include "programs/entry/EntryPlayers.h"
 #include "programs/entry/EntryRoster.h"
@@ -15,6 +14,7 @@
 #include "services/Console.h"
 #include "services/Errors.h"
 #include "services/NumberFormat.h"
+#include "services/NumberReading.h"
 
 namespace il {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "domain/PlayerFieldRules.h"
+#include "domain/roster/PlayerFieldRules.h"
 #include "programs/teambase/FormDisplay.h"
 #include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "domain/PlayerFieldRules.h"
+#include "domain/roster/PlayerFieldRules.h"
 #include "programs/teambase/FormLayout.h"
 #include "programs/teambase/PlayerFormScreen.h"
 #include "programs/teambase/TeamBase.h"

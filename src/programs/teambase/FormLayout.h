@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "domain/PlayerFieldRules.h"
-#include "domain/PlayerFields.h"
+#include "domain/roster/PlayerFieldRules.h"
+#include "domain/roster/PlayerFields.h"
 
 namespace il {
 

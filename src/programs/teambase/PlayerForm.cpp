@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "data/NumberReading.h"
-#include "domain/PlayerFieldRules.h"
-#include "domain/PlayerFigures.h"
-#include "domain/Statistics.h"
+#include "domain/roster/PlayerFieldRules.h"
+#include "domain/stats/PlayerFigures.h"
+#include "domain/stats/Statistics.h"
 #include "programs/teambase/FieldEditor.h"
 #include "programs/teambase/FormDisplay.h"
 #include "programs/teambase/FormLayout.h"
@@ -15,6 +14,7 @@
 #include "programs/teambase/TeamBase.h"
 #include "services/Console.h"
 #include "services/NumberFormat.h"
+#include "services/NumberReading.h"
 
 namespace il {
 

@@ -4,11 +4,10 @@
 
 #include "common/ScreenFrame.h"
 #include "common/YesNo.h"
-#include "data/NumberReading.h"
 #include "data/TeamFileImage.h"
-#include "domain/PlayerFields.h"
-#include "domain/PlayerFigures.h"
-#include "domain/Statistics.h"
+#include "domain/roster/PlayerFields.h"
+#include "domain/stats/PlayerFigures.h"
+#include "domain/stats/Statistics.h"
 #include "programs/teambase/PlayerFormScreen.h"
 #include "programs/teambase/ReportTexts.h"
 #include "programs/teambase/TeamBase.h"
@@ -16,6 +15,7 @@
 #include "services/Console.h"
 #include "services/Keyboard.h"
 #include "services/NumberFormat.h"
+#include "services/NumberReading.h"
 #include "services/Printer.h"
 #include "services/PrinterCodes.h"
 

@@ -6,9 +6,9 @@
 #include "common/DataFileCheck.h"
 #include "data/GameState.h"
 #include "data/LeagueTeamList.h"
-#include "domain/PlayerFields.h"
-#include "domain/PlayerFigures.h"
-#include "domain/Roster.h"
+#include "domain/roster/PlayerFields.h"
+#include "domain/roster/Roster.h"
+#include "domain/stats/PlayerFigures.h"
 #include "programs/teambase/TeamBaseColours.h"
 #include "services/Services.h"
 

@@ -1,2 +1,0 @@
-// Compiled on its own so that the column table stays a self-contained header.
-#include "domain/GameColumns.h"

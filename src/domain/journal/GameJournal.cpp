@@ -1,0 +1,477 @@
+#include "domain/journal/GameJournal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "data/FileDigest.h"
+#include "data/GameState.h"
+#include "data/TeamRecords.h"
+#include "domain/game/GameColumns.h"
+#include "domain/journal/JournalLineFormat.h"
+#include "services/CodePage437.h"
+#include "services/Errors.h"
+#include "services/Files.h"
+
+namespace il::domain {
+
+namespace {
+
+Json intArray(const int* first, const int* last) {
+    Json a = Json::array();
+    a.get_ref<Json::array_t&>().reserve(static_cast<std::size_t>(last - first));
+    for (const int* p = first; p != last; ++p) {
+        a.push_back(*p);
+    }
+    return a;
+}
+
+// The journal keeps its texts in UTF-8; the game state and the roster keep them in the team
+// file's code page.
+Json text(std::string_view codes) {
+    return cp437::toUtf8(codes);
+}
+
+template <std::size_t N> Json texts(const std::array<std::string, N>& codes) {
+    Json a = Json::array();
+    for (std::size_t i = 1; i < N; ++i) {
+        a.push_back(text(codes[i]));
+    }
+    return a;
+}
+
+const Json& member(const Json& json, const char* key) {
+    if (!json.is_object()) {
+        throw std::runtime_error(std::string("expected an object holding \"") + key + "\"");
+    }
+    auto it = json.find(key);
+    if (it == json.end()) {
+        throw std::runtime_error(std::string("no member \"") + key + "\"");
+    }
+    return *it;
+}
+
+const Json& arrayOf(const Json& json, const char* key) {
+    const Json& a = member(json, key);
+    if (!a.is_array()) {
+        throw std::runtime_error(std::string("\"") + key + "\" is not an array");
+    }
+    return a;
+}
+
+int count(const Json& json, const char* key) {
+    return wholeNumber(member(json, key), key);
+}
+
+bool truth(const Json& json, const char* key) {
+    const Json& b = member(json, key);
+    if (!b.is_boolean()) {
+        throw std::runtime_error(std::string("\"") + key + "\" is not true or false");
+    }
+    return b.get<bool>();
+}
+
+std::string codesOf(const Json& value, const char* what) {
+    if (!value.is_string()) {
+        throw std::runtime_error(std::string("\"") + what + "\" is not a text");
+    }
+    cp437::Conversion c = cp437::fromUtf8(value.get_ref<const std::string&>());
+    if (!c.ok()) {
+        throw std::runtime_error(std::string("\"") + what + "\": " + c.problem);
+    }
+    return std::move(c.codes);
+}
+
+std::string textOf(const Json& json, const char* key) {
+    return codesOf(member(json, key), key);
+}
+
+template <std::size_t N>
+void readTexts(const Json& json, const char* key, std::array<std::string, N>& codes) {
+    const Json& a = arrayOf(json, key);
+    if (a.size() != N - 1) {
+        throw std::runtime_error("expected " + std::to_string(N - 1) + " texts in \"" + key + "\"");
+    }
+    for (std::size_t i = 1; i < N; ++i) {
+        codes[i] = codesOf(a[i - 1], key);
+    }
+}
+
+template <std::size_t N>
+void readCounts(const Json& json, const char* key, std::array<int, N>& counts) {
+    const Json& a = arrayOf(json, key);
+    if (a.size() != N - 1) {
+        throw std::runtime_error("expected " + std::to_string(N - 1) + " counts in \"" + key +
+                                 "\"");
+    }
+    for (std::size_t i = 1; i < N; ++i) {
+        counts[i] = wholeNumber(a[i - 1], key);
+    }
+}
+
+// Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
+int inningsOuts(double innings) {
+    const int whole = static_cast<int>(innings);
+    return whole * 3 + static_cast<int>(std::lround((innings - whole) * 10));
+}
+
+// Outs of innings pitched, never below none: a negative count could not be written back.
+int outsOf(const Json& json, const char* key) {
+    const int outs = count(json, key);
+    if (outs < 0) {
+        throw std::runtime_error(std::string("\"") + key + "\" is below 0");
+    }
+    return outs;
+}
+
+double inningsFromOuts(int outs) {
+    const int whole = outs / 3;
+    return whole + (outs % 3) / 10.0;
+}
+
+} // namespace
+
+JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& roster,
+                        std::string date) {
+    JournalGame j;
+    j.date = std::move(date);
+    j.opponent = g.OpponentName;
+    j.homeOrVisitor = g.HomeOrVisitor;
+    j.dayNight = g.DayNight;
+    j.playingSurface = g.PlayingSurface;
+    j.gameResult = g.GameResult;
+    j.gameInnings = g.GameInnings;
+    j.standardInnings = g.StandardInnings;
+    for (LineRow row : AllLineRows) {
+        for (Inning inning : inningsUpTo(g.GameInnings)) {
+            at(j.lineScore, row).push_back(lineScore(g, row, inning));
+        }
+        at(j.lineTotals, row) = lineTotal(g, row);
+    }
+    for (std::size_t i = 1; i < j.umpires.size(); ++i) {
+        j.umpires[i] = g.Umpires[i];
+    }
+    for (std::size_t i = 1; i < j.scorers.size(); ++i) {
+        j.scorers[i] = g.Scorers[i];
+    }
+    j.teamTotalsKept = true;
+    for (BatterColumn c : AllBatterColumns) {
+        at(j.batterTotals, c) = batterTotal(g, c);
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        at(j.pitcherTotals, c) = pitcherTotal(g, c);
+    }
+    j.teamInnings = static_cast<double>(g.TeamInningsPitched);
+    j.gameWinningRbi = g.GameWinningRbiName;
+    for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
+        if (!holdsLine(g, slot)) {
+            continue;
+        }
+        const RosterEntry& e = roster[slot - 1];
+        JournalLine line;
+        line.lastName = e.LastName;
+        line.firstName = e.FirstName;
+        line.number = e.Number;
+        for (BatterColumn c : AllBatterColumns) {
+            at(line.batting, c) = batter(g, slot, c);
+        }
+        for (PitcherColumn c : AllPitcherColumns) {
+            at(line.pitching, c) = pitcher(g, slot, c);
+        }
+        line.innings = static_cast<double>(g.PitcherInnings[slot]);
+        j.lines.push_back(std::move(line));
+    }
+    return j;
+}
+
+Json toJson(const JournalGame& j) {
+    Json rows = Json::array();
+    for (LineRow row : AllLineRows) {
+        const auto& r = at(j.lineScore, row);
+        rows.push_back(intArray(r.data(), r.data() + r.size()));
+    }
+    Json lines = Json::array();
+    lines.get_ref<Json::array_t&>().reserve(j.lines.size());
+    for (const JournalLine& l : j.lines) {
+        // Member by member: the object's members are kept in key order whatever the order
+        // they are put in, and a value moved in is not copied first as a list would copy it.
+        Json player = Json::object();
+        player["last"] = text(l.lastName);
+        player["first"] = text(l.firstName);
+        player["number"] = text(l.number);
+        player["batting"] = intArray(l.batting.data() + 1, l.batting.data() + l.batting.size());
+        player["pitching"] = intArray(l.pitching.data() + 1, l.pitching.data() + l.pitching.size());
+        player["inningsOuts"] = inningsOuts(l.innings);
+        lines.push_back(std::move(player));
+    }
+    Json game = Json::object({
+        {"date", text(j.date)},
+        {"opponent", text(j.opponent)},
+        {"homeOrVisitor", j.homeOrVisitor},
+        {"dayNight", j.dayNight},
+        {"playingSurface", j.playingSurface},
+        {"gameResult", j.gameResult},
+        {"gameInnings", j.gameInnings},
+        {"standardInnings", j.standardInnings},
+        {"lineScore", std::move(rows)},
+        {"lineTotals",
+         intArray(j.lineTotals.data() + 1, j.lineTotals.data() + j.lineTotals.size())},
+        {"umpires", texts(j.umpires)},
+        {"scorers", texts(j.scorers)},
+        {"players", std::move(lines)},
+        {"fromZero", j.fromZero},
+    });
+    if (j.teamTotalsKept) {
+        game["batterTotals"] =
+            intArray(j.batterTotals.data() + 1, j.batterTotals.data() + j.batterTotals.size());
+        game["pitcherTotals"] =
+            intArray(j.pitcherTotals.data() + 1, j.pitcherTotals.data() + j.pitcherTotals.size());
+        game["teamInningsOuts"] = inningsOuts(j.teamInnings);
+        game["gameWinningRbi"] = text(j.gameWinningRbi);
+    }
+    return game;
+}
+
+JournalGame journalGameFromJson(const Json& json) {
+    JournalGame j;
+    j.date = textOf(json, "date");
+    j.opponent = textOf(json, "opponent");
+    j.homeOrVisitor = count(json, "homeOrVisitor");
+    j.dayNight = count(json, "dayNight");
+    j.playingSurface = count(json, "playingSurface");
+    j.gameResult = count(json, "gameResult");
+    j.gameInnings = count(json, "gameInnings");
+    j.standardInnings = count(json, "standardInnings");
+    const Json& rows = arrayOf(json, "lineScore");
+    if (rows.size() != GameState::LineRows) {
+        throw std::runtime_error("expected 5 line score rows");
+    }
+    for (LineRow row : AllLineRows) {
+        const Json& innings = rows[index(row) - 1];
+        if (!innings.is_array()) {
+            throw std::runtime_error("a line score row is not an array");
+        }
+        for (const Json& v : innings) {
+            at(j.lineScore, row).push_back(wholeNumber(v, "lineScore"));
+        }
+    }
+    readCounts(json, "lineTotals", j.lineTotals);
+    readTexts(json, "umpires", j.umpires);
+    readTexts(json, "scorers", j.scorers);
+    for (const Json& p : arrayOf(json, "players")) {
+        JournalLine l;
+        l.lastName = textOf(p, "last");
+        l.firstName = textOf(p, "first");
+        l.number = textOf(p, "number");
+        readCounts(p, "batting", l.batting);
+        readCounts(p, "pitching", l.pitching);
+        l.innings = inningsFromOuts(outsOf(p, "inningsOuts"));
+        j.lines.push_back(std::move(l));
+    }
+    j.teamTotalsKept = json.contains("batterTotals");
+    if (j.teamTotalsKept) {
+        readCounts(json, "batterTotals", j.batterTotals);
+        readCounts(json, "pitcherTotals", j.pitcherTotals);
+        j.teamInnings = inningsFromOuts(outsOf(json, "teamInningsOuts"));
+        j.gameWinningRbi = textOf(json, "gameWinningRbi");
+    }
+    j.fromZero = truth(json, "fromZero");
+    return j;
+}
+
+std::string journalFileName(std::string_view teamFileName) {
+    std::string name(teamFileName);
+    auto dot = name.rfind('.');
+    auto separator = name.find_last_of("\\:/");
+    if (dot != std::string::npos && (separator == std::string::npos || dot > separator)) {
+        name.erase(dot);
+    }
+    while (!name.empty() && name.back() == ' ') {
+        name.pop_back();
+    }
+    return name + ".GAMES.jsonl";
+}
+
+Json toJson(const JournalRecord& record) {
+    Json o = record.game ? toJson(*record.game) : Json::object();
+    if (!record.game && !record.setAsideInto.empty()) {
+        o["setAsideInto"] = text(record.setAsideInto);
+        o["date"] = text(record.date);
+    } else if (!record.game) {
+        o["removeGame"] = record.removedGame;
+        o["date"] = text(record.date);
+        if (!record.removedDigest.empty()) {
+            o["removedDigest"] = text(record.removedDigest);
+        }
+    }
+    if (!record.team.empty()) {
+        o["team"] = text(record.team);
+    }
+    o["previousDigest"] = text(record.previousDigest);
+    o["totalsDigest"] = text(record.totalsDigest);
+    markUtf8(o);
+    return o;
+}
+
+JournalRecord journalRecordFromJson(const Json& json) {
+    JournalRecord r;
+    if (json.is_object() && json.contains("setAsideInto")) {
+        r.setAsideInto = textOf(json, "setAsideInto");
+        r.date = textOf(json, "date");
+    } else if (json.is_object() && json.contains("removeGame")) {
+        r.removedGame = count(json, "removeGame");
+        r.date = textOf(json, "date");
+        if (json.contains("removedDigest")) {
+            r.removedDigest = textOf(json, "removedDigest");
+        }
+    } else {
+        r.game = journalGameFromJson(json);
+    }
+    if (json.contains("team")) {
+        r.team = textOf(json, "team");
+    }
+    r.previousDigest = textOf(json, "previousDigest");
+    r.totalsDigest = textOf(json, "totalsDigest");
+    return r;
+}
+
+std::string journalTeam(std::string_view teamFileName) {
+    std::string plain = plainFileName(teamFileName);
+    auto dot = plain.rfind('.');
+    return dot == std::string::npos ? plain : plain.substr(0, dot);
+}
+
+std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view team,
+                                        int* foreign) {
+    std::vector<JournalRecord> records;
+    int number = 0;
+    int games = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        const bool cutShort = end == std::string_view::npos;
+        std::string_view line = text.substr(start, cutShort ? std::string_view::npos : end - start);
+        start = cutShort ? text.size() : end + 1;
+        ++number;
+        if (line.empty()) {
+            continue;
+        }
+        JournalRecord r;
+        try {
+            if (cutShort) {
+                throw std::runtime_error("cut short (no end of line)");
+            }
+            r = journalRecordFromJson(readJournalLine(line));
+            if (!r.team.empty() && r.team != team) {
+                if (foreign) {
+                    ++*foreign;
+                }
+                throw std::runtime_error("a line of the journal of " + r.team + ", not of " +
+                                         std::string(team));
+            }
+            if (r.game) {
+                ++games;
+            } else if (r.setAsideInto.empty() && (r.removedGame < 1 || r.removedGame > games)) {
+                throw std::runtime_error("takes out game " + std::to_string(r.removedGame) +
+                                         ", which is not before it");
+            }
+        } catch (const std::exception& e) {
+            r = JournalRecord{};
+            r.damage = e.what();
+            r.text = std::string(line);
+        }
+        r.line = number;
+        records.push_back(std::move(r));
+    }
+    return records;
+}
+
+std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName) {
+    std::string name = journalFileName(teamFileName);
+    if (!files.probe(name)) {
+        return {};
+    }
+    int foreign = 0;
+    std::vector<JournalRecord> records =
+        parseJournal(files.readWhole(name, JournalFileLimit), journalTeam(teamFileName), &foreign);
+    if (foreign > 0) {
+        for (const JournalRecord& r : records) {
+            if (r.damaged() && r.damage.find("a line of the journal of") == 0) {
+                throw RuntimeError(err::BadRecordNumber, "game journal " + name + " line " +
+                                                             std::to_string(r.line) + " is " +
+                                                             r.damage + ": it is refused");
+            }
+        }
+    }
+    return records;
+}
+
+namespace {
+
+bool isChange(const JournalRecord& r) {
+    return !r.damaged() && r.setAsideInto.empty();
+}
+
+} // namespace
+
+std::optional<std::size_t> gameTakenOut(const std::vector<JournalRecord>& records,
+                                        const JournalRecord& removal) {
+    std::size_t games = 0;
+    std::optional<std::size_t> byDigest;
+    for (const JournalRecord& r : records) {
+        if (&r == &removal) {
+            break;
+        }
+        if (isChange(r) && r.game) {
+            if (!removal.removedDigest.empty() && r.totalsDigest == removal.removedDigest) {
+                byDigest = games;
+            }
+            ++games;
+        }
+    }
+    if (!removal.removedDigest.empty()) {
+        return byDigest;
+    }
+    if (removal.removedGame >= 1 && static_cast<std::size_t>(removal.removedGame) <= games) {
+        return static_cast<std::size_t>(removal.removedGame - 1);
+    }
+    return std::nullopt;
+}
+
+std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records) {
+    std::vector<JournalGame> games;
+    for (const JournalRecord& r : records) {
+        if (!isChange(r)) {
+            continue;
+        }
+        if (r.game) {
+            games.push_back(*r.game);
+        } else if (std::optional<std::size_t> n = gameTakenOut(records, r)) {
+            games[*n].removed = true;
+        }
+    }
+    return games;
+}
+
+std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName) {
+    return journalGames(readJournalRecords(files, teamFileName));
+}
+
+std::string journalLine(const JournalRecord& record) {
+    return record.damaged() ? record.text : toJson(record).dump();
+}
+
+std::string journalText(const std::vector<JournalRecord>& records) {
+    std::string text;
+    for (const JournalRecord& r : records) {
+        text += journalLine(r);
+        text += '\n';
+    }
+    return text;
+}
+
+std::string totalsDigest(std::string_view bytes) {
+    return fileDigest(bytes);
+}
+
+} // namespace il::domain

@@ -1,0 +1,272 @@
+#include "domain/league/RosterImport.h"
+
+#include "data/TeamFileChange.h"
+#include "domain/season/PendingChanges.h"
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "data/Csv.h"
+#include "data/LeagueTeamList.h"
+#include "data/TeamFileChange.h"
+#include "data/TeamFileImage.h"
+#include "data/TeamFileName.h"
+#include "data/TeamRecords.h"
+#include "domain/roster/PlayerFieldRules.h"
+#include "domain/roster/PlayerFields.h"
+#include "domain/roster/Roster.h"
+#include "domain/season/PendingChanges.h"
+#include "services/Ascii.h"
+#include "services/CodePage437.h"
+#include "services/Errors.h"
+#include "services/FileStore.h"
+#include "services/Files.h"
+#include "services/NumberReading.h"
+#include "services/Utf8.h"
+
+namespace il::domain {
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+    std::size_t start = s.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    std::size_t end = s.find_last_not_of(" \t");
+    return std::string(s.substr(start, end - start + 1));
+}
+
+bool allDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return isAsciiDigit(c); });
+}
+
+struct Columns {
+    std::map<std::string, std::size_t> at;
+    std::string get(const CsvRecord& r, const std::string& name) const {
+        auto it = at.find(name);
+        return it == at.end() || it->second >= r.size() ? std::string() : trimmed(r[it->second]);
+    }
+    bool has(const std::string& name) const { return at.count(name) != 0; }
+};
+
+// A field of the file as a reason quotes it, bytes that are not UTF-8 shown as U+FFFD.
+std::string quoted(std::string_view field) {
+    // Appended, not `"\"" + ...`: GCC 12 warns falsely (-Wrestrict) on a literal put before
+    // a temporary string.
+    std::string text = "\"";
+    return text.append(replacingBadUtf8(field)).append("\"");
+}
+
+// A name of the file (UTF-8) in the team file's characters, or why it cannot be one, added to
+// `why`: bytes that are not UTF-8, a character the character set has not got, a control code.
+std::optional<std::string> nameCodes(const std::string& utf8, const char* which,
+                                     std::vector<std::string>& why) {
+    cp437::Conversion c = cp437::fromUtf8(utf8);
+    if (!c.ok()) {
+        why.push_back(std::string(which) + " name " + quoted(utf8) +
+                      " cannot be kept: " + c.problem);
+        return std::nullopt;
+    }
+    if (!std::all_of(c.codes.begin(), c.codes.end(),
+                     [](char code) { return isNameCharacter(static_cast<std::uint8_t>(code)); })) {
+        why.push_back(std::string(which) + " name holds a control code");
+        return std::nullopt;
+    }
+    return std::move(c.codes);
+}
+
+PlayerFields newPlayerFields() {
+    PlayerFields f;
+    // assign(count, char): GCC 12 warns falsely about a literal assigned into an array member.
+    f[field::Save].assign(1, 'N');
+    f[field::Menu].assign(1, 'N');
+    f[field::Bats].assign(1, 'R');
+    f[field::Throws].assign(1, 'R');
+    f[field::EraInnings].assign(1, '9');
+    return f;
+}
+
+} // namespace
+
+std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv, int* added) {
+    std::vector<ImportProblem> problems;
+    if (csv.size() > MaxImportBytes) {
+        problems.push_back({0, "the file is longer than " + std::to_string(MaxImportBytes >> 20) +
+                                   " MB: it is not a roster"});
+        return problems;
+    }
+    std::vector<int> lines;
+    std::vector<CsvRecord> records;
+    try {
+        records = parseCsv(csv, &lines);
+    } catch (const std::runtime_error& e) {
+        problems.push_back({0, e.what()});
+        return problems;
+    }
+    if (records.empty()) {
+        problems.push_back({0, "the file has no header row"});
+        return problems;
+    }
+    Columns columns;
+    for (std::size_t i = 0; i < records[0].size(); ++i) {
+        std::string name = trimmed(records[0][i]);
+        for (char& c : name) {
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+        if (!columns.has(name)) {
+            columns.at[name] = i;
+        }
+    }
+    for (const char* required : {"last", "first", "number", "position"}) {
+        if (!columns.has(required)) {
+            problems.push_back(
+                {lines[0], std::string("the header row has no \"") + required + "\" column"});
+        }
+    }
+    if (!problems.empty()) {
+        return problems;
+    }
+
+    Roster roster;
+    roster.load(image.roster());
+    std::map<int, std::string> numbersInUse; // number -> who has it
+    for (int p = 1; p <= roster.count(); ++p) {
+        const RosterEntry& e = roster.at(p);
+        if (allDigits(trimmed(e.Number))) {
+            numbersInUse[readCount(e.Number)] = cp437::toUtf8(trimmed(e.LastName));
+        }
+    }
+
+    std::vector<PlayerFields> players;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const CsvRecord& rec = records[r];
+        const int line = lines[r];
+        std::vector<std::string> why;
+        std::string last = columns.get(rec, "last");
+        std::string first = columns.get(rec, "first");
+        std::string middle = columns.get(rec, "middle");
+        std::string number = columns.get(rec, "number");
+        std::string position = columns.get(rec, "position");
+        std::string bats = toUpperAscii(columns.get(rec, "bats"));
+        std::string throws = toUpperAscii(columns.get(rec, "throws"));
+        // The names in the team file's characters; their widths are counted in those.
+        std::optional<std::string> lastName = nameCodes(last, "last", why);
+        std::optional<std::string> firstName = nameCodes(first, "first", why);
+        std::optional<std::string> middleName = nameCodes(middle, "middle", why);
+        auto longer = [](const std::optional<std::string>& name, int width) {
+            return name && static_cast<int>(name->size()) > width;
+        };
+        if (last.empty()) {
+            why.push_back("no last name");
+        } else if (longer(lastName, LastNameWidth)) {
+            why.push_back("last name longer than " + std::to_string(LastNameWidth) + " characters");
+        } else if (lastName && endsRoster(*lastName)) {
+            why.push_back("a last name of \"zzzz\" would end the roster");
+        }
+        if (longer(firstName, FirstNameWidth)) {
+            why.push_back("first name longer than " + std::to_string(FirstNameWidth) +
+                          " characters");
+        }
+        if (longer(middleName, MiddleNameWidth)) {
+            why.push_back("middle name longer than " + std::to_string(MiddleNameWidth) +
+                          " characters");
+        }
+        if (!allDigits(number) || number.size() > 2 || !isPlayerNumber(readCount(number))) {
+            why.push_back("number " + quoted(number) + " is not 0 to 98");
+        } else if (auto it = numbersInUse.find(readCount(number)); it != numbersInUse.end()) {
+            why.push_back("number " + number + " is already " + it->second + "'s");
+        }
+        if (!isPositionCode(position)) {
+            why.push_back("position " + quoted(position) + " is not a code 0 to 9");
+        }
+        if (!bats.empty() && !isChoice(BatsChoices, bats)) {
+            why.push_back("bats " + quoted(bats) + " is not L, R or S");
+        }
+        if (!throws.empty() && !isChoice(ThrowsChoices, throws)) {
+            why.push_back("throws " + quoted(throws) + " is not L or R");
+        }
+        if (roster.count() + static_cast<int>(players.size()) >= Roster::Capacity) {
+            why.push_back("the roster is full (80 players)");
+        }
+        if (!why.empty()) {
+            std::string reason = why[0];
+            for (std::size_t i = 1; i < why.size(); ++i) {
+                reason += "; " + why[i];
+            }
+            problems.push_back({line, reason});
+            continue;
+        }
+        if (allDigits(number)) {
+            numbersInUse[readCount(number)] = last;
+        }
+        PlayerFields f = newPlayerFields();
+        f[field::Last] = *lastName;
+        f[field::First] = *firstName;
+        f[field::Middle] = *middleName;
+        f[field::Number] = std::to_string(readCount(number));
+        f[field::Position] = position;
+        if (!bats.empty()) {
+            f[field::Bats] = bats;
+        }
+        if (!throws.empty()) {
+            f[field::Throws] = throws;
+        }
+        players.push_back(std::move(f));
+    }
+    if (!problems.empty()) {
+        return problems;
+    }
+
+    int block = roster.highestBlock();
+    for (const PlayerFields& f : players) {
+        block += PlayerBlock::Records;
+        image.setBlock(block, blockOf(f));
+        roster.append(normalisedEntry(rosterEntryOf(f, block)));
+    }
+    roster.sort();
+    roster.writeTo(image);
+    if (added) {
+        *added = static_cast<int>(players.size());
+    }
+    return problems;
+}
+
+LeagueImport importIntoLeague(Files& files, const std::string& listName, const std::string& team,
+                              bool newTeam, std::string_view csv) {
+    const std::string fileName = teamFileName("", "", team);
+    // No other copy writes the list or the team file from these reads to the last write.
+    auto held = files.lock(fileName);
+    finishPendingChange(files, fileName);
+    LeagueTeamList list = LeagueTeamList::load(files, listName);
+    if (newTeam) {
+        list.add(team); // a name the list cannot hold, or a full list, is refused here
+        if (files.probe(fileName)) {
+            throw RuntimeError(err::PermissionDenied,
+                               "a file " + fileName + " is there already and is not written over");
+        }
+    }
+    TeamFileImage image =
+        newTeam ? TeamFileImage::formatted(fileName) : TeamFileImage::load(files, fileName);
+    LeagueImport result;
+    result.problems = importRoster(image, csv, &result.added);
+    if (!result.problems.empty()) {
+        return result;
+    }
+    if (!newTeam) {
+        image.save(files);
+        return result;
+    }
+    // A new team's file and its place in the list go in as one recoverable change: the team
+    // file's rename is its commit point, and the list follows it (a copy killed between the
+    // two has the next start add the name).
+    TeamFileChange change(files, fileName, "new team");
+    change.put(fileName, image.bytes());
+    change.joinLeague(listName, team);
+    result.afterCommit = change.commit();
+    return result;
+}
+
+} // namespace il::domain

@@ -1,0 +1,182 @@
+#include "domain/league/SeasonExport.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "data/Csv.h"
+#include "data/InningsText.h"
+#include "data/TeamFileImage.h"
+#include "domain/game/FieldText.h"
+#include "domain/roster/PlayerFieldRules.h"
+#include "domain/roster/PlayerFields.h"
+#include "domain/stats/PlayerFigures.h"
+#include "domain/stats/Statistics.h"
+#include "services/CodePage437.h"
+
+namespace il::domain {
+
+namespace {
+
+// The columns every row begins with; all are texts.
+const std::vector<std::string> IdentityColumns = {"team",     "last", "first", "number",
+                                                  "position", "bats", "throws"};
+
+struct CountColumn {
+    const char* name;
+    int field;
+};
+
+// The season batting line and the fielding counts, in the standard spreadsheet names.
+constexpr CountColumn BattingCounts[] = {
+    {"G", field::Games},          {"AB", field::AtBats},         {"R", field::Runs},
+    {"H", field::Hits},           {"2B", field::Doubles},        {"3B", field::Triples},
+    {"HR", field::HomeRuns},      {"RBI", field::Rbi},           {"BB", field::TotalWalks},
+    {"SO", field::StrikeOuts},    {"SB", field::StolenBases},    {"CS", field::CaughtStealing},
+    {"SH", field::SacrificeHits}, {"SF", field::SacrificeFlies},
+};
+constexpr CountColumn FieldingCounts[] = {
+    {"E", field::Errors}, {"PO", field::PutOuts}, {"A", field::Assists}};
+
+constexpr CountColumn PitchingCountsBeforeInnings[] = {
+    {"W", field::Wins},          {"L", field::Losses},         {"G", field::PitchingGames},
+    {"GS", field::GamesStarted}, {"CG", field::CompleteGames}, {"SHO", field::Shutouts},
+    {"SV", field::Saves},
+};
+constexpr CountColumn PitchingCountsAfterInnings[] = {
+    {"H", field::HitsAllowed},
+    {"ER", field::EarnedRuns},
+    {"BB", field::Walks},
+    {"SO", field::PitchingStrikeOuts},
+};
+
+// A text of the team file without its padding, in UTF-8.
+std::string trimmed(const std::string& s) {
+    return cp437::toUtf8(unpadded(s));
+}
+
+std::string fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// The column of the innings pitched, in the innings notation.
+constexpr const char* InningsColumn = "IP";
+
+// Columns whose values are texts in the JSON form: the identity, and IP, whose notation a
+// number would misread (6.2 is six innings and two outs, not 6.2 innings).
+bool isTextColumn(const std::string& name) {
+    for (const std::string& c : IdentityColumns) {
+        if (c == name) {
+            return true;
+        }
+    }
+    return name == InningsColumn;
+}
+
+Json tableJson(const ExportTable& table) {
+    Json rows = Json::array();
+    for (const auto& row : table.rows) {
+        Json o = Json::object();
+        for (std::size_t i = 0; i < table.header.size(); ++i) {
+            const std::string& v = row[i];
+            if (isTextColumn(table.header[i])) {
+                o[table.header[i]] = v;
+            } else if (v.empty()) {
+                o[table.header[i]] = nullptr;
+            } else {
+                o[table.header[i]] = std::stod(v);
+            }
+        }
+        rows.push_back(std::move(o));
+    }
+    return rows;
+}
+
+} // namespace
+
+SeasonExport::SeasonExport() {
+    batting.header = IdentityColumns;
+    for (const CountColumn& c : BattingCounts) {
+        batting.header.emplace_back(c.name);
+    }
+    for (const char* name : {"AVG", "OBP", "SLG"}) {
+        batting.header.emplace_back(name);
+    }
+    for (const CountColumn& c : FieldingCounts) {
+        batting.header.emplace_back(c.name);
+    }
+    pitching.header = IdentityColumns;
+    for (const CountColumn& c : PitchingCountsBeforeInnings) {
+        pitching.header.emplace_back(c.name);
+    }
+    pitching.header.emplace_back(InningsColumn);
+    for (const CountColumn& c : PitchingCountsAfterInnings) {
+        pitching.header.emplace_back(c.name);
+    }
+    for (const char* name : {"ERA", "PCT"}) {
+        pitching.header.emplace_back(name);
+    }
+}
+
+void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& image) {
+    for (const RosterEntry& entry : image.roster()) {
+        PlayerFields f = fieldsOf(image.block(entry.blockStart()));
+        std::vector<std::string> identity = {trimmed(teamName),           trimmed(f[field::Last]),
+                                             trimmed(f[field::First]),    trimmed(f[field::Number]),
+                                             trimmed(f[field::Position]), trimmed(f[field::Bats]),
+                                             trimmed(f[field::Throws])};
+
+        std::vector<std::string> bat = identity;
+        for (const CountColumn& c : BattingCounts) {
+            bat.push_back(std::to_string(fieldValue(f, c.field)));
+        }
+        BattingFigures figures;
+        if (computeBattingFigures(f, 0, figures) == BattingCheck::Ok) {
+            bat.push_back(averageDecimal(figures.avg));
+            bat.push_back(averageDecimal(figures.obp));
+            bat.push_back(averageDecimal(figures.slg));
+        } else {
+            // Counts the team data base refuses (more hits than at bats) have no figures.
+            bat.insert(bat.end(), 3, std::string());
+        }
+        for (const CountColumn& c : FieldingCounts) {
+            bat.push_back(std::to_string(fieldValue(f, c.field)));
+        }
+        batting.rows.push_back(std::move(bat));
+
+        std::vector<std::string> pitch = identity;
+        for (const CountColumn& c : PitchingCountsBeforeInnings) {
+            pitch.push_back(std::to_string(fieldValue(f, c.field)));
+        }
+        std::string ip = trimmed(f[field::Innings]);
+        pitch.push_back(inningsNotation(readInnings(ip)));
+        for (const CountColumn& c : PitchingCountsAfterInnings) {
+            pitch.push_back(std::to_string(fieldValue(f, c.field)));
+        }
+        if (inningsValue(ip)) {
+            // The ERA as the team file keeps it and the team report prints it.
+            pitch.push_back(eraText(fieldValue(f, field::EraInnings),
+                                    fieldValue(f, field::EarnedRuns), readInnings(ip)));
+        } else {
+            pitch.emplace_back(); // innings the team data base refuses
+        }
+        pitch.push_back(
+            fixed(winningPercentage(fieldValue(f, field::Wins), fieldValue(f, field::Losses)), 1));
+        pitching.rows.push_back(std::move(pitch));
+    }
+}
+
+Json SeasonExport::toJson() const {
+    return Json::object({{"batting", tableJson(batting)}, {"pitching", tableJson(pitching)}});
+}
+
+std::string csvText(const ExportTable& table) {
+    std::string text = csvLine(table.header);
+    for (const auto& row : table.rows) {
+        text += csvLine(row);
+    }
+    return text;
+}
+
+} // namespace il::domain

@@ -1,0 +1,126 @@
+#include "domain/season/SeasonFileUpdate.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/GameState.h"
+#include "data/TeamFileChange.h"
+#include "data/TeamFileImage.h"
+#include "data/TeamFileName.h"
+#include "data/TeamRecords.h"
+#include "domain/game/GameRoster.h"
+#include "domain/journal/GameJournal.h"
+#include "domain/journal/JournalDamage.h"
+#include "domain/journal/JournalEnd.h"
+#include "domain/season/PendingChanges.h"
+#include "domain/season/SeasonAddition.h"
+#include "services/CodePage437.h"
+#include "services/Errors.h"
+#include "services/FileStore.h"
+#include "services/Files.h"
+
+namespace il::domain {
+
+namespace {
+
+// True when the journal's end cannot be appended to as it stands: a line cut short, or a last
+// line that is not whole or is another team's (a quick look, not a reading of the line).
+bool damagedEnd(const JournalEnd& end, const std::string& team) {
+    if (end.cutShort()) {
+        return true;
+    }
+    if (end.lastLine.empty()) {
+        return false;
+    }
+    if (!looksWhole(end.lastLine)) {
+        return true;
+    }
+    const std::string named = teamOfLine(end.lastLine);
+    return !named.empty() && named != cp437::toUtf8(team);
+}
+
+} // namespace
+
+std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
+                                                  const std::string& date) {
+    // No other copy of the system writes the team file, its backup or its journal from this
+    // read to the last rename, so the game is added to the file as it is on the disk.
+    const std::string teamFileName = game.TeamFileName;
+    auto held = files.lock(teamFileName);
+    finishPendingChange(files, teamFileName);
+    const std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
+    const std::vector<RosterEntry> roster = TeamFileImage::fromBytes(teamFileName, before).roster();
+    // Each line goes to the player it was typed for, wherever the roster holds him now.
+    GameState matched = game;
+    std::vector<std::string> notOnRoster = followRoster(matched, roster);
+    if (!notOnRoster.empty()) {
+        throw PlayersNotOnRoster(std::move(notOnRoster));
+    }
+    SeasonAddition added = addGameToSeason(before, matched, teamFileName);
+    const std::string team = journalTeam(teamFileName);
+
+    std::vector<SeasonUpdateNotice> notices;
+    const std::string journalName = journalFileName(teamFileName);
+    std::unique_ptr<StoredFile> journal;
+    std::string lineStart;
+    if (files.probe(journalName)) {
+        journal = files.open(journalName);
+        JournalEnd end = readJournalEnd(*journal);
+        if (damagedEnd(end, team)) {
+            journal.reset();
+            std::vector<RuntimeError> afterSetAside;
+            std::string what;
+            try {
+                for (const std::string& line :
+                     setAsideDamagedLines(files, teamFileName, date, &afterSetAside)) {
+                    what += (what.empty() ? "" : "; ") + line;
+                }
+                what = "damaged lines of " + journalName + " set aside in " +
+                       damagedLinesName(teamFileName) + ": " + what;
+            } catch (const RuntimeError& e) {
+                // The update goes on all the same: its line starts on a line of its own, and
+                // the damaged one stays where it is for `check` to report.
+                what = "damaged lines of " + journalName + " left in place (" + e.what() + ")";
+                lineStart = end.cutShort() ? "\n" : "";
+            }
+            if (!afterSetAside.empty()) {
+                // The journal is between its two versions: it is finished first, or the
+                // update fails on the disk's error with nothing of the game written.
+                try {
+                    finishPendingChange(files, teamFileName);
+                } catch (const RuntimeError&) {
+                    throw afterSetAside.front();
+                }
+            }
+            notices.push_back(
+                {SeasonUpdateNotice::Kind::JournalLinesSetAside, err::BadRecordNumber, what});
+            journal = files.open(journalName);
+        }
+    }
+
+    JournalRecord line;
+    line.game = journalGame(matched, roster, date);
+    line.game->fromZero = seasonCountsAreZero(before, teamFileName);
+    line.team = team;
+    line.previousDigest = totalsDigest(before);
+    line.totalsDigest = totalsDigest(added.teamFile);
+
+    TeamFileChange change(files, teamFileName, "season update",
+                          TeamFileChange::Intent::JournalLine);
+    change.put(teamFileName, std::move(added.teamFile));
+    change.put(teamBackupName(teamFileName), before);
+    change.append(journalName, lineStart + journalLine(line) + "\n", std::move(journal));
+    std::vector<RuntimeError> afterCommit = change.commit();
+
+    game = std::move(matched);
+    game.RosterCount = static_cast<float>(added.rosterCount);
+    game.SeasonUpdated = True;
+    for (const RuntimeError& e : afterCommit) {
+        notices.push_back({SeasonUpdateNotice::Kind::FailedAfterCommit, e.number(), e.what()});
+    }
+    return notices;
+}
+
+} // namespace il::domain

@@ -1,0 +1,268 @@
+#include "domain/season/SeasonJournal.h"
+
+#include "data/GameState.h"
+#include "data/TeamFileChange.h"
+#include "data/TeamFileImage.h"
+#include "data/TeamFileName.h"
+#include "data/TeamRecords.h"
+#include "domain/game/GameColumns.h"
+#include "domain/season/PendingChanges.h"
+#include "domain/season/SeasonAddition.h"
+#include "services/Errors.h"
+#include "services/FileStore.h"
+#include "services/Files.h"
+
+namespace il::domain {
+
+namespace {
+
+std::vector<RosterEntry> rosterOf(std::string_view teamFile, std::string_view name) {
+    return TeamFileImage::fromBytes(std::string(name), std::string(teamFile)).roster();
+}
+
+[[noreturn]] void refuse(const std::string& why) {
+    throw RuntimeError(err::BadFileName, why);
+}
+
+bool isChange(const JournalRecord& r) {
+    return !r.damaged() && r.setAsideInto.empty();
+}
+
+// The last change among `live`, if any.
+std::vector<JournalRecord>::iterator lastChange(std::vector<JournalRecord>& live) {
+    for (auto it = live.end(); it != live.begin();) {
+        --it;
+        if (isChange(*it)) {
+            return it;
+        }
+    }
+    return live.end();
+}
+
+// The totals worked out from the games of the complete part of `live` on the file `before`;
+// nothing when the journal does not hold every game.
+std::optional<std::string> rebuiltFrom(const std::string& before,
+                                       const std::vector<JournalRecord>& live,
+                                       std::string_view teamFileName) {
+    std::optional<std::size_t> from = completeFrom(live);
+    if (!from) {
+        return std::nullopt;
+    }
+    std::vector<JournalGame> games = journalGames(live);
+    const std::vector<RosterEntry> roster = rosterOf(before, teamFileName);
+    std::string rebuilt = withSeasonCountsZeroed(before, teamFileName);
+    bool added = false;
+    for (std::size_t i = *from; i < games.size(); ++i) {
+        if (!games[i].removed) {
+            rebuilt = addGameToSeason(rebuilt, journalGameState(games[i], roster, 1), teamFileName)
+                          .teamFile;
+            added = true;
+        }
+    }
+    if (!added) {
+        // Every game taken out: the texts are worked out once from the zero totals.
+        GameState none;
+        none.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
+        rebuilt = addGameToSeason(rebuilt, none, teamFileName).teamFile;
+    }
+    return rebuilt;
+}
+
+SeasonChange writeSeason(Files& files, std::string_view teamFileName, const char* operation,
+                         const std::string& before, std::string after, const JournalRecord* line) {
+    TeamFileChange change(files, std::string(teamFileName), operation);
+    change.put(teamFileName, std::move(after));
+    change.put(teamBackupName(teamFileName), before);
+    if (line) {
+        change.append(journalFileName(teamFileName), journalLine(*line) + "\n");
+    }
+    return {true, change.commit()};
+}
+
+} // namespace
+
+int seasonStandardInnings(const std::vector<JournalGame>& games) {
+    for (auto game = games.rbegin(); game != games.rend(); ++game) {
+        if (!game->removed) {
+            return game->standardInnings;
+        }
+    }
+    return games.empty() ? 0 : games.back().standardInnings;
+}
+
+std::vector<JournalRecord> liveRecords(const std::vector<JournalRecord>& records,
+                                       const std::optional<std::string>& onDisk) {
+    std::vector<JournalRecord> live;
+    for (const JournalRecord& r : records) {
+        if (isChange(r)) {
+            auto top = lastChange(live);
+            // Made from the file as it was before the last change: that change never stood.
+            if (top != live.end() && top->totalsDigest != r.previousDigest &&
+                top->previousDigest == r.previousDigest) {
+                live.erase(top);
+            }
+        }
+        live.push_back(r);
+    }
+    auto top = lastChange(live);
+    if (onDisk && top != live.end() && top->totalsDigest != *onDisk &&
+        top->previousDigest == *onDisk) {
+        live.erase(top);
+    }
+    return live;
+}
+
+std::vector<JournalRecord> liveJournalRecords(Files& files, std::string_view teamFileName) {
+    std::vector<JournalRecord> records = readJournalRecords(files, teamFileName);
+    std::optional<std::string> onDisk;
+    if (!records.empty() && files.probe(teamFileName)) {
+        onDisk = totalsDigest(files.readWhole(teamFileName));
+    }
+    return liveRecords(records, onDisk);
+}
+
+std::vector<JournalGame> liveJournal(Files& files, std::string_view teamFileName) {
+    return journalGames(liveJournalRecords(files, teamFileName));
+}
+
+std::optional<std::size_t> completeFrom(const std::vector<JournalRecord>& live) {
+    std::optional<std::size_t> from;
+    std::size_t games = 0;
+    for (const JournalRecord& r : live) {
+        if (!isChange(r)) {
+            from.reset(); // a game may be missing here
+        } else if (r.game) {
+            if (r.game->fromZero) {
+                from = games;
+            }
+            ++games;
+        }
+    }
+    return from;
+}
+
+GameState journalGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
+                           int sign, std::vector<std::string>* missing) {
+    GameState g;
+    g.StandardInnings = static_cast<std::int16_t>(game.standardInnings);
+    g.GameInnings = static_cast<std::int16_t>(game.gameInnings);
+    std::vector<bool> taken(roster.size(), false);
+    for (const JournalLine& line : game.lines) {
+        std::size_t slot = 0;
+        while (slot < roster.size() &&
+               (taken[slot] || fitLeft(roster[slot].LastName, 17) != fitLeft(line.lastName, 17) ||
+                fitLeft(roster[slot].FirstName, 12) != fitLeft(line.firstName, 12))) {
+            ++slot;
+        }
+        if (slot == roster.size() || slot >= GameState::Slots) {
+            if (missing) {
+                missing->push_back(
+                    line.lastName.substr(0, line.lastName.find_last_not_of(' ') + 1) + " " +
+                    line.firstName.substr(0, line.firstName.find_last_not_of(' ') + 1));
+            }
+            continue;
+        }
+        taken[slot] = true;
+        const Slot n = slot + 1;
+        for (BatterColumn c : AllBatterColumns) {
+            batter(g, n, c) = static_cast<std::int16_t>(sign * at(line.batting, c));
+        }
+        for (PitcherColumn c : AllPitcherColumns) {
+            pitcher(g, n, c) = static_cast<std::int16_t>(sign * at(line.pitching, c));
+        }
+        g.PitcherInnings[n] = static_cast<float>(sign * line.innings);
+    }
+    return g;
+}
+
+SeasonChange removeSeasonGame(Files& files, std::string_view teamFileName, int number,
+                              const std::string& date) {
+    auto held = files.lock(teamFileName); // from the first read to the last write
+    finishPendingChange(files, teamFileName);
+    const std::string team(teamFileName);
+    const std::string before = files.readWhole(teamFileName);
+    std::vector<JournalRecord> live =
+        liveRecords(readJournalRecords(files, teamFileName), totalsDigest(before));
+    std::vector<JournalGame> games = journalGames(live);
+    if (number < 1 || number > static_cast<int>(games.size())) {
+        refuse("there is no game " + std::to_string(number) + " in the journal of " + team);
+    }
+    JournalGame& game = games[static_cast<std::size_t>(number - 1)];
+    if (game.removed) {
+        refuse("game " + std::to_string(number) + " has already been taken out");
+    }
+    std::optional<std::string> rebuilt = rebuiltFrom(before, live, teamFileName);
+    if (rebuilt) {
+        std::vector<std::string> differ = seasonCountDifferences(before, *rebuilt, teamFileName);
+        if (!differ.empty()) {
+            refuse("the season totals of " + team + " disagree with its journal (" + differ[0] +
+                   (differ.size() > 1 ? ", ..." : "") +
+                   "; see inningledger check), so its lines cannot be taken out of them");
+        }
+    }
+    std::vector<std::string> missing;
+    GameState negated = journalGameState(game, rosterOf(before, teamFileName), -1, &missing);
+    if (!missing.empty()) {
+        refuse(missing[0] + (missing.size() > 1 ? " and others" : "") + " of game " +
+               std::to_string(number) + " no longer on the roster of " + team +
+               ": the game cannot be taken out whole");
+    }
+    // The earned-run averages are worked out again with the standard game of the season that
+    // is left, as a rebuild would leave them, not with the one of the game taken out.
+    game.removed = true;
+    negated.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
+    const std::string after = addGameToSeason(before, negated, teamFileName).teamFile;
+    std::vector<std::string> negative = negativeSeasonCounts(after, teamFileName);
+    if (!negative.empty()) {
+        refuse("taking game " + std::to_string(number) + " out of the totals of " + team +
+               " leaves " + negative[0] + ": the totals never held it");
+    }
+    JournalRecord removal;
+    removal.removedGame = number;
+    for (const JournalRecord& r : live) {
+        if (isChange(r) && r.game && --number == 0) {
+            removal.removedDigest = r.totalsDigest;
+        }
+    }
+    removal.date = date;
+    removal.team = journalTeam(teamFileName);
+    removal.previousDigest = totalsDigest(before);
+    removal.totalsDigest = totalsDigest(after);
+    return writeSeason(files, teamFileName, "game removal", before, after, &removal);
+}
+
+std::string rebuiltSeason(Files& files, std::string_view teamFileName) {
+    const std::string before = files.readWhole(teamFileName);
+    std::optional<std::string> rebuilt = rebuiltFrom(
+        before, liveRecords(readJournalRecords(files, teamFileName), totalsDigest(before)),
+        teamFileName);
+    if (!rebuilt) {
+        refuse("the journal of " + std::string(teamFileName) +
+               " does not hold every game of the season");
+    }
+    return *rebuilt;
+}
+
+SeasonChange rebuildSeason(Files& files, std::string_view teamFileName) {
+    auto held = files.lock(teamFileName); // from the first read to the last write
+    finishPendingChange(files, teamFileName);
+    const std::string before = files.readWhole(teamFileName);
+    std::string rebuilt = rebuiltSeason(files, teamFileName);
+    if (rebuilt == before) {
+        return {};
+    }
+    return writeSeason(files, teamFileName, "rebuild", before, std::move(rebuilt), nullptr);
+}
+
+std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName) {
+    const std::string current = files.readWhole(teamFileName);
+    std::optional<std::string> rebuilt = rebuiltFrom(
+        current, liveRecords(readJournalRecords(files, teamFileName), totalsDigest(current)),
+        teamFileName);
+    if (!rebuilt) {
+        return {};
+    }
+    return seasonCountDifferences(current, *rebuilt, teamFileName);
+}
+
+} // namespace il::domain

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/LeagueTeamList.h"
+#include "data/TeamFileImage.h"
+#include "data/TeamFileName.h"
+#include "domain/league/RosterImport.h"
+#include "domain/league/SampleLeague.h"
+#include "domain/league/SeasonExport.h"
+#include "services/NumberReading.h"
+#include "support/Harness.h"
+#include "support/TeamBuilder.h"
+
+namespace il::domain {
+namespace {
+
+std::string trimmed(const std::string& s) {
+    std::size_t start = s.find_first_not_of(' ');
+    return start == std::string::npos ? std::string()
+                                      : s.substr(start, s.find_last_not_of(' ') - start + 1);
+}
+
+// One row of a table by column name.
+std::map<std::string, std::string> rowOf(const ExportTable& table, std::size_t row) {
+    std::map<std::string, std::string> named;
+    for (std::size_t i = 0; i < table.header.size(); ++i) {
+        named[table.header[i]] = table.rows.at(row)[i];
+    }
+    return named;
+}
+
+// The team report prints a player's stored AVG, ERA and PCT texts: for every player of the
+// sample league the export shows the same figures.
+TEST(SeasonExport, EveryFigureAgreesWithTheTextsTheTeamReportPrints) {
+    test::Harness h;
+    writeSampleLeague(h.files);
+    int pitchers = 0;
+    for (const std::string& team : sampleTeamNames()) {
+        TeamFileImage image = TeamFileImage::load(h.files, teamFileName("", "", team));
+        SeasonExport out;
+        out.addTeam(team, image);
+        std::vector<RosterEntry> roster = image.roster();
+        ASSERT_EQ(out.batting.rows.size(), roster.size());
+        for (std::size_t p = 0; p < roster.size(); ++p) {
+            PlayerBlock block = image.block(roster[p].blockStart());
+            auto bat = rowOf(out.batting, p);
+            EXPECT_EQ(std::lround(std::stod(bat["AVG"]) * 1000), readCount(roster[p].AvgText))
+                << team << " " << bat["last"];
+            auto pitch = rowOf(out.pitching, p);
+            const PitchingTotals& kept = block.pitching;
+            if (readNumber(kept.InningsText) > 0) {
+                ++pitchers;
+            }
+            EXPECT_EQ(pitch["ERA"], trimmed(kept.EraText)) << team << " " << pitch["last"];
+            // The season update keeps PCT in whole per cent, a half to the even neighbour; the
+            // export shows one decimal of the same figure (62.5 is kept as 062).
+            EXPECT_EQ(std::nearbyint(std::stod(pitch["PCT"])), readCount(kept.PctText))
+                << team << " " << pitch["last"];
+        }
+    }
+    EXPECT_GT(pitchers, 20);
+}
+
+TEST(SeasonExport, EarnedRunAverageAsTheTeamFileKeepsIt) {
+    struct Case {
+        const char* innings;
+        int earnedRuns;
+        const char* era;
+    } cases[] = {
+        {"22.1", 9, "3.62"}, // 3.6269 over 22 1/3 innings: cut, not rounded to 3.63
+        {"  7", 3, "3.85"},  // 3.857143
+        {" 18", 1, ".500"},  {"  .1", 12, "324"}, // a hundred or more: its whole part
+        {"  0", 0, "0.00"},  {"  6.3", 2, ""},    // innings the team data base refuses have no ERA
+    };
+    for (const Case& c : cases) {
+        test::Harness h;
+        test::TeamBuilder team("ARMS");
+        team.player("HURLER", "H").pitching(1, 1, 2, 2, 0, 0, 0, c.innings, 5, c.earnedRuns, 1, 1);
+        std::string name = team.save(h);
+        SeasonExport out;
+        out.addTeam("ARMS", TeamFileImage::load(h.files, name));
+        auto row = rowOf(out.pitching, 0);
+        EXPECT_EQ(row["ERA"], c.era) << c.innings << " " << c.earnedRuns;
+        EXPECT_EQ(row["PCT"], "50.0");
+    }
+}
+
+// IP as a spreadsheet user reads it, in the innings notation of the team data base; in JSON a
+// string, since as a number 6.2 would read as six innings and a fifth.
+TEST(SeasonExport, InningsInTheirNotationAndAsATextInJson) {
+    struct Case {
+        const char* kept;
+        const char* exported;
+    } cases[] = {
+        {"00.0", "0.0"},  {"  .1", "0.1"},    {"6.2", "6.2"}, {"  7", "7.0"},
+        {"22.1", "22.1"}, {"123.2", "123.2"}, {"", "0.0"},
+    };
+    for (const Case& c : cases) {
+        test::Harness h;
+        test::TeamBuilder team("ARMS");
+        team.player("HURLER", "H").pitching(1, 1, 2, 2, 0, 0, 0, c.kept, 5, 2, 1, 1);
+        SeasonExport out;
+        out.addTeam("ARMS", TeamFileImage::load(h.files, team.save(h)));
+        EXPECT_EQ(rowOf(out.pitching, 0)["IP"], c.exported) << "\"" << c.kept << "\"";
+        const Json row = out.toJson()["pitching"][0];
+        EXPECT_EQ(row["IP"], c.exported);
+        EXPECT_EQ(row["W"], 1); // the counts stay numbers
+        EXPECT_TRUE(row["ERA"].is_number());
+    }
+}
+
+// Names leave in UTF-8 and come back through the roster import as the team file held them.
+TEST(SeasonExport, NamesGoOutInUtf8AndComeBackTheSame) {
+    test::Harness h;
+    test::TeamBuilder team("LATIN");
+    team.player("Pe\xA4"
+                "a",
+                "Jos\x82", "5", "6");
+    TeamFileImage latin = TeamFileImage::load(h.files, team.save(h));
+    SeasonExport out;
+    out.addTeam("LATIN", latin);
+    auto row = rowOf(out.batting, 0);
+    EXPECT_EQ(row["last"], "Pe\xC3\xB1"
+                           "a");
+    EXPECT_EQ(row["first"], "Jos\xC3\xA9");
+    EXPECT_NE(out.toJson().dump().find("Jos\xC3\xA9"), std::string::npos);
+
+    TeamFileImage other = TeamFileImage::load(h.files, test::TeamBuilder("OTHER").save(h));
+    ASSERT_TRUE(importRoster(other, csvText(out.batting)).empty());
+    ASSERT_EQ(other.roster().size(), 1u);
+    EXPECT_EQ(other.roster()[0].LastName, latin.roster()[0].LastName);
+    EXPECT_EQ(other.roster()[0].FirstName, latin.roster()[0].FirstName);
+}
+
+} // namespace
+} // namespace il::domain

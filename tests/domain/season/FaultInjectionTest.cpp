@@ -1,0 +1,322 @@
+// Every step of every change of several files, with every fault the disk or the system can
+// cause there: the copy killed at it, the disk full (a write puts down half its bytes), an I/O
+// error. After each, at once and after the next start has finished or undone what was left,
+// every file is its old or its new version, the journal counts each game of the totals once,
+// and `check` finds what it finds in the old or the new league, nothing more.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/GameState.h"
+#include "data/LeagueTeamList.h"
+#include "data/TeamRestore.h"
+#include "domain/game/GameColumns.h"
+#include "domain/journal/GameJournal.h"
+#include "domain/journal/JournalDamage.h"
+#include "domain/league/JournalCheck.h"
+#include "domain/league/RosterImport.h"
+#include "domain/season/PendingChanges.h"
+#include "domain/season/SeasonFileUpdate.h"
+#include "domain/season/SeasonJournal.h"
+#include "domain/season/TeamDeletion.h"
+#include "services/Errors.h"
+#include "support/Harness.h"
+#include "support/LeagueBuilder.h"
+#include "support/TeamBuilder.h"
+
+namespace il::domain {
+namespace {
+
+using Step = MemoryFileStore::Step;
+using Files_ = std::map<std::string, std::string>;
+
+Files_ filesOf(const MemoryFileStore& store) {
+    Files_ out;
+    for (const std::string& path : store.paths()) {
+        out[path] = store.contents(path);
+    }
+    return out;
+}
+
+// A league of TIGERS (three players) and OWLS, TIGERS with two games in its season and its
+// journal, as the season update left them.
+struct League {
+    test::Harness h;
+    std::string team;
+
+    League() {
+        test::saveLeagueList(h, {"OWLS", "TIGERS"});
+        test::TeamBuilder("OWLS").player("OWEN", "O", "5", "3").save(h);
+        test::TeamBuilder b("TIGERS");
+        b.player("ADAMS", "A", "1", "7").player("BAKER", "B", "2", "1");
+        b.player("COLE", "C", "3", "2");
+        team = b.save(h);
+        add(game(4, 2, 6.2f, 3), "2026-05-01");
+        add(game(3, 1, 2.1f, 1), "2026-05-02");
+    }
+
+    GameState game(int atBats, int hits, float innings, int earnedRuns) const {
+        GameState g;
+        g.TeamName = "TIGERS";
+        g.TeamFileName = team;
+        g.OpponentName = "RIVALS";
+        g.StandardInnings = 9;
+        g.GameInnings = 9;
+        batter(g, 1, BatterColumn::G) = 1;
+        batter(g, 1, BatterColumn::AB) = static_cast<std::int16_t>(atBats);
+        batter(g, 1, BatterColumn::H) = static_cast<std::int16_t>(hits);
+        pitcher(g, 2, PitcherColumn::G) = 1;
+        pitcher(g, 2, PitcherColumn::W) = 1;
+        pitcher(g, 2, PitcherColumn::ER) = static_cast<std::int16_t>(earnedRuns);
+        g.PitcherInnings[2] = innings;
+        return g;
+    }
+    void add(GameState g, const char* date) { addGameToTeamFile(h.files, g, date); }
+    // The journal's second line cut in half, as a crash or an editor might leave it.
+    void cutLastJournalLine() {
+        std::string journal = h.store.contents("data/TIGERS.GAMES.jsonl");
+        auto start = journal.rfind('\n', journal.size() - 2) + 1;
+        h.store.put("data/TIGERS.GAMES.jsonl",
+                    journal.substr(0, start + (journal.size() - start) / 2));
+    }
+};
+
+struct Operation {
+    const char* name;
+    std::function<void(League&)> setUp;
+    std::function<void(League&)> run;
+    // The other states that are whole in themselves, each "between" (a change made in two
+    // recoverable parts, after the first) or "new" (another way of going through).
+    std::function<std::vector<std::pair<std::string, Files_>>()> others = {};
+};
+
+const Operation Operations[] = {
+    {"season update", [](League&) {},
+     [](League& l) { l.add(l.game(5, 3, 7.0f, 2), "2026-05-03"); }},
+    {"season update, journal cut", [](League& l) { l.cutLastJournalLine(); },
+     [](League& l) { l.add(l.game(5, 3, 7.0f, 2), "2026-05-03"); },
+     [] {
+         // The damaged line set aside, the game not yet added.
+         League aside;
+         aside.cutLastJournalLine();
+         setAsideDamagedLines(aside.h.files, aside.team, "2026-05-03");
+         // The game added with the damaged line left where it is, when it cannot be set aside.
+         League inPlace;
+         inPlace.cutLastJournalLine();
+         inPlace.h.store.failStep(0, err::DeviceIo);
+         inPlace.add(inPlace.game(5, 3, 7.0f, 2), "2026-05-03");
+         return std::vector<std::pair<std::string, Files_>>{{"between", filesOf(aside.h.store)},
+                                                            {"new", filesOf(inPlace.h.store)}};
+     }},
+    {"remove-game", [](League&) {},
+     [](League& l) { removeSeasonGame(l.h.files, l.team, 1, "2026-05-03"); }},
+    {"rebuild",
+     [](League& l) {
+         std::string bytes = l.h.files.readWhole(l.team);
+         bytes.replace(static_cast<std::size_t>(82 * 60 + 8), 4, "  99"); // ADAMS's at bats
+         l.h.files.replaceWhole(l.team, bytes);
+     },
+     [](League& l) { rebuildSeason(l.h.files, l.team); }},
+    {"restore", [](League&) {}, [](League& l) { restoreTeamBackup(l.h.files, l.team); }},
+    {"team deletion", [](League&) {},
+     [](League& l) { deleteTeam(l.h.files, l.team, "tlx01.dat", "TIGERS"); }},
+    {"new team import", [](League&) {},
+     [](League& l) {
+         importIntoLeague(l.h.files, "tlx01.dat", "HAWKS", true,
+                          "last,first,number,position\nHill,Hank,9,4\n");
+     }},
+};
+
+// The games of TIGERS's totals by the journal's account: those it believes, less those taken
+// out; nothing when there is no team file.
+std::optional<int> journalGames(Files& files) {
+    if (!files.probe("TIGERS  .TEM")) {
+        return std::nullopt;
+    }
+    int games = 0;
+    for (const JournalGame& g : liveJournal(files, "TIGERS  .TEM")) {
+        games += g.removed ? 0 : 1;
+    }
+    return games;
+}
+
+std::optional<int> journalGames(const Files_& state) {
+    test::Harness h;
+    for (const auto& [path, bytes] : state) {
+        h.store.put(path, bytes);
+    }
+    return journalGames(h.files);
+}
+
+std::vector<std::string> checkOf(League& l) {
+    std::vector<std::string> found;
+    for (const FileProblem& p : checkLeagueFiles(l.h.files)) {
+        found.push_back(p.file + ": " + p.what);
+    }
+    return found;
+}
+
+struct Fault {
+    const char* name;
+    int error; // 0: killed
+    bool partial;
+};
+const Fault Faults[] = {
+    {"kill", 0, false},
+    {"ENOSPC", err::DiskFull, true},
+    {"EIO", err::DeviceIo, false},
+};
+
+const char* stepName(Step s) {
+    switch (s) {
+    case Step::Write:
+        return "write";
+    case Step::Sync:
+        return "fsync";
+    case Step::Create:
+        return "create";
+    case Step::Rename:
+        return "rename";
+    case Step::FolderSync:
+        return "folder fsync";
+    case Step::Remove:
+        return "unlink";
+    case Step::Truncate:
+        return "truncate";
+    }
+    return "?";
+}
+
+TEST(FaultInjection, EveryStepOfEveryChangeLeavesTheOldFilesOrTheNewOnes) {
+    std::ostringstream table;
+    table << std::left << std::setw(28) << "operation" << std::setw(7) << "steps" << std::setw(8)
+          << "faults"
+          << "outcomes after the next start\n";
+    for (const Operation& op : Operations) {
+        SCOPED_TRACE(op.name);
+        League clean;
+        op.setUp(clean);
+        const Files_ before = filesOf(clean.h.store);
+        const std::vector<std::string> checkBefore = checkOf(clean);
+        std::vector<Files_> whole = {before};
+        std::vector<std::string> named = {"old"};
+        if (op.others) {
+            for (const auto& [name, state] : op.others()) {
+                named.push_back(name);
+                whole.push_back(state);
+            }
+        }
+        clean.h.store.clearFaults();
+        op.run(clean);
+        const std::vector<MemoryFileStore::StepTaken> steps = clean.h.store.steps();
+        const Files_ after = filesOf(clean.h.store);
+        whole.push_back(after);
+        named.push_back("new");
+        ASSERT_NE(before, after);
+        std::map<std::string, int> kinds;
+        for (const auto& s : steps) {
+            ++kinds[stepName(s.step)];
+        }
+
+        std::map<std::string, int> outcomes;
+        int injected = 0;
+        for (std::size_t at = 0; at < steps.size(); ++at) {
+            for (const Fault& fault : Faults) {
+                SCOPED_TRACE(std::string(fault.name) + " at step " + std::to_string(at) + " (" +
+                             stepName(steps[at].step) + " " + steps[at].path + ")");
+                League l;
+                op.setUp(l);
+                if (fault.error == 0) {
+                    l.h.store.killAtStep(static_cast<int>(at));
+                } else {
+                    l.h.store.failStep(static_cast<int>(at), fault.error, fault.partial);
+                }
+                std::string told = "went through";
+                try {
+                    op.run(l);
+                } catch (const MemoryFileStore::Killed&) {
+                    told = "killed";
+                } catch (const RuntimeError& e) {
+                    told = "failed";
+                    EXPECT_EQ(e.number(), fault.error);
+                }
+                l.h.store.clearFaults();
+                ++injected;
+
+                // At once: the journal counts the games of the team file on the disk, each
+                // once, as in the whole state that holds that team file.
+                if (std::optional<int> counted = journalGames(l.h.files)) {
+                    const std::string team = l.h.store.contents("data/TIGERS.TEM");
+                    for (const Files_& state : whole) {
+                        auto it = state.find("data/TIGERS.TEM");
+                        if (it != state.end() && it->second == team) {
+                            EXPECT_EQ(*counted, journalGames(state))
+                                << "the journal counts a game twice or loses one";
+                            break;
+                        }
+                    }
+                }
+
+                // The next start: every file old or new, all together, and check as clean.
+                finishPendingChanges(l.h.files, "tlx01.dat");
+                const Files_ now = filesOf(l.h.store);
+                std::string state;
+                for (std::size_t i = 0; i < whole.size(); ++i) {
+                    if (now == whole[i]) {
+                        state = named[i];
+                    }
+                }
+                if (state.empty()) {
+                    for (const auto& [path, bytes] : now) {
+                        bool known = false;
+                        for (const Files_& w : whole) {
+                            known = known || (w.count(path) && w.at(path) == bytes);
+                        }
+                        ADD_FAILURE() << path
+                                      << (known ? " is of another state than the rest"
+                                                : " is neither its old nor its new version");
+                    }
+                    state = "BROKEN";
+                } else if (state == "old") {
+                    EXPECT_EQ(checkOf(l), checkBefore);
+                } else if (now == after) {
+                    EXPECT_EQ(checkOf(l), checkOf(clean));
+                }
+                // Told as it is: a change that failed is not in; one that went through is.
+                if (told == "failed") {
+                    EXPECT_NE(state, "new") << "a change that stands was reported as failed";
+                }
+                if (told == "went through") {
+                    EXPECT_EQ(state, "new");
+                }
+                ++outcomes[std::string(fault.name) + (told == "went through" ? " warned" : "") +
+                           " -> " + state];
+            }
+        }
+        std::ostringstream stepText;
+        for (const auto& [kind, n] : kinds) {
+            stepText << (stepText.tellp() ? ", " : "") << n << " " << kind;
+        }
+        table << std::setw(28) << op.name << std::setw(7) << steps.size() << std::setw(8)
+              << injected;
+        bool first = true;
+        for (const auto& [what, n] : outcomes) {
+            table << (first ? "" : "; ") << what << " " << n;
+            first = false;
+        }
+        table << "\n"
+              << std::setw(43) << ""
+              << "(" << stepText.str() << ")\n";
+    }
+    std::cout << table.str();
+}
+
+} // namespace
+} // namespace il::domain

@@ -1,0 +1,575 @@
+// The season update and the other changes of a team's files: what they write and read, where
+// their commit point is, what the next start does with what they left, a damaged or foreign
+// journal, a deleted team's files, the backup.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/GameState.h"
+#include "data/LeagueTeamList.h"
+#include "data/TeamFile.h"
+#include "data/TeamFileChange.h"
+#include "data/TeamFileImage.h"
+#include "data/TeamRestore.h"
+#include "domain/game/GameColumns.h"
+#include "domain/journal/GameJournal.h"
+#include "domain/journal/JournalDamage.h"
+#include "domain/league/JournalCheck.h"
+#include "domain/league/RosterImport.h"
+#include "domain/reports/PastGame.h"
+#include "domain/season/PendingChanges.h"
+#include "domain/season/SeasonAddition.h"
+#include "domain/season/SeasonFileUpdate.h"
+#include "domain/season/SeasonJournal.h"
+#include "domain/season/TeamDeletion.h"
+#include "services/Errors.h"
+#include "support/ErrorNumber.h"
+#include "support/FakeEnvironment.h"
+#include "support/Harness.h"
+#include "support/LeagueBuilder.h"
+#include "support/TeamBuilder.h"
+
+namespace il::domain {
+namespace {
+
+using Step = MemoryFileStore::Step;
+
+// The memory store, counting the bytes read from and written to each file.
+class CountingStore final : public FileStore {
+  public:
+    explicit CountingStore(MemoryFileStore& inner) : inner_(inner) {}
+    std::map<std::string, std::size_t> read, written;
+
+    std::unique_ptr<StoredFile> open(const std::string& path) override {
+        return std::make_unique<Counted>(inner_.open(path), *this, path);
+    }
+    bool canRead(const std::string& path) override { return inner_.canRead(path); }
+    void remove(const std::string& path) override { inner_.remove(path); }
+    void replace(const std::string& path, const std::string& bytes) override {
+        written[path] += bytes.size();
+        inner_.replace(path, bytes);
+    }
+    void writeFile(const std::string& path, const std::string& bytes) override {
+        written[path] += bytes.size();
+        inner_.writeFile(path, bytes);
+    }
+    void rename(const std::string& from, const std::string& to) override {
+        inner_.rename(from, to);
+    }
+    void syncFolder(const std::string& path) override { inner_.syncFolder(path); }
+    void checkReplaceable(const std::string& path) override { inner_.checkReplaceable(path); }
+    bool hasEntry(const std::string& path) override { return inner_.hasEntry(path); }
+    std::vector<std::string> entryNames(const std::string& folder) override {
+        return inner_.entryNames(folder);
+    }
+    std::unique_ptr<FolderLock> lockFolderOf(const std::string& path) override {
+        return inner_.lockFolderOf(path);
+    }
+
+  private:
+    class Counted final : public StoredFile {
+      public:
+        Counted(std::unique_ptr<StoredFile> file, CountingStore& store, std::string path)
+            : file_(std::move(file)), store_(store), path_(std::move(path)) {}
+        std::string readAt(std::int64_t offset, std::size_t count) override {
+            std::string bytes = file_->readAt(offset, count);
+            store_.read[path_] += bytes.size();
+            return bytes;
+        }
+        void writeAt(std::int64_t offset, const std::string& bytes) override {
+            store_.written[path_] += bytes.size();
+            file_->writeAt(offset, bytes);
+        }
+        std::int64_t size() override { return file_->size(); }
+        void sync() override { file_->sync(); }
+        void truncate(std::int64_t size) override { file_->truncate(size); }
+
+      private:
+        std::unique_ptr<StoredFile> file_;
+        CountingStore& store_;
+        std::string path_;
+    };
+    MemoryFileStore& inner_;
+};
+
+// TIGERS (three players, in the league with OWLS) and its games, each added by the season
+// update from a season of zeros.
+struct Season {
+    test::Harness h;
+    std::string team;
+    const std::string teamPath = "data/TIGERS.TEM";
+    const std::string backupPath = "data/TIGERS.BAK";
+    const std::string journalPath = "data/TIGERS.GAMES.jsonl";
+
+    explicit Season(int games = 2) {
+        test::saveLeagueList(h, {"OWLS", "TIGERS"});
+        test::TeamBuilder("OWLS").player("OWEN", "O", "5", "3").save(h);
+        test::TeamBuilder b("TIGERS");
+        b.player("ADAMS", "A", "1", "7").player("BAKER", "B", "2", "1");
+        b.player("COLE", "C", "3", "2");
+        team = b.save(h);
+        for (int i = 1; i <= games; ++i) {
+            GameState g = game(i);
+            addGameToTeamFile(h.files, g,
+                              "2026-05-" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        }
+    }
+
+    // Game n: ADAMS bats n + 2 times, BAKER pitches.
+    GameState game(int n) const {
+        GameState g;
+        g.TeamName = "TIGERS";
+        g.TeamFileName = team;
+        g.OpponentName = "RIVALS";
+        g.StandardInnings = 9;
+        g.GameInnings = 9;
+        batter(g, 1, BatterColumn::G) = 1;
+        batter(g, 1, BatterColumn::AB) = static_cast<std::int16_t>(n + 2);
+        batter(g, 1, BatterColumn::H) = 1;
+        pitcher(g, 2, PitcherColumn::G) = 1;
+        pitcher(g, 2, PitcherColumn::ER) = static_cast<std::int16_t>(n);
+        g.PitcherInnings[2] = 5.1f;
+        return g;
+    }
+    std::string file(const std::string& path) const {
+        return h.store.exists(path) ? h.store.contents(path) : std::string("(none)");
+    }
+    std::vector<std::string> league() { return LeagueTeamList::load(h.files, "tlx01.dat").names(); }
+    int atBats() { return readCount(TeamFile::open(h.files, team).readBlock(1).batting.AtBats); }
+    int liveGames() {
+        int n = 0;
+        for (const JournalGame& g : liveJournal(h.files, team)) {
+            n += g.removed ? 0 : 1;
+        }
+        return n;
+    }
+    std::vector<std::string> check() {
+        std::vector<std::string> found;
+        for (const FileProblem& p : checkLeagueFiles(h.files)) {
+            found.push_back(p.file + ": " + p.what);
+        }
+        return found;
+    }
+    // The index of the first step of `kind` on `path` in the last steps taken.
+    int stepOf(Step kind, const std::string& path) const {
+        const auto& steps = h.store.steps();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].step == kind && steps[i].path == path) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+};
+
+TEST(SeasonChange, TheUpdateReadsEachFileOnceWritesEachOnceAndAppendsOneLine) {
+    Season s(40); // a journal longer than what the update reads of it
+    const std::string journalBefore = s.file(s.journalPath);
+    CountingStore counting(s.h.store);
+    FakeEnvironment env;
+    Files files(counting, env, "data");
+    s.h.store.clearFaults();
+    GameState g = s.game(3);
+    EXPECT_TRUE(addGameToTeamFile(files, g, "2026-05-03").empty());
+
+    const std::string journalAfter = s.file(s.journalPath);
+    ASSERT_EQ(journalAfter.compare(0, journalBefore.size(), journalBefore), 0);
+    const std::size_t line = journalAfter.size() - journalBefore.size();
+    EXPECT_EQ(counting.written[s.journalPath], line) << "the journal is appended to, not rewritten";
+    EXPECT_EQ(counting.written["data/.TIGERS.TEM.staged"], s.file(s.teamPath).size());
+    EXPECT_EQ(counting.written["data/.TIGERS.BAK.staged"], s.file(s.backupPath).size());
+    EXPECT_EQ(counting.read[s.teamPath], s.file(s.backupPath).size()) << "the team file once";
+    // Of the journal only its end, however long it is.
+    EXPECT_LE(counting.read[s.journalPath], 32u * 1024u);
+    EXPECT_LT(counting.read[s.journalPath], journalBefore.size());
+    EXPECT_EQ(counting.read["data/TIGERS.BAK"], 0u);
+
+    // The steps on the disk: each new file written aside and synced, the journal's line and
+    // its sync, then the team file's rename and the backup's, each with its folder's sync.
+    using T = MemoryFileStore::StepTaken;
+    const std::vector<std::pair<Step, std::string>> expected = {
+        {Step::Write, "data/.TIGERS.TEM.staged"},
+        {Step::Sync, "data/.TIGERS.TEM.staged"},
+        {Step::Write, "data/.TIGERS.BAK.staged"},
+        {Step::Sync, "data/.TIGERS.BAK.staged"},
+        {Step::Write, s.journalPath},
+        {Step::Sync, s.journalPath},
+        {Step::Rename, s.teamPath},
+        {Step::FolderSync, s.teamPath},
+        {Step::Rename, s.backupPath},
+        {Step::FolderSync, s.teamPath},
+    };
+    std::vector<std::pair<Step, std::string>> taken;
+    for (const T& t : s.h.store.steps()) {
+        taken.emplace_back(t.step, t.path);
+    }
+    EXPECT_EQ(taken, expected);
+}
+
+// The team file's rename is the commit point: a failure after it (a folder's sync, the
+// backup's rename) leaves the game counted once, its journal line believed, SeasonUpdated
+// set, and the next start puts the backup in place.
+TEST(SeasonChange, AfterTheTeamFilesRenameTheGameIsInWhateverFails) {
+    Season reference;
+    reference.h.store.clearFaults();
+    GameState g = reference.game(3);
+    addGameToTeamFile(reference.h.files, g, "2026-05-03");
+    const int rename = reference.stepOf(Step::Rename, reference.teamPath);
+    const int steps = static_cast<int>(reference.h.store.steps().size());
+    ASSERT_GT(rename, 0);
+    for (int at = rename + 1; at < steps; ++at) {
+        SCOPED_TRACE("failing step " + std::to_string(at));
+        Season s;
+        const std::string before = s.file(s.teamPath);
+        s.h.store.failStep(at, err::DeviceIo);
+        GameState game = s.game(3);
+        std::vector<SeasonUpdateNotice> notices = addGameToTeamFile(s.h.files, game, "2026-05-03");
+        s.h.store.clearFaults();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].kind, SeasonUpdateNotice::Kind::FailedAfterCommit);
+        EXPECT_EQ(notices[0].errorNumber, err::DeviceIo);
+        EXPECT_EQ(game.SeasonUpdated, True);
+        EXPECT_EQ(game.RosterCount, 3);
+        EXPECT_EQ(s.file(s.teamPath), reference.file(reference.teamPath));
+        EXPECT_EQ(s.atBats(), 3 + 4 + 5);
+        EXPECT_EQ(s.liveGames(), 3) << "the journal keeps the game";
+        finishPendingChanges(s.h.files, "tlx01.dat");
+        EXPECT_EQ(s.file(s.backupPath), before);
+        EXPECT_EQ(s.check(), std::vector<std::string>{});
+    }
+}
+
+TEST(SeasonChange, AfterItsCommitPointAGameIsTakenOutOnceWhateverFails) {
+    Season reference;
+    reference.h.store.clearFaults();
+    removeSeasonGame(reference.h.files, reference.team, 1, "2026-05-03");
+    const int rename = reference.stepOf(Step::Rename, reference.teamPath);
+    const int steps = static_cast<int>(reference.h.store.steps().size());
+    for (int at = rename + 1; at < steps; ++at) {
+        SCOPED_TRACE("failing step " + std::to_string(at));
+        Season s;
+        s.h.store.failStep(at, err::DeviceIo);
+        SeasonChange removed = removeSeasonGame(s.h.files, s.team, 1, "2026-05-03");
+        s.h.store.clearFaults();
+        EXPECT_TRUE(removed.written);
+        ASSERT_EQ(removed.afterCommit.size(), 1u);
+        EXPECT_EQ(s.atBats(), 4);
+        EXPECT_TRUE(liveJournal(s.h.files, s.team)[0].removed);
+        // Tried again it is refused, not subtracted twice.
+        EXPECT_EQ(test::errorOf([&] { removeSeasonGame(s.h.files, s.team, 1); }), err::BadFileName);
+        EXPECT_EQ(s.atBats(), 4);
+        finishPendingChanges(s.h.files, "tlx01.dat");
+        EXPECT_EQ(s.file(s.teamPath), reference.file(reference.teamPath));
+        EXPECT_EQ(s.file(s.backupPath), reference.file(reference.backupPath));
+    }
+}
+
+// A failed update (at any step before its commit point) keeps the backup from before the
+// last update that went in, so that update can still be undone.
+TEST(SeasonChange, TheBackupChangesOnlyWhenItsChangeCommits) {
+    Season reference;
+    reference.h.store.clearFaults();
+    GameState g = reference.game(3);
+    addGameToTeamFile(reference.h.files, g, "2026-05-03");
+    const int rename = reference.stepOf(Step::Rename, reference.teamPath);
+    for (int at = 0; at <= rename; ++at) {
+        SCOPED_TRACE("failing step " + std::to_string(at));
+        Season s;
+        const std::string backup = s.file(s.backupPath), team = s.file(s.teamPath),
+                          journal = s.file(s.journalPath);
+        s.h.store.failStep(at, err::DiskFull, true);
+        GameState game = s.game(3);
+        EXPECT_EQ(test::errorOf([&] { addGameToTeamFile(s.h.files, game, "2026-05-03"); }),
+                  err::DiskFull);
+        s.h.store.clearFaults();
+        EXPECT_EQ(game.SeasonUpdated, False);
+        EXPECT_EQ(s.file(s.backupPath), backup);
+        EXPECT_EQ(s.file(s.teamPath), team);
+        EXPECT_EQ(s.file(s.journalPath), journal) << "the line is taken back";
+        EXPECT_EQ(s.h.store.paths().size(), 5u) << "nothing staged is left";
+        restoreTeamBackup(s.h.files, s.team); // the last update that went in is undone
+        EXPECT_EQ(s.atBats(), 3);
+    }
+
+    // A rebuild that changes nothing writes nothing: the backup still undoes the first one.
+    Season s;
+    std::string bytes = s.file(s.teamPath);
+    bytes.replace(static_cast<std::size_t>(82 * 60 + 8), 4, "  99"); // ADAMS's at bats
+    s.h.store.put(s.teamPath, bytes);
+    EXPECT_TRUE(rebuildSeason(s.h.files, s.team).written);
+    EXPECT_EQ(s.file(s.backupPath), bytes);
+    EXPECT_FALSE(rebuildSeason(s.h.files, s.team).written);
+    EXPECT_EQ(s.file(s.backupPath), bytes);
+    restoreTeamBackup(s.h.files, s.team);
+    EXPECT_EQ(s.atBats(), 99);
+}
+
+// An update killed after its journal line and before its team file: the line is not believed
+// at once, the next start takes it back, and the update made again counts the game once.
+TEST(SeasonChange, ALineWhoseTeamFileNeverGotWrittenIsNotBelievedAndIsTakenBack) {
+    Season reference;
+    reference.h.store.clearFaults();
+    GameState g = reference.game(3);
+    addGameToTeamFile(reference.h.files, g, "2026-05-03");
+    const int rename = reference.stepOf(Step::Rename, reference.teamPath);
+
+    Season s;
+    const std::string journal = s.file(s.journalPath);
+    s.h.store.killAtStep(rename);
+    GameState game = s.game(3);
+    EXPECT_THROW(addGameToTeamFile(s.h.files, game, "2026-05-03"), MemoryFileStore::Killed);
+    s.h.store.clearFaults();
+    EXPECT_GT(s.file(s.journalPath).size(), journal.size());
+    EXPECT_EQ(s.liveGames(), 2);
+    EXPECT_FALSE(s.check().empty()) << "check reports what the update left";
+
+    std::vector<std::string> done = finishPendingChanges(s.h.files, "tlx01.dat");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0], "undid an interrupted season update of TIGERS.TEM");
+    EXPECT_EQ(s.file(s.journalPath), journal);
+    EXPECT_EQ(s.check(), std::vector<std::string>{});
+    addGameToTeamFile(s.h.files, game, "2026-05-03");
+    EXPECT_EQ(s.file(s.journalPath), reference.file(reference.journalPath));
+    EXPECT_EQ(s.liveGames(), 3);
+}
+
+// A restore killed half way: `check` names what it left, the next start finishes or undoes
+// it, and the newer totals are never only in a file that nothing reads.
+TEST(SeasonChange, AnInterruptedRestoreIsReportedAndFinishedOrUndone) {
+    Season reference;
+    const std::string newer = reference.file(reference.teamPath);
+    const std::string older = reference.file(reference.backupPath);
+    reference.h.store.clearFaults();
+    restoreTeamBackup(reference.h.files, reference.team);
+    // Killed from its first step to its last (the intent's removal: its folder's sync after
+    // it leaves nothing to finish).
+    const int steps = static_cast<int>(reference.h.store.steps().size());
+    for (int at = 1; at < steps - 1; ++at) {
+        SCOPED_TRACE("killed at step " + std::to_string(at));
+        Season s;
+        s.h.store.killAtStep(at);
+        EXPECT_THROW(restoreTeamBackup(s.h.files, s.team), MemoryFileStore::Killed);
+        s.h.store.clearFaults();
+        std::vector<std::string> problems = s.check();
+        ASSERT_FALSE(problems.empty());
+        EXPECT_NE(problems[0].find("the next command on the league finishes or undoes it"),
+                  std::string::npos)
+            << problems[0];
+        finishPendingChanges(s.h.files, "tlx01.dat");
+        const std::pair<std::string, std::string> now = {s.file(s.teamPath), s.file(s.backupPath)};
+        EXPECT_TRUE(now == std::make_pair(newer, older) || now == std::make_pair(older, newer));
+        EXPECT_EQ(s.check(), std::vector<std::string>{});
+        EXPECT_EQ(s.h.store.paths().size(), 5u);
+    }
+}
+
+// Files that a team of an older version left behind, or that a killed replace left, are
+// named by check.
+TEST(SeasonChange, CheckNamesWhatChangesCutShortLeftBehind) {
+    Season s;
+    s.h.store.put("data/TIGERS.RST", s.file(s.teamPath));
+    s.h.store.put("data/.TIGERS.TEM.new-3", "half");
+    s.h.store.put("data/.OWLS.TEM.staged", "x");
+    std::vector<std::string> problems = s.check();
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_NE(problems[0].find(".OWLS.TEM.staged: a file of an interrupted change of OWLS.TEM"),
+              std::string::npos);
+    EXPECT_NE(problems[1].find(".TIGERS.TEM.new-3: left by a replace"), std::string::npos);
+    EXPECT_NE(problems[2].find("TIGERS.RST: a team file kept by an interrupted restore"),
+              std::string::npos);
+    // The next write in the folder clears the replace's file; the next start the staged one.
+    s.h.files.replaceWhole("tlx01.dat", s.h.files.readWhole("tlx01.dat"));
+    EXPECT_FALSE(s.h.store.exists("data/.TIGERS.TEM.new-3"));
+    finishPendingChanges(s.h.files, "tlx01.dat");
+    EXPECT_FALSE(s.h.store.exists("data/.OWLS.TEM.staged"));
+}
+
+// A journal whose last line was cut in half, or garbled, or is another team's: the update
+// goes on, the damaged lines are set aside into TIGERS.GAMES.damaged and told of, and the
+// journal no longer claims to hold every game (a rebuild is refused, check says why).
+TEST(SeasonChange, ADamagedJournalNeverStopsTheSeasonUpdate) {
+    struct Case {
+        const char* what;
+        std::string (*damage)(const std::string& journal);
+    };
+    const Case cases[] = {
+        {"the last line cut in half",
+         [](const std::string& j) { return j.substr(0, j.size() - 500); }},
+        {"the last line garbled",
+         [](const std::string& j) { return j.substr(0, j.size() - 40) + "#garbled#\n"; }},
+        {"the last line another team's",
+         [](const std::string& j) {
+             std::string changed = j;
+             auto at = changed.rfind("\"team\":\"TIGERS\"");
+             return changed.replace(at, 15, "\"team\":\"HAWKS\"");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Season s;
+        s.h.store.put(s.journalPath, c.damage(s.file(s.journalPath)));
+        GameState game = s.game(3);
+        std::vector<SeasonUpdateNotice> notices;
+        ASSERT_EQ(
+            test::errorOf([&] { notices = addGameToTeamFile(s.h.files, game, "2026-05-03"); }), 0);
+        EXPECT_EQ(game.SeasonUpdated, True);
+        EXPECT_EQ(s.atBats(), 3 + 4 + 5);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].kind, SeasonUpdateNotice::Kind::JournalLinesSetAside);
+        EXPECT_EQ(notices[0].errorNumber, err::BadRecordNumber);
+        EXPECT_NE(notices[0].what.find("line 2"), std::string::npos) << notices[0].what;
+        EXPECT_TRUE(s.h.store.exists("data/TIGERS.GAMES.damaged"));
+        std::vector<JournalRecord> records = readJournalRecords(s.h.files, s.team);
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[1].setAsideInto, "TIGERS.GAMES.damaged");
+        EXPECT_EQ(s.liveGames(), 2); // the game set aside is not counted by the journal
+        EXPECT_EQ(test::errorOf([&] { rebuildSeason(s.h.files, s.team); }), err::BadFileName);
+        std::vector<std::string> problems = s.check();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_NE(problems[0].find("TIGERS.GAMES.damaged: 1 damaged line"), std::string::npos)
+            << problems[0];
+        // The next update appends as ever.
+        GameState next = s.game(4);
+        EXPECT_TRUE(addGameToTeamFile(s.h.files, next, "2026-05-04").empty());
+    }
+}
+
+// The lines set aside and the marks left for them change nothing of the games around them:
+// a game before them prints again as it stood after its update, and one taken out later by
+// its digest is the one taken out.
+TEST(SeasonChange, MarksOfLinesSetAsideAreNoGamesOfTheirOwn) {
+    Season s(3);
+    std::string journal = s.file(s.journalPath);
+    s.h.store.put(s.journalPath, journal.substr(0, journal.size() - 300)); // game 3 cut short
+    GameState fourth = s.game(4);
+    ASSERT_EQ(addGameToTeamFile(s.h.files, fourth, "2026-05-04").size(), 1u);
+    removeSeasonGame(s.h.files, s.team, 3, "2026-05-05"); // the fourth game, now the third
+    std::vector<JournalGame> games = liveJournal(s.h.files, s.team);
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_FALSE(games[1].removed);
+    EXPECT_TRUE(games[2].removed);
+    EXPECT_EQ(at(games[2].lines[0].batting, BatterColumn::AB), 6);
+    PastGame first = pastGame(s.h.files, s.team, "TIGERS", 1);
+    EXPECT_EQ(readCount(TeamFileImage::fromBytes(s.team, first.teamFile).block(82).batting.AtBats),
+              3 + 5); // today's 3 + 4 + 5 less game 2: the third game's line was set aside
+}
+
+// A damaged line before the end is not the update's to find: it stays where it is, counted
+// for nothing, and check names it.
+TEST(SeasonChange, ADamagedLineInsideTheJournalIsCountedForNothingAndReported) {
+    Season s(3);
+    std::string journal = s.file(s.journalPath);
+    auto second = journal.find('\n') + 1;
+    journal.replace(second + 10, 20, "");
+    s.h.store.put(s.journalPath, journal);
+    EXPECT_EQ(s.liveGames(), 2);
+    EXPECT_EQ(test::errorOf([&] { rebuildSeason(s.h.files, s.team); }), err::BadFileName);
+    std::vector<std::string> problems = s.check();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("line 2 does not read"), std::string::npos) << problems[0];
+    GameState next = s.game(4);
+    EXPECT_TRUE(addGameToTeamFile(s.h.files, next, "2026-05-04").empty());
+    EXPECT_EQ(s.liveGames(), 3);
+}
+
+// remove-game takes a game's lines out of totals that hold it, or nothing: not out of totals
+// that disagree with the journal, nor for a player no longer on the roster.
+TEST(SeasonChange, RemoveGameRefusesWhatTheTotalsCannotGiveBack) {
+    Season edited;
+    std::string bytes = edited.file(edited.teamPath);
+    bytes.replace(static_cast<std::size_t>(82 * 60 + 8), 4, "  99"); // ADAMS's at bats
+    edited.h.store.put(edited.teamPath, bytes);
+    EXPECT_EQ(test::errorOf([&] { removeSeasonGame(edited.h.files, edited.team, 1); }),
+              err::BadFileName);
+    EXPECT_EQ(edited.file(edited.teamPath), bytes);
+
+    Season renamed;
+    bytes = renamed.file(renamed.teamPath);
+    bytes.replace(0, 5, "ABBOT"); // ADAMS renamed in the roster: his journal lines find no one
+    renamed.h.store.put(renamed.teamPath, bytes);
+    const std::string journal = renamed.file(renamed.journalPath);
+    EXPECT_EQ(test::errorOf([&] { removeSeasonGame(renamed.h.files, renamed.team, 1); }),
+              err::BadFileName);
+    EXPECT_EQ(renamed.file(renamed.teamPath), bytes);
+    EXPECT_EQ(renamed.file(renamed.journalPath), journal);
+}
+
+// A journal that belongs to another team file is refused by the commands that read it, and
+// check says so.
+TEST(SeasonChange, AJournalOfAnotherTeamIsRefused) {
+    Season s;
+    std::string journal = s.file(s.journalPath);
+    for (auto at = journal.find("\"team\":\"TIGERS\""); at != std::string::npos;
+         at = journal.find("\"team\":\"TIGERS\"")) {
+        journal.replace(at, 15, "\"team\":\"HAWKS\"");
+    }
+    s.h.store.put(s.journalPath, journal);
+    EXPECT_EQ(test::errorOf([&] { liveJournal(s.h.files, s.team); }), err::BadRecordNumber);
+    EXPECT_EQ(test::errorOf([&] { removeSeasonGame(s.h.files, s.team, 1); }), err::BadRecordNumber);
+    EXPECT_EQ(test::errorOf([&] { rebuildSeason(s.h.files, s.team); }), err::BadRecordNumber);
+    std::vector<std::string> problems = s.check();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("a line of the journal of HAWKS, not of TIGERS"), std::string::npos)
+        << problems[0];
+}
+
+// A deleted team's backup, journal and set-aside lines are kept under names of their own,
+// and a new team of the same name starts without them.
+TEST(SeasonChange, DeletingATeamKeepsItsSeasonFilesWhereNoNewTeamFindsThem) {
+    Season s;
+    s.h.store.put("data/TIGERS.GAMES.damaged", "x\n");
+    const std::string journal = s.file(s.journalPath), backup = s.file(s.backupPath);
+    TeamDeletion done = deleteTeam(s.h.files, s.team, "tlx01.dat", "TIGERS");
+    EXPECT_EQ(done.keptAs,
+              (std::vector<std::string>{"TIGERS.BAK.deleted-1", "TIGERS.GAMES.jsonl.deleted-1",
+                                        "TIGERS.GAMES.damaged.deleted-1"}));
+    EXPECT_TRUE(done.afterCommit.empty());
+    EXPECT_FALSE(s.h.store.exists(s.teamPath));
+    EXPECT_EQ(s.file("data/TIGERS.BAK.deleted-1"), backup);
+    EXPECT_EQ(s.file("data/TIGERS.GAMES.jsonl.deleted-1"), journal);
+    EXPECT_EQ(s.league(), std::vector<std::string>{"OWLS          "});
+
+    // A new TIGERS: no backup to restore, no games; deleted again, its files go to -2.
+    test::TeamBuilder("TIGERS").player("ZANE", "Z", "9", "1").save(s.h);
+    EXPECT_EQ(test::errorOf([&] { restoreTeamBackup(s.h.files, s.team); }), err::FileNotFound);
+    EXPECT_TRUE(liveJournal(s.h.files, s.team).empty());
+    GameState game = s.game(1);
+    addGameToTeamFile(s.h.files, game, "2026-06-01");
+    EXPECT_EQ(deleteTeam(s.h.files, s.team, "tlx01.dat", "TIGERS").keptAs,
+              (std::vector<std::string>{"TIGERS.BAK.deleted-2", "TIGERS.GAMES.jsonl.deleted-2"}));
+    EXPECT_EQ(s.file("data/TIGERS.BAK.deleted-1"), backup);
+}
+
+// A new team from outside is refused before anything is written when the list has no room
+// for it, and killed between its file and the list it is finished by the next start.
+TEST(SeasonChange, ANewTeamGoesInWithItsFileAndItsPlaceInTheListOrNotAtAll) {
+    const std::string csv = "last,first,number,position\nHill,Hank,9,4\n";
+    test::Harness full;
+    std::vector<std::string> names;
+    for (int i = 1; i < LeagueTeamList::Capacity; ++i) {
+        names.push_back("TEAM" + std::to_string(i));
+    }
+    test::saveLeagueList(full, names);
+    EXPECT_EQ(test::errorOf([&] { importIntoLeague(full.files, "tlx01.dat", "HAWKS", true, csv); }),
+              LeagueTeamList::FullError);
+    EXPECT_FALSE(full.store.exists("data/HAWKS.TEM"));
+
+    Season s;
+    s.h.store.clearFaults();
+    importIntoLeague(s.h.files, "tlx01.dat", "HAWKS", true, csv);
+    const int rename = s.stepOf(Step::Rename, "data/HAWKS.TEM");
+    Season killed;
+    killed.h.store.killAtStep(rename + 1);
+    EXPECT_THROW(importIntoLeague(killed.h.files, "tlx01.dat", "HAWKS", true, csv),
+                 MemoryFileStore::Killed);
+    killed.h.store.clearFaults();
+    EXPECT_EQ(killed.league().size(), 2u);
+    finishPendingChanges(killed.h.files, "tlx01.dat");
+    EXPECT_EQ(killed.league(), s.league());
+    EXPECT_EQ(killed.file("data/HAWKS.TEM"), s.file("data/HAWKS.TEM"));
+}
+
+} // namespace
+} // namespace il::domain
