@@ -12,7 +12,8 @@ namespace il {
 
 namespace {
 // Keys held between two polls; more than a screenful of typing ahead is dropped, as the old
-// keyboard buffer did.
+// keyboard buffer did, and the user hears it, as the old keyboard beeped when full: a pasted
+// grid row that lost keys would otherwise go on silently in the wrong columns.
 constexpr std::size_t TypeAheadLimit = 64;
 constexpr std::uint8_t CtrlC = 3;
 } // namespace
@@ -39,10 +40,20 @@ bool Keyboard::takenByTrap(Key k) {
 }
 
 void Keyboard::pump() {
+    bool dropped = false;
     for (Key k = source_.read(0); !k.empty(); k = source_.read(0)) {
-        if (!takenByTrap(k) && typedAhead_.size() < TypeAheadLimit) {
-            typedAhead_.push_back(k);
+        if (takenByTrap(k)) {
+            continue;
         }
+        if (typedAhead_.size() < TypeAheadLimit) {
+            typedAhead_.push_back(k);
+        } else {
+            dropped = true;
+        }
+    }
+    // One signal for the burst, not one for each key lost from it.
+    if (dropped) {
+        source_.refuse();
     }
 }
 

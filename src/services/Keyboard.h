@@ -22,7 +22,8 @@ class KeySource {
     // WaitForever: until a key comes, or a signal or a resize ends the wait). An ended wait
     // without a key gives an empty key.
     virtual Key read(int waitMs) = 0;
-    // Refusal signal for typed text the PC character set cannot hold.
+    // Refusal signal for typed text the PC character set cannot hold, and for keys dropped
+    // because the type-ahead was full.
     virtual void refuse() {}
 };
 

@@ -309,12 +309,49 @@ TEST(BatterEntry, LinesFollowTheirPlayersWhenTheTeamFileChangesBetweenVisits) {
     EXPECT_TEXT(h, 6, 1, "H.AARON              0  0  0  0 ");
     EXPECT_TEXT(h, 7, 1, "C.BELLAMY            0  5  0  3 ");
     EXPECT_TEXT(h, 8, 1, "B.COLE               0  0  0  0 ");
-    EXPECT_TEXT(h, 9, 1, "E.DUNN               0  2  0  0 ");
+    EXPECT_TEXT(h, 9, 1, "E.DUNN #4            0  2  0  0 ");
     EXPECT_EQ(batter(h.game, 2, AB), 5);
     EXPECT_EQ(batter(h.game, 4, AB), 2);
     EXPECT_EQ(h.game.RosterNumbers[1], 97);
     EXPECT_EQ(h.game.RosterNumbers[4], 4);
     EXPECT_EQ(batterTotal(h.game, AB), 7);
+}
+
+// A player renumbered during the game (in the team data base of another copy) is on the
+// roster under his new number with an empty line, and keeps his line in a row after the
+// roster: that row ends with the number the line was typed for, so that the two rows can be
+// told apart. A name too long for both gives way to the number.
+TEST(BatterEntry, ARenumberedPlayersOldRowShowsHisOldNumber) {
+    struct Case {
+        std::string last, first, oldRow, newRow;
+    };
+    const Case cases[] = {
+        {"BELLAMY", "CARL", "C.BELLAMY #12", "C.BELLAMY"},
+        {"FEATHERSTONEHAUGH", "MILO", "M.FEATHERSTONEHA #12", "M.FEATHERSTONEHAUGH"},
+        {"ADAMS", "", "  ADAMS #12", "  ADAMS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last);
+        Harness h;
+        TeamBuilder before("TIGERS");
+        before.player(c.last, c.first, "12").player("COLE", "BO", "3");
+        useTeam(h, before);
+        // AB 5, H 3.
+        ASSERT_EQ(runKeys(h, "TLX05", "{Tab}5{Enter}{Tab}3{Enter}{Esc}{Enter}").end, End::HandOver);
+
+        TeamBuilder renumbered("TIGERS");
+        renumbered.player(c.last, c.first, "21").player("COLE", "BO", "3");
+        useTeam(h, renumbered);
+        ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
+        ASSERT_EQ(h.game.RosterCount, 3);
+        const auto row = [](const std::string& name, const std::string& cells) {
+            return name + std::string(21 - name.size(), ' ') + cells;
+        };
+        EXPECT_EQ(h.text(6, 1, 32), row(c.newRow, "0  0  0  0 "));
+        EXPECT_EQ(h.text(7, 1, 32), row("B.COLE", "0  0  0  0 "));
+        EXPECT_EQ(h.text(8, 1, 32), row(c.oldRow, "0  5  0  3 "));
+        EXPECT_EQ(h.game.RosterNumbers[3], 12);
+    }
 }
 
 // The team file is read and closed before the grid opens: damaging it while the grid is open

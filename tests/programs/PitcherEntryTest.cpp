@@ -55,6 +55,27 @@ TEST(PitcherEntry, RecordsTheRosterItsLinesAreTypedAgainst) {
     EXPECT_TEXT(h, 7, 1, "ADAMS               ");
 }
 
+// As in the batter entry, a renumbered pitcher's line stays on a row after the roster that
+// ends with his old number; a blank first name leaves the row without an initial here.
+TEST(PitcherEntry, ARenumberedPitchersOldRowShowsHisOldNumber) {
+    Harness h;
+    TeamBuilder before("TIGERS");
+    before.player("SMITH", "JOHN", "21").player("ADAMS", "", "5");
+    useTeam(h, before);
+    // Both pitch: G 1 each.
+    ASSERT_EQ(runKeys(h, "TLX06", "1{Enter}{Down}1{Enter}{Esc}{Enter}").end, End::HandOver);
+
+    TeamBuilder renumbered("TIGERS");
+    renumbered.player("SMITH", "JOHN", "22").player("ADAMS", "", "6");
+    useTeam(h, renumbered);
+    ASSERT_EQ(runKeys(h, "TLX06", "").end, End::KeysExhausted);
+    ASSERT_EQ(h.game.RosterCount, 4);
+    EXPECT_EQ(h.text(6, 1, 22), "J.SMITH              0");
+    EXPECT_EQ(h.text(7, 1, 22), "ADAMS                0");
+    EXPECT_EQ(h.text(8, 1, 22), "J.SMITH #21          1");
+    EXPECT_EQ(h.text(9, 1, 22), "ADAMS #5             1");
+}
+
 TEST(PitcherEntry, InningsAreAddedUpInOuts) {
     struct Case {
         std::vector<std::string> typed;

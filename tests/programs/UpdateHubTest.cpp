@@ -180,6 +180,58 @@ TEST_F(Hub, ReadinessCheckNamesTheFirstEntryNotSaved) {
     }
 }
 
+// With every entry saved, the game's innings matter only until the game is in the season
+// totals: a saved game whose team update was passed again (0 innings) is still saved for key
+// 5 and still printed by key 4.
+TEST_F(Hub, TheSavedStateDecidesBeforeTheInnings) {
+    enum class Then { NoInnings, PrintMenu, SeasonUpdate, AlreadyUpdated };
+    struct Case {
+        std::int16_t saved, innings;
+        const char* key;
+        Then then;
+    };
+    const Case cases[] = {
+        {False, 0, "4", Then::NoInnings}, {False, 0, "5", Then::NoInnings},
+        {False, 9, "4", Then::PrintMenu}, {False, 9, "5", Then::SeasonUpdate},
+        {True, 0, "4", Then::PrintMenu},  {True, 0, "5", Then::AlreadyUpdated},
+        {True, 9, "4", Then::PrintMenu},  {True, 9, "5", Then::AlreadyUpdated},
+    };
+    allSaved();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.saved != False ? "saved" : "not saved") + ", innings " +
+                     std::to_string(c.innings) + ", key " + c.key);
+        h.tones.tones.clear();
+        g.SeasonUpdated = c.saved;
+        g.GameInnings = c.innings;
+        test::Harness::Run r = run(c.key);
+        ASSERT_EQ(r.end, c.then == Then::SeasonUpdate ? End::HandOver : End::KeysExhausted);
+        const bool noInnings = h.text(22, 27, 26) == "TEAM UPDATE HAS NO INNINGS";
+        EXPECT_EQ(noInnings, c.then == Then::NoInnings);
+        EXPECT_EQ(printMenuShown(), c.then == Then::PrintMenu);
+        EXPECT_EQ(h.text(21, 25, 24) == "HAS ALREADY BEEN UPDATED", c.then == Then::AlreadyUpdated);
+        if (c.then == Then::SeasonUpdate) {
+            EXPECT_EQ(r.handedTo, "TLX07");
+        }
+        // The not-updated tune (G G G and E flat) only with its message.
+        EXPECT_EQ(h.tonesInTicks().size(), noInnings && std::string(c.key) == "5" ? 4u : 0u);
+    }
+}
+
+// A saved game with 0 innings prints as the game state holds it: the box score without a
+// line score, the report with its players' lines.
+TEST_F(Hub, ASavedGameWithoutInningsPrintsAsItStands) {
+    allSaved();
+    g.SeasonUpdated = True;
+    g.GameInnings = 0;
+    const std::string both =
+        reportBytes(domain::printShortBoxScore) + reportBytes(domain::printGameReport);
+    ASSERT_EQ(run("43{Enter}").end, End::KeysExhausted);
+    EXPECT_EQ(h.printed.runs, 2);
+    EXPECT_EQ(h.printed.bytes, both);
+    EXPECT_NE(both.find("ADAMS"), std::string::npos);
+    EXPECT_TRUE(updateMenuShown());
+}
+
 TEST_F(Hub, TheNextKeyClearsTheMessageRows) {
     ASSERT_EQ(run("4x").end, End::KeysExhausted);
     for (int row = 19; row <= 22; ++row) {

@@ -131,6 +131,37 @@ TEST_F(KeyboardTest, KeysTypedAheadSurviveTheEventCheck) {
     EXPECT_EQ(kb.poll(), Key::character('b'));
 }
 
+// The type-ahead holds 64 keys; what comes while it is full is dropped with the refusal
+// signal, once for each burst that lost keys, as the old keyboard beeped when full. The keys
+// kept are the first ones, in their order, and once the program has taken them a new burst
+// is held again.
+TEST_F(KeyboardTest, KeysBeyondAFullTypeAheadAreDroppedWithTheRefusalSignal) {
+    struct Case {
+        int typed, kept, refusals;
+    };
+    for (const Case& c : {Case{63, 63, 0}, Case{64, 64, 0}, Case{65, 64, 1}, Case{200, 64, 1}}) {
+        SCOPED_TRACE(c.typed);
+        ScriptedKeySource source{clock};
+        Keyboard keyboard{source, con, events};
+        std::string typed;
+        for (int i = 0; i < c.typed; ++i) {
+            typed += static_cast<char>('0' + i % 10);
+        }
+        source.type(typed);
+        source.pause(1);
+        source.type("x"); // a key of its own, after the burst
+        con.write("");    // one event check takes the whole burst
+        std::string got;
+        while (static_cast<int>(got.size()) < c.kept) {
+            got += keyboard.poll().text();
+        }
+        EXPECT_EQ(got, typed.substr(0, static_cast<std::size_t>(c.kept)));
+        EXPECT_EQ(source.refusals(), c.refusals);
+        EXPECT_EQ(keyboard.waitKey(), Key::character('x'));
+        EXPECT_EQ(source.refusals(), c.refusals);
+    }
+}
+
 TEST_F(KeyboardTest, CtrlCInterrupts) {
     keys.add(Key::character(3));
     try {

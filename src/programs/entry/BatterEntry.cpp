@@ -182,8 +182,9 @@ void runBatterEntry(ProgramContext& ctx) {
     Services& sv = ctx.sv;
     GameState& game = ctx.game;
     try {
-        followEntryRoster(sv.files, game);
-        const std::vector<GridPlayer> players = gridPlayers(game, BlankInitial::TwoBlanks);
+        const int rosterPlayers = followEntryRoster(sv.files, game);
+        const std::vector<GridPlayer> players =
+            gridPlayers(game, BlankInitial::TwoBlanks, rosterPlayers);
         BatterRules rules(sv, game, players);
         StatGrid(sv, Profile, players, rules).run();
     } catch (const RuntimeError& e) {

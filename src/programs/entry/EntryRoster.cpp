@@ -13,8 +13,10 @@ std::vector<RosterEntry> readEntryRoster(Files& files, std::string_view teamFile
     return roster;
 }
 
-void followEntryRoster(Files& files, GameState& game) {
-    domain::followRoster(game, readEntryRoster(files, game.TeamFileName));
+int followEntryRoster(Files& files, GameState& game) {
+    const std::vector<RosterEntry> roster = readEntryRoster(files, game.TeamFileName);
+    const std::size_t kept = domain::followRoster(game, roster).size();
+    return static_cast<int>(game.RosterCount) - static_cast<int>(kept);
 }
 
 } // namespace il::entry

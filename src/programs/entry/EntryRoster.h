@@ -18,8 +18,10 @@ namespace il::entry {
 std::vector<RosterEntry> readEntryRoster(Files& files, std::string_view teamFileName);
 
 // Reads the roster of the game's team file and makes the game's lines follow their players
-// onto it (domain::followRoster): afterwards slot n of the game is the grid's row n. A
+// onto it (domain::followRoster): afterwards slot n of the game is the grid's row n. Returns
+// how many of the game's slots are the team file's players; the slots after them, up to
+// RosterCount, hold the players kept for their lines (gone, renamed or renumbered). A
 // RuntimeError leaves the game as it was.
-void followEntryRoster(Files& files, GameState& game);
+int followEntryRoster(Files& files, GameState& game);
 
 } // namespace il::entry

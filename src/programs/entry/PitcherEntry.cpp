@@ -230,8 +230,9 @@ void runPitcherEntry(ProgramContext& ctx) {
     Services& sv = ctx.sv;
     GameState& game = ctx.game;
     try {
-        followEntryRoster(sv.files, game);
-        const std::vector<GridPlayer> players = gridPlayers(game, BlankInitial::Nothing);
+        const int rosterPlayers = followEntryRoster(sv.files, game);
+        const std::vector<GridPlayer> players =
+            gridPlayers(game, BlankInitial::Nothing, rosterPlayers);
         PitcherRules rules(sv, game, static_cast<int>(players.size()));
         StatGrid(sv, Profile, players, rules).run();
     } catch (const RuntimeError& e) {

@@ -150,13 +150,16 @@ class UpdateHub {
         }
     }
 
-    // The readiness check of keys 4 and 5: the first entry not yet saved is named (a team
-    // update without the game's innings counts as not saved), and for key 5 the tune follows.
+    // The readiness check of keys 4 and 5: the first entry not yet saved is named, and for
+    // key 5 the tune follows. A team update without the game's innings counts as not saved
+    // while the game is still to be added; once it is in the season totals, its innings were
+    // there when it was added, and passing the innings question again (which sets them to 0)
+    // neither unsaves it nor stops it being printed.
     bool entriesSaved(bool withTune) {
         const ScreenText* missing = nullptr;
         if (game_.TeamUpdated == False) {
             missing = &TeamNotUpdated;
-        } else if (game_.GameInnings <= 0) {
+        } else if (game_.SeasonUpdated == False && game_.GameInnings <= 0) {
             missing = &TeamUpdateWithoutInnings;
         } else if (game_.BattersUpdated == False) {
             missing = &BattersNotUpdated;
