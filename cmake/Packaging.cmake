@@ -53,6 +53,9 @@ if(GZIP)
     DEPENDS ${CMAKE_SOURCE_DIR}/packaging/debian/changelog
     COMMENT "Package changelog")
   add_custom_target(package-changelog ALL DEPENDS ${changelog})
+  # Built with the binary too, so that `cpack` works right after a build of the binary alone
+  # (scripts/run), which is all the package installs besides its sources.
+  add_dependencies(inningledger package-changelog)
   install(FILES ${changelog} DESTINATION ${package_doc})
 endif()
 
@@ -73,8 +76,10 @@ season-to-date totals, and keeps the league's team data base with its
 rosters, player forms, statistics and reports.
 
 Commands beside the screens set up a league, check its files, export the
-season tables as CSV or JSON, import rosters from a spreadsheet, and list,
-take out and rebuild the games of a team's journal.")
+season tables as CSV or JSON, import rosters from a spreadsheet, list, take
+out and rebuild the games of a team's journal, print a past game's box
+score and game report again (print-game), and write the league's static web
+site of standings, leaders, teams, games and players (publish).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
