@@ -6,22 +6,23 @@ set -euo pipefail
 IL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Building and running (scripts/run): compiler, CMake, Ninja, pkg-config, ncursesw, PortAudio,
 # cairo with its fonts, libpaper (the system's paper), the command line's argument parser
-# (CLI11), the JSON library (nlohmann-json); the manual page made with go-md2man and read with
-# man (man-db); file, which CPack uses to find the binaries of the Debian package.
+# (CLI11), the JSON library (nlohmann-json); the manual page made with go-md2man and preconv
+# (groff-base) and read with man (man-db); file, which CPack uses to find the binaries of the
+# Debian package.
 IL_RUN_PACKAGES=(build-essential cmake ninja-build pkg-config libncurses-dev portaudio19-dev
                  libcairo2-dev fonts-dejavu-core libpaper-dev libcli11-dev nlohmann-json3-dev
-                 go-md2man man-db file)
+                 go-md2man groff-base man-db file)
 # Testing (scripts/test, beside the set above): GoogleTest, tmux, infocmp (ncurses-bin), script
 # (bsdutils), pdftotext (poppler-utils), strace, python3 (its csv module reads the exports
-# back), groff (the manual page's check), lintian (the Debian package's); for the published
-# web site tidy, headless chromium and node (which speaks to the browser's DevTools over a
-# WebSocket). The static checks: clang-tidy (with run-clang-tidy).
-IL_TEST_PACKAGES=(libgtest-dev tmux ncurses-bin bsdutils poppler-utils strace python3 groff-base
-                  lintian tidy chromium nodejs clang-tidy)
+# back), lintian (the Debian package's check); for the published web site tidy, headless
+# chromium and node (which speaks to the browser's DevTools over a WebSocket). The static
+# checks: clang-tidy (with run-clang-tidy).
+IL_TEST_PACKAGES=(libgtest-dev tmux ncurses-bin bsdutils poppler-utils strace python3 lintian
+                  tidy chromium nodejs clang-tidy)
 
 # il_install_missing PACKAGE...: installs those of the packages that are not installed, with
-# apt-get (through sudo when not root). Without sudo, or when sudo refuses, it names the
-# missing packages and the line that installs them, and fails.
+# apt-get (through sudo when not root). Without sudo, or when sudo or apt-get refuses, it
+# names the missing packages and the apt-get line that installs them, and fails.
 il_install_missing() {
     local missing=()
     for p in "$@"; do
