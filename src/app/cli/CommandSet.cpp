@@ -84,8 +84,7 @@ CommandSet::CommandSet() : root_(std::make_unique<CLI::App>(OverallDescription, 
         "--version",
         [] {
             ProcessEnvironment env;
-            return std::string("inningledger " INNINGLEDGER_VERSION "\n") +
-                   printerStatusLine(env);
+            return std::string("inningledger " INNINGLEDGER_VERSION "\n") + printerStatusLine(env);
         },
         "show the version, the printer in use and whether it can print, and exit");
     root_->add_option("PROGRAM", program_, "TLX, TLX01 ... TLX07: the program to start");
