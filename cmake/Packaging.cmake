@@ -1,16 +1,20 @@
 # Installing and packaging: the binary, the PDF renderer module, the manual page (made from
-# docs/man/*.md with go-md2man, and gzipped for installing), the bash completion, and a Debian
-# package through CPack whose dependencies dpkg-shlibdeps works out from the binaries.
+# docs/man/*.md with go-md2man and preconv, and gzipped for installing), the bash completion,
+# and a Debian package through CPack whose dependencies dpkg-shlibdeps works out from the
+# binaries.
 include(GNUInstallDirs)
 
 find_program(GO_MD2MAN go-md2man)
+find_program(PRECONV preconv)
 find_program(GZIP gzip)
 set(man_source ${CMAKE_SOURCE_DIR}/docs/man/inningledger.1.md)
 set(man_page ${CMAKE_BINARY_DIR}/inningledger.1)
-if(GO_MD2MAN AND GZIP)
+if(GO_MD2MAN AND PRECONV AND GZIP)
   add_custom_command(OUTPUT ${man_page}
-    COMMAND ${GO_MD2MAN} -in ${man_source} -out ${man_page}
-    DEPENDS ${man_source}
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${man_source} -DOUTPUT=${man_page}
+            -DVERSION=${PROJECT_VERSION} -DGO_MD2MAN=${GO_MD2MAN} -DPRECONV=${PRECONV}
+            -P ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
+    DEPENDS ${man_source} ${CMAKE_SOURCE_DIR}/cmake/ManPage.cmake
     COMMENT "Manual page inningledger.1")
   # -n: no name or time stamp in the gzip header, so the same page gives the same bytes.
   add_custom_command(OUTPUT ${man_page}.gz
@@ -22,7 +26,8 @@ if(GO_MD2MAN AND GZIP)
   add_dependencies(inningledger manpage)
   install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 else()
-  message(WARNING "go-md2man or gzip not found: the manual page is neither built nor installed")
+  message(WARNING "go-md2man, preconv (groff-base) or gzip not found: the manual page is "
+                  "neither built nor installed")
 endif()
 
 install(TARGETS inningledger RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -53,6 +58,9 @@ if(GZIP)
     DEPENDS ${CMAKE_SOURCE_DIR}/packaging/debian/changelog
     COMMENT "Package changelog")
   add_custom_target(package-changelog ALL DEPENDS ${changelog})
+  # Built with the binary too, so that `cpack` works right after a build of the binary alone
+  # (scripts/run), which is all the package installs besides its sources.
+  add_dependencies(inningledger package-changelog)
   install(FILES ${changelog} DESTINATION ${package_doc})
 endif()
 
@@ -73,8 +81,10 @@ season-to-date totals, and keeps the league's team data base with its
 rosters, player forms, statistics and reports.
 
 Commands beside the screens set up a league, check its files, export the
-season tables as CSV or JSON, import rosters from a spreadsheet, and list,
-take out and rebuild the games of a team's journal.")
+season tables as CSV or JSON, import rosters from a spreadsheet, list, take
+out and rebuild the games of a team's journal, print a past game's box
+score and game report again (print-game), and write the league's static web
+site of standings, leaders, teams, games and players (publish).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,63 +19,104 @@ namespace {
 
 using test::errorOf;
 
-// The paper is taken where the system's paper settings say it, in libpaper's order, unless
-// the system's own setting names one.
-TEST(PaperSetting, TheSystemsPaperIsFoundWhereLibpaperLooksUnlessTheSettingNamesOne) {
+// libpaper's settings in the process environment, as a test sets them, put back afterwards.
+class PaperSettings {
+  public:
+    PaperSettings(const std::string& size, const std::string& conf) {
+        for (const char* name : Names) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        put("PAPERSIZE", size);
+        put("PAPERCONF", conf);
+    }
+    ~PaperSettings() {
+        for (const auto& [name, value] : saved_) {
+            put(name, value.value_or(""));
+        }
+    }
+    PaperSettings(const PaperSettings&) = delete;
+    PaperSettings& operator=(const PaperSettings&) = delete;
+
+  private:
+    static void put(const std::string& name, const std::string& value) {
+        if (value.empty()) {
+            unsetenv(name.c_str());
+        } else {
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    static constexpr const char* Names[] = {"PAPERSIZE", "PAPERCONF"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// The paper is the system's as libpaper finds it, in any of its sizes, unless the system's
+// own setting names one; a name that is no size known is Letter with a warning that names it
+// and where it was found.
+TEST(PaperSetting, TheSystemsPaperIsLibpapersUnlessTheSettingNamesOne) {
     test::TempFolder dir;
-    test::writeWholeFile(dir / "etc-papersize", "# the system's paper\n\na4\n");
-    test::writeWholeFile(dir / "conf", "  legal  \n");
-    std::filesystem::create_directories(dir / "home/.config");
-    test::writeWholeFile(dir / "home/.config/papersize", "a5\n");
-    std::filesystem::create_directories(dir / "xdg");
-    test::writeWholeFile(dir / "xdg/papersize", "executive\n");
-    const std::string systemFile = dir / "etc-papersize";
+    test::writeWholeFile(dir / "a4", "# the system's paper\n\n  a4  \n");
+    test::writeWholeFile(dir / "unknown", "foolscap\n");
+    const std::string a4File = dir / "a4";
+    const std::string unknownFile = dir / "unknown";
 
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, std::string>> settings;
-        std::string file; // the system's file
+        std::string papersize, paperconf, setting;
         const char* paper;
+        double width, height;
+        std::vector<std::string> warned; // each is in the warning; none: no warning
     } cases[] = {
-        {"nothing says", {}, dir / "none", "letter"},
-        {"the system's file", {}, systemFile, "a4"},
-        {"the user's file before it", {{"HOME", dir / "home"}}, systemFile, "a5"},
-        {"the user's XDG file",
-         {{"HOME", dir / "home"}, {"XDG_CONFIG_HOME", dir / "xdg"}},
-         systemFile,
-         "executive"},
-        {"PAPERCONF's file before them",
-         {{"HOME", dir / "home"}, {"PAPERCONF", dir / "conf"}},
-         systemFile,
-         "legal"},
-        {"PAPERSIZE before all",
-         {{"PAPERCONF", dir / "conf"}, {"PAPERSIZE", "A4"}},
-         systemFile,
-         "a4"},
-        {"a name not known is passed over", {{"PAPERSIZE", "foolscap"}}, systemFile, "a4"},
-        {"the setting before all",
-         {{"PAPERSIZE", "a4"}, {"INNINGLEDGER_PAPER", "Letter"}},
-         systemFile,
-         "letter"},
+        {"nothing says", "", dir / "none", "", "letter", 612, 792, {}},
+        {"PAPERCONF's file", "", a4File, "", "a4", 595.276, 841.890, {}},
+        {"PAPERSIZE before it, in any case", "Legal", a4File, "", "legal", 612, 1008, {}},
+        {"a size beyond the common ones", "11x17", "", "", "11x17", 792, 1224, {}},
+        {"another", "halfletter", "", "", "halfletter", 396, 612, {}},
+        {"an A size", "a6", "", "", "a6", 297.638, 419.528, {}},
+        {"the setting before all", "a4", a4File, "Ledger", "ledger", 1224, 792, {}},
+        {"an unknown name from PAPERSIZE",
+         "foolscap",
+         a4File,
+         "",
+         "letter",
+         612,
+         792,
+         {"\"foolscap\"", "PAPERSIZE"}},
+        {"an unknown name from a file",
+         "",
+         unknownFile,
+         "",
+         "letter",
+         612,
+         792,
+         {"\"foolscap\"", unknownFile}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        PaperSettings settings(c.papersize, c.paperconf);
         FakeEnvironment env;
-        for (const auto& [name, value] : c.settings) {
-            env.set(name, value);
+        if (!c.setting.empty()) {
+            env.set("INNINGLEDGER_PAPER", c.setting);
         }
-        EXPECT_EQ(pdfPageSetupSetting(env, c.file).paper.name, c.paper);
+        std::string warning;
+        Paper paper = pdfPageSetupSetting(env, &warning).paper;
+        EXPECT_EQ(paper.name, c.paper);
+        EXPECT_NEAR(paper.width, c.width, 0.001);
+        EXPECT_NEAR(paper.height, c.height, 0.001);
+        if (c.warned.empty()) {
+            EXPECT_EQ(warning, "");
+        }
+        for (const std::string& part : c.warned) {
+            EXPECT_NE(warning.find(part), std::string::npos) << warning;
+        }
     }
 }
 
-TEST(PaperSetting, LetterAndA4HaveTheirSizes) {
-    Paper letter = *paperNamed("letter");
-    EXPECT_DOUBLE_EQ(letter.width, 612);
-    EXPECT_DOUBLE_EQ(letter.height, 792);
-    Paper a4 = *paperNamed("A4");
-    EXPECT_NEAR(a4.width, 595.276, 0.001);
-    EXPECT_NEAR(a4.height, 841.890, 0.001);
-    EXPECT_FALSE(paperNamed("quarto"));
+TEST(PaperSetting, NamesAreLibpapersInAnyCase) {
+    EXPECT_EQ(paperNamed("A4")->name, "a4");
+    EXPECT_EQ(paperNamed("HALFLETTER")->name, "halfletter");
+    EXPECT_FALSE(paperNamed("foolscap"));
+    EXPECT_FALSE(paperNamed(""));
 }
 
 TEST(PrinterSettings, MarginsAndTimeoutsReadOrAreRefused) {
@@ -106,8 +148,7 @@ TEST(PrinterSettings, MarginsAndTimeoutsReadOrAreRefused) {
         env.set(c.name, c.value);
         bool timeout = std::string(c.name) == "INNINGLEDGER_PRINTER_TIMEOUT";
         auto value = [&] {
-            return timeout ? printerTimeoutSetting(env)
-                           : pdfPageSetupSetting(env, "/nonexistent").margin;
+            return timeout ? printerTimeoutSetting(env) : pdfPageSetupSetting(env).margin;
         };
         if (c.expected < 0) {
             EXPECT_EQ(errorOf([&] { value(); }), err::BadFileName);
@@ -116,7 +157,7 @@ TEST(PrinterSettings, MarginsAndTimeoutsReadOrAreRefused) {
         }
     }
     FakeEnvironment env;
-    env.set("INNINGLEDGER_PAPER", "quarto");
+    env.set("INNINGLEDGER_PAPER", "foolscap");
     EXPECT_EQ(errorOf([&] { pdfPageSetupSetting(env); }), err::BadFileName);
 }
 

@@ -2,8 +2,9 @@
 # The bash completion: for the words as bash splits them ("--folder=DIR" is "--folder", "="
 # and "DIR"), the commands and programs, each command's options exactly as its --help lists
 # them, the values of --table and --format, the league's team names in any case from the
-# folder of -C or --folder=, CSV files for import-roster and the game numbers of remove-game;
-# then in a real bash in tmux, Tab completes a command and a team.
+# folder of -C or --folder=, in UTF-8 from the list's code page 437, the programs in either
+# case, CSV files for import-roster and the game numbers of remove-game; then in a real bash
+# in tmux, Tab completes a command and a team, and lists the programs in lower case.
 #
 # Usage: bash bash_completion.sh path/to/inningledger
 BIN=${1:-}
@@ -38,6 +39,10 @@ commands=$("$BIN" --help | sed -n '/^Commands:/,/^$/p' | awk 'NR > 1 && NF { pri
 [[ -n $commands ]] || fail "--help lists no commands"
 expect_words "$commands TLX TLX01 TLX02 TLX03 TLX04 TLX05 TLX06 TLX07" inningledger ""
 expect_words "export" inningledger ex
+# The programs in any case, offered in the case they are typed in.
+expect_words "tlx tlx01 tlx02 tlx03 tlx04 tlx05 tlx06 tlx07" inningledger tlx
+expect_words "tlx07" inningledger tlx07
+expect_words "TLX01" inningledger TLX01
 expect_words "-h --help --version" inningledger -
 
 # Each command's options: exactly those of its --help.
@@ -61,6 +66,18 @@ expect_words "$teams" inningledger games -C "$L" ""
 expect_words "" inningledger games b
 expect_words "RIVERTON" inningledger export -C "$L" BAYPORT r
 expect_words "" inningledger restore -C "$L" BAYPORT ""
+
+# A name with a letter beyond A to Z, which the list keeps in code page 437, is offered in
+# UTF-8, as the commands take it.
+"$BIN" init "$WORK/munich" >/dev/null
+printf 'last,first,number,position\nMüller,Thomas,25,8\n' >"$WORK/munich.csv"
+"$BIN" import-roster -C "$WORK/munich" --new-team "MÜNCHEN" "$WORK/munich.csv" >/dev/null ||
+    fail "no team MÜNCHEN made"
+LC_ALL=C grep -q $'M\x9aNCHEN' "$WORK/munich/tlx01.dat" || fail "the list does not keep Ü as byte 9A"
+expect_words "MÜNCHEN" inningledger games -C "$WORK/munich" m
+expect_words "MÜNCHEN" inningledger games -C "$WORK/munich" MÜ
+"$BIN" games -C "$WORK/munich" "$(complete_words inningledger games -C "$WORK/munich" m)" \
+    >/dev/null || fail "games does not take the completed name"
 
 # import-roster's file: CSV files and folders.
 touch "$WORK/roster.csv" "$WORK/roster.txt"
@@ -86,4 +103,6 @@ send -l "inningledger exp" && send Tab
 wait_text "$ inningledger export" 5 || fail "Tab did not complete the command"
 send -l -- "--folder=league cedar" && send Tab
 wait_text "$ inningledger export --folder=league CEDARVILLE" 5 || fail "Tab did not complete the team"
+send C-u && send -l "inningledger tlx0" && send Tab && send Tab
+wait_text "tlx07" 5 || fail "Tab did not list the programs in lower case"
 echo "PASS"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package: built with cpack from the build folder, its control fields (the
 # libraries with their lowest versions, the section, a real maintainer and description),
-# lintian with no error or warning, and its files unpacked into a scratch root and used from
-# there: the binary, the gzipped manual page, the bash completion, the copyright file and the
-# changelog. Run as root in CI (CI set), the package is also installed with dpkg -i, run, and
+# lintian --pedantic with no tag, and its files unpacked into a scratch root and used from
+# there: the binary, the gzipped manual page, the bash completion, the copyright file (Expat,
+# machine-readable) and the changelog. Run as root in CI (CI set), the package is also installed with dpkg -i, run, and
 # removed again, leaving nothing behind.
 #
 # Usage: bash debian_package.sh path/to/inningledger
@@ -64,6 +64,11 @@ for lib in libc6 libstdc++6 libgcc-s1 libncursesw6 libportaudio2 libcairo2; do
     [[ $depends =~ (^|, )"$lib ("\>=\ [0-9] ]] || fail "Depends lacks $lib with a version: $depends"
 done
 [[ $depends == *fonts-dejavu-core* ]] || fail "Depends lacks the PDF font: $depends"
+[[ $depends =~ (^|, )libpaper1($|,| ) ]] || fail "Depends lacks libpaper1 (the system's paper): $depends"
+for command in print-game publish; do
+    dpkg-deb -f "$deb" Description | grep -q -- "($command)" ||
+        fail "the Description does not name $command"
+done
 [[ $(dpkg-deb -f "$deb" Section) == utils ]] || fail "section $(dpkg-deb -f "$deb" Section)"
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [[ $maintainer =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\.[a-z]+\>$ && $maintainer != *localhost* ]] ||
@@ -71,9 +76,9 @@ maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [[ $(dpkg-deb -f "$deb" Description | sed -n '2,$p' | wc -l) -ge 3 ]] ||
     fail "no extended description: $(dpkg-deb -f "$deb" Description)"
 
-# lintian: any error or warning fails; its whole output is shown either way.
+# lintian with --pedantic: any tag fails; its whole output is shown either way.
 set +e
-lintian --fail-on error,warning "$deb" >"$WORK/lintian" 2>&1
+lintian --pedantic --fail-on error,warning,info,pedantic "$deb" >"$WORK/lintian" 2>&1
 lintian_status=$?
 set -e
 grep -v "running with root privileges" "$WORK/lintian" || true
@@ -88,7 +93,12 @@ man_page=$root/usr/share/man/man1/inningledger.1.gz
 [[ -f $man_page ]] || fail "no gzipped manual page in the package"
 MANWIDTH=80 man -l "$man_page" 2>/dev/null | grep "import-roster" >/dev/null ||
     fail "the manual page does not read"
-[[ -f $root/usr/share/doc/inningledger/copyright ]] || fail "no copyright file"
+# The copyright file in Debian's machine-readable format, under the Expat (MIT) licence.
+copyright=$root/usr/share/doc/inningledger/copyright
+[[ -f $copyright ]] || fail "no copyright file"
+head -n 1 "$copyright" | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx "License: Expat" "$copyright" || fail "the copyright file names no Expat licence"
 zcat "$root/usr/share/doc/inningledger/changelog.gz" |
     grep -q "^inningledger ($("$BIN" --version | cut -d' ' -f2))" ||
     fail "the changelog's first entry is not this version"

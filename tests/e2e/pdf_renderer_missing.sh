@@ -13,7 +13,8 @@ cp "$BIN" "$WORK/bin/inningledger"
 MODULE="$(dirname "$BIN")/libinningledger-pdf.so"
 "$BIN" sample "$WORK/data" >/dev/null
 
-version=$(cd "$WORK/data" && "$BIN" --version)
+# No paper named by the system (libpaper's /etc/papersize, PAPERSIZE): Letter.
+version=$(cd "$WORK/data" && env -u PAPERSIZE PAPERCONF="$WORK/no-papersize" "$BIN" --version)
 grep -q "^printer: PDF files in prints/ (letter paper, margins 0.25 in): can print$" <<<"$version" ||
     fail "--version beside the module: $version"
 version=$(cd "$WORK/data" && INNINGLEDGER_PAPER=a4 "$WORK/bin/inningledger" --version)

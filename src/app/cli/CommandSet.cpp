@@ -26,7 +26,7 @@ constexpr const char* OverallFooter =
     "Each command has its own --help.\n"
     "Settings: INNINGLEDGER_DRIVE_A ... INNINGLEDGER_DRIVE_G, INNINGLEDGER_PRINTER,\n"
     "INNINGLEDGER_PRINTER_TIMEOUT, INNINGLEDGER_PAPER, INNINGLEDGER_PDF_MARGIN,\n"
-    "INNINGLEDGER_SOUND (see the manual page).\n"
+    "INNINGLEDGER_SOUND, INNINGLEDGER_SCREEN_DUMP, NO_COLOR (see the manual page).\n"
     "Exit status: 0 on success, 1 on a problem, 2 on bad usage, 128 + N after signal N.";
 
 // What the parser reports, as a sentence for the person who typed the line.
@@ -84,8 +84,7 @@ CommandSet::CommandSet() : root_(std::make_unique<CLI::App>(OverallDescription, 
         "--version",
         [] {
             ProcessEnvironment env;
-            return std::string("inningledger " INNINGLEDGER_VERSION "\n") +
-                   printerStatusLine(env);
+            return std::string("inningledger " INNINGLEDGER_VERSION "\n") + printerStatusLine(env);
         },
         "show the version, the printer in use and whether it can print, and exit");
     root_->add_option("PROGRAM", program_, "TLX, TLX01 ... TLX07: the program to start");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "backends/printer/LpPrinterSink.h"
@@ -24,7 +25,16 @@ std::unique_ptr<PrinterSink> makePdf(const std::string& target, const Environmen
     if (target.empty()) {
         throw RuntimeError(err::BadFileName, "INNINGLEDGER_PRINTER=pdf: needs a folder");
     }
-    return std::make_unique<PdfPrinterSink>(target, pdfPageSetupSetting(env));
+    std::string paperWarning;
+    PdfPageSetup setup = pdfPageSetupSetting(env, &paperWarning);
+    // Said once a run, on stderr (the log while the screen is up), so that a paper setting
+    // that names no size known is not passed over without a word.
+    static bool warned = false;
+    if (!paperWarning.empty() && !warned) {
+        warned = true;
+        std::fprintf(stderr, "inningledger: warning: %s\n", paperWarning.c_str());
+    }
+    return std::make_unique<PdfPrinterSink>(target, setup);
 }
 
 std::unique_ptr<PrinterSink> makeRaw(const std::string& target, const Environment&,

@@ -1,8 +1,9 @@
 #include "backends/printer/PaperSize.h"
 
-#include <array>
-#include <fstream>
-#include <sstream>
+#include <paper.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include "services/Environment.h"
 
@@ -10,84 +11,44 @@ namespace il {
 
 namespace {
 
-constexpr double PointsPerInch = 72;
-constexpr double PointsPerMm = 72 / 25.4;
-
-struct KnownPaper {
-    std::string_view name;
-    double width;
-    double height;
-};
-
-constexpr std::array<KnownPaper, 8> KnownPapers{{
-    {"letter", 8.5 * PointsPerInch, 11 * PointsPerInch},
-    {"legal", 8.5 * PointsPerInch, 14 * PointsPerInch},
-    {"executive", 7.25 * PointsPerInch, 10.5 * PointsPerInch},
-    {"tabloid", 11 * PointsPerInch, 17 * PointsPerInch},
-    {"a3", 297 * PointsPerMm, 420 * PointsPerMm},
-    {"a4", 210 * PointsPerMm, 297 * PointsPerMm},
-    {"a5", 148 * PointsPerMm, 210 * PointsPerMm},
-    {"b5", 176 * PointsPerMm, 250 * PointsPerMm},
-}};
-
-// The first word of the first line that is not blank or a comment, as libpaper reads its
-// files; empty when the file is missing or says nothing.
-std::string firstNameIn(const std::string& path) {
-    if (path.empty()) {
-        return {};
-    }
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream words(line);
-        std::string word;
-        if (words >> word && word.front() != '#') {
-            return word;
-        }
-    }
-    return {};
-}
-
-std::string userPaperFile(const Environment& env) {
-    std::string config = env.get("XDG_CONFIG_HOME");
-    if (config.empty() || config.front() != '/') {
-        std::string home = env.get("HOME");
-        if (home.empty()) {
-            return {};
-        }
-        config = home + "/.config";
-    }
-    return config + "/papersize";
+// libpaper's tables are set up once for the process and kept to its end.
+void paperLibraryReady() {
+    static const int ready = paperinit();
+    static_cast<void>(ready);
 }
 
 } // namespace
 
 Paper letterPaper() {
-    return *paperNamed("letter");
+    return {"letter", 8.5 * 72, 11 * 72};
 }
 
 std::optional<Paper> paperNamed(std::string_view name) {
-    std::string lower;
-    for (char c : name) {
-        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    paperLibraryReady();
+    const std::string text(name);
+    const struct paper* found = text.empty() ? nullptr : paperinfo(text.c_str());
+    if (found == nullptr) {
+        return std::nullopt;
     }
-    for (const KnownPaper& p : KnownPapers) {
-        if (p.name == lower) {
-            return Paper{std::string(p.name), p.width, p.height};
-        }
-    }
-    return std::nullopt;
+    return Paper{papername(found), paperpswidth(found), paperpsheight(found)};
 }
 
-Paper systemPaper(const Environment& env, const std::string& systemFile) {
-    const std::string names[] = {env.get("PAPERSIZE"), firstNameIn(env.get("PAPERCONF")),
-                                 firstNameIn(userPaperFile(env)), firstNameIn(systemFile)};
-    for (const std::string& name : names) {
-        if (std::optional<Paper> paper = paperNamed(name)) {
-            return *paper;
-        }
+SystemPaper systemPaper() {
+    paperLibraryReady();
+    // libpaper hands over a copy of the name, which is ours to free.
+    const std::unique_ptr<char, decltype(&std::free)> named(systempapername(), &std::free);
+    const std::string name = named ? named.get() : "";
+    if (name.empty()) {
+        return {paperNamed(defaultpapername()).value_or(letterPaper()), {}};
     }
-    return letterPaper();
+    if (std::optional<Paper> paper = paperNamed(name)) {
+        return {*paper, {}};
+    }
+    const bool fromSetting = !ProcessEnvironment().get("PAPERSIZE").empty();
+    const std::string where = fromSetting ? std::string("PAPERSIZE") : systempapersizefile();
+    return {letterPaper(), "the system's paper \"" + name + "\" (" + where +
+                               ") is not a paper size libpaper knows; the PDF printer uses "
+                               "letter (papersize(5) lists the names)"};
 }
 
 } // namespace il

@@ -57,16 +57,22 @@ double printerTimeoutSetting(const Environment& env) {
     return *seconds;
 }
 
-PdfPageSetup pdfPageSetupSetting(const Environment& env, const std::string& systemPaperFile) {
+PdfPageSetup pdfPageSetupSetting(const Environment& env, std::string* paperWarning) {
     PdfPageSetup setup;
     constexpr const char* PaperName = "INNINGLEDGER_PAPER";
     std::string paper = env.get(PaperName);
     if (paper.empty()) {
-        setup.paper = systemPaper(env, systemPaperFile);
+        SystemPaper system = systemPaper();
+        setup.paper = system.paper;
+        if (paperWarning != nullptr) {
+            *paperWarning = system.warning;
+        }
     } else if (std::optional<Paper> named = paperNamed(paper)) {
         setup.paper = *named;
     } else {
-        refuse(PaperName, paper, "letter, legal, executive, tabloid, a3, a4, a5 or b5");
+        refuse(PaperName, paper,
+               "a paper size libpaper knows, such as letter, legal, a4 or 11x17: papersize(5) "
+               "lists them");
     }
 
     constexpr const char* MarginName = "INNINGLEDGER_PDF_MARGIN";
