@@ -30,7 +30,7 @@ constexpr const char* OverallFooter =
     "Settings: INNINGLEDGER_DRIVE_A ... INNINGLEDGER_DRIVE_G, INNINGLEDGER_PRINTER,\n"
     "INNINGLEDGER_PRINTER_TIMEOUT, INNINGLEDGER_PAPER, INNINGLEDGER_PDF_MARGIN,\n"
     "INNINGLEDGER_SOUND (see the manual page).\n"
-    "Exit status: 0 on success, 1 on a problem, 2 on bad usage, 128 + N after signal N.";
+    "Exit status: 0 on success, 1 on a problem, 2 on bad usage, 128 + N on signal N.";
 
 // What the parser reports, as a sentence for the person who typed the line.
 std::string parseFailureText(const CLI::ParseError& e) {

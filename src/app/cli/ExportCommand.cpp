@@ -22,7 +22,7 @@ using domain::SeasonExport;
 namespace {
 
 constexpr const char* ExportDescription =
-    "Writes the season's tables as CSV or JSON, for spreadsheets.\n"
+    "Writes the season's tables as CSV or JSON.\n"
     "The batting table (or with --table pitching the pitching table) of the named teams, or "
     "of every team of the league when none is named, as CSV (RFC 4180, UTF-8, one header "
     "row) on the standard output or into FILE. Each row holds the team, the player's last "
