@@ -292,7 +292,7 @@ int runPrintGame(const JournalLine& line) {
         sink = makePrinterSink(env);
         timeout = printerTimeoutSetting(env);
     } catch (const RuntimeError& e) {
-        return usage.fail(e, "correct the setting (the manual page lists them) and print again");
+        return usage.fail(e, "correct the setting (see the manual page) and print again");
     }
     const std::string listing = "'inningledger games" + folderArgument(line.folder) + " " +
                                 shellWord(line.team) + "' lists them";
