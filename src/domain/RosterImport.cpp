@@ -87,7 +87,8 @@ std::string lowerCase(std::string name) {
 }
 
 // What a file that is not UTF-8 seems to be written in, with what to do, as a reason; empty
-// for UTF-8, and for a file of UTF-8 that holds a stray byte. Spreadsheets save CSV in the system's 8-bit code page unless told otherwise.
+// for UTF-8, and for a file of UTF-8 that holds a stray byte. Spreadsheets save CSV in the system's
+// 8-bit code page unless told otherwise.
 std::string encodingHint(std::string_view csv) {
     if (csv.substr(0, 2) == "\xFF\xFE" || csv.substr(0, 2) == "\xFE\xFF" ||
         csv.find('\0') != std::string_view::npos) {

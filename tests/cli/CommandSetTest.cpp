@@ -109,8 +109,9 @@ TEST(CommandSet, RefusesBadLinesWithAMessageAndStatusTwo) {
         {{"-C", "a", "demo", "-C", "b", "x"},
          "inningledger: demo: --folder is given more than once (try inningledger demo --help)\n"},
         {{"-C"}, "inningledger: --folder needs a value (try inningledger --help)\n"},
-        {{"help", "nosuch"}, "inningledger: help: there is no command 'nosuch'; the commands are "
-                             "demo, help (try inningledger help --help)\n"},
+        {{"help", "nosuch"},
+         "inningledger: help: there is no command 'nosuch'; the commands are "
+         "demo, help (try inningledger help --help)\n"},
     };
     for (const auto& [args, message] : cases) {
         Rig rig;

@@ -197,14 +197,16 @@ namespace {
 TEST_F(Import, AFileInAnotherEncodingOrWithAnotherSeparatorGetsAHint) {
     const struct {
         std::string csv;
-        const char* hint;   // the first problem
-        std::size_t count;  // of the problems
+        const char* hint;  // the first problem
+        std::size_t count; // of the problems
     } cases[] = {
-        {"last,first,number,position\nPe\xF1" "a,Jos\xE9,30,4\n",
+        {"last,first,number,position\nPe\xF1"
+         "a,Jos\xE9,30,4\n",
          "not UTF-8 but, by its letters, Latin-1 (ISO 8859-1 or Windows-1252): save it as CSV in "
          "UTF-8, or convert it with 'iconv -f WINDOWS-1252 -t UTF-8'",
          2},
-        {"last,first,number,position\nPe\xA4" "a,Jos\x82,30,4\n",
+        {"last,first,number,position\nPe\xA4"
+         "a,Jos\x82,30,4\n",
          "in a DOS code page (437 or 850)", 2},
         {std::string("\xFF\xFEl\0a\0s\0t\0", 10), "in UTF-16, not UTF-8", 5},
         {"last;first;number;position\nSmith;Joe;30;4\n",
@@ -212,7 +214,9 @@ TEST_F(Import, AFileInAnotherEncodingOrWithAnotherSeparatorGetsAHint) {
          "with the comma as the field separator",
          1},
         {"Last\tFirst\tNumber\tPosition\nSmith\tJoe\t30\t4\n", "separated by tabs", 1},
-        {"last;first;number;position\nPe\xF1" "a;Jos\xE9;30;4\n", "Latin-1", 2},
+        {"last;first;number;position\nPe\xF1"
+         "a;Jos\xE9;30;4\n",
+         "Latin-1", 2},
     };
     const std::string before = image.bytes();
     for (const auto& c : cases) {
@@ -223,7 +227,8 @@ TEST_F(Import, AFileInAnotherEncodingOrWithAnotherSeparatorGetsAHint) {
         EXPECT_EQ(image.bytes(), before);
     }
     // A file of UTF-8 or plain ASCII gets no hint: its problems are its own.
-    const auto plain = importRoster(image, "last,first,number,position\nPe\xC3\xB1" "a,,99,4\n");
+    const auto plain = importRoster(image, "last,first,number,position\nPe\xC3\xB1"
+                                           "a,,99,4\n");
     ASSERT_EQ(plain.size(), 1u);
     EXPECT_EQ(plain[0].line, 2);
     const auto missing = importRoster(image, "last,first,number\nSmith,Joe,30\n");

@@ -164,7 +164,7 @@ cmp -s "$WORK/kept.csv" "$WORK/kept.before" || fail "a failed export changed the
 [[ -z $(find "$WORK" -maxdepth 1 -name '.kept.csv*') ]] || fail "a failed export left $(ls -a "$WORK")"
 # On a full disk, where one can be made (a small tmpfs, as root).
 if [[ $(id -u) == 0 ]] && mkdir -p "$WORK/full" && mount -t tmpfs -o size=64k tmpfs "$WORK/full" 2>/dev/null; then
-    trap 'umount "$WORK/full" 2>/dev/null; rm -rf "$WORK"' EXIT
+    trap 'umount "$WORK/full" 2>/dev/null || true; rm -rf "$WORK"' EXIT
     "$BIN" export -C "$L" -t pitching -o "$WORK/full/kept.csv"
     head -c 60000 /dev/zero >"$WORK/full/filler" 2>/dev/null || true
     expect 1 "export: cannot write $WORK/full/kept.csv: No space left on device; free some space on the disk and export again; $WORK/full/kept.csv is as it was" \
@@ -172,6 +172,7 @@ if [[ $(id -u) == 0 ]] && mkdir -p "$WORK/full" && mount -t tmpfs -o size=64k tm
     cmp -s "$WORK/full/kept.csv" "$WORK/kept.before" || fail "an export on a full disk changed the file that was there"
     [[ $(ls -A "$WORK/full") == $'filler\nkept.csv' ]] || fail "an export on a full disk left $(ls -A "$WORK/full")"
     umount "$WORK/full"
+    trap 'rm -rf "$WORK"' EXIT
 fi
 # A device is written to as it stands.
 expect 0 "" export -C "$L" -o /dev/null

@@ -87,13 +87,13 @@ CommandSet::CommandSet() : root_(std::make_unique<CLI::App>(OverallDescription, 
         "--version",
         [] {
             ProcessEnvironment env;
-            return std::string("inningledger " INNINGLEDGER_VERSION "\n") +
-                   printerStatusLine(env);
+            return std::string("inningledger " INNINGLEDGER_VERSION "\n") + printerStatusLine(env);
         },
         "show the version, the printer in use and whether it can print, and exit");
-    root_->add_option("-C,--folder", folder_,
-                      "the folder of the program's data files, or the league's folder of the "
-                      "command that follows (as the command's own -C DIR)")
+    root_
+        ->add_option("-C,--folder", folder_,
+                     "the folder of the program's data files, or the league's folder of the "
+                     "command that follows (as the command's own -C DIR)")
         ->type_name("DIR");
     root_->add_option("PROGRAM", program_, "TLX, TLX01 ... TLX07: the program to start");
 }
@@ -150,7 +150,8 @@ int CommandSet::showHelp() const {
     return 2;
 }
 
-std::vector<std::string> CommandSet::folderAfterCommand(const std::vector<std::string>& args) const {
+std::vector<std::string>
+CommandSet::folderAfterCommand(const std::vector<std::string>& args) const {
     std::vector<std::string> folder; // the words of the -C options before the command
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];

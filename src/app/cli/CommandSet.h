@@ -57,8 +57,8 @@ class CommandSet {
 
     std::unique_ptr<CLI::App> root_;
     std::string program_;
-    std::string folder_;      // -C DIR before a program
-    std::string helpTopic_;   // help COMMAND
+    std::string folder_;    // -C DIR before a program
+    std::string helpTopic_; // help COMMAND
     bool helpAdded_ = false;
     std::vector<std::pair<CLI::App*, std::function<int()>>> commands_;
 };

@@ -118,8 +118,8 @@ int runExport(const ExportLine& line) {
         writeOutsideFile(line.output, text);
     } catch (const RuntimeError& e) {
         return league.fail(e, e.number() == err::DiskFull
-                                  ? "free some space on the disk and export again; " +
-                                        line.output + " is as it was"
+                                  ? "free some space on the disk and export again; " + line.output +
+                                        " is as it was"
                                   : "name a file in a folder that may be written with -o FILE, "
                                     "or -o - for the standard output");
     }

@@ -169,7 +169,8 @@ void addLeagueCommands(CommandSet& commands) {
     addFolderCommand(commands, "sample",
                      "Writes a sample league of five teams.\n"
                      "Their rosters and a few weeks of games, played from an empty season "
-                     "through the season update, with their journals and backups. The folder (default: the current folder) is made when it is missing; no "
+                     "through the season update, with their journals and backups. The folder "
+                     "(default: the current folder) is made when it is missing; no "
                      "file of a league that is there is written over.",
                      createSampleLeague);
 }

@@ -23,7 +23,8 @@ namespace {
 
 constexpr const char* PublishDescription =
     "Writes the league's web site.\n"
-    "A static site, to open from disk or put on any web host. Into SITE (site/ in the league folder when not given; not -, as a site is a folder): "
+    "A static site, to open from disk or put on any web host. Into SITE (site/ in the league "
+    "folder when not given; not -, as a site is a folder): "
     "index.html with the standings, the league leaders (with the minimums they need, stated "
     "on the page) and the teams; a page for each team with its season batting and pitching "
     "tables, the same figures as export gives, sortable by a heading where script runs, and "
