@@ -164,6 +164,7 @@ TEST(CommandSet, HelpCommandShowsTheHelpOfTheCommandNamed) {
         {{"help", "demo"}, {"demo", "--help"}},
         {{"help"}, {"--help"}},
         {{"help", "help"}, {"help", "--help"}},
+        {{"-C", "L", "help", "demo"}, {"demo", "--help"}},
     };
     for (const auto& [asked, usual] : same) {
         SCOPED_TRACE(testing::PrintToString(asked));

@@ -168,9 +168,12 @@ CommandSet::folderAfterCommand(const std::vector<std::string>& args) const {
             return args;
         }
         for (const auto& [command, body] : commands_) {
-            if (command->get_name() == a && command->get_option_no_throw("--folder")) {
+            if (command->get_name() == a) {
+                // A command without a folder (help) has no use for one.
                 std::vector<std::string> moved = {a};
-                moved.insert(moved.end(), folder.begin(), folder.end());
+                if (command->get_option_no_throw("--folder")) {
+                    moved.insert(moved.end(), folder.begin(), folder.end());
+                }
                 moved.insert(moved.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                              args.end());
                 return moved;

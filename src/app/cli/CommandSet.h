@@ -52,7 +52,8 @@ class CommandSet {
     // "help [COMMAND]", listed after the others.
     void addHelpCommand();
     int showHelp() const;
-    // `args` with the -C DIR that comes before a command's name moved behind it.
+    // `args` with the -C DIR that comes before a command's name moved behind it (left out
+    // before a command that takes no folder).
     std::vector<std::string> folderAfterCommand(const std::vector<std::string>& args) const;
 
     std::unique_ptr<CLI::App> root_;

@@ -8,8 +8,8 @@
 
 namespace il {
 
-// The widest line of any help: the system is made for a terminal of 80 columns, and a line
-// of 80 makes some terminals break it before the next one.
+// The widest line of any help: one column short of the 80 of the terminal the system is made
+// for, so that no terminal wraps a full line at its margin.
 inline constexpr std::size_t HelpWidth = 79;
 
 // The --help text of the binary and of each command, in the usual form: the usage line
