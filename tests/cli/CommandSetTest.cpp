@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/cli/CommandSet.h"
+#include "app/cli/HelpLayout.h"
 
 namespace il {
 namespace {
@@ -23,6 +24,7 @@ struct Rig {
     int runs = 0;
     std::optional<std::string> program;
     std::vector<std::string> programExtra;
+    std::string programFolder;
     bool programStarted = false;
 
     Rig() {
@@ -39,10 +41,12 @@ struct Rig {
     int run(const std::vector<std::string>& args, std::string* err = nullptr) {
         testing::internal::CaptureStderr();
         int status = commands.run(args, [this](const std::optional<std::string>& p,
-                                               const std::vector<std::string>& extra) {
+                                               const std::vector<std::string>& extra,
+                                               const std::string& where) {
             programStarted = true;
             program = p;
             programExtra = extra;
+            programFolder = where;
             return 0;
         });
         std::string text = testing::internal::GetCapturedStderr();
@@ -68,6 +72,11 @@ TEST(CommandSet, TakesTheUsualFormsOfOptions) {
         {{"demo", "--table=pitching", "--yes", "x", "y"}, ".", "pitching", "x", true, {"y"}},
         {{"demo", "-t", "-", "x"}, ".", "-", "x", false, {}},
         {{"demo", "--", "-x", "--yes"}, ".", "", "-x", false, {"--yes"}},
+        // The folder before the command, as git takes it.
+        {{"-C", "L", "demo", "x"}, "L", "", "x", false, {}},
+        {{"--folder", "L", "demo", "-y", "x"}, "L", "", "x", true, {}},
+        {{"--folder=L", "demo", "x"}, "L", "", "x", false, {}},
+        {{"-CL", "demo", "--", "-C"}, "L", "", "-C", false, {}},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -97,6 +106,12 @@ TEST(CommandSet, RefusesBadLinesWithAMessageAndStatusTwo) {
         {{"demo", "--yes=no", "x"},
          "inningledger: demo: --yes takes no value (try inningledger demo --help)\n"},
         {{"--bogus"}, "inningledger: unknown option '--bogus' (try inningledger --help)\n"},
+        {{"-C", "a", "demo", "-C", "b", "x"},
+         "inningledger: demo: --folder is given more than once (try inningledger demo --help)\n"},
+        {{"-C"}, "inningledger: --folder needs a value (try inningledger --help)\n"},
+        {{"help", "nosuch"},
+         "inningledger: help: there is no command 'nosuch'; the commands are "
+         "demo, help (try inningledger help --help)\n"},
     };
     for (const auto& [args, message] : cases) {
         Rig rig;
@@ -129,6 +144,64 @@ TEST(CommandSet, ProgramsAndWhatFollowsThemGoToTheProgramStart) {
     Rig empty;
     empty.run({""});
     EXPECT_EQ(empty.program, std::optional<std::string>(""));
+
+    // -C DIR before a program (or none) is the folder it starts in.
+    Rig inFolder;
+    inFolder.run({"-C", "L", "TLX01"});
+    EXPECT_EQ(inFolder.program, std::optional<std::string>("TLX01"));
+    EXPECT_EQ(inFolder.programFolder, "L");
+    Rig launcherInFolder;
+    launcherInFolder.run({"--folder=L"});
+    EXPECT_TRUE(launcherInFolder.programStarted);
+    EXPECT_FALSE(launcherInFolder.program);
+    EXPECT_EQ(launcherInFolder.programFolder, "L");
+    EXPECT_EQ(none.programFolder, "");
+}
+
+// "help COMMAND" is "COMMAND --help", and "help" alone "--help".
+TEST(CommandSet, HelpCommandShowsTheHelpOfTheCommandNamed) {
+    const std::pair<std::vector<std::string>, std::vector<std::string>> same[] = {
+        {{"help", "demo"}, {"demo", "--help"}},
+        {{"help"}, {"--help"}},
+        {{"help", "help"}, {"help", "--help"}},
+        {{"-C", "L", "help", "demo"}, {"demo", "--help"}},
+    };
+    for (const auto& [asked, usual] : same) {
+        SCOPED_TRACE(testing::PrintToString(asked));
+        Rig a;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(a.run(asked), 0);
+        const std::string shown = testing::internal::GetCapturedStdout();
+        Rig b;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(b.run(usual), 0);
+        EXPECT_EQ(shown, testing::internal::GetCapturedStdout());
+        EXPECT_EQ(shown.rfind("Usage: inningledger", 0), 0u) << shown;
+        EXPECT_EQ(a.runs + b.runs, 0);
+    }
+}
+
+// Each line of a text is a paragraph, broken at blanks to fit the width; a character of UTF-8
+// takes one column; a word longer than a line stays whole.
+TEST(HelpLayout, WrapsEachParagraphToTheWidth) {
+    const struct {
+        std::string text;
+        std::size_t width, indent, start;
+        std::string wrapped;
+    } cases[] = {
+        {"one two three four", 9, 0, 0, "one two\nthree\nfour"},
+        {"one two three four", 9, 2, 4, "one\n  two\n  three\n  four"},
+        {"short\nand  more words", 9, 0, 0, "short\nand more\nwords"},
+        {"  lead words here", 10, 0, 0, "  lead\n  words\n  here"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xB1", 6, 0, 0,
+         "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xB1"},
+        {"a unbreakableword b", 6, 0, 0, "a\nunbreakableword\nb"},
+        {"", 9, 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(wrappedText(c.text, c.width, c.indent, c.start), c.wrapped);
+    }
 }
 
 TEST(CommandSet, HelpOfACommandListsItsOptionsFromTheParser) {

@@ -79,7 +79,8 @@ struct SeasonUndo : ::testing::Test {
         std::streambuf* keptIn = std::cin.rdbuf(in.rdbuf());
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        const int status = commands.run(args, [](const auto&, const auto&) { return 99; });
+        const int status =
+            commands.run(args, [](const auto&, const auto&, const auto&) { return 99; });
         Ran ran{status, testing::internal::GetCapturedStdout(),
                 testing::internal::GetCapturedStderr()};
         std::cin.rdbuf(keptIn);

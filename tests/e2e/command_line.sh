@@ -12,7 +12,7 @@ BIN=$(realpath "${1:?usage: command_line.sh path/to/inningledger}")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-COMMANDS=(init sample check restore export import-roster games remove-game rebuild print-game publish)
+COMMANDS=(init sample check restore export import-roster games remove-game rebuild print-game publish help)
 
 # run ARGS...: runs the binary in $WORK/cwd on the standard input $INPUT (default: none),
 # keeping its status, stdout and stderr.
@@ -50,8 +50,13 @@ for cmd in "${COMMANDS[@]}"; do
         expect 0 "^Usage: inningledger $cmd " "$cmd" "$help"
         [[ -z $(ls -A "$WORK/cwd") ]] || fail "$cmd $help made $(ls -A "$WORK/cwd")"
     done
-    grep -q -- "-C, --folder DIR" <<<"$out" || fail "$cmd --help does not list -C, --folder"
+    [[ $cmd == help ]] || grep -q -- "-C, --folder DIR" <<<"$out" || fail "$cmd --help does not list -C, --folder"
+    # "help COMMAND" is the command's --help.
+    expect 0 "^Usage: inningledger $cmd " help "$cmd"
+    [[ $out == "$("$BIN" "$cmd" --help)" ]] || fail "help $cmd is not $cmd --help"
 done
+expect 0 "^Usage: inningledger \[PROGRAM\]" help
+expect 2 "help: there is no command 'nosuch'; the commands are init, sample, " help nosuch
 expect 0 "^Usage: inningledger \[PROGRAM\]" --help
 [[ $(head -n 1 <<<"$out") == "Usage: inningledger [PROGRAM]" ]] || fail "--help's first line"
 for cmd in "${COMMANDS[@]}"; do
@@ -76,6 +81,35 @@ expect 2 "check: unknown option '--bogus'" check --bogus
 expect 2 "check: --folder is given more than once" check -C "$L" --folder "$L"
 expect 0 "" check "--folder=$L"
 expect 2 "check: unexpected argument 'extra'" check -C "$L" extra
+
+# The folder before the command, as git takes it: the same as after it.
+for before in "-C $L" "--folder $L" "--folder=$L"; do
+    # shellcheck disable=SC2086 # the words of the option
+    expect 0 "" $before check
+    # shellcheck disable=SC2086
+    expect 0 "^  1  2026-" $before games bayport
+done
+expect 2 "check: --folder is given more than once" -C "$L" check -C "$L"
+expect 1 "check: 1 problem found" check -C "$WORK/cwd/nowhere"
+after=$out$err
+expect 1 "check: 1 problem found" -C "$WORK/cwd/nowhere" check
+[[ $out$err == "$after" ]] || fail "-C before check: $out$err; after it: $after"
+expect 2 "^inningledger: --folder needs a value" -C
+
+# A team by its team file's name too, as ls shows it, where that names one team.
+for name in CEDARVIL cedarvil CEDARVIL.TEM cedarvil.tem; do
+    expect 0 "^  1  2026-" games -C "$L" "$name"
+done
+expect 0 "^CEDARVILLE," export -C "$L" -t batting cedarvil
+expect 1 "games: the league has no team 'CEDARV'; its teams are BAYPORT, CEDARVILLE" games -C "$L" CEDARV
+
+# A printer setting that is wrong is told as such, not as a game the journal lacks.
+INNINGLEDGER_PRINTER=bogus:x expect 1 \
+    "print-game: INNINGLEDGER_PRINTER=\"bogus:x\" is not a printer setting .*; correct the setting" \
+    print-game -C "$L" BAYPORT 1
+[[ $err != *"lists them"* ]] || fail "a wrong printer setting sent to the game list: $err"
+INNINGLEDGER_PRINTER_TIMEOUT=abc expect 1 "INNINGLEDGER_PRINTER_TIMEOUT=\"abc\" .*; correct the setting" \
+    print-game -C "$L" BAYPORT 1
 
 # Programs take no arguments; an unknown name is said to be one.
 expect 2 "TLX01: a program takes no arguments, and 'extra' is one" TLX01 extra
@@ -106,6 +140,42 @@ expect 2 "export: --format takes csv or json, not 'xml'" export -C "$L" --format
 expect 1 "export: the league has no team 'NOSUCH'; its teams are BAYPORT, " export -C "$L" NOSUCH
 expect 1 "export: there is no league in $WORK/cwd/nowhere .*-C DIR" export -C "$WORK/cwd/nowhere"
 expect 1 "export: cannot write $WORK/no/such/x.csv: .*-o -" export -C "$L" -o "$WORK/no/such/x.csv"
+
+# --bom: a byte-order mark before the CSV, for spreadsheets that want one; none in JSON.
+expect 0 "" export -C "$L" --bom -o "$WORK/bom.csv"
+[[ $(head -c 3 "$WORK/bom.csv" | od -An -tx1 | tr -d ' ') == efbbbf ]] || fail "export --bom wrote no BOM"
+[[ $(tail -c +4 "$WORK/bom.csv") == "$(cat "$WORK/one.csv" >/dev/null; "$BIN" export -C "$L")" ]] ||
+    fail "export --bom is not the CSV after its mark"
+[[ $(head -c 4 "$WORK/one.csv") == team ]] || fail "an export without --bom begins with a mark"
+expect 2 "export: --bom is for CSV" export -C "$L" --bom --format json
+
+# export -o FILE is written whole or not at all: a write that fails half way (the file may
+# grow to 1 KiB only, as a full disk would stop it) leaves the file that was there as it was,
+# and nothing beside it.
+"$BIN" export -C "$L" -t pitching -o "$WORK/kept.csv"
+cp "$WORK/kept.csv" "$WORK/kept.before"
+set +e
+(trap '' XFSZ; ulimit -f 1; "$BIN" export -C "$L" -o "$WORK/kept.csv" 2>"$WORK/err")
+status=$?
+set -e
+[[ $status == 1 ]] || fail "export into a file that cannot grow: status $status"
+grep -q "export: cannot write $WORK/kept.csv: File too large" "$WORK/err" || fail "the failed export said: $(cat "$WORK/err")"
+cmp -s "$WORK/kept.csv" "$WORK/kept.before" || fail "a failed export changed the file that was there"
+[[ -z $(find "$WORK" -maxdepth 1 -name '.kept.csv*') ]] || fail "a failed export left $(ls -a "$WORK")"
+# On a full disk, where one can be made (a small tmpfs, as root).
+if [[ $(id -u) == 0 ]] && mkdir -p "$WORK/full" && mount -t tmpfs -o size=64k tmpfs "$WORK/full" 2>/dev/null; then
+    trap 'umount "$WORK/full" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+    "$BIN" export -C "$L" -t pitching -o "$WORK/full/kept.csv"
+    head -c 60000 /dev/zero >"$WORK/full/filler" 2>/dev/null || true
+    expect 1 "export: cannot write $WORK/full/kept.csv: No space left on device; free some space on the disk and export again; $WORK/full/kept.csv is as it was" \
+        export -C "$L" -o "$WORK/full/kept.csv"
+    cmp -s "$WORK/full/kept.csv" "$WORK/kept.before" || fail "an export on a full disk changed the file that was there"
+    [[ $(ls -A "$WORK/full") == $'filler\nkept.csv' ]] || fail "an export on a full disk left $(ls -A "$WORK/full")"
+    umount "$WORK/full"
+    trap 'rm -rf "$WORK"' EXIT
+fi
+# A device is written to as it stands.
+expect 0 "" export -C "$L" -o /dev/null
 
 # Output that cannot be written: status 1 and a message, for every kind of output.
 for line in "--help" "--version" "export --help" "export -C $L" "export -C $L --format json" \
@@ -163,6 +233,12 @@ expect 2 "publish: unexpected argument 'bayport'" publish -C "$L" bayport
 touch "$WORK/plain"
 expect 1 "publish: cannot make the folder $WORK/plain.*; name a folder that may be written with -o SITE" \
     publish -C "$L" -o "$WORK/plain"
+# "-" is the standard output elsewhere; a site is a folder and cannot go there.
+for dash in "-o -" "--output=-"; do
+    # shellcheck disable=SC2086 # the words of the option
+    expect 2 "publish: a site is a folder of pages and cannot go to the standard output" publish -C "$L" $dash
+done
+[[ ! -e $WORK/cwd/- && ! -e $L/- ]] || fail "publish -o - made a folder named -"
 
 # A damaged team file: the message names it and the command that lists its problems.
 cp "$L/LAKEVIEW.TEM" "$WORK/lakeview"
@@ -184,6 +260,13 @@ expect 1 "BAYPORT is a team of the league already; without --new-team" \
 expect 2 "import-roster: FILE.csv is missing" import-roster -C "$L" bayport
 expect 1 "import-roster: cannot read $WORK/none.csv" import-roster -C "$L" bayport "$WORK/none.csv"
 INPUT=$WORK/roster.csv expect 0 "^1 player added to BAYPORT\.$" import-roster -C "$L" bayport -
+# Any stream that can be read, as the shell's <(...) gives one, and a named pipe.
+expect 0 "^1 player added to BAYPORT\.$" import-roster -C "$L" bayport \
+    <(printf 'last,first,number,position\nPiper,Pat,95,3\n')
+mkfifo "$WORK/fifo"
+printf 'last,first,number,position\nFifer,Fay,94,3\n' >"$WORK/fifo" &
+expect 0 "^1 player added to CEDARVILLE\.$" import-roster -C "$L" CEDARVIL "$WORK/fifo"
+wait
 expect 0 "^1 player added to ROOKIES \(a new team of the league\)" \
     import-roster -C "$L" --new-team rookies "$WORK/roster.csv"
 expect 0 "" check -C "$L"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # "inningledger import-roster" against what is not a roster: a device that never ends
-# (/dev/zero, as the file and as the standard input), a folder, a named pipe and a file far
-# too long are refused at once, before they are read (and with no more than the limit read),
+# (/dev/zero, as the file and as the standard input), a folder, a named pipe nobody writes,
+# and a file or a pipe far too long are refused at once (no more than the limit is read),
 # and an import refused for a new team makes nothing: not for the list's end marker "END" as
 # the name, not when the league list is full, not for a bad line. Every refusal has status 1
 # and leaves every file of the league as it was.
@@ -31,13 +31,15 @@ refused() {
     [[ $(league) == "$before" ]] || fail "import-roster $* changed the league: $(league)"
 }
 
-refused "cannot read /dev/zero: not a regular file \(a device\)" bayport /dev/zero
+refused "cannot read /dev/zero: longer than the [0-9]+ bytes" bayport /dev/zero
 INPUT=/dev/zero refused "the standard input holds more than the [0-9]+ bytes" bayport -
-refused "cannot read $WORK: not a regular file \(a folder\)" bayport "$WORK"
+refused "cannot read $WORK: it is a folder, not a file" bayport "$WORK"
+# A named pipe nobody writes reads as empty at once.
 mkfifo "$WORK/pipe"
-refused "cannot read $WORK/pipe: not a regular file \(a pipe\)" bayport "$WORK/pipe"
+refused "pipe: the file has no header row" bayport "$WORK/pipe"
 head -c $((5 << 20)) /dev/zero | tr '\0' 'a' >"$WORK/long.csv"
 refused "cannot read $WORK/long.csv: longer than the [0-9]+ bytes" bayport "$WORK/long.csv"
+refused "longer than the [0-9]+ bytes" bayport <(head -c $((5 << 20)) /dev/zero | tr '\0' 'a')
 
 # A new team the list cannot take makes no team file.
 refused '"END" cannot be a team of the league list' --new-team END "$WORK/aaron.csv"

@@ -29,7 +29,15 @@ def thousandths(a, b):
     return round(a * 1000 / b) / 1000 if b > 0 else 0.0
 
 batting, pitching = rows("batting.csv"), rows("pitching.csv")
-assert len(batting) == len(pitching) > 90, (len(batting), len(pitching))
+# Every player bats; the pitching table lists only those who have pitched: each row has a
+# pitching count other than zero, and the players of the batting table with no pitching
+# line are the fielders of the sample's rosters.
+assert len(batting) > 90 and 20 < len(pitching) < len(batting), (len(batting), len(pitching))
+counts = "W L G GS CG SHO SV H ER BB SO".split()
+for r in pitching:
+    assert r["IP"] != "0.0" or any(int(r[k]) for k in counts), r
+who = lambda r: (r["team"], r["number"])
+assert {who(r) for r in pitching} <= {who(r) for r in batting}
 assert list(batting[0])[:7] == ["team", "last", "first", "number", "position", "bats", "throws"]
 for col in "G AB R H 2B 3B HR RBI BB SO SB CS SH SF AVG OBP SLG".split():
     assert col in batting[0], col
@@ -59,6 +67,7 @@ for r in pitching:
 
 season = json.load(open(f"{work}/season.json", encoding="utf-8"))
 assert len(season["batting"]) == len(batting) and len(season["pitching"]) == len(pitching)
+assert [who(r) for r in season["pitching"]] == [who(r) for r in pitching]
 for a, b in zip(season["batting"], batting):
     assert a["last"] == b["last"] and a["AB"] == int(b["AB"]) and abs(a["AVG"] - float(b["AVG"])) < 1e-9
 

@@ -194,7 +194,9 @@ for (const file of teamPages) {
     }
     compareRow(`${current} ${nameOf(record)}`, tb, row.cells, record);
     figures += tb.headings.filter((h) => h in record && !identity.has(h)).length;
-    checkedPlayers.set(fileURLToPath(row.link), [record, pitching[i]]);
+    // The export's pitching table lists only those who have pitched.
+    const pitched = pitching.find((r) => r.number === record.number);
+    checkedPlayers.set(fileURLToPath(row.link), [record, pitched]);
   });
   // The pitching table holds every player with any pitching figure, in roster order.
   // A figure counts when it is not zero: IP comes as a string in the innings notation ("0.0").

@@ -15,19 +15,22 @@ namespace il {
 
 namespace {
 
+// Each line of a description or a footer is a paragraph, which the help breaks into lines
+// that fit the terminal (HelpLayout).
 constexpr const char* OverallDescription =
     "Baseball scoring and season statistics for a team's scorer.\n"
-    "With no PROGRAM the launcher (TLX) starts; PROGRAM is one of TLX, TLX01 ... TLX07 and\n"
-    "starts that program with an empty game state. The programs read and write the data\n"
-    "files (tlx01.dat and the team files) in the current folder; the commands work on the\n"
-    "league in the folder given with -C DIR (default: the current folder).";
+    "With no PROGRAM the launcher (TLX) starts; PROGRAM is one of TLX, TLX01 ... TLX07 and "
+    "starts that program with an empty game state. The programs read and write the data "
+    "files (tlx01.dat and the team files) in the current folder, or in DIR when -C DIR comes "
+    "before the program; the commands work on the league in the folder given with -C DIR, "
+    "before the command or after it (default: the current folder).";
 
 constexpr const char* OverallFooter =
     "Each command has its own --help.\n"
     "Settings: INNINGLEDGER_DRIVE_A ... INNINGLEDGER_DRIVE_G, INNINGLEDGER_PRINTER,\n"
     "INNINGLEDGER_PRINTER_TIMEOUT, INNINGLEDGER_PAPER, INNINGLEDGER_PDF_MARGIN,\n"
     "INNINGLEDGER_SOUND, INNINGLEDGER_SCREEN_DUMP, NO_COLOR (see the manual page).\n"
-    "Exit status: 0 on success, 1 on a problem, 2 on bad usage, 128 + N after signal N.";
+    "Exit status: 0 on success, 1 on a problem, 2 on bad usage, 128 + N on signal N.";
 
 // What the parser reports, as a sentence for the person who typed the line.
 std::string parseFailureText(const CLI::ParseError& e) {
@@ -87,6 +90,11 @@ CommandSet::CommandSet() : root_(std::make_unique<CLI::App>(OverallDescription, 
             return std::string("inningledger " INNINGLEDGER_VERSION "\n") + printerStatusLine(env);
         },
         "show the version, the printer in use and whether it can print, and exit");
+    root_
+        ->add_option("-C,--folder", folder_,
+                     "the folder of the program's data files, or the league's folder of the "
+                     "command that follows (as the command's own -C DIR)")
+        ->type_name("DIR");
     root_->add_option("PROGRAM", program_, "TLX, TLX01 ... TLX07: the program to start");
 }
 
@@ -107,8 +115,85 @@ void CommandSet::addFolderOption(CLI::App& command, std::string& folder) {
         ->type_name("DIR");
 }
 
+void CommandSet::addHelpCommand() {
+    CLI::App& help = add("help",
+                         "Shows the help of a command.\n"
+                         "The same as 'inningledger COMMAND --help'; with no COMMAND, the "
+                         "overall help, as 'inningledger --help' shows it.",
+                         "Exit status: 0 shown, 2 for a command that is not one.",
+                         [this] { return showHelp(); });
+    help.add_option("COMMAND", helpTopic_, "the command whose help is shown");
+    helpAdded_ = true;
+}
+
+int CommandSet::showHelp() const {
+    const auto formatter = root_->get_formatter();
+    if (helpTopic_.empty()) {
+        std::fputs(formatter->make_help(root_.get(), root_->get_name(), CLI::AppFormatMode::Normal)
+                       .c_str(),
+                   stdout);
+        return 0;
+    }
+    std::string names;
+    for (const CLI::App* command : root_->get_subcommands({})) {
+        if (command->get_name() == helpTopic_) {
+            std::fputs(formatter
+                           ->make_help(command, root_->get_name() + " " + command->get_name(),
+                                       CLI::AppFormatMode::Normal)
+                           .c_str(),
+                       stdout);
+            return 0;
+        }
+        names += (names.empty() ? "" : ", ") + command->get_name();
+    }
+    complainAbout("help", "there is no command '" + helpTopic_ + "'; the commands are " + names);
+    return 2;
+}
+
+std::vector<std::string>
+CommandSet::folderAfterCommand(const std::vector<std::string>& args) const {
+    std::vector<std::string> folder; // the words of the -C options before the command
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "-C" || a == "--folder") && i + 1 < args.size()) {
+            folder.insert(folder.end(), {a, args[i + 1]});
+            ++i;
+            continue;
+        }
+        if ((a.rfind("-C", 0) == 0 && a.size() > 2) || a.rfind("--folder=", 0) == 0) {
+            folder.push_back(a);
+            continue;
+        }
+        if (folder.empty()) {
+            return args;
+        }
+        for (const auto& [command, body] : commands_) {
+            if (command->get_name() == a) {
+                // A command without a folder (help) has no use for one.
+                std::vector<std::string> moved = {a};
+                if (command->get_option_no_throw("--folder")) {
+                    moved.insert(moved.end(), folder.begin(), folder.end());
+                }
+                moved.insert(moved.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                             args.end());
+                return moved;
+            }
+        }
+        return args; // a program, or an option of the binary's own
+    }
+    return args;
+}
+
 int CommandSet::run(const std::vector<std::string>& args, const ProgramStart& startProgram) {
-    std::vector<std::string> reversed(args.rbegin(), args.rend()); // as CLI11 takes them
+    if (!helpAdded_) {
+        addHelpCommand();
+    }
+    std::vector<std::string> line = folderAfterCommand(args);
+    if (line.size() > 1 && line[0] == "help" && line[1].rfind('-', 0) != 0) {
+        // The command named is help's argument, not a command to run after it.
+        line.insert(line.begin() + 1, "--");
+    }
+    std::vector<std::string> reversed(line.rbegin(), line.rend()); // as CLI11 takes them
     CLI::App* chosen = nullptr;
     try {
         root_->parse(reversed);
@@ -145,11 +230,11 @@ int CommandSet::run(const std::vector<std::string>& args, const ProgramStart& st
         if (end != extra.end()) {
             extra.erase(end); // the end of the options, not an argument
         }
-        return startProgram(program, extra);
+        return startProgram(program, extra, folder_);
     }
     if (program) {
         // A program followed by a command's name: the program takes no arguments.
-        return startProgram(program, {chosen->get_name()});
+        return startProgram(program, {chosen->get_name()}, folder_);
     }
     for (auto& [command, body] : commands_) {
         if (command == chosen) {

@@ -18,7 +18,9 @@ namespace il {
 // with "-", and -C/--folder where it works on a league. A line the parser refuses gives an
 // "inningledger: COMMAND: ..." message on stderr and status 2; the help and the version go
 // to the standard output, and a command whose output or messages could not be written ends
-// with status 1.
+// with status 1. "-C DIR" may also come before the command's name, as git takes it; before a
+// program (or none) it is the folder the program starts in. "help COMMAND" shows that
+// command's help, "help" alone the overall one.
 class CommandSet {
   public:
     CommandSet();
@@ -35,9 +37,11 @@ class CommandSet {
     // "-C, --folder DIR": the league folder the command works in, read into `folder`.
     static void addFolderOption(CLI::App& command, std::string& folder);
 
-    // A program named on the command line (TLX, TLX01 ...) or none, and whatever followed it.
-    using ProgramStart = std::function<int(const std::optional<std::string>& program,
-                                           const std::vector<std::string>& extra)>;
+    // A program named on the command line (TLX, TLX01 ...) or none, whatever followed it, and
+    // the folder it is to start in ("" for the current one).
+    using ProgramStart =
+        std::function<int(const std::optional<std::string>& program,
+                          const std::vector<std::string>& extra, const std::string& folder)>;
 
     // Parses `args` (without the binary's own name) and runs the chosen command, or
     // `startProgram` when no command was named. Returns the exit status.
@@ -45,9 +49,18 @@ class CommandSet {
 
   private:
     int runCommand(CLI::App& command, const std::function<int()>& body);
+    // "help [COMMAND]", listed after the others.
+    void addHelpCommand();
+    int showHelp() const;
+    // `args` with the -C DIR that comes before a command's name moved behind it (left out
+    // before a command that takes no folder).
+    std::vector<std::string> folderAfterCommand(const std::vector<std::string>& args) const;
 
     std::unique_ptr<CLI::App> root_;
     std::string program_;
+    std::string folder_;    // -C DIR before a program
+    std::string helpTopic_; // help COMMAND
+    bool helpAdded_ = false;
     std::vector<std::pair<CLI::App*, std::function<int()>>> commands_;
 };
 

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "data/LeagueTeamList.h"
+#include "data/TeamFileName.h"
 #include "domain/season/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/CodePage437.h"
@@ -77,15 +78,24 @@ std::optional<std::string> LeagueCommand::findTeam(const std::string& typed) {
     if (!wanted) {
         return std::nullopt;
     }
-    std::string known;
-    for (const std::string& name : *teams) {
-        if (trimmedUpper(name) == trimmedUpper(*wanted)) {
-            return name;
+    std::vector<std::string> alike;
+    if (std::optional<std::string> team = teamNamed(*teams, *wanted, &alike)) {
+        return team;
+    }
+    auto listed = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) {
+            text += (text.empty() ? "" : ", ") + shownTeamName(name);
         }
-        known += (known.empty() ? "" : ", ") + shownTeamName(name);
+        return text;
+    };
+    if (!alike.empty()) {
+        complain("'" + typed + "' is the team file of more than one team: " + listed(alike) +
+                 "; name the team as the league team list does");
+        return std::nullopt;
     }
     complain("the league has no team '" + typed + "'" +
-             (known.empty() ? " (it has no teams yet)" : "; its teams are " + known));
+             (teams->empty() ? " (it has no teams yet)" : "; its teams are " + listed(*teams)));
     return std::nullopt;
 }
 
@@ -106,6 +116,34 @@ int LeagueCommand::fail(const RuntimeError& e, const std::string& advice) const 
     const std::string what = advice.empty() ? usualAdvice(e, folder_) : advice;
     complain(failureText(e) + (what.empty() ? "" : "; " + what));
     return 1;
+}
+
+std::optional<std::string> teamNamed(const std::vector<std::string>& teams,
+                                     const std::string& wanted, std::vector<std::string>* alike) {
+    for (const std::string& name : teams) {
+        if (trimmedUpper(name) == trimmedUpper(wanted)) {
+            return name;
+        }
+    }
+    std::string file = trimmedUpper(wanted);
+    const std::string extension = toUpperAscii(std::string(TeamFileExtension));
+    if (file.size() > extension.size() &&
+        file.compare(file.size() - extension.size(), extension.size(), extension) == 0) {
+        file.resize(file.size() - extension.size());
+    }
+    std::vector<std::string> found;
+    for (const std::string& name : teams) {
+        if (!file.empty() && trimmedUpper(teamFileBase(name)) == file) {
+            found.push_back(name);
+        }
+    }
+    if (found.size() == 1) {
+        return found.front();
+    }
+    if (alike && found.size() > 1) {
+        *alike = found;
+    }
+    return std::nullopt;
 }
 
 std::string unpaddedTeamName(std::string name) {

@@ -38,6 +38,8 @@ class LeagueCommand {
 
     // The league team name that `typed` (UTF-8) stands for (any case, trailing blanks
     // ignored), as the list holds it, or nothing after a message naming the league's teams.
+    // A team's name in the list comes first; then its team file's name, as ls shows it
+    // (CEDARVIL or CEDARVIL.TEM for CEDARVILLE), where that names one team.
     std::optional<std::string> findTeam(const std::string& typed);
 
     // What every command but `check` does first: finishes or undoes the changes that a
@@ -61,6 +63,14 @@ class LeagueCommand {
     HostFileStore store_;
     Files files_;
 };
+
+// The team of `teams` (as the league list holds them) that `wanted` (in the team files'
+// characters, upper case) names: by its name, else by its team file's name (with or without
+// .TEM) where only one team has that file; nothing when none does. Two or more teams of one
+// file name (a list edited by hand) are put in `alike`.
+std::optional<std::string> teamNamed(const std::vector<std::string>& teams,
+                                     const std::string& wanted,
+                                     std::vector<std::string>* alike = nullptr);
 
 // A team's name as the league list holds it without the blanks that pad it to 14 characters.
 std::string unpaddedTeamName(std::string name);

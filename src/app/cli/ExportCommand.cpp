@@ -1,15 +1,13 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <memory>
 
 #include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
+#include "backends/files/OutsideFile.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
 #include "domain/league/SeasonExport.h"
@@ -24,19 +22,25 @@ using domain::SeasonExport;
 namespace {
 
 constexpr const char* ExportDescription =
-    "Writes the season's tables as CSV or JSON, for spreadsheets.\n"
-    "The batting table (or with --table pitching the pitching table) of the named teams, or\n"
-    "of every team of the league when none is named, as CSV (RFC 4180, UTF-8, one header\n"
-    "row) on the standard output or into FILE. Each row holds the team, the player's last\n"
-    "and first name, number, position code, bats and throws, every season count of the team\n"
-    "file and the figures the team data base works out: AVG OBP SLG for batting, ERA PCT for\n"
+    "Writes the season's tables as CSV or JSON.\n"
+    "The batting table (or with --table pitching the pitching table) of the named teams, or "
+    "of every team of the league when none is named, as CSV (RFC 4180, UTF-8, one header "
+    "row) on the standard output or into FILE. Each row holds the team, the player's last "
+    "and first name, number, position code, bats and throws, every season count of the team "
+    "file and the figures the team data base works out: AVG OBP SLG for batting, ERA PCT for "
     "pitching. IP is in the innings notation (6.2 is six innings and two outs, 0.0 none).\n"
-    "A cell that begins with =, +, -, @, a tab or a carriage return and is not a plain\n"
-    "number is written with an apostrophe before it, so that no spreadsheet takes it for a\n"
-    "formula; import-roster takes it off again.\n"
-    "--format json writes both tables as one JSON object, or with --table only that one:\n"
+    "The batting table has a row for every player of the roster; the pitching table only "
+    "for those who have pitched: a player with any pitching count other than zero (a game, "
+    "a decision, a save, an out, a hit, run, walk or strikeout allowed).\n"
+    "A cell that begins with =, +, -, @, a tab or a carriage return and is not a plain "
+    "number is written with an apostrophe before it, so that no spreadsheet takes it for a "
+    "formula; import-roster takes it off again. --bom puts a byte-order mark before the CSV, "
+    "for spreadsheets that read UTF-8 only with one.\n"
+    "--format json writes both tables as one JSON object, or with --table only that one: "
     "counts and figures as numbers, names and IP as strings.\n"
-    "A team named twice is written once.";
+    "FILE is written whole or not at all: into a new file beside it, renamed over it once "
+    "written, so that a full disk leaves the file that was there as it was. A team named "
+    "twice is written once.";
 
 constexpr const char* ExportFooter = "Exit status: 0 written, 1 on a problem, 2 on bad usage.";
 
@@ -45,6 +49,7 @@ struct ExportLine {
     std::string output = "-";
     std::string table;
     std::string format = "csv";
+    bool bom = false;
     std::vector<std::string> teams;
 };
 
@@ -58,6 +63,11 @@ int runExport(const ExportLine& line) {
     if (line.format != "csv" && line.format != "json") {
         league.complain("--format takes csv or json, not '" + line.format +
                         "' (try inningledger export --help)");
+        return 2;
+    }
+    if (line.bom && line.format == "json") {
+        league.complain("--bom is for CSV: a JSON text has no byte-order mark (try inningledger "
+                        "export --help)");
         return 2;
     }
     Files& files = league.files();
@@ -95,21 +105,23 @@ int runExport(const ExportLine& line) {
         }
         text = whole.dump() + "\n";
     } else {
-        text = csvText(line.table == "pitching" ? out.pitching : out.batting);
+        // The byte-order mark, U+FEFF in UTF-8.
+        text = std::string(line.bom ? "\xEF\xBB\xBF" : "") +
+               csvText(line.table == "pitching" ? out.pitchers() : out.batting);
     }
     if (line.output == "-") {
         // A failed write is reported with the others of the standard output, at the end.
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
     }
-    std::ofstream file(line.output, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (!file) {
-        league.complain("cannot write " + line.output + ": " + std::strerror(errno) +
-                        "; name a file in a folder that may be written with -o FILE, or -o - "
-                        "for the standard output");
-        return 1;
+    try {
+        writeOutsideFile(line.output, text);
+    } catch (const RuntimeError& e) {
+        return league.fail(e, e.number() == err::DiskFull
+                                  ? "free some space on the disk and export again; " + line.output +
+                                        " is as it was"
+                                  : "name a file in a folder that may be written with -o FILE, "
+                                    "or -o - for the standard output");
     }
     return 0;
 }
@@ -126,7 +138,11 @@ void addExportCommand(CommandSet& commands) {
     command.add_option("-t,--table", line->table, "batting (the default for CSV) or pitching")
         ->type_name("TABLE");
     command.add_option("--format", line->format, "csv (the default) or json")->type_name("FORMAT");
-    command.add_option("TEAM", line->teams, "a team of the league, in any case (default: all)");
+    command.add_flag("--bom", line->bom, "a byte-order mark before the CSV")
+        ->disable_flag_override();
+    command.add_option("TEAM", line->teams,
+                       "a team of the league, by its name or its team file's, in any case "
+                       "(default: all)");
 }
 
 } // namespace il

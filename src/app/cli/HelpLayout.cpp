@@ -1,5 +1,6 @@
 #include "app/cli/HelpLayout.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace il {
@@ -27,11 +28,82 @@ std::string optionName(const CLI::Option& option) {
     return name;
 }
 
+// The columns a text takes: its characters, not the bytes of their UTF-8.
+std::size_t columnsOf(std::string_view text) {
+    std::size_t n = 0;
+    for (char c : text) {
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return n;
+}
+
+// One paragraph: its words on lines of at most `width` columns.
+void wrapParagraph(std::string& out, std::string_view paragraph, std::size_t width,
+                   std::size_t indent, std::size_t column) {
+    const std::size_t lead = std::min(paragraph.find_first_not_of(' '), paragraph.size());
+    const std::string margin(indent + lead, ' ');
+    out.append(paragraph.substr(0, lead));
+    column += lead;
+    bool lineEmpty = true;
+    std::size_t at = lead;
+    while (at < paragraph.size()) {
+        const std::size_t end = std::min(paragraph.find(' ', at), paragraph.size());
+        const std::string_view word = paragraph.substr(at, end - at);
+        at = std::min(paragraph.find_first_not_of(' ', end), paragraph.size());
+        if (word.empty()) {
+            continue;
+        }
+        const std::size_t wide = columnsOf(word);
+        if (!lineEmpty && column + 1 + wide > width) {
+            out += '\n';
+            out += margin;
+            column = margin.size();
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            out += ' ';
+            ++column;
+        }
+        out.append(word);
+        column += wide;
+        lineEmpty = false;
+    }
+}
+
+// "  NAME" padded to the name column, then the description wrapped beside it.
 void line(std::ostringstream& out, const std::string& name, const std::string& description) {
-    CLI::detail::format_help(out, name, description, NameColumn);
+    std::string text = "  " + name;
+    if (!description.empty()) {
+        text += columnsOf(text) >= NameColumn ? "\n" + std::string(NameColumn, ' ')
+                                              : std::string(NameColumn - columnsOf(text), ' ');
+        text += wrappedText(description, HelpWidth, NameColumn, NameColumn);
+    }
+    out << text << "\n";
+}
+
+// A text of its own lines, such as a description or a footer.
+std::string block(const std::string& text) {
+    return wrappedText(text, HelpWidth, 0, 0);
 }
 
 } // namespace
+
+std::string wrappedText(std::string_view text, std::size_t width, std::size_t indent,
+                        std::size_t start) {
+    std::string out;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        wrapParagraph(out, text.substr(at, end - at), width, indent, start);
+        if (end == text.size()) {
+            return out;
+        }
+        out += '\n';
+        out += std::string(indent, ' ');
+        start = indent;
+        at = end + 1;
+    }
+}
 
 HelpLayout::HelpLayout() {
     column_width(NameColumn);
@@ -67,9 +139,9 @@ std::string HelpLayout::commandHelp(const CLI::App& command, const std::string& 
         std::string argument = optionName(*o);
         out << " " << (o->get_required() ? argument : "[" + argument + "]");
     }
-    out << "\n\n" << command.get_description() << "\n" << optionLines(command);
+    out << "\n\n" << block(command.get_description()) << "\n" << optionLines(command);
     if (!command.get_footer().empty()) {
-        out << "\n" << command.get_footer() << "\n";
+        out << "\n" << block(command.get_footer()) << "\n";
     }
     return out.str();
 }
@@ -79,7 +151,7 @@ std::string HelpLayout::overallHelp(const CLI::App& root) const {
     out << "Usage: " << root.get_name() << " [PROGRAM]\n"
         << "       " << root.get_name() << " COMMAND [OPTIONS] [ARGUMENTS]\n"
         << "\n"
-        << root.get_description() << "\n"
+        << block(root.get_description()) << "\n"
         << "\nCommands:\n";
     for (const CLI::App* command : root.get_subcommands({})) {
         // The first line of a command's description is its summary.
@@ -88,7 +160,7 @@ std::string HelpLayout::overallHelp(const CLI::App& root) const {
     }
     out << optionLines(root);
     if (!root.get_footer().empty()) {
-        out << "\n" << root.get_footer() << "\n";
+        out << "\n" << block(root.get_footer()) << "\n";
     }
     return out.str();
 }

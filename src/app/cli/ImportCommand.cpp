@@ -23,26 +23,30 @@ using domain::ImportProblem;
 namespace {
 
 constexpr const char* ImportDescription =
-    "Adds the players of a CSV file to a team's roster, all or none.\n"
-    "The header row names the columns, in any order: last, first, number, position (the\n"
-    "code 0 to 9), and if wanted middle, bats (L, R or S) and throws (L or R); other columns,\n"
-    "such as those of an export, are left alone. Each player passes the player form's checks:\n"
-    "names that fit, a number 0 to 98 that no other player has, a position code, room on the\n"
-    "roster of 80. The file is UTF-8, and a name of characters the team file cannot keep (its\n"
+    "Adds the players of a CSV file to a team's roster.\n"
+    "The header row names the columns, in any order: last, first, number, position (the "
+    "code 0 to 9), and if wanted middle, bats (L, R or S) and throws (L or R); other columns, "
+    "such as those of an export, are left alone. Each player passes the player form's "
+    "checks: names that fit, a number 0 to 98 that no other player has, a position code, "
+    "room on the roster of 80; the players are added all or none.\n"
+    "The file is UTF-8 with commas between its fields, and a name of characters the team "
+    "file cannot keep (its code page 437 holds western letters such as "
     // The western letters: e acute, n tilde, u umlaut, sharp s.
-    "code page 437 holds western letters such as \xC3\xA9 \xC3\xB1 \xC3\xBC \xC3\x9F, not "
-    "Japanese) is a bad\n"
-    "line. An apostrophe before a cell that begins with =, +, -, @, a tab or a carriage\n"
-    "return, as export writes such a cell, is taken off. A file with any bad line changes\n"
-    "nothing, and every bad line is listed with its reason. FILE.csv - reads the standard\n"
-    "input; a device, a pipe or a folder is refused unread, and so is a file of more than\n"
-    "4 MB. A team that is not in the league is added to it, with a new team file, only with\n"
-    "--new-team, so that a mistyped name makes no new team; every check (the name, room in\n"
-    "the league list, each line) is made before anything is written. No NAME.BAK is kept:\n"
+    "\xC3\xA9 \xC3\xB1 \xC3\xBC \xC3\x9F, not Japanese) is a bad line; a file in "
+    "Latin-1 or with semicolons between its fields is told so, with what to do. An "
+    "apostrophe before a cell that begins with =, +, -, @, a tab or a carriage return, as "
+    "export writes such a cell, is taken off. A file with any bad line changes nothing, and "
+    "every bad line is listed with its reason.\n"
+    "FILE.csv is a file or any stream that can be read, such as a pipe (<(...) in a shell); "
+    "- reads the standard input. A folder is refused, and so is a file or stream longer "
+    "than 4 MB (no more than that is read).\n"
+    "A team that is not in the league is added to it, with a new team file, only with "
+    "--new-team, so that a mistyped name makes no new team; every check (the name, room in "
+    "the league list, each line) is made before anything is written. No NAME.BAK is kept: "
     "the import adds players, it changes no figures.";
 
 constexpr const char* ImportFooter =
-    "Exit status: 0 when the players were added, 1 on a problem (a bad line, no such team),\n"
+    "Exit status: 0 when the players were added, 1 on a problem (a bad line, no such team), "
     "2 on bad usage.";
 
 struct ImportLine {
@@ -123,6 +127,10 @@ int runImport(const ImportLine& line) {
             }
         }
         if (team.empty() && !line.newTeam) {
+            // A team file's name too; a new team is named as the list is to hold it.
+            team = teamNamed(*teams, *typed).value_or("");
+        }
+        if (team.empty() && !line.newTeam) {
             // Refused before anything is read, so that a mistyped name makes no new team.
             league.findTeam(line.team);
             league.complain("to add '" + shownTeamName(*typed) +
@@ -186,7 +194,9 @@ void addImportCommand(CommandSet& commands) {
     command.add_flag("--new-team", line->newTeam, "add TEAM to the league as a new team")
         ->disable_flag_override();
     command
-        .add_option("TEAM", line->team, "the team, as the league team list names it, in any case")
+        .add_option("TEAM", line->team,
+                    "the team, by its name in the league team list or its team file's, in any "
+                    "case")
         ->required();
     command
         .add_option("FILE.csv", line->csvPath, "the players, one a line; - for the standard input")

@@ -32,31 +32,31 @@ namespace {
 
 constexpr const char* GamesDescription =
     "Lists the games of a team's journal.\n"
-    "The journal holds every game added to the team's season totals: each is listed with\n"
-    "its number, date, opponent, home (vs) or away (at), result, runs and innings, and\n"
+    "The journal holds every game added to the team's season totals: each is listed with "
+    "its number, date, opponent, home (vs) or away (at), result, runs and innings, and "
     "whether it was taken out again. Nothing is written.";
 
 constexpr const char* RemoveDescription =
     "Takes a game out of a team's season totals.\n"
-    "Game N (as 'inningledger games' numbers it) has its counts subtracted, the averages,\n"
-    "percentages, earned-run averages and innings worked out again, and the journal records\n"
-    "it, in one step. The team file before it is kept as NAME.BAK. Adding the same game\n"
+    "Game N (as 'inningledger games' numbers it) has its counts subtracted, the averages, "
+    "percentages, earned-run averages and innings worked out again, and the journal records "
+    "it, in one step. The team file before it is kept as NAME.BAK. Adding the same game "
     "again gives back the file as it was.";
 
 constexpr const char* RebuildDescription =
-    "Works a team's season totals out again from its journal alone.\n"
-    "Only for a team whose every game is in the journal (its first game was added to a\n"
-    "season of zeros). Every player and figure it would change (season figures typed by\n"
-    "hand among them) is listed first, then a yes/no question is asked unless --yes is\n"
+    "Works a team's season totals out from its journal.\n"
+    "Only for a team whose every game is in the journal (its first game was added to a "
+    "season of zeros). Every player and figure it would change (season figures typed by "
+    "hand among them) is listed first, then a yes/no question is asked unless --yes is "
     "given. The team file before it is kept as NAME.BAK.";
 
 constexpr const char* PrintGameDescription =
     "Prints a game of a team's journal again.\n"
-    "Game N (as 'inningledger games' numbers it) is printed with the reports of the update\n"
-    "menu: the short box score (--report box), the game statistics report (stats) or both\n"
-    "(the default), to the printer INNINGLEDGER_PRINTER names, with a dot-matrix printer's\n"
-    "codes unless --printer laser is given. The pitchers' won-lost records and saves and the\n"
-    "batters' season averages are those that stood right after that game: today's team file\n"
+    "Game N (as 'inningledger games' numbers it) is printed with the reports of the update "
+    "menu: the short box score (--report box), the game statistics report (stats) or both "
+    "(the default), to the printer INNINGLEDGER_PRINTER names, with a dot-matrix printer's "
+    "codes unless --printer laser is given. The pitchers' won-lost records and saves and the "
+    "batters' season averages are those that stood right after that game: today's team file "
     "with every later game of the journal taken out again. Nothing is written but the print.";
 
 constexpr const char* JournalFooter = "Exit status: 0 on success, 1 on a problem, 2 on bad usage.";
@@ -283,6 +283,17 @@ int runPrintGame(const JournalLine& line) {
                        "' (try inningledger print-game --help)");
         return 2;
     }
+    // The printer settings are read first, so that a wrong one is told as such, not taken
+    // for a game the journal lacks.
+    ProcessEnvironment env;
+    std::unique_ptr<PrinterSink> sink;
+    double timeout = 0;
+    try {
+        sink = makePrinterSink(env);
+        timeout = printerTimeoutSetting(env);
+    } catch (const RuntimeError& e) {
+        return usage.fail(e, "correct the setting (see the manual page) and print again");
+    }
     const std::string listing = "'inningledger games" + folderArgument(line.folder) + " " +
                                 shellWord(line.team) + "' lists them";
     return runTeamCommand("print-game", line, listing, [&](TeamCommand& cmd) {
@@ -301,14 +312,16 @@ int runPrintGame(const JournalLine& line) {
                                 "journal's games, so the season figures printed are today's "
                                 "less the later games");
         }
-        ProcessEnvironment env;
-        std::unique_ptr<PrinterSink> sink = makePrinterSink(env);
         Events events;
         SystemClock clock;
         Printer printer(*sink, events, clock);
-        printer.setTimeout(printerTimeoutSetting(env));
-        domain::printPastGame(past, printer, printerCodes(line.printer == "laser" ? True : False),
-                              which);
+        printer.setTimeout(timeout);
+        try {
+            domain::printPastGame(past, printer,
+                                  printerCodes(line.printer == "laser" ? True : False), which);
+        } catch (const RuntimeError& e) {
+            return cmd.league.fail(e); // the printer's failure, not the journal's
+        }
         const std::string where = printer.destination();
         std::printf("Game %d of %s printed%s.\n", number, cmd.team.c_str(),
                     where.empty() ? "" : (" to " + where).c_str());
@@ -325,7 +338,9 @@ addJournalCommand(CommandSet& commands, const char* name, const char* descriptio
         commands.add(name, description, JournalFooter, [line, run] { return run(*line); });
     CommandSet::addFolderOption(command, line->folder);
     command
-        .add_option("TEAM", line->team, "the team, as the league team list names it, in any case")
+        .add_option("TEAM", line->team,
+                    "the team, by its name in the league team list or its team file's, in any "
+                    "case")
         ->required();
     if (takesGame) {
         command.add_option("N", line->game, "the game's number, as 'inningledger games' lists it")

@@ -132,7 +132,7 @@ int createSampleLeague(const std::string& folder) {
 namespace {
 
 constexpr const char* FolderFooter =
-    "Exit status: 0 when the league is written, 1 when it is not (a league is there\n"
+    "Exit status: 0 when the league is written, 1 when it is not (a league is there "
     "already, the folder cannot be made), 2 on bad usage.";
 
 // init and sample: the folder as an argument or with -C, not both.
@@ -162,13 +162,15 @@ void addFolderCommand(CommandSet& commands, const char* name, const char* descri
 
 void addLeagueCommands(CommandSet& commands) {
     addFolderCommand(commands, "init",
-                     "Creates an empty league team list (tlx01.dat) in a folder.\n"
-                     "The folder (default: the current folder) is made when it is missing; a\n"
+                     "Creates an empty league team list (tlx01.dat).\n"
+                     "The folder (default: the current folder) is made when it is missing; a "
                      "league team list that is there already is left as it is.",
                      initLeague);
     addFolderCommand(commands, "sample",
-                     "Writes a sample league of five teams with their season figures.\n"
-                     "The folder (default: the current folder) is made when it is missing; no\n"
+                     "Writes a sample league of five teams.\n"
+                     "Their rosters and a few weeks of games, played from an empty season "
+                     "through the season update, with their journals and backups. The folder "
+                     "(default: the current folder) is made when it is missing; no "
                      "file of a league that is there is written over.",
                      createSampleLeague);
 }

@@ -22,15 +22,17 @@ namespace il {
 namespace {
 
 constexpr const char* PublishDescription =
-    "Writes the league's web site, to be opened from disk or put on any web host.\n"
-    "Into SITE (site/ in the league folder when not given): index.html with the standings,\n"
-    "the league leaders (with the minimums they need, stated on the page) and the teams; a\n"
-    "page for each team with its season batting and pitching tables, the same figures as\n"
-    "export gives, sortable by a heading where script runs, and its game log; a page for\n"
-    "each game of the journals, both teams' lines on one page when both are in the league;\n"
-    "and one for each player with his season and his games. The pages load nothing from\n"
-    "outside, and the same league gives the same bytes: only pages whose bytes change are\n"
-    "written, and pages of an earlier run that the league no longer has are removed.";
+    "Writes the league's web site.\n"
+    "A static site, to open from disk or put on any web host. Into SITE (site/ in the league "
+    "folder when not given; not -, as a site is a folder): "
+    "index.html with the standings, the league leaders (with the minimums they need, stated "
+    "on the page) and the teams; a page for each team with its season batting and pitching "
+    "tables, the same figures as export gives, sortable by a heading where script runs, and "
+    "its game log; a page for each game of the journals, both teams' lines on one page when "
+    "both are in the league; and one for each player with his season and his games.\n"
+    "The pages load nothing from outside, and the same league gives the same bytes: only "
+    "pages whose bytes change are written, and pages of an earlier run that the league no "
+    "longer has are removed.";
 
 constexpr const char* PublishFooter = "Exit status: 0 written, 1 on a problem, 2 on bad usage.";
 
@@ -74,6 +76,12 @@ bool writeIfChanged(const fs::path& path, const std::string& bytes) {
 
 int runPublish(const PublishLine& line) {
     LeagueCommand league("publish", line.folder);
+    if (line.output == "-") {
+        // Elsewhere "-" is the standard output, which cannot take a folder of pages.
+        league.complain("a site is a folder of pages and cannot go to the standard output; "
+                        "name its folder with -o SITE (try inningledger publish --help)");
+        return 2;
+    }
     const fs::path site =
         line.output.empty() ? fs::path(line.folder) / "site" : fs::path(line.output);
     std::error_code error;

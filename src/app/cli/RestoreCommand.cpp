@@ -20,15 +20,15 @@ namespace il {
 namespace {
 
 constexpr const char* RestoreDescription =
-    "Puts back a team file as it was before its last season update.\n"
-    "The copy kept as NAME.BAK takes the team file's place, and the file it replaces becomes\n"
-    "the new NAME.BAK, so that a second restore undoes the first. Every player and figure\n"
-    "the restore changes (the last season update's, and any change made in the team data\n"
+    "Undoes a team's last season update, from NAME.BAK.\n"
+    "The copy kept as NAME.BAK takes the team file's place, and the file it replaces becomes "
+    "the new NAME.BAK, so that a second restore undoes the first. Every player and figure "
+    "the restore changes (the last season update's, and any change made in the team data "
     "base since) is listed first, then a yes/no question is asked unless --yes is given.";
 
 constexpr const char* RestoreFooter =
-    "Exit status: 0 restored, 1 on a problem (no such team, no backup, the answer no),\n"
-    "2 on bad usage.";
+    "Exit status: 0 restored, 1 on a problem (no such team, no backup, the answer no), 2 on "
+    "bad usage.";
 
 std::string changesHeading(const std::string& team, const std::string& backup,
                            std::size_t players) {
@@ -164,7 +164,9 @@ void addRestoreCommand(CommandSet& commands) {
     CommandSet::addFolderOption(command, line->folder);
     command.add_flag("-y,--yes", line->yes, "restore without asking")->disable_flag_override();
     command
-        .add_option("TEAM", line->team, "the team, as the league team list names it, in any case")
+        .add_option("TEAM", line->team,
+                    "the team, by its name in the league team list or its team file's, in any "
+                    "case")
         ->required();
 }
 

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/Dispatcher.h"
@@ -123,10 +125,27 @@ int runSystem(const std::string& first) {
     return 0;
 }
 
-// A program named on the command line, or the launcher when none is.
-int startProgram(const std::optional<std::string>& program, const std::vector<std::string>& extra) {
+// Moves into the folder given with -C before the program, as git does; false after a
+// message when that cannot be done.
+bool enterFolder(const std::string& folder) {
+    std::error_code error;
+    if (!folder.empty()) {
+        std::filesystem::current_path(folder, error);
+    }
+    if (error) {
+        std::fprintf(stderr, "inningledger: cannot use %s as the folder of the data files: %s\n",
+                     folder.c_str(), error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+// A program named on the command line, or the launcher when none is, in `folder` ("" for the
+// current one).
+int startProgram(const std::optional<std::string>& program, const std::vector<std::string>& extra,
+                 const std::string& folder) {
     if (!program && extra.empty()) {
-        return runSystem("TLX");
+        return enterFolder(folder) ? runSystem("TLX") : 1;
     }
     if (!program || !isSystemProgramName(*program)) {
         std::fprintf(stderr,
@@ -148,7 +167,7 @@ int startProgram(const std::optional<std::string>& program, const std::vector<st
                      name.c_str());
         return 1;
     }
-    return runSystem(name);
+    return enterFolder(folder) ? runSystem(name) : 1;
 }
 
 } // namespace

@@ -78,6 +78,78 @@ std::optional<std::string> nameCodes(const std::string& utf8, const char* which,
     return std::move(c.codes);
 }
 
+// A column's name as the header row is matched: in lower case (ASCII letters only).
+std::string lowerCase(std::string name) {
+    for (char& c : name) {
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return name;
+}
+
+// What a file that is not UTF-8 seems to be written in, with what to do, as a reason; empty
+// for UTF-8, and for a file of UTF-8 that holds a stray byte. Spreadsheets save CSV in the system's
+// 8-bit code page unless told otherwise.
+std::string encodingHint(std::string_view csv) {
+    if (csv.substr(0, 2) == "\xFF\xFE" || csv.substr(0, 2) == "\xFE\xFF" ||
+        csv.find('\0') != std::string_view::npos) {
+        return "the file is in UTF-16, not UTF-8: save it as CSV in UTF-8, or convert it with "
+               "'iconv -f UTF-16 -t UTF-8'";
+    }
+    int westernLetters = 0; // the accented letters of Latin-1, at C0 to FF
+    int dosLetters = 0;     // those of the DOS code pages 437 and 850, at 80 to A5
+    bool utf8 = false;      // a character of UTF-8 beyond ASCII is there
+    bool foreign = false;   // a byte that is not UTF-8 is
+    for (std::size_t at = 0; at < csv.size();) {
+        const auto byte = static_cast<unsigned char>(csv[at]);
+        if (byte < 0x80) {
+            ++at;
+        } else if (nextUtf8(csv, at)) {
+            utf8 = true;
+        } else {
+            foreign = true;
+            westernLetters += byte >= 0xC0 ? 1 : 0;
+            dosLetters += byte <= 0xA5 ? 1 : 0;
+            ++at;
+        }
+    }
+    // A file of UTF-8 with a stray byte was edited by hand: its lines say where.
+    if (utf8 || !foreign) {
+        return {};
+    }
+    if (westernLetters >= dosLetters) {
+        return "the file is not UTF-8 but, by its letters, Latin-1 (ISO 8859-1 or Windows-1252): "
+               "save it as CSV in UTF-8, or convert it with 'iconv -f WINDOWS-1252 -t UTF-8'";
+    }
+    return "the file is not UTF-8 but, by its letters, in a DOS code page (437 or 850): save it "
+           "as CSV in UTF-8, or convert it with 'iconv -f CP850 -t UTF-8'";
+}
+
+// The separator that the header row's fields hold when the columns wanted are found only by
+// splitting them at it (a spreadsheet set to a language with a decimal comma separates the
+// fields of its CSV with semicolons); none when that does not find them either.
+std::optional<std::string> separatorFound(const CsvRecord& header) {
+    const std::pair<char, const char*> separators[] = {{';', "semicolons"}, {'\t', "tabs"}};
+    for (const auto& [separator, name] : separators) {
+        std::set<std::string> names;
+        for (const std::string& field : header) {
+            std::size_t at = 0;
+            for (;;) {
+                const std::size_t end = std::min(field.find(separator, at), field.size());
+                names.insert(lowerCase(trimmed(std::string_view(field).substr(at, end - at))));
+                if (end == field.size()) {
+                    break;
+                }
+                at = end + 1;
+            }
+        }
+        if (names.count("last") && names.count("first") && names.count("number") &&
+            names.count("position")) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
 PlayerFields newPlayerFields() {
     PlayerFields f;
     // assign(count, char): GCC 12 warns falsely about a literal assigned into an array member.
@@ -91,7 +163,9 @@ PlayerFields newPlayerFields() {
 
 } // namespace
 
-std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv, int* added) {
+namespace {
+
+std::vector<ImportProblem> importLines(TeamFileImage& image, std::string_view csv, int* added) {
     std::vector<ImportProblem> problems;
     if (csv.size() > MaxImportBytes) {
         problems.push_back({0, "the file is longer than " + std::to_string(MaxImportBytes >> 20) +
@@ -112,10 +186,7 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
     }
     Columns columns;
     for (std::size_t i = 0; i < records[0].size(); ++i) {
-        std::string name = trimmed(records[0][i]);
-        for (char& c : name) {
-            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        }
+        const std::string name = lowerCase(trimmed(records[0][i]));
         if (!columns.has(name)) {
             columns.at[name] = i;
         }
@@ -127,6 +198,11 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
         }
     }
     if (!problems.empty()) {
+        if (std::optional<std::string> separator = separatorFound(records[0])) {
+            problems = {{lines[0], "the header row's columns are separated by " + *separator +
+                                       ", not commas: save the file as CSV with the comma as "
+                                       "the field separator"}};
+        }
         return problems;
     }
 
@@ -230,6 +306,19 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
     roster.writeTo(image);
     if (added) {
         *added = static_cast<int>(players.size());
+    }
+    return problems;
+}
+
+} // namespace
+
+std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view csv, int* added) {
+    std::vector<ImportProblem> problems = importLines(image, csv, added);
+    if (!problems.empty() && csv.size() <= MaxImportBytes) {
+        // The lines refused for bytes that are not UTF-8 follow the file's encoding, first.
+        if (std::string hint = encodingHint(csv); !hint.empty()) {
+            problems.insert(problems.begin(), {0, hint});
+        }
     }
     return problems;
 }

@@ -1,6 +1,7 @@
 #include "domain/league/SeasonExport.h"
 
 #include <cstdio>
+#include <span>
 #include <stdexcept>
 
 #include "data/Csv.h"
@@ -164,11 +165,34 @@ void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& ima
         pitch.push_back(
             fixed(winningPercentage(fieldValue(f, field::Wins), fieldValue(f, field::Losses)), 1));
         pitching.rows.push_back(std::move(pitch));
+        pitched.push_back(hasPitched(f));
     }
 }
 
+ExportTable SeasonExport::pitchers() const {
+    ExportTable table{pitching.header, {}};
+    for (std::size_t i = 0; i < pitching.rows.size(); ++i) {
+        if (pitched[i]) {
+            table.rows.push_back(pitching.rows[i]);
+        }
+    }
+    return table;
+}
+
+bool hasPitched(const PlayerFields& f) {
+    for (const auto& columns : {std::span<const CountColumn>(PitchingCountsBeforeInnings),
+                                std::span<const CountColumn>(PitchingCountsAfterInnings)}) {
+        for (const CountColumn& c : columns) {
+            if (fieldValue(f, c.field) != 0) {
+                return true;
+            }
+        }
+    }
+    return readInnings(unpadded(f[field::Innings])) != Innings{};
+}
+
 Json SeasonExport::toJson() const {
-    return Json::object({{"batting", tableJson(batting)}, {"pitching", tableJson(pitching)}});
+    return Json::object({{"batting", tableJson(batting)}, {"pitching", tableJson(pitchers())}});
 }
 
 std::string csvText(const ExportTable& table) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Json.h"
+#include "domain/roster/PlayerFields.h"
 
 namespace il {
 class TeamFileImage;
@@ -21,15 +22,26 @@ struct ExportTable {
 
 struct SeasonExport {
     ExportTable batting;
+    // A row for every player, as in `batting` (the site pairs the two by row).
     ExportTable pitching;
+    // For each row of `pitching`: whether the player has pitched (hasPitched).
+    std::vector<bool> pitched;
 
     SeasonExport();
     // Adds a row to each table for every player of the team, in roster order.
     void addTeam(const std::string& teamName, const TeamFileImage& image);
-    // Both tables as JSON: {"batting": [{column: value}, ...], "pitching": [...]}, counts and
-    // figures as numbers, texts and IP (in its innings notation, "6.2") as strings.
+    // The pitching table of those who have pitched, as the export writes it.
+    ExportTable pitchers() const;
+    // The batting table and the pitchers' as JSON: {"batting": [{column: value}, ...],
+    // "pitching": [...]}, counts and figures as numbers, texts and IP (in its innings
+    // notation, "6.2") as strings.
     Json toJson() const;
 };
+
+// Whether a player has pitched: any of his pitching counts (games, starts, complete games,
+// shutouts, wins, losses, saves, innings, hits, earned runs, walks, strikeouts) is not zero.
+// A pitcher who has not pitched yet has not; a fielder who came in to pitch has.
+bool hasPitched(const PlayerFields& fields);
 
 // The table as CSV text: the header row, then one row a player.
 std::string csvText(const ExportTable& table);

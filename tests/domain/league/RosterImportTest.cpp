@@ -192,6 +192,50 @@ namespace {
 // An import for a new team makes its team file and list entry only once every check has
 // passed: a name the list cannot hold, a full list, a file of that name already there and a
 // bad line each leave every file of the league as it was.
+// A file saved in another encoding or with another separator than a spreadsheet's CSV in
+// UTF-8 is told so first, with what to do; its lines are still listed after.
+TEST_F(Import, AFileInAnotherEncodingOrWithAnotherSeparatorGetsAHint) {
+    const struct {
+        std::string csv;
+        const char* hint;  // the first problem
+        std::size_t count; // of the problems
+    } cases[] = {
+        {"last,first,number,position\nPe\xF1"
+         "a,Jos\xE9,30,4\n",
+         "not UTF-8 but, by its letters, Latin-1 (ISO 8859-1 or Windows-1252): save it as CSV in "
+         "UTF-8, or convert it with 'iconv -f WINDOWS-1252 -t UTF-8'",
+         2},
+        {"last,first,number,position\nPe\xA4"
+         "a,Jos\x82,30,4\n",
+         "in a DOS code page (437 or 850)", 2},
+        {std::string("\xFF\xFEl\0a\0s\0t\0", 10), "in UTF-16, not UTF-8", 5},
+        {"last;first;number;position\nSmith;Joe;30;4\n",
+         "the header row's columns are separated by semicolons, not commas: save the file as CSV "
+         "with the comma as the field separator",
+         1},
+        {"Last\tFirst\tNumber\tPosition\nSmith\tJoe\t30\t4\n", "separated by tabs", 1},
+        {"last;first;number;position\nPe\xF1"
+         "a;Jos\xE9;30;4\n",
+         "Latin-1", 2},
+    };
+    const std::string before = image.bytes();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const auto problems = importRoster(image, c.csv);
+        ASSERT_EQ(problems.size(), c.count);
+        EXPECT_NE(problems[0].reason.find(c.hint), std::string::npos) << problems[0].reason;
+        EXPECT_EQ(image.bytes(), before);
+    }
+    // A file of UTF-8 or plain ASCII gets no hint: its problems are its own.
+    const auto plain = importRoster(image, "last,first,number,position\nPe\xC3\xB1"
+                                           "a,,99,4\n");
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].line, 2);
+    const auto missing = importRoster(image, "last,first,number\nSmith,Joe,30\n");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].reason, "the header row has no \"position\" column");
+}
+
 TEST(LeagueImportTest, ANewTeamIsMadeOnlyWhenEveryCheckPasses) {
     const std::string aaron = "last,first,number,position\nAaron,Hank,97,9\n";
     struct Case {

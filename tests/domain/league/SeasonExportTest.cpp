@@ -113,6 +113,38 @@ TEST(SeasonExport, InningsInTheirNotationAndAsATextInJson) {
     }
 }
 
+// The pitching table lists those who have pitched: any pitching count other than zero, one
+// out or one walk allowed being enough; a pitcher of the roster who has not pitched yet is
+// not listed, a fielder who came in to pitch is. The batting table lists every player, and
+// the JSON's pitching part is the CSV's.
+TEST(SeasonExport, ThePitchingTableListsThoseWhoHavePitched) {
+    test::Harness h;
+    test::TeamBuilder team("ARMS");
+    team.player("STARTER", "S", "1", "1").pitching(3, 1, 5, 5, 1, 0, 0, "30.1", 25, 9, 8, 20);
+    team.player("UNUSED", "U", "2", "1"); // a pitcher by position, no pitching yet
+    team.player("FIELDER", "F", "3", "6").batting({4, 12, 1, 3});
+    team.player("ONEOUT", "O", "4", "7").pitching(0, 0, 0, 0, 0, 0, 0, "  .1", 0, 0, 0, 0);
+    team.player("WALKER", "W", "5", "1").pitching(0, 0, 0, 0, 0, 0, 0, "00.0", 0, 0, 1, 0);
+    team.player("CLOSER", "C", "6", "1").pitching(0, 0, 0, 0, 0, 0, 2, "", 0, 0, 0, 0);
+    SeasonExport out;
+    out.addTeam("ARMS", TeamFileImage::load(h.files, team.save(h)));
+    ASSERT_EQ(out.batting.rows.size(), 6u);
+    ASSERT_EQ(out.pitching.rows.size(), 6u); // the site pairs it with the batting table
+    const ExportTable pitchers = out.pitchers();
+    std::vector<std::string> listed;
+    for (std::size_t r = 0; r < pitchers.rows.size(); ++r) {
+        listed.push_back(rowOf(pitchers, r)["last"]);
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"STARTER", "ONEOUT", "WALKER", "CLOSER"}));
+    EXPECT_EQ(pitchers.header, out.pitching.header);
+    const Json json = out.toJson();
+    ASSERT_EQ(json["pitching"].size(), listed.size());
+    for (std::size_t r = 0; r < listed.size(); ++r) {
+        EXPECT_EQ(json["pitching"][r]["last"], listed[r]);
+    }
+    EXPECT_EQ(json["batting"].size(), 6u);
+}
+
 // Names leave in UTF-8 and come back through the roster import as the team file held them.
 TEST(SeasonExport, NamesGoOutInUtf8AndComeBackTheSame) {
     test::Harness h;
