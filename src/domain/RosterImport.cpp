@@ -180,8 +180,7 @@ std::optional<PlayerFields> playerOfRow(const RosterRow& row,
         why.push_back("first name longer than " + std::to_string(FirstNameWidth) + " characters");
     }
     if (longer(middleName, MiddleNameWidth)) {
-        why.push_back("middle name longer than " + std::to_string(MiddleNameWidth) +
-                      " characters");
+        why.push_back("middle name longer than " + std::to_string(MiddleNameWidth) + " characters");
     }
     const std::string& number = row.number;
     if (!allDigits(number) || number.size() > 2 || !isPlayerNumber(readCount(number))) {
@@ -245,8 +244,8 @@ std::vector<ImportProblem> importRoster(TeamFileImage& image, std::string_view c
     for (std::size_t r = 1; r < records.size(); ++r) {
         const RosterRow row = rowOf(*columns, records[r]);
         std::vector<std::string> why;
-        std::optional<PlayerFields> player = playerOfRow(
-            row, numbersInUse, roster.count() + static_cast<int>(players.size()), why);
+        std::optional<PlayerFields> player =
+            playerOfRow(row, numbersInUse, roster.count() + static_cast<int>(players.size()), why);
         if (!player) {
             problems.push_back({lines[r], joinedReasons(why)});
             continue;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "data/GameState.h"
+#include "data/Innings.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
@@ -461,8 +462,7 @@ void playHalf(Side& offense, Side& defense, int inning, bool canWalkOff, Draw& d
 // Innings as the game state holds them: the whole innings, then the outs of an unfinished
 // one after the point (7 outs are 2.1).
 float inningsPitched(int outs) {
-    const int wholeInnings = outs / 3;
-    return static_cast<float>(wholeInnings) + static_cast<float>(outs % 3) / 10.0F;
+    return static_cast<float>(inningsNumber(inningsFromOuts(outs)));
 }
 
 // Wins, losses, saves, starts and complete games; then the totals the entry grids show.

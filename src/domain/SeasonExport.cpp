@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "data/Csv.h"
-#include "data/InningsText.h"
+#include "data/Innings.h"
 #include "data/TeamFileImage.h"
 #include "domain/FieldText.h"
 #include "domain/PlayerFieldRules.h"

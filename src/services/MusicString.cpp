@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "services/Errors.h"
@@ -100,7 +100,9 @@ struct Parse {
         double seconds = lengthSeconds(state, length, dots);
         notes.push_back({frequency, seconds, seconds * state.articulation});
     }
-    void pause(int length, int dots) { notes.push_back({0, lengthSeconds(state, length, dots), 0}); }
+    void pause(int length, int dots) {
+        notes.push_back({0, lengthSeconds(state, length, dots), 0});
+    }
 };
 
 // A to G: the note of the octave, a sharp (# or +) or flat (-) after it, then its length (the
@@ -190,10 +192,9 @@ struct Command {
     void (*run)(Parse&, char letter);
 };
 constexpr Command Commands[] = {
-    {'A', playNote},  {'B', playNote},       {'C', playNote},  {'D', playNote},
-    {'E', playNote},  {'F', playNote},       {'G', playNote},  {'T', setTempo},
-    {'O', setOctave}, {'L', setLength},      {'P', playPause}, {'N', playNoteNumber},
-    {'>', octaveUp},  {'<', octaveDown},     {'M', setMode},
+    {'A', playNote},  {'B', playNote},       {'C', playNote}, {'D', playNote},   {'E', playNote},
+    {'F', playNote},  {'G', playNote},       {'T', setTempo}, {'O', setOctave},  {'L', setLength},
+    {'P', playPause}, {'N', playNoteNumber}, {'>', octaveUp}, {'<', octaveDown}, {'M', setMode},
 };
 
 } // namespace
@@ -206,9 +207,8 @@ std::vector<MusicNote> parseMusic(std::string_view text, MusicState& state) {
     Parse p{text, Reader(text), state, {}};
     while (!p.in.done()) {
         char c = p.in.next();
-        const Command* command =
-            std::find_if(std::begin(Commands), std::end(Commands),
-                         [c](const Command& k) { return k.letter == c; });
+        const Command* command = std::find_if(std::begin(Commands), std::end(Commands),
+                                              [c](const Command& k) { return k.letter == c; });
         if (command == std::end(Commands)) {
             p.fail();
         }
