@@ -474,7 +474,7 @@ void finishSide(Side& s, const Side& other, bool won) {
         bat(s, p, BatterColumn::G) = 1;
         const int outs = s.outsPitched[p];
         g.PitcherInnings[p] = inningsPitched(outs);
-        pit(s, p, PitcherColumn::IP) = static_cast<std::int16_t>(outs / 3);
+        pit(s, p, PitcherColumn::IP) = static_cast<std::int16_t>(inningsFromOuts(outs).whole);
     }
     const Slot starter = s.pitchersUsed.front();
     pit(s, starter, PitcherColumn::GS) = 1;
