@@ -1,4 +1,4 @@
-# cmake -DDIR=<folder> -DFORBIDDEN=<prefixes> -P ForbiddenIncludes.cmake
+# cmake -DDIR=<folder> -DFORBIDDEN=<prefixes> [-DQUIET=ON] -P ForbiddenIncludes.cmake
 #
 # Fails, naming each file and line, when a source or header under DIR includes a header whose
 # path begins with one of FORBIDDEN ("programs/", or "common/|programs/"): a layer test for
@@ -16,5 +16,7 @@ endforeach()
 if(found)
   message(FATAL_ERROR "${DIR} includes ${FORBIDDEN} headers:${found}")
 endif()
-list(LENGTH sources count)
-message(STATUS "${count} files of ${DIR} include no ${FORBIDDEN} header")
+if(NOT QUIET)
+  list(LENGTH sources count)
+  message(STATUS "${count} files of ${DIR} include no ${FORBIDDEN} header")
+endif()

@@ -1,7 +1,9 @@
 #include "services/MusicString.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "services/Errors.h"
@@ -78,26 +80,122 @@ double lengthSeconds(const MusicState& s, int length, int dots) {
     return seconds;
 }
 
-int semitoneOf(char letter) {
-    switch (letter) {
-    case 'C':
-        return 0;
-    case 'D':
-        return 2;
-    case 'E':
-        return 4;
-    case 'F':
-        return 5;
-    case 'G':
-        return 7;
-    case 'A':
-        return 9;
-    case 'B':
-        return 11;
-    default:
-        return -1;
+// One music string being read: the text left, the state it changes and the notes so far.
+struct Parse {
+    std::string_view text;
+    Reader in;
+    MusicState& state;
+    std::vector<MusicNote> notes;
+
+    [[noreturn]] void fail() const { bad(text); }
+    // The number after the command letter, which must be written and within low to high.
+    int numberIn(int low, int high) {
+        int value = in.number();
+        if (value < low || value > high) {
+            fail();
+        }
+        return value;
+    }
+    void note(double frequency, int length, int dots) {
+        double seconds = lengthSeconds(state, length, dots);
+        notes.push_back({frequency, seconds, seconds * state.articulation});
+    }
+    void pause(int length, int dots) {
+        notes.push_back({0, lengthSeconds(state, length, dots), 0});
+    }
+};
+
+// A to G: the note of the octave, a sharp (# or +) or flat (-) after it, then its length (the
+// current one when none is written) and its dots.
+void playNote(Parse& p, char letter) {
+    static constexpr std::string_view Letters = "C D EF G A B";
+    int semi = static_cast<int>(Letters.find(letter));
+    char mod = p.in.peek();
+    if (mod == '#' || mod == '+') {
+        p.in.next();
+        ++semi;
+    } else if (mod == '-') {
+        p.in.next();
+        --semi;
+    }
+    int length = p.in.number();
+    if (length == 0 || length > 64) {
+        p.fail();
+    }
+    int dots = p.in.dots();
+    p.note(noteFrequency(p.state.octave, semi), length < 0 ? p.state.length : length, dots);
+}
+
+void setTempo(Parse& p, char) {
+    p.state.tempo = p.numberIn(32, 255);
+}
+
+void setOctave(Parse& p, char) {
+    p.state.octave = p.numberIn(0, 6);
+}
+
+void setLength(Parse& p, char) {
+    p.state.length = p.numberIn(1, 64);
+}
+
+void playPause(Parse& p, char) {
+    int length = p.numberIn(1, 64);
+    p.pause(length, p.in.dots());
+}
+
+// N0 is a pause of the current length; N1 to N84 the notes from C of octave 0.
+void playNoteNumber(Parse& p, char) {
+    int n = p.numberIn(0, 84);
+    int dots = p.in.dots();
+    if (n == 0) {
+        p.pause(p.state.length, dots);
+    } else {
+        p.note(noteFrequency((n - 1) / 12, (n - 1) % 12), p.state.length, dots);
     }
 }
+
+void octaveUp(Parse& p, char) {
+    p.state.octave = p.state.octave < 6 ? p.state.octave + 1 : 6;
+}
+
+void octaveDown(Parse& p, char) {
+    p.state.octave = p.state.octave > 0 ? p.state.octave - 1 : 0;
+}
+
+// MB and MF: background or foreground; MN, ML and MS: how much of each note sounds.
+void setMode(Parse& p, char) {
+    char m = p.in.done() ? '\0' : p.in.next();
+    switch (m) {
+    case 'B':
+        p.state.background = true;
+        break;
+    case 'F':
+        p.state.background = false;
+        break;
+    case 'N':
+        p.state.articulation = 7.0 / 8.0;
+        break;
+    case 'L':
+        p.state.articulation = 1.0;
+        break;
+    case 'S':
+        p.state.articulation = 3.0 / 4.0;
+        break;
+    default:
+        p.fail();
+    }
+}
+
+// The commands of a music string by their letter.
+struct Command {
+    char letter;
+    void (*run)(Parse&, char letter);
+};
+constexpr Command Commands[] = {
+    {'A', playNote},  {'B', playNote},       {'C', playNote}, {'D', playNote},   {'E', playNote},
+    {'F', playNote},  {'G', playNote},       {'T', setTempo}, {'O', setOctave},  {'L', setLength},
+    {'P', playPause}, {'N', playNoteNumber}, {'>', octaveUp}, {'<', octaveDown}, {'M', setMode},
+};
 
 } // namespace
 
@@ -106,113 +204,17 @@ double noteFrequency(int octave, int semitone) {
 }
 
 std::vector<MusicNote> parseMusic(std::string_view text, MusicState& state) {
-    std::vector<MusicNote> notes;
-    Reader in(text);
-    auto note = [&](double frequency, int length, int dots) {
-        double seconds = lengthSeconds(state, length, dots);
-        notes.push_back({frequency, seconds, seconds * state.articulation});
-    };
-    while (!in.done()) {
-        char c = in.next();
-        if (int semi = semitoneOf(c); semi >= 0) {
-            char mod = in.peek();
-            if (mod == '#' || mod == '+') {
-                in.next();
-                ++semi;
-            } else if (mod == '-') {
-                in.next();
-                --semi;
-            }
-            int length = in.number();
-            if (length == 0 || length > 64) {
-                bad(text);
-            }
-            int dots = in.dots();
-            note(noteFrequency(state.octave, semi), length < 0 ? state.length : length, dots);
-            continue;
+    Parse p{text, Reader(text), state, {}};
+    while (!p.in.done()) {
+        char c = p.in.next();
+        const Command* command = std::find_if(std::begin(Commands), std::end(Commands),
+                                              [c](const Command& k) { return k.letter == c; });
+        if (command == std::end(Commands)) {
+            p.fail();
         }
-        switch (c) {
-        case 'T': {
-            int t = in.number();
-            if (t < 32 || t > 255) {
-                bad(text);
-            }
-            state.tempo = t;
-            break;
-        }
-        case 'O': {
-            int o = in.number();
-            if (o < 0 || o > 6) {
-                bad(text);
-            }
-            state.octave = o;
-            break;
-        }
-        case 'L': {
-            int l = in.number();
-            if (l < 1 || l > 64) {
-                bad(text);
-            }
-            state.length = l;
-            break;
-        }
-        case 'P': {
-            int p = in.number();
-            if (p < 1 || p > 64) {
-                bad(text);
-            }
-            int dots = in.dots();
-            double seconds = lengthSeconds(state, p, dots);
-            notes.push_back({0, seconds, 0});
-            break;
-        }
-        case 'N': {
-            int n = in.number();
-            if (n < 0 || n > 84) {
-                bad(text);
-            }
-            int dots = in.dots();
-            if (n == 0) {
-                notes.push_back({0, lengthSeconds(state, state.length, dots), 0});
-            } else {
-                note(noteFrequency((n - 1) / 12, (n - 1) % 12), state.length, dots);
-            }
-            break;
-        }
-        case '>':
-            state.octave = state.octave < 6 ? state.octave + 1 : 6;
-            break;
-        case '<':
-            state.octave = state.octave > 0 ? state.octave - 1 : 0;
-            break;
-        case 'M': {
-            char m = in.done() ? '\0' : in.next();
-            switch (m) {
-            case 'B':
-                state.background = true;
-                break;
-            case 'F':
-                state.background = false;
-                break;
-            case 'N':
-                state.articulation = 7.0 / 8.0;
-                break;
-            case 'L':
-                state.articulation = 1.0;
-                break;
-            case 'S':
-                state.articulation = 3.0 / 4.0;
-                break;
-            default:
-                bad(text);
-            }
-            break;
-        }
-        default:
-            bad(text);
-        }
+        command->run(p, c);
     }
-    return notes;
+    return std::move(p.notes);
 }
 
 } // namespace il

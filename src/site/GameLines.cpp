@@ -1,6 +1,6 @@
 #include "site/GameLines.h"
 
-#include "data/InningsText.h"
+#include "data/Innings.h"
 
 namespace il::site {
 
@@ -111,8 +111,7 @@ std::string decision(const GameState& game, domain::Slot slot) {
 }
 
 std::string inningsShown(double innings) {
-    const Innings i = inningsOf(innings);
-    return std::to_string(i.whole) + "." + std::to_string(i.outs);
+    return inningsNotation(inningsOf(innings));
 }
 
 } // namespace il::site

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Innings.h"
 #include "domain/game/GameColumns.h"
 #include "site/GameLines.h"
 #include "site/HtmlTable.h"
@@ -50,11 +51,9 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
     // the outs of the innings before it: an "x", as a box score shows it.
     bool lastHalfUnplayed = false;
     if (visitor.side && innings > 0) {
-        int outs = 0;
+        long outs = 0;
         for (float ip : visitor.side->lines.PitcherInnings) {
-            const int whole = static_cast<int>(ip);
-            outs +=
-                whole * 3 + static_cast<int>(std::lround((ip - static_cast<float>(whole)) * 10));
+            outs += outsOf(inningsOf(ip));
         }
         lastHalfUnplayed = outs == 3 * (innings - 1) &&
                            inningRuns(home, static_cast<std::size_t>(innings - 1)) == 0;
@@ -89,13 +88,11 @@ std::vector<Cell> totalsRow(const std::vector<std::vector<Cell>>& rows, std::siz
             continue;
         }
         if (rows.front()[c].text.find('.') != std::string::npos) { // innings: in outs
-            int outs = 0;
+            Innings total;
             for (const auto& r : rows) {
-                const std::string& ip = r[c].text;
-                const std::size_t point = ip.find('.');
-                outs += std::stoi(ip.substr(0, point)) * 3 + std::stoi(ip.substr(point + 1));
+                total = addInnings(total, readInnings(r[c].text));
             }
-            totals.push_back(figure(std::to_string(outs / 3) + "." + std::to_string(outs % 3)));
+            totals.push_back(figure(inningsNotation(total)));
             continue;
         }
         int sum = 0;

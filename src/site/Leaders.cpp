@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "data/Innings.h"
 #include "site/Standings.h"
 
 namespace il::site {
@@ -43,13 +44,6 @@ constexpr Board Boards[] = {
 
 } // namespace
 
-double inningsFromText(const std::string& ip) {
-    const std::size_t point = ip.find('.');
-    const int whole = std::atoi(ip.substr(0, point).c_str());
-    const int outs = point == std::string::npos ? 0 : std::atoi(ip.substr(point + 1).c_str());
-    return whole + outs / 3.0;
-}
-
 std::vector<LeaderBoard> leaderBoards(const SiteLeague& league) {
     std::vector<LeaderBoard> boards;
     for (const Board& b : Boards) {
@@ -69,7 +63,7 @@ std::vector<LeaderBoard> leaderBoards(const SiteLeague& league) {
                     plateAppearances(p) < PlateAppearancesPerTeamGame * team.teamGames) {
                     continue;
                 }
-                const double innings = inningsFromText(p.pitching["IP"]);
+                const double innings = trueInnings(readInnings(p.pitching["IP"]));
                 if (b.minimum == Board::Innings &&
                     (innings <= 0 || innings < InningsPerTeamGame * team.teamGames)) {
                     continue;

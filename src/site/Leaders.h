@@ -30,7 +30,4 @@ inline constexpr int LeadersShown = 5;
 // AVG OBP SLG HR RBI SB, then ERA W SO SV; ties in the order of the league list and roster.
 std::vector<LeaderBoard> leaderBoards(const SiteLeague& league);
 
-// Innings from the IP text as a number of innings: "16.2" is 16 2/3.
-double inningsFromText(const std::string& ip);
-
 } // namespace il::site

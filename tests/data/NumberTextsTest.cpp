@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
-#include "data/InningsText.h"
+#include "data/Innings.h"
 #include "services/Errors.h"
 #include "services/NumberReading.h"
 #include "support/ErrorNumber.h"
@@ -135,6 +136,29 @@ TEST(InningsText, AddedInOuts) {
     EXPECT_EQ(inningsOf(5.2f), (Innings{5, 2}));
     EXPECT_EQ(inningsOf(0.1f), (Innings{0, 1}));
     EXPECT_EQ(inningsOf(12.0f), (Innings{12, 0}));
+}
+
+TEST(InningsText, TheFormsOfOneCount) {
+    struct Case {
+        Innings innings;
+        long outs;
+        double number;
+        float trueValue;
+        const char* notation;
+    };
+    for (const Case& c : std::vector<Case>{{{6, 2}, 20, 6.2, 6.0f + 2.0f / 3.0f, "6.2"},
+                                           {{0, 1}, 1, 0.1, 1.0f / 3.0f, "0.1"},
+                                           {{0, 0}, 0, 0.0, 0.0f, "0.0"},
+                                           {{123, 0}, 369, 123.0, 123.0f, "123.0"}}) {
+        EXPECT_EQ(outsOf(c.innings), c.outs) << c.notation;
+        EXPECT_EQ(inningsFromOuts(c.outs), c.innings) << c.notation;
+        EXPECT_DOUBLE_EQ(inningsNumber(c.innings), c.number) << c.notation;
+        EXPECT_FLOAT_EQ(trueInnings(c.innings), c.trueValue) << c.notation;
+        EXPECT_EQ(inningsNotation(c.innings), c.notation);
+        // The game state's single reads back as the same count.
+        EXPECT_EQ(inningsOf(static_cast<float>(inningsNumber(c.innings))), c.innings) << c.notation;
+    }
+    EXPECT_EQ(inningsNotation({-6, -2}), "-6.2"); // a game taken away, in the exports
 }
 
 TEST(InningsText, AThousandInningsOrMoreKeepTheLeftmostFive) {

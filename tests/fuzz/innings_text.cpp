@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "data/InningsText.h"
+#include "data/Innings.h"
 #include "services/Errors.h"
 
 namespace {

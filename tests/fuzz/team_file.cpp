@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "data/InningsText.h"
+#include "data/Innings.h"
 #include "data/TeamFile.h"
 #include "services/Environment.h"
 #include "services/Errors.h"

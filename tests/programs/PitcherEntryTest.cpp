@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntryFixture.h"
+#include "data/Innings.h"
 #include "domain/game/GameColumns.h"
 #include "programs/entry/PitcherEntry.h"
 
@@ -308,14 +310,11 @@ TEST(PitcherEntry, TotalsStopAt99AndTheTeamInningsAreShownAsStored) {
     EXPECT_TEXT(h, 3, 70, "99");
 }
 
-TEST(PitcherEntry, InningsArithmetic) {
-    EXPECT_FLOAT_EQ(entry::inningsFromText("6.2"), 6.2f);
-    EXPECT_FLOAT_EQ(entry::inningsFromText("."), 0.0f);
-    EXPECT_FLOAT_EQ(entry::inningsFromText("12"), 12.0f);
-    const std::vector<float> innings = {6.2f, 2.1f, 0.2f, 0.2f, 0.2f, 0.0f};
-    EXPECT_FLOAT_EQ(entry::teamInnings(innings), 11.0f);
-    EXPECT_FLOAT_EQ(entry::teamInnings(std::span(innings).first(2)), 9.0f);
-    EXPECT_FLOAT_EQ(entry::teamInnings({}), 0.0f);
+TEST(PitcherEntry, TheCellsInningsAsTheGameStateKeepsThem) {
+    for (const auto& [text, value] : std::vector<std::pair<std::string, float>>{
+             {"6.2", 6.2f}, {".", 0.0f}, {"12", 12.0f}, {".1", 0.1f}, {"6.", 6.0f}}) {
+        EXPECT_FLOAT_EQ(static_cast<float>(inningsNumber(readInnings(text))), value) << text;
+    }
 }
 
 } // namespace

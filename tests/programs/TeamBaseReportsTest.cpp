@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "domain/reports/TeamReports.h"
 #include "programs/TeamBaseFixture.h"
-#include "programs/teambase/PlayerReports.h"
 
 namespace il {
 namespace {
@@ -336,6 +336,8 @@ TEST(TeamBaseReports, APrinterFailureShowsItsErrorAndReturnsToTheMainMenu) {
 }
 
 TEST(TeamBaseReports, ReportNames) {
+    using domain::reportName;
+    using domain::teamReportName;
     EXPECT_EQ(reportName("John        ", "Q      ", "Smith            "), "John Q Smith ");
     EXPECT_EQ(teamReportName("John        ", "Q      ", "Smith            "),
               "Smith, John Q " + blanks(16));

@@ -6,6 +6,7 @@
 
 #include "data/FileDigest.h"
 #include "data/GameState.h"
+#include "data/Innings.h"
 #include "data/TeamRecords.h"
 #include "domain/game/GameColumns.h"
 #include "domain/journal/JournalLineFormat.h"
@@ -111,12 +112,11 @@ void readCounts(const Json& json, const char* key, std::array<int, N>& counts) {
 
 // Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
 int inningsOuts(double innings) {
-    const int whole = static_cast<int>(innings);
-    return whole * 3 + static_cast<int>(std::lround((innings - whole) * 10));
+    return static_cast<int>(outsOf(inningsOf(innings)));
 }
 
 // Outs of innings pitched, never below none: a negative count could not be written back.
-int outsOf(const Json& json, const char* key) {
+int outsAt(const Json& json, const char* key) {
     const int outs = count(json, key);
     if (outs < 0) {
         throw std::runtime_error(std::string("\"") + key + "\" is below 0");
@@ -124,9 +124,8 @@ int outsOf(const Json& json, const char* key) {
     return outs;
 }
 
-double inningsFromOuts(int outs) {
-    const int whole = outs / 3;
-    return whole + (outs % 3) / 10.0;
+double inningsOfOuts(int outs) {
+    return inningsNumber(inningsFromOuts(outs));
 }
 
 } // namespace
@@ -265,14 +264,14 @@ JournalGame journalGameFromJson(const Json& json) {
         l.number = textOf(p, "number");
         readCounts(p, "batting", l.batting);
         readCounts(p, "pitching", l.pitching);
-        l.innings = inningsFromOuts(outsOf(p, "inningsOuts"));
+        l.innings = inningsOfOuts(outsAt(p, "inningsOuts"));
         j.lines.push_back(std::move(l));
     }
     j.teamTotalsKept = json.contains("batterTotals");
     if (j.teamTotalsKept) {
         readCounts(json, "batterTotals", j.batterTotals);
         readCounts(json, "pitcherTotals", j.pitcherTotals);
-        j.teamInnings = inningsFromOuts(outsOf(json, "teamInningsOuts"));
+        j.teamInnings = inningsOfOuts(outsAt(json, "teamInningsOuts"));
         j.gameWinningRbi = textOf(json, "gameWinningRbi");
     }
     j.fromZero = truth(json, "fromZero");

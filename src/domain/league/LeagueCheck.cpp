@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "data/InningsText.h"
+#include "data/Innings.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileChecks.h"
 #include "data/TeamFileName.h"

@@ -161,28 +161,24 @@ PlayerFields newPlayerFields() {
     return f;
 }
 
-} // namespace
-
-namespace {
-
-std::vector<ImportProblem> importLines(TeamFileImage& image, std::string_view csv, int* added) {
-    std::vector<ImportProblem> problems;
+// The header row's columns by their names in lower case, the first of a name counting; empty,
+// with the reasons in `problems`, when the file is not a roster.
+std::optional<Columns> readColumns(std::string_view csv, std::vector<CsvRecord>& records,
+                                   std::vector<int>& lines, std::vector<ImportProblem>& problems) {
     if (csv.size() > MaxImportBytes) {
         problems.push_back({0, "the file is longer than " + std::to_string(MaxImportBytes >> 20) +
                                    " MB: it is not a roster"});
-        return problems;
+        return std::nullopt;
     }
-    std::vector<int> lines;
-    std::vector<CsvRecord> records;
     try {
         records = parseCsv(csv, &lines);
     } catch (const std::runtime_error& e) {
         problems.push_back({0, e.what()});
-        return problems;
+        return std::nullopt;
     }
     if (records.empty()) {
         problems.push_back({0, "the file has no header row"});
-        return problems;
+        return std::nullopt;
     }
     Columns columns;
     for (std::size_t i = 0; i < records[0].size(); ++i) {
@@ -203,94 +199,131 @@ std::vector<ImportProblem> importLines(TeamFileImage& image, std::string_view cs
                                        ", not commas: save the file as CSV with the comma as "
                                        "the field separator"}};
         }
-        return problems;
+        return std::nullopt;
     }
+    return columns;
+}
 
-    Roster roster;
-    roster.load(image.roster());
-    std::map<int, std::string> numbersInUse; // number -> who has it
+// The numbers the roster's players wear, each with the last name of its wearer.
+std::map<int, std::string> numbersInUseOn(const Roster& roster) {
+    std::map<int, std::string> numbersInUse;
     for (int p = 1; p <= roster.count(); ++p) {
         const RosterEntry& e = roster.at(p);
         if (allDigits(trimmed(e.Number))) {
             numbersInUse[readCount(e.Number)] = cp437::toUtf8(trimmed(e.LastName));
         }
     }
+    return numbersInUse;
+}
 
+// One row of the file as it stands, before any of its fields is checked.
+struct RosterRow {
+    std::string last, first, middle, number, position, bats, throws;
+};
+
+RosterRow rowOf(const Columns& columns, const CsvRecord& rec) {
+    return {columns.get(rec, "last"),
+            columns.get(rec, "first"),
+            columns.get(rec, "middle"),
+            columns.get(rec, "number"),
+            columns.get(rec, "position"),
+            toUpperAscii(columns.get(rec, "bats")),
+            toUpperAscii(columns.get(rec, "throws"))};
+}
+
+// The new player of one row, or why the row cannot be one (each reason added to `why`).
+// `playersBefore` is how many players the roster has with the rows taken so far.
+std::optional<PlayerFields> playerOfRow(const RosterRow& row,
+                                        const std::map<int, std::string>& numbersInUse,
+                                        int playersBefore, std::vector<std::string>& why) {
+    // The names in the team file's characters; their widths are counted in those.
+    std::optional<std::string> lastName = nameCodes(row.last, "last", why);
+    std::optional<std::string> firstName = nameCodes(row.first, "first", why);
+    std::optional<std::string> middleName = nameCodes(row.middle, "middle", why);
+    auto longer = [](const std::optional<std::string>& name, int width) {
+        return name && static_cast<int>(name->size()) > width;
+    };
+    if (row.last.empty()) {
+        why.push_back("no last name");
+    } else if (longer(lastName, LastNameWidth)) {
+        why.push_back("last name longer than " + std::to_string(LastNameWidth) + " characters");
+    } else if (lastName && endsRoster(*lastName)) {
+        why.push_back("a last name of \"zzzz\" would end the roster");
+    }
+    if (longer(firstName, FirstNameWidth)) {
+        why.push_back("first name longer than " + std::to_string(FirstNameWidth) + " characters");
+    }
+    if (longer(middleName, MiddleNameWidth)) {
+        why.push_back("middle name longer than " + std::to_string(MiddleNameWidth) + " characters");
+    }
+    const std::string& number = row.number;
+    if (!allDigits(number) || number.size() > 2 || !isPlayerNumber(readCount(number))) {
+        why.push_back("number " + quoted(number) + " is not 0 to 98");
+    } else if (auto it = numbersInUse.find(readCount(number)); it != numbersInUse.end()) {
+        why.push_back("number " + number + " is already " + it->second + "'s");
+    }
+    if (!isPositionCode(row.position)) {
+        why.push_back("position " + quoted(row.position) + " is not a code 0 to 9");
+    }
+    if (!row.bats.empty() && !isChoice(BatsChoices, row.bats)) {
+        why.push_back("bats " + quoted(row.bats) + " is not L, R or S");
+    }
+    if (!row.throws.empty() && !isChoice(ThrowsChoices, row.throws)) {
+        why.push_back("throws " + quoted(row.throws) + " is not L or R");
+    }
+    if (playersBefore >= Roster::Capacity) {
+        why.push_back("the roster is full (80 players)");
+    }
+    if (!why.empty()) {
+        return std::nullopt;
+    }
+    PlayerFields f = newPlayerFields();
+    f[field::Last] = *lastName;
+    f[field::First] = *firstName;
+    f[field::Middle] = *middleName;
+    f[field::Number] = std::to_string(readCount(number));
+    f[field::Position] = row.position;
+    if (!row.bats.empty()) {
+        f[field::Bats] = row.bats;
+    }
+    if (!row.throws.empty()) {
+        f[field::Throws] = row.throws;
+    }
+    return f;
+}
+
+std::string joinedReasons(const std::vector<std::string>& why) {
+    std::string reason = why[0];
+    for (std::size_t i = 1; i < why.size(); ++i) {
+        reason += "; " + why[i];
+    }
+    return reason;
+}
+
+std::vector<ImportProblem> importLines(TeamFileImage& image, std::string_view csv, int* added) {
+    std::vector<ImportProblem> problems;
+    std::vector<int> lines;
+    std::vector<CsvRecord> records;
+    const std::optional<Columns> columns = readColumns(csv, records, lines, problems);
+    if (!columns) {
+        return problems;
+    }
+
+    Roster roster;
+    roster.load(image.roster());
+    std::map<int, std::string> numbersInUse = numbersInUseOn(roster); // number -> who has it
     std::vector<PlayerFields> players;
     for (std::size_t r = 1; r < records.size(); ++r) {
-        const CsvRecord& rec = records[r];
-        const int line = lines[r];
+        const RosterRow row = rowOf(*columns, records[r]);
         std::vector<std::string> why;
-        std::string last = columns.get(rec, "last");
-        std::string first = columns.get(rec, "first");
-        std::string middle = columns.get(rec, "middle");
-        std::string number = columns.get(rec, "number");
-        std::string position = columns.get(rec, "position");
-        std::string bats = toUpperAscii(columns.get(rec, "bats"));
-        std::string throws = toUpperAscii(columns.get(rec, "throws"));
-        // The names in the team file's characters; their widths are counted in those.
-        std::optional<std::string> lastName = nameCodes(last, "last", why);
-        std::optional<std::string> firstName = nameCodes(first, "first", why);
-        std::optional<std::string> middleName = nameCodes(middle, "middle", why);
-        auto longer = [](const std::optional<std::string>& name, int width) {
-            return name && static_cast<int>(name->size()) > width;
-        };
-        if (last.empty()) {
-            why.push_back("no last name");
-        } else if (longer(lastName, LastNameWidth)) {
-            why.push_back("last name longer than " + std::to_string(LastNameWidth) + " characters");
-        } else if (lastName && endsRoster(*lastName)) {
-            why.push_back("a last name of \"zzzz\" would end the roster");
-        }
-        if (longer(firstName, FirstNameWidth)) {
-            why.push_back("first name longer than " + std::to_string(FirstNameWidth) +
-                          " characters");
-        }
-        if (longer(middleName, MiddleNameWidth)) {
-            why.push_back("middle name longer than " + std::to_string(MiddleNameWidth) +
-                          " characters");
-        }
-        if (!allDigits(number) || number.size() > 2 || !isPlayerNumber(readCount(number))) {
-            why.push_back("number " + quoted(number) + " is not 0 to 98");
-        } else if (auto it = numbersInUse.find(readCount(number)); it != numbersInUse.end()) {
-            why.push_back("number " + number + " is already " + it->second + "'s");
-        }
-        if (!isPositionCode(position)) {
-            why.push_back("position " + quoted(position) + " is not a code 0 to 9");
-        }
-        if (!bats.empty() && !isChoice(BatsChoices, bats)) {
-            why.push_back("bats " + quoted(bats) + " is not L, R or S");
-        }
-        if (!throws.empty() && !isChoice(ThrowsChoices, throws)) {
-            why.push_back("throws " + quoted(throws) + " is not L or R");
-        }
-        if (roster.count() + static_cast<int>(players.size()) >= Roster::Capacity) {
-            why.push_back("the roster is full (80 players)");
-        }
-        if (!why.empty()) {
-            std::string reason = why[0];
-            for (std::size_t i = 1; i < why.size(); ++i) {
-                reason += "; " + why[i];
-            }
-            problems.push_back({line, reason});
+        std::optional<PlayerFields> player =
+            playerOfRow(row, numbersInUse, roster.count() + static_cast<int>(players.size()), why);
+        if (!player) {
+            problems.push_back({lines[r], joinedReasons(why)});
             continue;
         }
-        if (allDigits(number)) {
-            numbersInUse[readCount(number)] = last;
-        }
-        PlayerFields f = newPlayerFields();
-        f[field::Last] = *lastName;
-        f[field::First] = *firstName;
-        f[field::Middle] = *middleName;
-        f[field::Number] = std::to_string(readCount(number));
-        f[field::Position] = position;
-        if (!bats.empty()) {
-            f[field::Bats] = bats;
-        }
-        if (!throws.empty()) {
-            f[field::Throws] = throws;
-        }
-        players.push_back(std::move(f));
+        numbersInUse[readCount(row.number)] = row.last;
+        players.push_back(std::move(*player));
     }
     if (!problems.empty()) {
         return problems;

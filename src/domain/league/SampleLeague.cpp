@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "data/Innings.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileName.h"
@@ -292,7 +293,7 @@ BattingLine battingRecord(const Batting& b) {
 }
 
 PitchingTotals pitchingRecord(const Pitching& p) {
-    Innings innings{p.outs / 3, p.outs % 3};
+    const Innings innings = inningsFromOuts(p.outs);
     PitchingTotals line;
     line.Wins = count(p.wins);
     line.Losses = count(p.losses);

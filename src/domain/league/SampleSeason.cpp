@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "data/GameState.h"
+#include "data/Innings.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
@@ -260,159 +261,208 @@ void scoreRun(Side& offense, Side& defense, const Runner& runner, std::optional<
 }
 
 // One half inning; stops at three outs, or as soon as the home side leads in the last inning.
-void playHalf(Side& offense, Side& defense, int inning, bool canWalkOff, Draw& draw) {
-    std::array<std::optional<Runner>, 3> bases{};
-    int outs = 0;
-    int runsBefore = offense.runs;
-    int errorsBefore = defense.errorsMade;
-    int hits = 0;
-    auto walkedOff = [&] { return canWalkOff && offense.runs > defense.runs; };
-    auto out = [&](int position, bool assisted, int assistPosition) {
-        creditOut(defense, position, assisted, assistPosition);
-        ++outs;
-        defense.outsPitched[defense.fielder[1]] += 1;
-    };
-    auto advance = [&](int basesTaken, std::optional<Slot> driver) {
-        for (int b = 2; b >= 0; --b) {
-            if (!bases[static_cast<std::size_t>(b)]) {
+// Each plate appearance draws in a fixed order, so that the same seed plays the same season.
+class HalfInning {
+  public:
+    HalfInning(Side& offense, Side& defense, int inning, bool canWalkOff, Draw& draw)
+        : offense_(offense), defense_(defense), inning_(inning), canWalkOff_(canWalkOff),
+          draw_(draw), runsBefore_(offense.runs), errorsBefore_(defense.errorsMade) {}
+
+    void play() {
+        managePitcher(defense_, offense_, inning_, 0, draw_);
+        while (outs_ < 3 && !walkedOff()) {
+            managePitcher(defense_, offense_, inning_, offense_.runs - runsBefore_, draw_);
+            // A steal of second now and then.
+            if (bases_[0] && !bases_[1] && draw_.chance(60)) {
+                steal();
                 continue;
             }
-            Runner r = *bases[static_cast<std::size_t>(b)];
-            bases[static_cast<std::size_t>(b)].reset();
+            plateAppearance();
+        }
+        writeLineScore();
+    }
+
+  private:
+    bool walkedOff() const { return canWalkOff_ && offense_.runs > defense_.runs; }
+
+    void out(int position, bool assisted, int assistPosition) {
+        creditOut(defense_, position, assisted, assistPosition);
+        ++outs_;
+        defense_.outsPitched[defense_.fielder[1]] += 1;
+    }
+
+    void advance(int basesTaken, std::optional<Slot> driver) {
+        for (int b = 2; b >= 0; --b) {
+            if (!bases_[static_cast<std::size_t>(b)]) {
+                continue;
+            }
+            Runner r = *bases_[static_cast<std::size_t>(b)];
+            bases_[static_cast<std::size_t>(b)].reset();
             int to = b + basesTaken;
             if (to >= 3) {
-                scoreRun(offense, defense, r, driver);
+                scoreRun(offense_, defense_, r, driver);
             } else {
-                bases[static_cast<std::size_t>(to)] = r;
+                bases_[static_cast<std::size_t>(to)] = r;
             }
         }
-    };
-    auto forceAhead = [&](const Runner& batter, Slot driver) {
-        if (bases[0] && bases[1] && bases[2]) {
-            Runner r = *bases[2];
-            bases[2] = bases[1];
-            bases[1] = bases[0];
-            scoreRun(offense, defense, r, driver);
-        } else if (bases[0] && bases[1]) {
-            bases[2] = bases[1];
-            bases[1] = bases[0];
-        } else if (bases[0]) {
-            bases[1] = bases[0];
-        }
-        bases[0] = batter;
-    };
+    }
 
-    managePitcher(defense, offense, inning, 0, draw);
-    while (outs < 3 && !walkedOff()) {
-        managePitcher(defense, offense, inning, offense.runs - runsBefore, draw);
-        const Slot pitcherNow = defense.fielder[1];
-        // A steal of second now and then.
-        if (bases[0] && !bases[1] && draw.chance(60)) {
-            Slot runner = bases[0]->batter;
-            if (draw.chance(720)) {
-                bat(offense, runner, BatterColumn::SB) += 1;
-                bases[1] = bases[0];
-            } else {
-                bat(offense, runner, BatterColumn::CS) += 1;
-                out(draw.chance(500) ? 6 : 4, true, 2);
-            }
-            bases[0].reset();
-            continue;
+    void forceAhead(const Runner& batter, Slot driver) {
+        if (bases_[0] && bases_[1] && bases_[2]) {
+            Runner r = *bases_[2];
+            bases_[2] = bases_[1];
+            bases_[1] = bases_[0];
+            scoreRun(offense_, defense_, r, driver);
+        } else if (bases_[0] && bases_[1]) {
+            bases_[2] = bases_[1];
+            bases_[1] = bases_[0];
+        } else if (bases_[0]) {
+            bases_[1] = bases_[0];
         }
-        const Member batter = offense.order[static_cast<std::size_t>(offense.nextBatter)];
-        offense.nextBatter = (offense.nextBatter + 1) % static_cast<int>(offense.order.size());
+        bases_[0] = batter;
+    }
+
+    void steal() {
+        Slot runner = bases_[0]->batter;
+        if (draw_.chance(720)) {
+            bat(offense_, runner, BatterColumn::SB) += 1;
+            bases_[1] = bases_[0];
+        } else {
+            bat(offense_, runner, BatterColumn::CS) += 1;
+            out(draw_.chance(500) ? 6 : 4, true, 2);
+        }
+        bases_[0].reset();
+    }
+
+    void plateAppearance() {
+        const Slot pitcherNow = defense_.fielder[1];
+        const Member batter = offense_.order[static_cast<std::size_t>(offense_.nextBatter)];
+        offense_.nextBatter = (offense_.nextBatter + 1) % static_cast<int>(offense_.order.size());
         const Slot b = batter.slot;
         const Runner onBase{b, pitcherNow, false};
-        int roll = draw.between(1, 1000);
+        int roll = draw_.between(1, 1000);
         auto take = [&roll](int perMille) {
             roll -= perMille;
             return roll <= 0;
         };
         if (take(195)) { // strike out
-            bat(offense, b, BatterColumn::AB) += 1;
-            bat(offense, b, BatterColumn::SO) += 1;
-            pit(defense, pitcherNow, PitcherColumn::SO) += 1;
+            bat(offense_, b, BatterColumn::AB) += 1;
+            bat(offense_, b, BatterColumn::SO) += 1;
+            pit(defense_, pitcherNow, PitcherColumn::SO) += 1;
             out(2, false, 0);
         } else if (take(82)) {
-            bat(offense, b, BatterColumn::BB) += 1;
-            pit(defense, pitcherNow, PitcherColumn::BB) += 1;
+            bat(offense_, b, BatterColumn::BB) += 1;
+            pit(defense_, pitcherNow, PitcherColumn::BB) += 1;
             forceAhead(onBase, b);
         } else if (take(8)) {
-            bat(offense, b, BatterColumn::HBP) += 1;
-            pit(defense, pitcherNow, PitcherColumn::HB) += 1;
+            bat(offense_, b, BatterColumn::HBP) += 1;
+            pit(defense_, pitcherNow, PitcherColumn::HB) += 1;
             forceAhead(onBase, b);
-        } else if (take(std::max(20, 250 + batter.contact))) { // a hit
-            ++hits;
-            bat(offense, b, BatterColumn::AB) += 1;
-            bat(offense, b, BatterColumn::H) += 1;
-            pit(defense, pitcherNow, PitcherColumn::H) += 1;
-            int kind = draw.between(1, 1000);
-            int homeRun = 120 + 4 * batter.power;
-            if (kind <= homeRun) {
-                bat(offense, b, BatterColumn::HR) += 1;
-                advance(4, b);
-                scoreRun(offense, defense, onBase, b);
-            } else if (kind <= homeRun + 25) {
-                bat(offense, b, BatterColumn::Triples) += 1;
-                advance(3, b);
-                bases[2] = onBase;
-            } else if (kind <= homeRun + 25 + 200) {
-                bat(offense, b, BatterColumn::Doubles) += 1;
-                advance(2, b);
-                bases[1] = onBase;
-            } else {
-                advance(bases[1] ? 2 : 1, b); // a runner on second scores on a single
-                bases[0] = onBase;
-            }
-        } else if (take(14)) { // reached on an error
-            static constexpr std::array<int, 5> Infield{6, 5, 4, 3, 1};
-            int by = Infield[static_cast<std::size_t>(draw.between(0, 4))];
-            bat(defense, defense.fielder[static_cast<std::size_t>(by)], BatterColumn::E) += 1;
-            defense.errorsMade += 1;
-            bat(offense, b, BatterColumn::AB) += 1;
-            advance(1, std::nullopt);
-            bases[0] = Runner{b, pitcherNow, true};
-        } else if (draw.chance(540)) { // a ground ball
-            static constexpr std::array<int, 6> By{6, 4, 5, 3, 1, 6};
-            int by = By[static_cast<std::size_t>(draw.between(0, 5))];
-            bat(offense, b, BatterColumn::AB) += 1;
-            out(3, by != 3, by);
-            if (outs < 3 && draw.chance(450)) {
-                advance(1, bases[2] ? std::optional<Slot>(b) : std::nullopt);
-            }
-        } else { // a fly ball
-            static constexpr std::array<int, 8> By{8, 7, 9, 8, 6, 4, 5, 3};
-            int by = By[static_cast<std::size_t>(draw.between(0, 7))];
-            bool sacrifice = bases[2] && outs < 2 && by >= 7 && draw.chance(550);
-            if (!sacrifice) {
-                bat(offense, b, BatterColumn::AB) += 1;
-            }
-            out(by, false, 0);
-            if (sacrifice) {
-                bat(offense, b, BatterColumn::SF) += 1;
-                Runner r = *bases[2];
-                bases[2].reset();
-                scoreRun(offense, defense, r, b);
-            }
+        } else if (take(std::max(20, 250 + batter.contact))) {
+            hit(batter, onBase);
+        } else if (take(14)) {
+            reachOnError(onBase);
+        } else if (draw_.chance(540)) {
+            groundBall(b);
+        } else {
+            flyBall(b);
         }
     }
-    const auto column = static_cast<Inning>(inning);
-    lineScore(offense.game, LineRow::Runs, column) =
-        static_cast<std::int16_t>(offense.runs - runsBefore);
-    lineScore(defense.game, LineRow::OpponentRuns, column) =
-        static_cast<std::int16_t>(offense.runs - runsBefore);
-    lineScore(offense.game, LineRow::Hits, column) = static_cast<std::int16_t>(hits);
-    lineScore(defense.game, LineRow::Errors, column) =
-        static_cast<std::int16_t>(defense.errorsMade - errorsBefore);
-    lineScore(offense.game, LineRow::LeftOnBase, column) =
-        static_cast<std::int16_t>((bases[0] ? 1 : 0) + (bases[1] ? 1 : 0) + (bases[2] ? 1 : 0));
+
+    void hit(const Member& batter, const Runner& onBase) {
+        const Slot b = batter.slot;
+        ++hits_;
+        bat(offense_, b, BatterColumn::AB) += 1;
+        bat(offense_, b, BatterColumn::H) += 1;
+        pit(defense_, onBase.pitcher, PitcherColumn::H) += 1;
+        int kind = draw_.between(1, 1000);
+        int homeRun = 120 + 4 * batter.power;
+        if (kind <= homeRun) {
+            bat(offense_, b, BatterColumn::HR) += 1;
+            advance(4, b);
+            scoreRun(offense_, defense_, onBase, b);
+        } else if (kind <= homeRun + 25) {
+            bat(offense_, b, BatterColumn::Triples) += 1;
+            advance(3, b);
+            bases_[2] = onBase;
+        } else if (kind <= homeRun + 25 + 200) {
+            bat(offense_, b, BatterColumn::Doubles) += 1;
+            advance(2, b);
+            bases_[1] = onBase;
+        } else {
+            advance(bases_[1] ? 2 : 1, b); // a runner on second scores on a single
+            bases_[0] = onBase;
+        }
+    }
+
+    void reachOnError(const Runner& onBase) {
+        static constexpr std::array<int, 5> Infield{6, 5, 4, 3, 1};
+        int by = Infield[static_cast<std::size_t>(draw_.between(0, 4))];
+        bat(defense_, defense_.fielder[static_cast<std::size_t>(by)], BatterColumn::E) += 1;
+        defense_.errorsMade += 1;
+        bat(offense_, onBase.batter, BatterColumn::AB) += 1;
+        advance(1, std::nullopt);
+        bases_[0] = Runner{onBase.batter, onBase.pitcher, true};
+    }
+
+    void groundBall(Slot b) {
+        static constexpr std::array<int, 6> By{6, 4, 5, 3, 1, 6};
+        int by = By[static_cast<std::size_t>(draw_.between(0, 5))];
+        bat(offense_, b, BatterColumn::AB) += 1;
+        out(3, by != 3, by);
+        if (outs_ < 3 && draw_.chance(450)) {
+            advance(1, bases_[2] ? std::optional<Slot>(b) : std::nullopt);
+        }
+    }
+
+    void flyBall(Slot b) {
+        static constexpr std::array<int, 8> By{8, 7, 9, 8, 6, 4, 5, 3};
+        int by = By[static_cast<std::size_t>(draw_.between(0, 7))];
+        bool sacrifice = bases_[2] && outs_ < 2 && by >= 7 && draw_.chance(550);
+        if (!sacrifice) {
+            bat(offense_, b, BatterColumn::AB) += 1;
+        }
+        out(by, false, 0);
+        if (sacrifice) {
+            bat(offense_, b, BatterColumn::SF) += 1;
+            Runner r = *bases_[2];
+            bases_[2].reset();
+            scoreRun(offense_, defense_, r, b);
+        }
+    }
+
+    void writeLineScore() {
+        const auto column = static_cast<Inning>(inning_);
+        const auto runs = static_cast<std::int16_t>(offense_.runs - runsBefore_);
+        lineScore(offense_.game, LineRow::Runs, column) = runs;
+        lineScore(defense_.game, LineRow::OpponentRuns, column) = runs;
+        lineScore(offense_.game, LineRow::Hits, column) = static_cast<std::int16_t>(hits_);
+        lineScore(defense_.game, LineRow::Errors, column) =
+            static_cast<std::int16_t>(defense_.errorsMade - errorsBefore_);
+        lineScore(offense_.game, LineRow::LeftOnBase, column) = static_cast<std::int16_t>(
+            (bases_[0] ? 1 : 0) + (bases_[1] ? 1 : 0) + (bases_[2] ? 1 : 0));
+    }
+
+    Side& offense_;
+    Side& defense_;
+    const int inning_;
+    const bool canWalkOff_;
+    Draw& draw_;
+    const int runsBefore_;
+    const int errorsBefore_;
+    std::array<std::optional<Runner>, 3> bases_{};
+    int outs_ = 0;
+    int hits_ = 0;
+};
+
+void playHalf(Side& offense, Side& defense, int inning, bool canWalkOff, Draw& draw) {
+    HalfInning(offense, defense, inning, canWalkOff, draw).play();
 }
 
 // Innings as the game state holds them: the whole innings, then the outs of an unfinished
 // one after the point (7 outs are 2.1).
 float inningsPitched(int outs) {
-    const int wholeInnings = outs / 3;
-    return static_cast<float>(wholeInnings) + static_cast<float>(outs % 3) / 10.0F;
+    return static_cast<float>(inningsNumber(inningsFromOuts(outs)));
 }
 
 // Wins, losses, saves, starts and complete games; then the totals the entry grids show.
@@ -424,7 +474,7 @@ void finishSide(Side& s, const Side& other, bool won) {
         bat(s, p, BatterColumn::G) = 1;
         const int outs = s.outsPitched[p];
         g.PitcherInnings[p] = inningsPitched(outs);
-        pit(s, p, PitcherColumn::IP) = static_cast<std::int16_t>(outs / 3);
+        pit(s, p, PitcherColumn::IP) = static_cast<std::int16_t>(inningsFromOuts(outs).whole);
     }
     const Slot starter = s.pitchersUsed.front();
     pit(s, starter, PitcherColumn::GS) = 1;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "data/Csv.h"
-#include "data/InningsText.h"
+#include "data/Innings.h"
 #include "data/TeamFileImage.h"
 #include "domain/game/FieldText.h"
 #include "domain/roster/PlayerFieldRules.h"

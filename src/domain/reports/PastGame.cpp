@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Innings.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"
 #include "domain/game/GameColumns.h"
@@ -26,15 +27,11 @@ constexpr int TotalCap = 99;
 
 // The team's innings from the pitchers' innings, thirds carried into whole innings.
 double teamInnings(const std::vector<JournalLine>& lines) {
-    long whole = 0;
-    long outs = 0;
+    Innings total;
     for (const JournalLine& line : lines) {
-        const double w = std::floor(line.innings);
-        whole += static_cast<long>(w);
-        outs += std::lround((line.innings - w) * 10);
+        total = addInnings(total, inningsOf(line.innings));
     }
-    const long wholeInnings = whole + outs / 3;
-    return static_cast<double>(wholeInnings) + static_cast<double>(outs % 3) / 10.0;
+    return inningsNumber(total);
 }
 
 // The team totals as the entry screens work them out, for a journal line that did not keep

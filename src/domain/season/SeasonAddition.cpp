@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/GameState.h"
-#include "data/InningsText.h"
+#include "data/Innings.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamRecords.h"

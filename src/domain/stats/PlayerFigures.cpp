@@ -37,38 +37,33 @@ int fieldingAverageOf(const PlayerFields& fields) {
 }
 
 void TeamTotals::addBatting(const PlayerFields& fields) {
-    for (int number = field::AtBats; number <= field::SacrificeFlies; ++number) {
-        n[static_cast<std::size_t>(number)] += fieldValue(fields, number);
+    for (const TotalOfField& t : BattingCountTotals) {
+        this->*t.total += fieldValue(fields, t.field);
     }
-    long& games = n[field::Games];
     games = std::max(games, static_cast<long>(fieldValue(fields, field::Games)));
 }
 
 void TeamTotals::addPitching(const PlayerFields& fields) {
-    for (int number : {field::Wins, field::Losses, field::GamesStarted, field::CompleteGames,
-                       field::Shutouts, field::Saves, field::HitsAllowed, field::EarnedRuns,
-                       field::Walks, field::PitchingStrikeOuts}) {
-        n[static_cast<std::size_t>(number)] += fieldValue(fields, number);
+    for (const TotalOfField& t : PitchingCountTotals) {
+        this->*t.total += fieldValue(fields, t.field);
     }
     double ip = fieldNumber(fields, field::Innings);
     if (ip > 0) {
-        innings = addInnings(innings, static_cast<float>(ip));
+        innings = addInnings(innings, inningsOf(static_cast<float>(ip)));
     }
 }
 
 void TeamTotals::finishBatting() {
-    long atBats = n[field::AtBats];
-    long hits = n[field::Hits];
-    n[field::Avg] = battingAverage(hits, atBats);
-    n[TeamSlg] = sluggingAverage(
-        totalBases(hits, n[field::Doubles], n[field::Triples], n[field::HomeRuns]), atBats);
-    n[TeamObp] = onBasePercentage(hits, n[field::TotalWalks], atBats, n[field::SacrificeFlies]);
+    avg = battingAverage(hits, atBats);
+    slg = sluggingAverage(totalBases(hits, doubles, triples, homeRuns), atBats);
+    obp = onBasePercentage(hits, walks, atBats, sacrificeFlies);
 }
 
 void TeamTotals::finishPitching() {
-    float played = inningsValue(numberText(innings)).value_or(0);
-    era = earnedRunAverage(static_cast<double>(n[field::EarnedRuns]), eraInnings, played);
-    pct = winningPercentage(n[field::Wins], n[field::Losses]);
+    // The player form's innings (thirds as .33 and .67) of the total's number.
+    float played = inningsValue(numberText(static_cast<float>(inningsNumber(innings)))).value_or(0);
+    era = earnedRunAverage(static_cast<double>(earnedRuns), eraInnings, played);
+    pct = winningPercentage(wins, losses);
 }
 
 } // namespace il::domain

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-
+#include "data/Innings.h"
 #include "domain/roster/PlayerFields.h"
 
 namespace il::domain {
@@ -27,18 +26,48 @@ BattingCheck computeBattingFigures(PlayerFields& fields, int offset, BattingFigu
 // FA of the header's fielding counts.
 int fieldingAverageOf(const PlayerFields& fields);
 
-// Team totals of the team report, by field number as the report prints them: the counts
-// added over the roster, the largest G and ERAI, and the derived team figures.
+// Team totals of the team report: the counts added over the roster, the largest G and ERAI,
+// and the derived team figures.
 struct TeamTotals {
-    static constexpr int TeamSlg = 80;
-    static constexpr int TeamObp = 81;
+    // Batting: the season line's counts AB to SF added, G the largest.
+    long games = 0;
+    long atBats = 0;
+    long runs = 0;
+    long hits = 0;
+    long doubles = 0;
+    long triples = 0;
+    long homeRuns = 0;
+    long rbi = 0;
+    long walks = 0;
+    long strikeOuts = 0;
+    long stolenBases = 0;
+    long caughtStealing = 0;
+    long sacrificeHits = 0;
+    long sacrificeFlies = 0;
+    // The team's AVG, OBP and SLG (finishBatting).
+    long avg = 0;
+    long obp = 0;
+    long slg = 0;
 
-    std::array<long, 82> n{};
-    long errors = 0;
-    float innings = 0; // innings-and-outs notation
+    // Pitching: the counts added, ERAI the largest.
+    long wins = 0;
+    long losses = 0;
+    long gamesStarted = 0;
+    long completeGames = 0;
+    long shutouts = 0;
+    long saves = 0;
+    long hitsAllowed = 0;
+    long earnedRuns = 0;
+    long pitchingWalks = 0;
+    long pitchingStrikeOuts = 0;
+    Innings innings;
     int eraInnings = 0;
+    // The team's ERA and PCT (finishPitching).
     float era = 0;
     float pct = 0;
+
+    // Fielding errors, added by the report over the lines it prints.
+    long errors = 0;
 
     // Adds a player's season batting counts (AB to SF) and keeps the largest G.
     void addBatting(const PlayerFields& fields);
@@ -48,6 +77,44 @@ struct TeamTotals {
     void finishBatting();
     // ERA and PCT of the team from the added counts.
     void finishPitching();
+};
+
+// A team total beside the player field it adds up, so that the adding and the printing go by
+// one list.
+struct TotalOfField {
+    int field;
+    long TeamTotals::*total;
+};
+
+// The season batting counts AB to SF, in field order.
+inline constexpr TotalOfField BattingCountTotals[] = {
+    {field::AtBats, &TeamTotals::atBats},
+    {field::Runs, &TeamTotals::runs},
+    {field::Hits, &TeamTotals::hits},
+    {field::Doubles, &TeamTotals::doubles},
+    {field::Triples, &TeamTotals::triples},
+    {field::HomeRuns, &TeamTotals::homeRuns},
+    {field::Rbi, &TeamTotals::rbi},
+    {field::TotalWalks, &TeamTotals::walks},
+    {field::StrikeOuts, &TeamTotals::strikeOuts},
+    {field::StolenBases, &TeamTotals::stolenBases},
+    {field::CaughtStealing, &TeamTotals::caughtStealing},
+    {field::SacrificeHits, &TeamTotals::sacrificeHits},
+    {field::SacrificeFlies, &TeamTotals::sacrificeFlies},
+};
+
+// The pitching counts that are added, in field order (W, L, GS, CG, SHO, SV, H, ER, BB, SO).
+inline constexpr TotalOfField PitchingCountTotals[] = {
+    {field::Wins, &TeamTotals::wins},
+    {field::Losses, &TeamTotals::losses},
+    {field::GamesStarted, &TeamTotals::gamesStarted},
+    {field::CompleteGames, &TeamTotals::completeGames},
+    {field::Shutouts, &TeamTotals::shutouts},
+    {field::Saves, &TeamTotals::saves},
+    {field::HitsAllowed, &TeamTotals::hitsAllowed},
+    {field::EarnedRuns, &TeamTotals::earnedRuns},
+    {field::Walks, &TeamTotals::pitchingWalks},
+    {field::PitchingStrikeOuts, &TeamTotals::pitchingStrikeOuts},
 };
 
 } // namespace il::domain

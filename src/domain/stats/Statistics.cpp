@@ -18,7 +18,6 @@ constexpr int EraWidth = 4;
 constexpr int PercentageTextLength = 4;
 constexpr float OneOut = 0.33f;
 constexpr float TwoOuts = 0.67f;
-constexpr int OutsPerInning = 3;
 
 // numerator / denominator x 1000, rounded, the quotient a single; 0 unless the denominator is
 // above zero.
@@ -87,22 +86,6 @@ std::optional<float> inningsValue(std::string_view text) {
         return std::nullopt;
     }
     return static_cast<float>(readNumber(text.substr(0, point + 1))) + part;
-}
-
-float trueInnings(Innings innings) {
-    return static_cast<float>(innings.whole) +
-           static_cast<float>(innings.outs) / static_cast<float>(OutsPerInning);
-}
-
-float addInnings(float total, float ip) {
-    float sum = total + ip;
-    int whole = roundToInt(std::floor(static_cast<double>(sum)));
-    int outs = roundToInt(static_cast<double>(sum * 10.0f - 10.0f * static_cast<float>(whole)));
-    if (outs >= OutsPerInning) {
-        whole += outs / OutsPerInning;
-        outs %= OutsPerInning;
-    }
-    return static_cast<float>(whole) + static_cast<float>(outs) / 10.0f;
 }
 
 std::string averageText(int thousandths) {
@@ -196,16 +179,6 @@ std::string averageDecimal(int thousandths) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f", thousandths / 1000.0);
     return text;
-}
-
-std::string inningsNotation(Innings innings) {
-    const bool negative = innings.whole < 0 || innings.outs < 0;
-    const long whole = std::labs(innings.whole);
-    const long outs = std::labs(innings.outs);
-    // Appended, not `(negative ? "-" : "") + ...`: GCC 12 warns falsely (-Wrestrict) on a
-    // literal put before a temporary string.
-    std::string text = negative ? "-" : "";
-    return text.append(std::to_string(whole)).append(".").append(std::to_string(outs));
 }
 
 } // namespace il::domain

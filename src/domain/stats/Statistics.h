@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/InningsText.h"
+#include "data/Innings.h"
 
 namespace il::domain {
 
@@ -39,13 +39,9 @@ float winningPercentage(long wins, long losses);
 // --- Innings as a number -------------------------------------------------------------------
 
 // The player form's innings from an IP text: whole innings, plus 0.33 for one out (".1") and
-// 0.67 for two (".2"). Empty when the digit after the point is not 0, 1 or 2.
+// 0.67 for two (".2"), as the form shows its ERA over them (the season update takes the true
+// innings, data/Innings.h). Empty when the digit after the point is not 0, 1 or 2.
 std::optional<float> inningsValue(std::string_view text);
-// The season update's innings: whole innings and outs as a true fraction, 6.2 is 6 2/3.
-float trueInnings(Innings innings);
-// Adds one player's IP (6.2 = six innings and two outs) to a team's total kept in the same
-// notation, carrying every three outs into an inning: 6.2 + 5.2 = 12.1.
-float addInnings(float total, float ip);
 
 // --- The texts the team file keeps ---------------------------------------------------------
 
@@ -79,8 +75,5 @@ std::string_view teamFigureMask(float value, bool percentage);
 std::string averagePointText(int thousandths);
 // An average as a decimal number for the exports: 333 is "0.333".
 std::string averageDecimal(int thousandths);
-// Innings for the exports in the innings notation, whole innings, a point and the outs: 6.2,
-// 0.1, 123.0, and 0.0 for none (the team file keeps none as "00.0" and one out as ".1").
-std::string inningsNotation(Innings innings);
 
 } // namespace il::domain

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/GameState.h"
+#include "data/Innings.h"
 #include "domain/game/GameColumns.h"
 #include "programs/entry/EntryErrorBox.h"
 #include "programs/entry/EntryPlayers.h"
@@ -18,32 +19,18 @@
 
 namespace il {
 
-namespace entry {
+namespace {
 
-float inningsFromText(std::string_view text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string_view::npos) {
-        return static_cast<float>(roundToInt(readNumber(text)));
-    }
-    const int whole = roundToInt(readNumber(text.substr(0, point + 1)));
-    const int outs = roundToInt(readNumber(text.substr(point + 1)));
-    return static_cast<float>(whole + outs / 10.0);
-}
-
+// The team's innings: the pitchers' innings added, every three outs carried into an inning.
 float teamInnings(std::span<const float> innings) {
-    long whole = 0;
-    long outs = 0;
+    Innings total;
     for (float value : innings) {
-        const double w = std::floor(value);
-        whole += static_cast<long>(w);
-        outs += std::lround((value - w) * 10);
+        total = addInnings(total, inningsOf(value));
     }
-    whole += outs / 3;
-    outs %= 3;
-    return static_cast<float>(static_cast<double>(whole) + static_cast<double>(outs) / 10.0);
+    return static_cast<float>(inningsNumber(total));
 }
 
-} // namespace entry
+} // namespace
 
 namespace {
 
@@ -113,7 +100,7 @@ class PitcherRules final : public GridRules {
         const PitcherColumn c = columnAt(cell.column);
         const Slot n = slotOf(cell.player);
         if (c == PitcherColumn::IP) {
-            game_.PitcherInnings[n] = inningsFromText(buffer);
+            game_.PitcherInnings[n] = static_cast<float>(inningsNumber(readInnings(buffer)));
             // The rounded innings, kept beside the exact ones as the game state defines them.
             pitcher(game_, n, PitcherColumn::IP) =
                 static_cast<std::int16_t>(roundToInt(game_.PitcherInnings[n]));

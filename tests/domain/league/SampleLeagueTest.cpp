@@ -9,7 +9,7 @@
 
 #include "app/cli/Commands.h"
 #include "backends/files/HostFileStore.h"
-#include "data/InningsText.h"
+#include "data/Innings.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileName.h"

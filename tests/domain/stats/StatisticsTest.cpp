@@ -166,13 +166,6 @@ TEST(TeamBaseStatistics, InningsAndEarnedRunAverage) {
     EXPECT_EQ(fitRight(decimalText(earnedRunAverage(1, 9, 18)), 4), "  .5");
 }
 
-TEST(TeamBaseStatistics, TeamInningsCarryEveryThreeOuts) {
-    EXPECT_EQ(numberText(addInnings(addInnings(0, 6.2f), 5.2f)), " 12.1");
-    EXPECT_EQ(numberText(addInnings(addInnings(0, 6.1f), 5.2f)), " 12");
-    EXPECT_EQ(numberText(addInnings(addInnings(addInnings(0, 0.1f), 0.1f), 0.1f)), " 1");
-    EXPECT_EQ(numberText(addInnings(0, 9)), " 9");
-}
-
 TEST(TeamBaseStatistics, TeamTotals) {
     TeamTotals t;
     PlayerFields a = batting(10, 4, 1, 1, 1, 2, 1);
@@ -182,18 +175,18 @@ TEST(TeamBaseStatistics, TeamTotals) {
     t.addBatting(a);
     t.addBatting(b);
     t.finishBatting();
-    EXPECT_EQ(t.n[field::Games], 15);
-    EXPECT_EQ(t.n[field::AtBats], 30);
-    EXPECT_EQ(t.n[field::Hits], 9);
-    EXPECT_EQ(t.n[field::Avg], 300);          // 9 / 30
-    EXPECT_EQ(t.n[TeamTotals::TeamSlg], 500); // (9 + 1 + 2 + 3) / 30
-    EXPECT_EQ(t.n[TeamTotals::TeamObp], 333); // (2 + 9) / (1 + 2 + 30)
+    EXPECT_EQ(t.games, 15);
+    EXPECT_EQ(t.atBats, 30);
+    EXPECT_EQ(t.hits, 9);
+    EXPECT_EQ(t.avg, 300); // 9 / 30
+    EXPECT_EQ(t.slg, 500); // (9 + 1 + 2 + 3) / 30
+    EXPECT_EQ(t.obp, 333); // (2 + 9) / (1 + 2 + 30)
 
     TeamTotals none;
     none.finishBatting();
     none.finishPitching();
-    EXPECT_EQ(none.n[field::Avg], 0);
-    EXPECT_EQ(none.n[TeamTotals::TeamObp], 0);
+    EXPECT_EQ(none.avg, 0);
+    EXPECT_EQ(none.obp, 0);
     EXPECT_FLOAT_EQ(none.era, 0);
     EXPECT_FLOAT_EQ(none.pct, 0);
 
@@ -210,7 +203,7 @@ TEST(TeamBaseStatistics, TeamTotals) {
     p.addPitching(y);
     p.eraInnings = 9;
     p.finishPitching();
-    EXPECT_EQ(numberText(p.innings), " 12.1");
+    EXPECT_EQ(p.innings, (Innings{12, 1})); // 6.2 + 5.2, every three outs an inning
     EXPECT_FLOAT_EQ(p.era, 45.0f / 12.33f);
     EXPECT_FLOAT_EQ(p.pct, 75.0f);
 }

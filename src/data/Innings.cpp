@@ -1,7 +1,8 @@
-#include "data/InningsText.h"
+#include "data/Innings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "services/NumberFormat.h"
 #include "services/NumberReading.h"
@@ -11,6 +12,7 @@ namespace il {
 namespace {
 
 constexpr std::size_t InningsWidth = 5;
+constexpr int OutsPerInning = 3;
 
 } // namespace
 
@@ -25,10 +27,27 @@ Innings inningsOf(double value) {
     return {roundToInt(whole), roundToInt((value - whole) * 10)};
 }
 
+Innings inningsFromOuts(long outs) {
+    return {static_cast<int>(outs / OutsPerInning), static_cast<int>(outs % OutsPerInning)};
+}
+
 Innings addInnings(Innings a, Innings b) {
     // Counted in outs, so that taking innings away (b negative) borrows as adding carries.
-    int outs = std::max(0, (a.whole + b.whole) * 3 + a.outs + b.outs);
-    return {outs / 3, outs % 3};
+    int outs = std::max(0, (a.whole + b.whole) * OutsPerInning + a.outs + b.outs);
+    return {outs / OutsPerInning, outs % OutsPerInning};
+}
+
+long outsOf(Innings innings) {
+    return static_cast<long>(innings.whole) * OutsPerInning + innings.outs;
+}
+
+float trueInnings(Innings innings) {
+    return static_cast<float>(innings.whole) +
+           static_cast<float>(innings.outs) / static_cast<float>(OutsPerInning);
+}
+
+double inningsNumber(Innings innings) {
+    return innings.whole + innings.outs / 10.0;
 }
 
 std::string inningsText(Innings innings) {
@@ -47,6 +66,16 @@ std::string inningsText(Innings innings) {
     // No innings at all is written 00.0; a whole hundred or more keeps all its digits (100.0),
     // as far as the field reaches.
     return v == 0.0f ? "00.0" : (t + ".0").substr(0, InningsWidth);
+}
+
+std::string inningsNotation(Innings innings) {
+    const bool negative = innings.whole < 0 || innings.outs < 0;
+    const long whole = std::labs(innings.whole);
+    const long outs = std::labs(innings.outs);
+    // Appended, not `(negative ? "-" : "") + ...`: GCC 12 warns falsely (-Wrestrict) on a
+    // literal put before a temporary string.
+    std::string text = negative ? "-" : "";
+    return text.append(std::to_string(whole)).append(".").append(std::to_string(outs));
 }
 
 } // namespace il
