@@ -19,6 +19,9 @@ struct ExportTable {
     std::vector<std::vector<std::string>> rows;
 };
 
+// The JSON of the export, its keys in the tables' column order rather than sorted.
+using ExportJson = nlohmann::ordered_json;
+
 struct SeasonExport {
     ExportTable batting;
     ExportTable pitching;
@@ -26,9 +29,10 @@ struct SeasonExport {
     SeasonExport();
     // Adds a row to each table for every player of the team, in roster order.
     void addTeam(const std::string& teamName, const TeamFileImage& image);
-    // Both tables as JSON: {"batting": [{column: value}, ...], "pitching": [...]}, counts and
-    // figures as numbers, texts and IP (in its innings notation, "6.2") as strings.
-    Json toJson() const;
+    // Both tables as JSON: {"batting": [{column: value}, ...], "pitching": [...]}, each row's
+    // keys in the column order; counts as whole numbers (83, never 83.0), figures (AVG, OBP,
+    // SLG, ERA, PCT) as numbers, texts and IP (in its innings notation, "6.2") as strings.
+    ExportJson toJson() const;
 };
 
 // The table as CSV text: the header row, then one row a player.
