@@ -61,7 +61,10 @@ bool holds(const fs::path& path, const std::string& bytes) {
 }
 
 // Writes `bytes` to a new file at `path` (a link or file of that name is taken away first, so
-// that the write never goes through a link) and flushes it to the disk.
+// that the write never goes through a link). It is not flushed to the disk one by one: an
+// interrupted run or a full disk fails before the rename, and a page a machine crash leaves
+// torn differs from what the next run makes, which then writes it again (a flush a page cost
+// a first run of the largest league six times the time).
 void writeNew(const fs::path& path, const std::string& bytes) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
         fail(path, std::strerror(errno));
@@ -84,7 +87,7 @@ void writeNew(const fs::path& path, const std::string& bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::close(fd) != 0) {
         const int why = errno;
         ::unlink(path.c_str());
         fail(path, std::strerror(why));
@@ -165,14 +168,6 @@ std::size_t SiteFolder::finish() {
     }
     put(ManifestName, text);
     written_.erase(ManifestName);
-    // The renames of the pages kept on the disk with the folders that hold them.
-    for (const fs::path& folder : {root_, root_ / "teams", root_ / "games", root_ / "players"}) {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
-    }
     return removed;
 }
 

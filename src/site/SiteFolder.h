@@ -28,9 +28,9 @@ class SiteFolder {
     explicit SiteFolder(std::filesystem::path root);
 
     // The file at `path` from the site's top ("teams/bayport.html") with `bytes`: left as it
-    // is when it holds them already (its time stamp kept), else written aside, flushed and
-    // renamed over it, so that an interrupted run or a full disk leaves the old page or the
-    // new one, never a part. SiteFolderError when it cannot be written.
+    // is when it holds them already (its time stamp kept), else written aside and renamed
+    // over it, so that an interrupted run or a full disk leaves the old page or the new one,
+    // never a part. SiteFolderError when it cannot be written.
     void put(const std::string& path, const std::string& bytes);
 
     // After the last put: removes the files of the earlier run's manifest that this run did
