@@ -78,14 +78,14 @@ std::vector<Cell> gamePitchingCells(const GameState& game, domain::Slot slot) {
     return cells;
 }
 
-bool batted(const GameState& game, domain::Slot slot) {
-    // A pitcher's game and his fielding alone do not make a batting line.
-    for (domain::BatterColumn c : domain::columnsFrom(BatterColumn::AB, BatterColumn::GWB)) {
+bool playedInGame(const GameState& game, domain::Slot slot) {
+    // A pitcher who did not bat still fielded: his put-outs, assists and errors are his row's.
+    for (domain::BatterColumn c : domain::AllBatterColumns) {
         if (domain::batter(game, slot, c) != 0) {
             return true;
         }
     }
-    return domain::batter(game, slot, BatterColumn::G) != 0 && !pitched(game, slot);
+    return pitched(game, slot);
 }
 
 bool pitched(const GameState& game, domain::Slot slot) {

@@ -13,10 +13,13 @@ namespace il::site {
 std::vector<Column> gameBattingColumns();
 std::vector<Column> gamePitchingColumns();
 
-// The figures of roster slot `slot` in those columns; a slot that batted or pitched at all.
+// The figures of roster slot `slot` in those columns.
 std::vector<Cell> gameBattingCells(const GameState& game, domain::Slot slot);
 std::vector<Cell> gamePitchingCells(const GameState& game, domain::Slot slot);
-bool batted(const GameState& game, domain::Slot slot);
+// A slot with any line in the game (batting, fielding or pitching): a row of the batting
+// table, which holds the fielding, so that its put-outs, assists and errors are counted.
+bool playedInGame(const GameState& game, domain::Slot slot);
+// A slot with a pitching line: a row of the pitching table.
 bool pitched(const GameState& game, domain::Slot slot);
 
 // "W", "L", "S" or nothing, from the pitching line.

@@ -131,7 +131,7 @@ void appendLines(std::string& out, const SideView& s, const std::string& page) {
         if (slot > GameState::Slots) {
             break;
         }
-        if (batted(s.side->lines, slot)) {
+        if (playedInGame(s.side->lines, slot)) {
             std::vector<Cell> row{text(p.name, linkFrom(page, p.page))};
             for (Cell& c : gameBattingCells(s.side->lines, slot)) {
                 row.push_back(std::move(c));

@@ -51,14 +51,16 @@ void appendLeaders(std::string& out, const SiteLeague& league) {
         Table t;
         t.id = board.id;
         t.caption = board.caption + " (" + board.figure + ")";
-        t.columns = {
-            {"Player", "", false}, {"Team", "", false}, {board.figure, board.caption, true}};
+        t.columns = {{"Rank", "Rank; T- for a place shared", false},
+                     {"Player", "", false},
+                     {"Team", "", false},
+                     {board.figure, board.caption, true}};
         for (const Leader& l : board.leaders) {
-            t.rows.push_back({text(l.player->name, linkFrom(Path, l.player->page)),
+            t.rows.push_back({text(l.rank), text(l.player->name, linkFrom(Path, l.player->page)),
                               text(l.team->name, linkFrom(Path, l.team->page)), figure(l.value)});
         }
         if (t.rows.empty()) {
-            t.rows.push_back({text("No one qualifies yet"), text(""), figure("")});
+            t.rows.push_back({text(""), text("No one qualifies yet"), text(""), figure("")});
         }
         appendTable(out, t);
     }

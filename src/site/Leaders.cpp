@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "data/Innings.h"
 #include "site/Standings.h"
@@ -28,6 +29,37 @@ struct Board {
     bool average; // shown as ".293"
     enum Minimum { None, PlateAppearances, Innings } minimum;
 };
+
+// The figure unrounded, from the player's counts, so that players whose texts round alike
+// are still told apart and ties are true ties: the same fraction gives the same double, as
+// each is one division of whole numbers.
+double unrounded(const Board& b, const SitePlayer& p) {
+    const ExportRow& bat = p.batting;
+    const std::string_view figure = b.figure;
+    auto ratio = [](long top, long bottom) {
+        return bottom > 0 ? static_cast<double>(top) / static_cast<double>(bottom) : 0.0;
+    };
+    if (figure == "AVG") {
+        return ratio(count(bat, "H"), count(bat, "AB"));
+    }
+    if (figure == "OBP") {
+        return ratio(count(bat, "H") + count(bat, "BB"),
+                     count(bat, "AB") + count(bat, "BB") + count(bat, "SF"));
+    }
+    if (figure == "SLG") {
+        const int bases =
+            count(bat, "H") + count(bat, "2B") + 2 * count(bat, "3B") + 3 * count(bat, "HR");
+        return ratio(bases, count(bat, "AB"));
+    }
+    if (figure == "ERA") {
+        const std::string& ip = p.pitching["IP"];
+        const std::size_t point = ip.find('.');
+        const long outs = std::atol(ip.substr(0, point).c_str()) * 3 +
+                          (point == std::string::npos ? 0 : std::atol(ip.c_str() + point + 1));
+        return ratio(static_cast<long>(count(p.pitching, "ER")) * p.eraInnings * 3, outs);
+    }
+    return std::atof((b.pitching ? p.pitching : bat)[b.figure].c_str());
+}
 
 constexpr Board Boards[] = {
     {"leaders-avg", "AVG", "Batting average", false, false, true, Board::PlateAppearances},
@@ -68,20 +100,36 @@ std::vector<LeaderBoard> leaderBoards(const SiteLeague& league) {
                     (innings <= 0 || innings < InningsPerTeamGame * team.teamGames)) {
                     continue;
                 }
-                const double key = std::atof(value.c_str());
+                const double key = unrounded(b, p);
                 if (b.minimum == Board::None && key <= 0) {
                     continue;
                 }
-                candidates.push_back({key, {&team, &p, b.average ? pointText(value) : value}});
+                candidates.push_back({key, {&team, &p, b.average ? pointText(value) : value, ""}});
             }
         }
         std::stable_sort(candidates.begin(), candidates.end(),
                          [&b](const Candidate& x, const Candidate& y) {
                              return b.lowestFirst ? x.key < y.key : x.key > y.key;
                          });
+        // The first few, and everyone tied with the last of them: who is shown must not
+        // depend on the order of the league list.
+        std::size_t shown = std::min<std::size_t>(candidates.size(), LeadersShown);
+        while (shown > 0 && shown < candidates.size() &&
+               candidates[shown].key == candidates[shown - 1].key) {
+            ++shown;
+        }
         LeaderBoard board{b.id, b.figure, b.caption, {}};
-        for (std::size_t i = 0; i < candidates.size() && i < LeadersShown; ++i) {
-            board.leaders.push_back(candidates[i].leader);
+        for (std::size_t i = 0, first = 0; i < shown; ++i) {
+            if (candidates[i].key != candidates[first].key) {
+                first = i;
+            }
+            std::size_t last = i;
+            while (last + 1 < candidates.size() && candidates[last + 1].key == candidates[i].key) {
+                ++last;
+            }
+            Leader leader = candidates[i].leader;
+            leader.rank = (first != last ? "T-" : "") + std::to_string(first + 1);
+            board.leaders.push_back(std::move(leader));
         }
         boards.push_back(std::move(board));
     }

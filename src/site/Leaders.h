@@ -11,6 +11,7 @@ struct Leader {
     const SiteTeam* team = nullptr;
     const SitePlayer* player = nullptr;
     std::string value; // as the page shows it
+    std::string rank;  // "1", "2", or "T-3" for each of the players tied at third
 };
 
 // The first few of the league in one figure, among the players who qualify for it.
@@ -27,7 +28,9 @@ inline constexpr double PlateAppearancesPerTeamGame = 3.1;
 inline constexpr double InningsPerTeamGame = 1.0;
 inline constexpr int LeadersShown = 5;
 
-// AVG OBP SLG HR RBI SB, then ERA W SO SV; ties in the order of the league list and roster.
+// AVG OBP SLG HR RBI SB, then ERA W SO SV, each ranked on the unrounded figure: the first
+// LeadersShown, and every player tied with the last of them; the tied in the order of the
+// league list and roster, each ranked "T-" and the place they share.
 std::vector<LeaderBoard> leaderBoards(const SiteLeague& league);
 
 } // namespace il::site

@@ -1,6 +1,8 @@
 #include "site/League.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -11,9 +13,11 @@
 #include "data/TeamRecords.h"
 #include "domain/game/GameColumns.h"
 #include "domain/league/SeasonExport.h"
+#include "domain/roster/PlayerFields.h"
 #include "domain/season/SeasonAddition.h"
 #include "domain/season/SeasonJournal.h"
 #include "services/Files.h"
+#include "site/GameLines.h"
 #include "site/HtmlText.h"
 
 namespace il::site {
@@ -39,6 +43,34 @@ std::string uniquePage(std::set<std::string>& taken, const std::string& base) {
         page = base + "-" + std::to_string(n) + ".html";
     }
     return page;
+}
+
+// A short mark of a text that depends on the text alone (FNV-1a, 32 bits, in hex).
+std::string markOf(std::string_view text) {
+    std::uint32_t h = 2166136261U;
+    for (char c : text) {
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    char mark[9];
+    std::snprintf(mark, sizeof mark, "%08x", h);
+    return mark;
+}
+
+// Page names for things whose plain names may clash: a name held by one alone is its base;
+// the ones sharing a base are each told apart by their own `suffix`, so that no name depends
+// on the order of the list or moves when another thing is added elsewhere. Should two of them
+// still clash, the later gets "-2", "-3" ... as the last resort.
+template <typename Thing, typename Base, typename Suffix, typename Set>
+void nameApart(std::vector<Thing>& things, std::set<std::string>& taken, Base base, Suffix suffix,
+               Set set) {
+    std::map<std::string, int> uses;
+    for (const Thing& t : things) {
+        ++uses[base(t)];
+    }
+    for (Thing& t : things) {
+        const std::string b = base(t);
+        set(t, uniquePage(taken, uses[b] > 1 ? b + "-" + suffix(t) : b));
+    }
 }
 
 std::string lowerCase(std::string text) {
@@ -91,34 +123,40 @@ std::span<const std::string> ExportRow::figures() const {
 
 namespace {
 
-SiteTeam readTeam(Files& files, const std::string& listName, std::set<std::string>& pages) {
+SiteTeam readTeam(Files& files, const std::string& listName) {
     SiteTeam team;
     team.name = fromCodes(listName);
-    const std::string slug = slugOf(team.name);
-    team.page = uniquePage(pages, "teams/" + slug);
     const std::string fileName = teamFileName("", "", listName);
     TeamFileImage image = TeamFileImage::load(files, fileName);
     domain::SeasonExport tables;
     tables.addTeam(listName, image);
     std::vector<ExportRow> batting = rowsOf(tables.batting);
     std::vector<ExportRow> pitching = rowsOf(tables.pitching);
+    const std::vector<RosterEntry> roster = image.roster();
     int mostGames = 0;
     for (std::size_t i = 0; i < batting.size(); ++i) {
         SitePlayer p;
+        if (i < roster.size()) {
+            p.eraInnings = domain::fieldValue(domain::fieldsOf(image.block(roster[i].blockStart())),
+                                              domain::field::EraInnings);
+        }
         p.batting = std::move(batting[i]);
         p.pitching = i < pitching.size() ? std::move(pitching[i]) : ExportRow{};
         // The export's names are UTF-8 already.
         const std::string& first = p.batting["first"];
         const std::string& last = p.batting["last"];
         p.name = first.empty() ? last : last.empty() ? first : first + " " + last;
-        p.page = uniquePage(pages, "players/" + slug + "-" + slugOf(p.batting["last"]) + "-" +
-                                       slugOf(p.batting["first"]));
         mostGames = std::max(mostGames, std::atoi(p.batting["G"].c_str()));
         team.players.push_back(std::move(p));
     }
 
-    const std::vector<RosterEntry> roster = image.roster();
-    std::vector<domain::JournalGame> journal = domain::liveJournal(files, fileName);
+    const std::vector<domain::JournalRecord> records = domain::liveJournalRecords(files, fileName);
+    for (const domain::JournalRecord& r : records) {
+        if (r.damaged()) {
+            team.unread.push_back({r.line, r.damage});
+        }
+    }
+    std::vector<domain::JournalGame> journal = domain::journalGames(records);
     const bool journalFromZero = !journal.empty() && journal.front().fromZero;
     team.totalsBeforeJournal =
         journal.empty() ? !domain::seasonCountsAreZero(image.bytes(), fileName) : !journalFromZero;
@@ -136,7 +174,52 @@ SiteTeam readTeam(Files& files, const std::string& listName, std::set<std::strin
     return team;
 }
 
+// The date of the player's first game in the journal, when he has one.
+std::string firstGameOf(const SiteTeam& team, std::size_t slot) {
+    for (const TeamGame& g : team.games) {
+        if (slot <= GameState::Slots && playedInGame(g.lines, slot)) {
+            return g.game.date;
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+void namePages(SiteLeague& league) {
+    std::set<std::string> taken;
+    // Teams of names that differ only beyond letters and digits ("ST. LOUIS", "ST LOUIS").
+    nameApart(
+        league.teams, taken, [](const SiteTeam& t) { return "teams/" + slugOf(t.name); },
+        [](const SiteTeam& t) { return markOf(t.name); },
+        [](SiteTeam& t, std::string page) { t.page = std::move(page); });
+    for (SiteTeam& team : league.teams) {
+        // "teams/bayport.html" gives the players' pages "players/bayport-...".
+        const std::string stem = team.page.substr(6, team.page.size() - 6 - 5);
+        std::vector<std::size_t> slots(team.players.size());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            slots[i] = i;
+        }
+        // Players of one name on a team: told apart by their numbers, else by their first
+        // games.
+        nameApart(
+            slots, taken,
+            [&](std::size_t i) {
+                const SitePlayer& p = team.players[i];
+                return "players/" + stem + "-" + slugOf(p.batting["last"]) + "-" +
+                       slugOf(p.batting["first"]);
+            },
+            [&](std::size_t i) {
+                const std::string& number = team.players[i].batting["number"];
+                if (!number.empty()) {
+                    return slugOf(number);
+                }
+                const std::string first = firstGameOf(team, i + 1);
+                return first.empty() ? std::string("x") : slugOf(first);
+            },
+            [&](std::size_t i, std::string page) { team.players[i].page = std::move(page); });
+    }
+}
 
 SiteLeague readLeague(Files& files) {
     const std::string listFile =
@@ -155,10 +238,10 @@ SiteLeague readLeague(Files& files) {
                                  columns.batting.header.end());
     league.pitchingFigures.assign(columns.pitching.header.begin() + IdentityColumns,
                                   columns.pitching.header.end());
-    std::set<std::string> pages;
     for (const std::string& name : list.names()) {
-        league.teams.push_back(readTeam(files, name, pages));
+        league.teams.push_back(readTeam(files, name));
     }
+    namePages(league);
     pairGames(league);
     return league;
 }

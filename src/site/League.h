@@ -35,8 +35,9 @@ inline constexpr std::size_t IdentityColumns = 7;
 struct SitePlayer {
     ExportRow batting;
     ExportRow pitching;
-    std::string name; // "First Last", UTF-8
-    std::string page; // "players/bayport-okafor-otis.html"
+    std::string name;   // "First Last", UTF-8
+    std::string page;   // "players/bayport-okafor-otis.html"
+    int eraInnings = 0; // the game's innings his ERA is worked out over (the team file's ERAI)
 };
 
 // One game of a team's journal that is in the season: the team's side as the journal holds
@@ -49,11 +50,18 @@ struct TeamGame {
     std::string page;              // "games/2026-04-05-bayport-at-riverton.html"
 };
 
+// A line of a team's journal that does not read: the site counts it for nothing.
+struct UnreadLine {
+    int line = 0;       // from 1
+    std::string damage; // why, as the journal reader says it
+};
+
 struct SiteTeam {
     std::string name;                // as the league list holds it, trimmed, UTF-8
     std::string page;                // "teams/bayport.html"
     std::vector<SitePlayer> players; // in roster order
     std::vector<TeamGame> games;     // in the order they were added
+    std::vector<UnreadLine> unread;  // the journal's lines that do not read
     // The season did not start from zero with the journal: the totals hold games the journal
     // does not, so the game-by-game lines are not the whole season.
     bool totalsBeforeJournal = false;
@@ -85,6 +93,13 @@ struct SiteLeague {
 // Reads the league in the data folder of `files`: its team list, every team file through the
 // export tables and every journal through the domain. RuntimeError as the data files raise it.
 SiteLeague readLeague(Files& files);
+
+// Names the team and player pages; done by readLeague. A page name comes from the names
+// alone (spelt in ASCII): "teams/bayport.html", "players/bayport-okafor-otis.html". Names
+// that clash are told apart by something of their own, never by their place in a list: two
+// teams by a mark of their exact names, two players of one name on a team by their numbers
+// (or, with none, the date of their first games).
+void namePages(SiteLeague& league);
 
 // Pairs the two sides of each game and names the game pages; done by readLeague.
 void pairGames(SiteLeague& league);

@@ -80,7 +80,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
     }
     if (slot <= GameState::Slots) {
         for (const TeamGame& g : team.games) {
-            if (batted(g.lines, slot)) {
+            if (playedInGame(g.lines, slot)) {
                 std::vector<Cell> row = gameStart(g, page);
                 for (Cell& c : gameBattingCells(g.lines, slot)) {
                     row.push_back(std::move(c));

@@ -68,8 +68,22 @@ for r in pitching:
 season = json.load(open(f"{work}/season.json", encoding="utf-8"))
 assert len(season["batting"]) == len(batting) and len(season["pitching"]) == len(pitching)
 assert [who(r) for r in season["pitching"]] == [who(r) for r in pitching]
+# A typed reader's view: the keys in the CSV's column order, every count a JSON integer (83,
+# never 83.0: json gives int, not float), every figure a number, IP and the identity texts.
+figures = {"AVG", "OBP", "SLG", "ERA", "PCT"}
+texts = {"team", "last", "first", "number", "position", "bats", "throws", "IP"}
+for table, csv_rows in (("batting", batting), ("pitching", pitching)):
+    for a, b in zip(season[table], csv_rows):
+        assert list(a) == list(b), (table, list(a), list(b))
+        for key, value in a.items():
+            if key in texts:
+                assert type(value) is str and value == b[key], (table, key, value)
+            elif key in figures:
+                assert value is None or type(value) is float, (table, key, value)
+            else:
+                assert type(value) is int and value == int(b[key]), (table, key, value)
 for a, b in zip(season["batting"], batting):
-    assert a["last"] == b["last"] and a["AB"] == int(b["AB"]) and abs(a["AVG"] - float(b["AVG"])) < 1e-9
+    assert a["last"] == b["last"] and abs(a["AVG"] - float(b["AVG"])) < 1e-9
 
 one = rows("one.csv")
 assert one and len({r["team"] for r in one}) == 1 and one == [r for r in batting if r["team"] == one[0]["team"]]

@@ -1,19 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "data/GameState.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
 #include "domain/game/GameColumns.h"
+#include "domain/journal/GameJournal.h"
 #include "domain/league/SampleLeague.h"
 #include "domain/league/SampleSeason.h"
+#include "domain/league/SeasonExport.h"
+#include "domain/season/SeasonFileUpdate.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 #include "site/HtmlText.h"
+#include "site/Leaders.h"
 #include "site/League.h"
 #include "site/PageFrame.h"
+#include "site/Pages.h"
 #include "site/Site.h"
 #include "site/Standings.h"
 #include "support/FakeEnvironment.h"
@@ -39,10 +50,43 @@ TEST(SiteText, EscapesSlugsAndRelativeLinks) {
     EXPECT_EQ(escaped("O'Neil & <Sons> \"Jr\""), "O&#39;Neil &amp; &lt;Sons&gt; &quot;Jr&quot;");
     EXPECT_EQ(escaped("plain"), "plain");
     EXPECT_EQ(fromCodes("  Ren\x82  "), "Ren\xC3\xA9"); // code 130 is e with an acute accent
+    // Letters beyond ASCII are spelt in it, as a reader types the address.
     const std::pair<const char*, const char*> slugs[] = {
-        {"St. Louis", "st-louis"}, {"CLUB 01", "club-01"}, {"--", "x"}, {"Ren\xC3\xA9", "ren"}};
+        {"St. Louis", "st-louis"},
+        {"CLUB 01", "club-01"},
+        {"--", "x"},
+        {"Ren\xC3\xA9", "rene"},
+        {"Pe\xC3\xB1"
+         "a",
+         "pena"},
+        {"Jos\xC3\xA9", "jose"},
+        {"\xC3\x91\xC3\x91\xC3\x91", "nnn"},
+        {"Stra\xC3\x9F"
+         "e",
+         "strasse"},
+        {"\xC3\x86sir \xC3\x98rn", "aesir-orn"},
+        {"caf\xC3\xA9 \xE2\x99\xA5 bar", "cafe-bar"}, // a sign, not a letter: a gap
+        {"bad \xC3 byte", "bad-byte"},                // not UTF-8: a gap
+    };
     for (const auto& [text, slug] : slugs) {
         EXPECT_EQ(slugOf(text), slug) << text;
+    }
+    // Every letter the team files can hold (the code page's accented Latin and Greek) is spelt.
+    std::vector<int> letters;
+    for (int code = 128; code <= 154; ++code) {
+        letters.push_back(code);
+    }
+    for (int code : {159, 160, 161, 162, 163, 164, 165, 166, 167}) {
+        letters.push_back(code);
+    }
+    for (int code = 224; code <= 238; ++code) {
+        if (code != 236) { // the sign for infinity
+            letters.push_back(code);
+        }
+    }
+    for (int code : letters) {
+        const std::string letter = fromCodes(std::string(1, static_cast<char>(code)));
+        EXPECT_NE(slugOf(letter), "x") << "code " << code << " " << letter;
     }
     struct Link {
         const char *from, *to, *link;
@@ -55,6 +99,121 @@ TEST(SiteText, EscapesSlugsAndRelativeLinks) {
     for (const Link& l : links) {
         EXPECT_EQ(linkFrom(l.from, l.to), l.link) << l.from << " -> " << l.to;
     }
+}
+
+// A player of a hand-made team: his export row's name and number.
+SitePlayer namedPlayer(const std::string& last, const std::string& first,
+                       const std::string& number) {
+    static const auto columns = std::make_shared<const std::vector<std::string>>(
+        std::vector<std::string>{"team", "last", "first", "number", "position", "bats", "throws"});
+    SitePlayer p;
+    p.batting = {columns, {"", last, first, number, "", "", ""}};
+    p.name = first + " " + last;
+    return p;
+}
+
+// Page names come from the names alone: players of one name on a team are told apart by their
+// numbers, teams of one spelling by their own names; neither by the order of the league list
+// or the roster, so that no address moves when the list is ordered otherwise.
+TEST(SitePages, NamesThatClashAreToldApartWhateverTheOrder) {
+    auto league = [](bool reversed) {
+        SiteLeague l;
+        for (const char* name : {"ST. LOUIS", "ST LOUIS", "RIVERTON"}) {
+            SiteTeam& t = l.teams.emplace_back();
+            t.name = name;
+            t.players = {namedPlayer("Smith", "John", "7"), namedPlayer("Smith", "John", "12"),
+                         namedPlayer("Pe\xC3\xB1"
+                                     "a",
+                                     "Jos\xC3\xA9", "3")};
+            if (reversed) {
+                std::reverse(t.players.begin(), t.players.end());
+            }
+        }
+        if (reversed) {
+            std::reverse(l.teams.begin(), l.teams.end());
+        }
+        namePages(l);
+        std::map<std::string, std::string> pages; // team, or team and player, to its page
+        for (const SiteTeam& t : l.teams) {
+            pages[t.name] = t.page;
+            for (const SitePlayer& p : t.players) {
+                pages[t.name + " " + p.name + " " + p.batting["number"]] = p.page;
+            }
+        }
+        return pages;
+    };
+    const std::map<std::string, std::string> pages = league(false);
+    EXPECT_EQ(league(true), pages);
+    std::set<std::string> distinct;
+    for (const auto& [who, page] : pages) {
+        EXPECT_TRUE(distinct.insert(page).second) << page << " twice";
+    }
+    EXPECT_EQ(pages.at("RIVERTON"), "teams/riverton.html");
+    EXPECT_EQ(pages.at("RIVERTON Jos\xC3\xA9 Pe\xC3\xB1"
+                       "a 3"),
+              "players/riverton-pena-jose.html");
+    EXPECT_EQ(pages.at("RIVERTON John Smith 7"), "players/riverton-smith-john-7.html");
+    EXPECT_EQ(pages.at("RIVERTON John Smith 12"), "players/riverton-smith-john-12.html");
+    EXPECT_TRUE(pages.at("ST LOUIS").starts_with("teams/st-louis-")) << pages.at("ST LOUIS");
+}
+
+// A batter of a hand-made team: the export's batting columns, `counts` set and the rest 0.
+SitePlayer batter(const std::string& last, const std::map<std::string, std::string>& counts) {
+    static const auto columns =
+        std::make_shared<const std::vector<std::string>>(domain::SeasonExport().batting.header);
+    SitePlayer p = namedPlayer(last, "A", "1");
+    p.batting.columns = columns;
+    p.batting.values.resize(columns->size(), "0");
+    for (std::size_t i = 0; i < columns->size(); ++i) {
+        auto given = counts.find((*columns)[i]);
+        if (given != counts.end()) {
+            p.batting.values[i] = given->second;
+        }
+    }
+    return p;
+}
+
+// A board shows the first five and everyone tied with the last of them, each tie ranked
+// "T-" and the place shared; the rank is taken from the unrounded figure, so that 1 for 3
+// leads 333 for 1000 though both show .333.
+TEST(SiteLeaders, TiesAtTheCutAreAllShownAndRankedOnTheUnroundedFigure) {
+    SiteLeague league;
+    SiteTeam& team = league.teams.emplace_back();
+    team.name = "BAYPORT";
+    int n = 0;
+    for (const char* hr : {"4", "8", "9", "4", "5", "8", "1", "4"}) {
+        team.players.push_back(batter("HR" + std::to_string(++n), {{"HR", hr}}));
+    }
+    team.players.push_back(batter("MANY", {{"AB", "1000"}, {"H", "333"}, {"AVG", ".333"}}));
+    team.players.push_back(batter("FEW", {{"AB", "3"}, {"H", "1"}, {"AVG", ".333"}}));
+    const std::vector<LeaderBoard> boards = leaderBoards(league);
+    auto board = [&](const std::string& id) {
+        std::vector<std::pair<std::string, std::string>> shown; // rank, name
+        for (const LeaderBoard& b : boards) {
+            if (b.id == id) {
+                for (const Leader& l : b.leaders) {
+                    shown.emplace_back(l.rank, l.player->batting["last"] + " " + l.value);
+                }
+            }
+        }
+        return shown;
+    };
+    using Shown = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(board("leaders-hr"), (Shown{{"1", "HR3 9"},
+                                          {"T-2", "HR2 8"},
+                                          {"T-2", "HR6 8"},
+                                          {"4", "HR5 5"},
+                                          {"T-5", "HR1 4"},
+                                          {"T-5", "HR4 4"},
+                                          {"T-5", "HR8 4"}}));
+    const Shown avg = board("leaders-avg");
+    ASSERT_GE(avg.size(), 2u);
+    EXPECT_EQ(avg[0], (std::pair<std::string, std::string>{"1", "FEW .333"}));
+    EXPECT_EQ(avg[1], (std::pair<std::string, std::string>{"2", "MANY .333"}));
+    // The index shows the rank in a column of its own.
+    const std::string index = indexPage(league);
+    EXPECT_NE(index.find(">Rank</th>"), std::string::npos);
+    EXPECT_NE(index.find(">T-5</th>"), std::string::npos);
 }
 
 TEST(SiteStandings, PercentageAndGamesBehindFromTheJournals) {
@@ -146,6 +305,108 @@ TEST(Site, ASeasonBeforeTheJournalShowsItsStoredTotalsAndNamesAreEscapedUtf8) {
     const std::string& player = files.at(first.players.front().page);
     EXPECT_NE(player.find("stored totals, kept before the game journal began"), std::string::npos);
     EXPECT_NE(player.find("The journal holds no game of his."), std::string::npos);
+}
+
+// The cells of the footer row of table `id` on `page`, by heading.
+std::map<std::string, std::string> footerOf(const std::string& page, const std::string& id) {
+    const std::size_t table = page.find("<table id=\"" + id + "\"");
+    const std::size_t end = page.find("</table>", table);
+    const std::size_t foot = page.find("<tfoot>", table);
+    if (table == std::string::npos || foot > end) {
+        return {};
+    }
+    const std::regex cell("<t[hd][^>]*>(?:<a [^>]*>)?([^<]*)(?:</a>)?</t[hd]>");
+    auto cells = [&](std::size_t from, std::size_t to) {
+        std::vector<std::string> texts;
+        const std::string part = page.substr(from, to - from);
+        for (auto it = std::sregex_iterator(part.begin(), part.end(), cell);
+             it != std::sregex_iterator(); ++it) {
+            texts.push_back((*it)[1]);
+        }
+        return texts;
+    };
+    const std::vector<std::string> headings = cells(table, page.find("</thead>", table));
+    const std::vector<std::string> totals = cells(foot, end);
+    std::map<std::string, std::string> named;
+    for (std::size_t i = 0; i < headings.size() && i < totals.size(); ++i) {
+        named[headings[i]] = totals[i];
+    }
+    return named;
+}
+
+// A game where two pitchers who did not bat fielded, one with an error and one with two
+// assists: both are in the box with their fielding, so that its totals are the game's, the
+// line score's E and the journal's A.
+TEST(SiteGamePage, PitchersWhoDidNotBatKeepTheirFieldingInTheBox) {
+    using domain::BatterColumn;
+    using domain::LineRow;
+    using domain::PitcherColumn;
+    League league(false);
+    const std::string team = domain::sampleTeamNames().front();
+    GameState g;
+    g.TeamFileName = teamFileName("", "", team);
+    g.TeamName = team;
+    g.OpponentName = "OUTSIDERS";
+    g.HomeOrVisitor = 1;
+    g.GameInnings = 9;
+    g.StandardInnings = 9;
+    g.GameResult = 1;
+    g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
+    g.RosterCount =
+        static_cast<float>(TeamFileImage::load(league.files, g.TeamFileName).roster().size());
+    auto bat = [&](domain::Slot slot, BatterColumn c) -> std::int16_t& {
+        return domain::batter(g, slot, c);
+    };
+    // Two batters: one error and 24 put-outs between them, an assist.
+    bat(1, BatterColumn::G) = bat(2, BatterColumn::G) = 1;
+    bat(1, BatterColumn::AB) = bat(2, BatterColumn::AB) = 4;
+    bat(1, BatterColumn::H) = 2;
+    bat(1, BatterColumn::R) = 1;
+    bat(1, BatterColumn::PO) = 10;
+    bat(2, BatterColumn::PO) = 14;
+    bat(2, BatterColumn::A) = 1;
+    bat(2, BatterColumn::E) = 1;
+    // Two pitchers with no batting line: an error, and two assists and three put-outs.
+    const domain::Slot starter = 3;
+    const domain::Slot reliever = 4;
+    bat(starter, BatterColumn::E) = 1;
+    bat(reliever, BatterColumn::A) = 2;
+    bat(reliever, BatterColumn::PO) = 3;
+    for (domain::Slot p : {starter, reliever}) {
+        domain::pitcher(g, p, PitcherColumn::G) = 1;
+        domain::pitcher(g, p, PitcherColumn::H) = 2;
+    }
+    domain::pitcher(g, starter, PitcherColumn::GS) = 1;
+    domain::pitcher(g, starter, PitcherColumn::W) = 1;
+    g.PitcherInnings[starter] = 6.0f;
+    g.PitcherInnings[reliever] = 3.0f;
+    domain::lineScore(g, LineRow::Runs, 1) = 1;
+    domain::lineTotal(g, LineRow::Runs) = 1;
+    domain::lineTotal(g, LineRow::Hits) = 2;
+    domain::lineTotal(g, LineRow::Errors) = 2;
+    for (BatterColumn c : domain::AllBatterColumns) {
+        for (domain::Slot slot = 1; slot <= 4; ++slot) {
+            g.BatterTotals[domain::index(c)] =
+                static_cast<std::int16_t>(g.BatterTotals[domain::index(c)] + bat(slot, c));
+        }
+    }
+    domain::addGameToTeamFile(league.files, g, "2026-04-07");
+
+    const SiteLeague site = readLeague(league.files);
+    ASSERT_EQ(site.games.size(), 1u);
+    const domain::JournalGame& journal = site.games[0].homeSide->game;
+    int journalAssists = 0;
+    for (const domain::JournalLine& line : journal.lines) {
+        journalAssists += domain::at(line.batting, BatterColumn::A);
+    }
+    ASSERT_EQ(journalAssists, 3);
+    const std::map<std::string, std::string> box =
+        footerOf(gamePage(site.games[0]), "batting-home");
+    ASSERT_FALSE(box.empty());
+    EXPECT_EQ(box.at("E"), std::to_string(domain::at(journal.lineTotals, LineRow::Errors)));
+    EXPECT_EQ(box.at("A"), std::to_string(journalAssists));
+    EXPECT_EQ(box.at("PO"), "27");
+    EXPECT_EQ(box.at("AB"), "8");
 }
 
 } // namespace

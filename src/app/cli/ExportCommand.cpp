@@ -99,9 +99,9 @@ int runExport(const ExportLine& line) {
     }
     std::string text;
     if (line.format == "json") {
-        Json whole = out.toJson();
+        domain::ExportJson whole = out.toJson();
         if (!line.table.empty()) {
-            whole = Json::object({{line.table, whole[line.table]}});
+            whole = domain::ExportJson::object({{line.table, whole[line.table]}});
         }
         text = whole.dump() + "\n";
     } else {

@@ -1,13 +1,9 @@
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <set>
-#include <system_error>
+#include <string>
 
 #include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
@@ -16,6 +12,7 @@
 #include "services/Files.h"
 #include "site/League.h"
 #include "site/Site.h"
+#include "site/SiteFolder.h"
 
 namespace il {
 
@@ -23,16 +20,18 @@ namespace {
 
 constexpr const char* PublishDescription =
     "Writes the league's web site.\n"
-    "A static site, to open from disk or put on any web host. Into SITE (site/ in the league "
-    "folder when not given; not -, as a site is a folder): "
-    "index.html with the standings, the league leaders (with the minimums they need, stated "
-    "on the page) and the teams; a page for each team with its season batting and pitching "
-    "tables, the same figures as export gives, sortable by a heading where script runs, and "
-    "its game log; a page for each game of the journals, both teams' lines on one page when "
-    "both are in the league; and one for each player with his season and his games.\n"
-    "The pages load nothing from outside, and the same league gives the same bytes: only "
-    "pages whose bytes change are written, and pages of an earlier run that the league no "
-    "longer has are removed.";
+    "A static site, to be opened from disk or put on any web host. Into SITE (site/ in the\n"
+    "league folder when not given; not -, as a site is a folder):\n"
+    "index.html with the standings, the league leaders (with the minimums they need, stated\n"
+    "on the page) and the teams; a page for each team with its season batting and pitching\n"
+    "tables, the same figures as export gives, sortable by a heading where script runs, and\n"
+    "its game log; a page for each game of the journals, both teams' lines on one page when\n"
+    "both are in the league; and one for each player with his season and his games. The\n"
+    "pages load nothing from outside, and the same league gives the same bytes: only pages\n"
+    "whose bytes change are written, each through a file beside it and a rename, and the\n"
+    "pages of an earlier run (listed in SITE/.inningledger-site) that the league no longer\n"
+    "has are removed; no other file is, and nothing is written through a link. Journal\n"
+    "lines that do not read are named, and counted for nothing.";
 
 constexpr const char* PublishFooter = "Exit status: 0 written, 1 on a problem, 2 on bad usage.";
 
@@ -43,37 +42,6 @@ struct PublishLine {
 
 namespace fs = std::filesystem;
 
-// The site's own pages of an earlier run that this run does not write again.
-void removeStalePages(const fs::path& site, const std::set<std::string>& pages) {
-    for (const char* folder : {"teams", "games", "players"}) {
-        std::error_code error;
-        fs::directory_iterator it(site / folder, error);
-        for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-            const fs::path& p = it->path();
-            const std::string relative = std::string(folder) + "/" + p.filename().string();
-            if (p.extension() == ".html" && it->is_regular_file() && !pages.count(relative)) {
-                fs::remove(p, error);
-            }
-        }
-    }
-}
-
-// Writes a file only when its bytes differ, so that an unchanged page keeps its time stamp.
-bool writeIfChanged(const fs::path& path, const std::string& bytes) {
-    std::error_code error;
-    if (fs::is_regular_file(path, error) && fs::file_size(path, error) == bytes.size()) {
-        std::ifstream in(path, std::ios::binary);
-        std::string old(bytes.size(), '\0');
-        if (in.read(old.data(), static_cast<std::streamsize>(old.size())) && old == bytes) {
-            return true;
-        }
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
 int runPublish(const PublishLine& line) {
     LeagueCommand league("publish", line.folder);
     if (line.output == "-") {
@@ -82,44 +50,40 @@ int runPublish(const PublishLine& line) {
                         "name its folder with -o SITE (try inningledger publish --help)");
         return 2;
     }
-    const fs::path site =
+    const fs::path root =
         line.output.empty() ? fs::path(line.folder) / "site" : fs::path(line.output);
-    std::error_code error;
-    for (const char* folder : {"", "teams", "games", "players"}) {
-        fs::create_directories(site / folder, error);
-        if (error) {
-            league.complain("cannot make the folder " + (site / folder).string() + ": " +
-                            error.message() + "; name a folder that may be written with -o SITE");
-            return 1;
-        }
-    }
-    std::set<std::string> pages;
+    const std::string advice = "; name a folder that may be written with -o SITE";
+    std::size_t files = 0;
     std::size_t bytes = 0;
-    std::string unwritten;
     try {
+        site::SiteFolder folder(root);
         if (!league.leagueTeams()) {
             return 1;
         }
+        const site::SiteLeague read = site::readLeague(league.files());
+        for (const site::SiteTeam& team : read.teams) {
+            for (const site::UnreadLine& u : team.unread) {
+                league.complain(team.name + ": line " + std::to_string(u.line) +
+                                " of the journal does not read (" + u.damage +
+                                "); it is counted for nothing, and 'inningledger check" +
+                                folderArgument(line.folder) + "' lists it");
+            }
+        }
         // Each page is written as it is made, so that the site is never held whole.
-        site::makeSite(site::readLeague(league.files()),
-                       [&](const std::string& path, const std::string& text) {
-                           pages.insert(path);
-                           bytes += text.size();
-                           if (unwritten.empty() && !writeIfChanged(site / path, text)) {
-                               unwritten = (site / path).string() + ": " + std::strerror(errno);
-                           }
-                       });
+        site::makeSite(read, [&](const std::string& path, const std::string& text) {
+            ++files;
+            bytes += text.size();
+            folder.put(path, text);
+        });
+        folder.finish();
+    } catch (const site::SiteFolderError& e) {
+        league.complain(e.what() + advice);
+        return 1;
     } catch (const RuntimeError& e) {
         return league.fail(e);
     }
-    if (!unwritten.empty()) {
-        league.complain("cannot write " + unwritten +
-                        "; name a folder that may be written with -o SITE");
-        return 1;
-    }
-    removeStalePages(site, pages);
     std::printf("The league's site, %zu files of %zu bytes, written to %s; open %s in a browser.\n",
-                pages.size(), bytes, site.string().c_str(), (site / "index.html").string().c_str());
+                files, bytes, root.string().c_str(), (root / "index.html").string().c_str());
     return 0;
 }
 

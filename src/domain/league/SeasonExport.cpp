@@ -1,5 +1,6 @@
 #include "domain/league/SeasonExport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <stdexcept>
@@ -64,30 +65,36 @@ std::string fixed(double value, int decimals) {
 // The column of the innings pitched, in the innings notation.
 constexpr const char* InningsColumn = "IP";
 
-// Columns whose values are texts in the JSON form: the identity, and IP, whose notation a
-// number would misread (6.2 is six innings and two outs, not 6.2 innings).
-bool isTextColumn(const std::string& name) {
-    for (const std::string& c : IdentityColumns) {
-        if (c == name) {
-            return true;
-        }
-    }
-    return name == InningsColumn;
+// The figures worked out from the counts; in the JSON form numbers with their fraction.
+const std::vector<std::string> FigureColumns = {"AVG", "OBP", "SLG", "ERA", "PCT"};
+
+bool isOneOf(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-Json tableJson(const ExportTable& table) {
-    Json rows = Json::array();
+// A cell in the JSON form: the identity and IP as texts (IP's notation a number would misread:
+// 6.2 is six innings and two outs, not 6.2 innings), the figures as numbers, the counts as
+// whole numbers; an empty cell (a figure the team data base refuses) as null.
+ExportJson cellJson(const std::string& column, const std::string& value) {
+    if (isOneOf(IdentityColumns, column) || column == InningsColumn) {
+        return value;
+    }
+    if (value.empty()) {
+        return nullptr;
+    }
+    if (isOneOf(FigureColumns, column)) {
+        return std::stod(value);
+    }
+    return std::stoll(value);
+}
+
+// The table's rows as objects, their keys in the table's column order (as the CSV has them).
+ExportJson tableJson(const ExportTable& table) {
+    ExportJson rows = ExportJson::array();
     for (const auto& row : table.rows) {
-        Json o = Json::object();
+        ExportJson o = ExportJson::object();
         for (std::size_t i = 0; i < table.header.size(); ++i) {
-            const std::string& v = row[i];
-            if (isTextColumn(table.header[i])) {
-                o[table.header[i]] = v;
-            } else if (v.empty()) {
-                o[table.header[i]] = nullptr;
-            } else {
-                o[table.header[i]] = std::stod(v);
-            }
+            o[table.header[i]] = cellJson(table.header[i], row[i]);
         }
         rows.push_back(std::move(o));
     }
@@ -191,8 +198,9 @@ bool hasPitched(const PlayerFields& f) {
     return readInnings(unpadded(f[field::Innings])) != Innings{};
 }
 
-Json SeasonExport::toJson() const {
-    return Json::object({{"batting", tableJson(batting)}, {"pitching", tableJson(pitchers())}});
+ExportJson SeasonExport::toJson() const {
+    return ExportJson::object(
+        {{"batting", tableJson(batting)}, {"pitching", tableJson(pitchers())}});
 }
 
 std::string csvText(const ExportTable& table) {

@@ -20,6 +20,9 @@ struct ExportTable {
     std::vector<std::vector<std::string>> rows;
 };
 
+// The JSON of the export, its keys in the tables' column order rather than sorted.
+using ExportJson = nlohmann::ordered_json;
+
 struct SeasonExport {
     ExportTable batting;
     // A row for every player, as in `batting` (the site pairs the two by row).
@@ -33,9 +36,10 @@ struct SeasonExport {
     // The pitching table of those who have pitched, as the export writes it.
     ExportTable pitchers() const;
     // The batting table and the pitchers' as JSON: {"batting": [{column: value}, ...],
-    // "pitching": [...]}, counts and figures as numbers, texts and IP (in its innings
+    // "pitching": [...]}, each row's keys in the column order; counts as whole numbers (83,
+    // never 83.0), figures (AVG, OBP, SLG, ERA, PCT) as numbers, texts and IP (in its innings
     // notation, "6.2") as strings.
-    Json toJson() const;
+    ExportJson toJson() const;
 };
 
 // Whether a player has pitched: any of his pitching counts (games, starts, complete games,

@@ -11,7 +11,9 @@ domain::Inning playedInnings(const GameState& game) {
 }
 
 std::string runTitle(std::string_view report, const GameState& game) {
-    return std::string(report) + " " + game.TeamName + " vs " + game.OpponentName;
+    // As the journal's game list says it: "vs" the opponent at home, "at" him away.
+    const char* place = game.HomeOrVisitor == 1 ? " vs " : " at ";
+    return std::string(report) + " " + game.TeamName + place + game.OpponentName;
 }
 
 void followTeamRoster(const TeamFile& team, GameState& game) {

@@ -33,7 +33,7 @@ inline std::string padded(std::string_view text, std::size_t width) {
 domain::Inning playedInnings(const GameState& game);
 
 // What a print run of the game holds, for the printer to name it by: `report` ("box score"),
-// the team, "vs" and the opponent.
+// the team, "vs" (a home game) or "at" (an away one) and the opponent, as `games` lists it.
 std::string runTitle(std::string_view report, const GameState& game);
 
 // The game's lines moved to follow their players onto the roster the team file was opened

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -106,7 +107,7 @@ TEST(SeasonExport, InningsInTheirNotationAndAsATextInJson) {
         SeasonExport out;
         out.addTeam("ARMS", TeamFileImage::load(h.files, team.save(h)));
         EXPECT_EQ(rowOf(out.pitching, 0)["IP"], c.exported) << "\"" << c.kept << "\"";
-        const Json row = out.toJson()["pitching"][0];
+        const ExportJson row = out.toJson()["pitching"][0];
         EXPECT_EQ(row["IP"], c.exported);
         EXPECT_EQ(row["W"], 1); // the counts stay numbers
         EXPECT_TRUE(row["ERA"].is_number());
@@ -137,12 +138,63 @@ TEST(SeasonExport, ThePitchingTableListsThoseWhoHavePitched) {
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"STARTER", "ONEOUT", "WALKER", "CLOSER"}));
     EXPECT_EQ(pitchers.header, out.pitching.header);
-    const Json json = out.toJson();
+    const ExportJson json = out.toJson();
     ASSERT_EQ(json["pitching"].size(), listed.size());
     for (std::size_t r = 0; r < listed.size(); ++r) {
         EXPECT_EQ(json["pitching"][r]["last"], listed[r]);
     }
     EXPECT_EQ(json["batting"].size(), 6u);
+}
+
+// Typed readers take the JSON as the CSV: every row's keys in the column order, the counts
+// whole numbers (83, not 83.0), the figures numbers, the identity and IP texts; a figure the
+// team data base refuses is null.
+TEST(SeasonExport, JsonKeysInColumnOrderCountsAsWholeNumbers) {
+    test::Harness h;
+    writeSampleLeague(h.files);
+    SeasonExport out;
+    for (const std::string& team : sampleTeamNames()) {
+        out.addTeam(team, TeamFileImage::load(h.files, teamFileName("", "", team)));
+    }
+    test::TeamBuilder refused("ODD");
+    refused.player("HURLER", "H").pitching(1, 1, 2, 2, 0, 0, 0, "  6.3", 5, 2, 1, 1);
+    out.addTeam("ODD", TeamFileImage::load(h.files, refused.save(h)));
+
+    const ExportJson whole = out.toJson();
+    const std::vector<std::string> figures = {"AVG", "OBP", "SLG", "ERA", "PCT"};
+    const std::vector<std::string> texts = {"team",     "last", "first",  "number",
+                                            "position", "bats", "throws", "IP"};
+    auto isOne = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    int counts = 0;
+    int nulls = 0;
+    const ExportTable pitchers = out.pitchers();
+    for (const auto& [name, table] :
+         {std::pair{"batting", static_cast<const ExportTable*>(&out.batting)},
+          std::pair{"pitching", &pitchers}}) {
+        ASSERT_EQ(whole[name].size(), table->rows.size());
+        for (const ExportJson& row : whole[name]) {
+            std::vector<std::string> keys;
+            for (const auto& [key, value] : row.items()) {
+                keys.push_back(key);
+                if (isOne(texts, key)) {
+                    EXPECT_TRUE(value.is_string()) << name << " " << key << " " << value;
+                } else if (value.is_null()) {
+                    EXPECT_TRUE(isOne(figures, key)) << name << " " << key;
+                    ++nulls;
+                } else if (isOne(figures, key)) {
+                    EXPECT_TRUE(value.is_number_float()) << name << " " << key << " " << value;
+                } else {
+                    EXPECT_TRUE(value.is_number_integer()) << name << " " << key << " " << value;
+                    ++counts;
+                }
+            }
+            EXPECT_EQ(keys, table->header) << name;
+        }
+    }
+    EXPECT_GT(counts, 1000);
+    EXPECT_EQ(nulls, 1); // the ERA of 6.3 innings
 }
 
 // Names leave in UTF-8 and come back through the roster import as the team file held them.

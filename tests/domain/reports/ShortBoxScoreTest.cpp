@@ -5,6 +5,7 @@
 
 #include "data/GameState.h"
 #include "domain/game/GameColumns.h"
+#include "domain/reports/GameReport.h"
 #include "domain/reports/ShortBoxScore.h"
 #include "services/PrinterCodes.h"
 #include "support/DotMatrixCodes.h"
@@ -288,6 +289,25 @@ TEST_F(BoxScore, LaserCodesRoundTheHeadingsOfTheLongestTeamName) {
     EXPECT_EQ(lines[12], Col8 + laserOn + "   WILDCATS OF MA" + field("", 25) +
                              "IP      H   R  ER  BB  SO" + laserOff);
     EXPECT_EQ(lines[15], "\x0c\x1b&k0S\x1b&d@");
+}
+
+// The print run is named as the journal's game list names the game: "vs" at home, "at" away
+// (the PDF's title and file name, the spooler's job), for both reports of the game.
+TEST_F(BoxScore, TheRunTitleSaysAtForAnAwayGame) {
+    struct Case {
+        std::int16_t homeOrVisitor;
+        const char* place;
+    } cases[] = {{1, " vs "}, {2, " at "}};
+    for (const Case& c : cases) {
+        g.HomeOrVisitor = c.homeOrVisitor;
+        h.printed.titles.clear();
+        print();
+        domain::printGameReport(h.files, h.printer, printerCodes(False), g);
+        EXPECT_EQ(h.printed.titles,
+                  (std::vector<std::string>{std::string("box score TIGERS") + c.place + "BEARS",
+                                            std::string("game report TIGERS") + c.place + "BEARS"}))
+            << c.homeOrVisitor;
+    }
 }
 
 TEST_F(BoxScore, AMissingTeamFileIsARunTimeError) {

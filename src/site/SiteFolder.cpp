@@ -1,0 +1,174 @@
+#include "site/SiteFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+namespace il::site {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* PageFolders[] = {"teams", "games", "players"};
+
+[[noreturn]] void fail(const fs::path& path, const std::string& why) {
+    throw SiteFolderError("cannot write " + path.string() + ": " + why);
+}
+
+[[noreturn]] void failFolder(const fs::path& path, const std::string& why) {
+    throw SiteFolderError("cannot make the folder " + path.string() + ": " + why);
+}
+
+// A file of the site as a manifest may name it: at the top or in a page folder, with a name
+// of its own (no folder part, not hidden); anything else a manifest holds is not ours.
+bool isSitePath(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.front() == '.' || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos) {
+        return false;
+    }
+    if (slash == std::string::npos) {
+        return true;
+    }
+    const std::string folder = path.substr(0, slash);
+    for (const char* f : PageFolders) {
+        if (folder == f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The file's bytes when it is a regular file (not a link) holding exactly `size` bytes.
+bool holds(const fs::path& path, const std::string& bytes) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error || !fs::is_regular_file(status) || fs::file_size(path, error) != bytes.size() ||
+        error) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string old(bytes.size(), '\0');
+    return in.read(old.data(), static_cast<std::streamsize>(old.size())) && old == bytes;
+}
+
+// Writes `bytes` to a new file at `path` (a link or file of that name is taken away first, so
+// that the write never goes through a link). It is not flushed to the disk one by one: an
+// interrupted run or a full disk fails before the rename, and a page a machine crash leaves
+// torn differs from what the next run makes, which then writes it again (a flush a page cost
+// a first run of the largest league six times the time).
+void writeNew(const fs::path& path, const std::string& bytes) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        fail(path, std::strerror(errno));
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fail(path, std::strerror(errno));
+    }
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const int why = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(path.c_str());
+            fail(path, std::strerror(why));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        const int why = errno;
+        ::unlink(path.c_str());
+        fail(path, std::strerror(why));
+    }
+}
+
+// The paths of the earlier run's manifest that name files of the site.
+std::set<std::string> manifestPaths(const fs::path& manifest) {
+    std::set<std::string> paths;
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(manifest, error))) {
+        return paths;
+    }
+    std::ifstream in(manifest, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        if (isSitePath(line)) {
+            paths.insert(line);
+        }
+    }
+    return paths;
+}
+
+} // namespace
+
+SiteFolder::SiteFolder(fs::path root) : root_(std::move(root)) {
+    std::error_code error;
+    fs::create_directories(root_, error);
+    if (error) {
+        failFolder(root_, error.message());
+    }
+    for (const char* folder : PageFolders) {
+        const fs::path path = root_ / folder;
+        if (!fs::create_directory(path, error) && error) {
+            failFolder(path, error.message());
+        }
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (fs::is_symlink(status) || !fs::is_directory(status)) {
+            throw SiteFolderError(path.string() +
+                                  " is not a folder of the site's own (a link or a file); no "
+                                  "page is written or removed through it");
+        }
+    }
+}
+
+void SiteFolder::put(const std::string& path, const std::string& bytes) {
+    written_.insert(path);
+    const fs::path target = root_ / path;
+    if (holds(target, bytes)) {
+        return;
+    }
+    std::string asideName(1, '.');
+    asideName += target.filename().string();
+    asideName += ".part";
+    const fs::path aside = target.parent_path() / asideName;
+    writeNew(aside, bytes);
+    if (::rename(aside.c_str(), target.c_str()) != 0) {
+        const int why = errno;
+        ::unlink(aside.c_str());
+        fail(target, std::strerror(why));
+    }
+}
+
+std::size_t SiteFolder::finish() {
+    const fs::path manifest = root_ / ManifestName;
+    std::size_t removed = 0;
+    for (const std::string& old : manifestPaths(manifest)) {
+        std::error_code error;
+        const fs::path path = root_ / old;
+        if (!written_.count(old) && fs::is_regular_file(fs::symlink_status(path, error)) &&
+            fs::remove(path, error)) {
+            ++removed;
+        }
+    }
+    std::string text;
+    for (const std::string& path : written_) {
+        text += path;
+        text += '\n';
+    }
+    put(ManifestName, text);
+    written_.erase(ManifestName);
+    return removed;
+}
+
+} // namespace il::site
