@@ -11,6 +11,7 @@
 #include "data/TeamFile.h"
 #include "domain/game/GameColumns.h"
 #include "domain/journal/GameJournal.h"
+#include "domain/season/GameDate.h"
 #include "domain/season/SeasonAddition.h"
 #include "domain/season/SeasonFileUpdate.h"
 #include "services/Errors.h"
@@ -135,6 +136,24 @@ TEST(SeasonUpdate, YesAddsTheGameKeepsTheOldFileAndHandsBack) {
         EXPECT_EQ(s.h.cell(25, 80).ch, 188);
         EXPECT_EQ(s.h.text(13, 28, 23), std::string(23, ' '));
         EXPECT_FALSE(s.h.console.cursorVisible());
+    }
+}
+
+// The game's journal line carries the day the setting names for the sitting, else the day of
+// the update.
+TEST(SeasonUpdate, TheJournalDatesTheGameByTheSettingElseByTheDayOfTheUpdate) {
+    for (const char* set : {"", "2026-03-28"}) {
+        SCOPED_TRACE(set);
+        SeasonRun s;
+        s.h.clock.setLocalTime({2026, 4, 6, 20, 15, 0});
+        if (*set) {
+            s.h.env.set(domain::GameDateSetting, set);
+        }
+        s.h.keys.add(Key::character('Y'));
+        ASSERT_EQ(s.h.run("TLX07").end, End::HandOver);
+        const std::string journal = s.h.store.contents("data/TIGERS.GAMES.jsonl");
+        const std::string expected = *set ? set : "2026-04-06";
+        EXPECT_NE(journal.find("\"date\":\"" + expected + "\""), std::string::npos) << journal;
     }
 }
 

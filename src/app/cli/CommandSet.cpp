@@ -29,7 +29,8 @@ constexpr const char* OverallFooter =
     "Each command has its own --help.\n"
     "Settings: INNINGLEDGER_DRIVE_A ... INNINGLEDGER_DRIVE_G, INNINGLEDGER_PRINTER,\n"
     "INNINGLEDGER_PRINTER_TIMEOUT, INNINGLEDGER_PAPER, INNINGLEDGER_PDF_MARGIN,\n"
-    "INNINGLEDGER_SOUND, INNINGLEDGER_SCREEN_DUMP, NO_COLOR (see the manual page).\n"
+    "INNINGLEDGER_SOUND, INNINGLEDGER_SCREEN_DUMP, INNINGLEDGER_GAME_DATE, NO_COLOR (see the "
+    "manual page).\n"
     "Exit status: 0 on success, 1 on a problem, 2 on bad usage, 128 + N on signal N.";
 
 // What the parser reports, as a sentence for the person who typed the line.

@@ -26,6 +26,8 @@ void addImportCommand(CommandSet& commands);
 void addJournalCommands(CommandSet& commands);
 // publish: the league's static web site.
 void addPublishCommand(CommandSet& commands);
+// prove: each game's figures against each other and against the other side's.
+void addProveCommand(CommandSet& commands);
 
 // TLX, TLX01 ... TLX07 (any case), whether or not this build holds them.
 bool isSystemProgramName(const std::string& name);

@@ -21,6 +21,7 @@
 #include "backends/printer/PrinterSettings.h"
 #include "backends/sound/MakeToneSink.h"
 #include "backends/terminal/TerminalSession.h"
+#include "domain/season/GameDate.h"
 #include "domain/season/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/Clock.h"
@@ -49,6 +50,12 @@ std::string baseName(const char* argv0) {
 // Everything the system needs for one run in the real terminal.
 int runSystem(const std::string& first) {
     ProcessEnvironment env;
+    // A game date that is not a date would file every game of the sitting under the day of
+    // its update after all: refused before any screen starts.
+    if (const std::string problem = domain::gameDateProblem(env); !problem.empty()) {
+        std::fprintf(stderr, "inningledger: %s\n", problem.c_str());
+        return 1;
+    }
     SystemClock clock;
     Events events;
     events.useClock(clock);
@@ -186,5 +193,6 @@ int main(int argc, char** argv) {
     addImportCommand(commands);
     addJournalCommands(commands);
     addPublishCommand(commands);
+    addProveCommand(commands);
     return commands.run(args, startProgram);
 }

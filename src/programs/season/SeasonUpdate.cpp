@@ -9,6 +9,7 @@
 #include "common/ScreenFrame.h"
 #include "data/GameState.h"
 #include "domain/game/GameRoster.h"
+#include "domain/season/GameDate.h"
 #include "domain/season/SeasonFileUpdate.h"
 #include "programs/season/SeasonUpdateScreens.h"
 #include "services/Clock.h"
@@ -20,14 +21,6 @@
 namespace il {
 
 namespace {
-
-// The journal's date of the update: YYYY-MM-DD.
-std::string isoDate(const Clock& clock) {
-    Clock::LocalTime t = clock.localTime();
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year % 10000, t.month % 100, t.day % 100);
-    return text;
-}
 
 using namespace season;
 
@@ -46,8 +39,8 @@ class SeasonUpdate {
             // so that the update hub offers the update again. Once the game is in, what is
             // still to be told is told with the game counted.
             try {
-                for (const domain::SeasonUpdateNotice& n :
-                     domain::addGameToTeamFile(sv_.files, game_, isoDate(sv_.clock))) {
+                for (const domain::SeasonUpdateNotice& n : domain::addGameToTeamFile(
+                         sv_.files, game_, domain::seasonUpdateDate(sv_.env, sv_.clock))) {
                     writeToErrorLog(RuntimeError(n.errorNumber, n.what));
                     showNotice(n.errorNumber,
                                n.kind == domain::SeasonUpdateNotice::Kind::FailedAfterCommit
