@@ -45,7 +45,7 @@ class CountingStore final : public FileStore {
     std::unique_ptr<StoredFile> open(const std::string& path) override {
         return std::make_unique<Counted>(inner_.open(path), *this, path);
     }
-    bool canRead(const std::string& path) override { return inner_.canRead(path); }
+    bool present(const std::string& path) override { return inner_.present(path); }
     void remove(const std::string& path) override { inner_.remove(path); }
     void replace(const std::string& path, const std::string& bytes) override {
         written[path] += bytes.size();
