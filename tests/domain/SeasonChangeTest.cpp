@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "data/Json.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileChange.h"
@@ -569,6 +570,96 @@ TEST(SeasonChange, ANewTeamGoesInWithItsFileAndItsPlaceInTheListOrNotAtAll) {
     finishPendingChanges(killed.h.files, "tlx01.dat");
     EXPECT_EQ(killed.league(), s.league());
     EXPECT_EQ(killed.file("data/HAWKS.TEM"), s.file("data/HAWKS.TEM"));
+}
+
+// An intent is checked against the files before anything is done with it: one made by hand,
+// damaged, or left by another build that does not agree with the files is refused whole, so
+// that it neither cuts the journal nor removes or renames a file that is not its change's.
+TEST(SeasonChange, AnIntentThatDisagreesWithTheFilesIsRefusedAndTouchesNothing) {
+    // A whole intent with `fields` in place of its empty ones.
+    auto intent = [](const std::string& fields) {
+        Json j = Json::parse(R"({"operation":"game removal","commitDigest":"","puts":[],)"
+                             R"("appends":[],"moves":[],"removals":[],"leagueList":"",)"
+                             R"("joins":"","leaves":""})");
+        j.update(Json::parse("{" + fields + "}"));
+        return j.dump() + "\n";
+    };
+    const std::string tigers = "\"teamFile\":\"TIGERS.TEM\"";
+    struct Case {
+        const char* what;
+        std::string intent;
+        const char* refusal;
+    };
+    const std::string journalLength = std::to_string(Season().file(Season().journalPath).size());
+    const Case cases[] = {
+        {"an append from byte 0", intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                                                  R"("appends":[{"file":"TIGERS.GAMES.jsonl",)"
+                                                  R"("from":0,"length":10}])"),
+         "not 0 to 10"},
+        {"an append to a file it says it made",
+         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                         R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":-1,"length":10}])"),
+         "not 0 to 10"},
+        {"an append from past the end",
+         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                         R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":)" +
+                journalLength + R"(0,"length":1}])"),
+         "bytes, not"},
+        {"a figure below -1",
+         intent(tigers + R"(,"appends":[{"file":"TIGERS.GAMES.jsonl","from":-5,"length":1}])"),
+         "from -5"},
+        {"the league list removed", intent(tigers + R"(,"removals":["tlx01.dat"])"),
+         "is not the team file"},
+        {"another team's file removed", intent(tigers + R"(,"removals":["OWLS.TEM"])"),
+         "is not the team file"},
+        {"another team's file put",
+         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM","OWLS.TEM"])"),
+         "OWLS.TEM is not a file of TIGERS.TEM"},
+        {"a file outside the folder moved",
+         intent(tigers + R"(,"moves":[{"file":"TIGERS.BAK","to":"TIGERS.BAK/../../x"}])"),
+         "is not a file of TIGERS.TEM"},
+        {"a move over a file that is there",
+         intent(tigers + R"(,"moves":[{"file":"TIGERS.BAK","to":"TIGERS.GAMES.jsonl"}])"),
+         "which is there"},
+        {"another team's change", intent(R"("teamFile":"OWLS.TEM","removals":["OWLS.TEM"])"),
+         "not of TIGERS.TEM"},
+        {"another list", intent(tigers + R"(,"leagueList":"x.dat","leaves":"TIGERS")"),
+         "is not tlx01.dat"},
+        {"another team left", intent(tigers + R"(,"leagueList":"tlx01.dat","leaves":"OWLS")"),
+         "is not the team of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Season s;
+        s.h.store.put("data/TIGERS.PENDING.json", c.intent);
+        std::map<std::string, std::string> before;
+        for (const std::string& path : s.h.store.paths()) {
+            before[path] = s.file(path);
+        }
+        std::vector<std::string> done = finishPendingChanges(s.h.files, "tlx01.dat");
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_NE(done[0].find("does not agree with the files"), std::string::npos) << done[0];
+        EXPECT_NE(done[0].find(c.refusal), std::string::npos) << done[0];
+        for (const std::string& path : s.h.store.paths()) {
+            EXPECT_EQ(s.file(path), before[path]) << path;
+        }
+        EXPECT_EQ(s.h.store.paths().size(), before.size());
+        // The change that finds it there refuses to go on past it.
+        EXPECT_EQ(test::errorOf([&] { removeSeasonGame(s.h.files, s.team, 1); }),
+                  err::BadRecordNumber);
+    }
+}
+
+// A team file that the list does not name: a team the list lost, or a deletion that left its
+// file; check names it.
+TEST(SeasonChange, CheckNamesATeamFileThatTheListDoesNotName) {
+    Season s;
+    EXPECT_EQ(s.check(), std::vector<std::string>{});
+    test::saveLeagueList(s.h, {"OWLS"});
+    EXPECT_EQ(s.check(), std::vector<std::string>{
+                             "TIGERS.TEM: a team file that the league team list tlx01.dat does "
+                             "not name: its team is not in the league (a team lost from the list, "
+                             "or a deletion that left its file)"});
 }
 
 } // namespace
