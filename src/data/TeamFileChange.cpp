@@ -1,8 +1,8 @@
 #include "data/TeamFileChange.h"
 
 #include <algorithm>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "data/FileDigest.h"
@@ -35,7 +35,7 @@ struct Plan {
     std::vector<std::string> puts;
     struct Append {
         std::string file;
-        std::int64_t from = 0; // its length before; -1 when the change made it
+        std::int64_t from = 0;   // its length before; -1 when the change made it
         std::int64_t length = 0; // the bytes appended
     };
     std::vector<Append> appends;
@@ -144,15 +144,17 @@ void changeLeague(Files& files, const std::string& listName, const std::string& 
 [[noreturn]] void disagrees(const std::string& intent, const std::string& why) {
     throw RuntimeError(err::BadRecordNumber,
                        "the interrupted change in " + intent + " does not agree with the files (" +
-                           why + "); nothing of it was finished or undone: look at the files, "
-                           "then remove " + intent);
+                           why +
+                           "); nothing of it was finished or undone: look at the files, "
+                           "then remove " +
+                           intent);
 }
 
 // Takes an append back: the file cut to its length before, or removed when the change made it
 // (`from` -1). Only a file that is its old bytes followed by part of the append (at most
 // `length` bytes more) is touched; anything else is not the change's to cut.
-void takeBack(Files& files, const std::string& intent, const std::string& name,
-              std::int64_t from, std::int64_t length) {
+void takeBack(Files& files, const std::string& intent, const std::string& name, std::int64_t from,
+              std::int64_t length) {
     if (!files.probe(name)) {
         return;
     }
@@ -193,10 +195,10 @@ void checkPlan(Files& files, const Plan& plan, std::string_view teamFileName,
         const bool plain = name.find_first_of("/\\:") == std::string::npos;
         const bool own = name.size() > base.size() && name.compare(0, base.size(), base) == 0 &&
                          plainFileName(name) == name;
-        const bool special = name == plainFileName(intent) ||
-                             (name.size() >= StagedSuffix.size() &&
-                              name.compare(name.size() - StagedSuffix.size(), StagedSuffix.size(),
-                                           StagedSuffix) == 0);
+        const bool special =
+            name == plainFileName(intent) || (name.size() >= StagedSuffix.size() &&
+                                              name.compare(name.size() - StagedSuffix.size(),
+                                                           StagedSuffix.size(), StagedSuffix) == 0);
         if (!plain || !own || special) {
             disagrees(intent, std::string(what) + " " + name + " is not a file of " + team);
         }
@@ -237,8 +239,8 @@ void checkPlan(Files& files, const Plan& plan, std::string_view teamFileName,
         disagrees(intent, "the league list " + plan.leagueList + " is not " + listName);
     }
     for (const std::string& named : {plan.joins, plan.leaves}) {
-        if (!named.empty() && !sameIgnoringCase(plainFileName(il::teamFileName("", "", named)),
-                                                team)) {
+        if (!named.empty() &&
+            !sameIgnoringCase(plainFileName(il::teamFileName("", "", named)), team)) {
             disagrees(intent, "the team " + named + " is not the team of " + team);
         }
     }

@@ -38,7 +38,8 @@ std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFil
             journalThere = files.probe(journal);
         } catch (const RuntimeError& e) {
             problems.push_back(
-                {journal, 0, "", std::string(e.what()) + " (error " + std::to_string(e.number()) + ")"});
+                {journal, 0, "",
+                 std::string(e.what()) + " (error " + std::to_string(e.number()) + ")"});
         }
     }
     if (journalThere) {

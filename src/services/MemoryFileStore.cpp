@@ -64,9 +64,9 @@ void MemoryFileStore::State::look(Look kind, const std::string& path) {
                                     [kind](const LookTaken& t) { return t.look == kind; });
     looked.push_back({kind, path});
     if (lookFaultAt >= 0 && kind == lookFault && seen == lookFaultAt) {
-        throw RuntimeError(lookFaultError, std::string(kind == Look::Open ? "cannot open "
-                                                                          : "cannot look at ") +
-                                               path + " (injected failure)");
+        throw RuntimeError(lookFaultError,
+                           std::string(kind == Look::Open ? "cannot open " : "cannot look at ") +
+                               path + " (injected failure)");
     }
 }
 

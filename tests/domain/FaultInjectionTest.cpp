@@ -330,7 +330,8 @@ std::string differingFiles(const Files_& a, const Files_& b) {
         for (const auto& [path, bytes] : *one) {
             const Files_& other = one == &a ? b : a;
             auto it = other.find(path);
-            if ((it == other.end() || it->second != bytes) && names.find(path) == std::string::npos) {
+            if ((it == other.end() || it->second != bytes) &&
+                names.find(path) == std::string::npos) {
                 names += (names.empty() ? "" : ", ") + path;
             }
         }
@@ -377,8 +378,8 @@ TEST(FaultInjection, EveryFailedOpenOrStatFailsTheChangeWholeOrLetsItThrough) {
                     told = "failed";
                     EXPECT_EQ(e.number(), err::DeviceIo) << e.what();
                 }
-                std::string where = std::string(look == Look::Open ? "open " : "stat ") +
-                                    std::to_string(at);
+                std::string where =
+                    std::string(look == Look::Open ? "open " : "stat ") + std::to_string(at);
                 int seen = 0;
                 for (const MemoryFileStore::LookTaken& t : l.h.store.looks()) {
                     if (t.look == look && seen++ == at) {
@@ -391,8 +392,7 @@ TEST(FaultInjection, EveryFailedOpenOrStatFailsTheChangeWholeOrLetsItThrough) {
                 if (told == "failed") {
                     const Files_ now = filesOf(l.h.store);
                     EXPECT_NE(std::find(unchanged.begin(), unchanged.end(), now), unchanged.end())
-                        << "a failed change left files changed: "
-                        << differingFiles(now, before);
+                        << "a failed change left files changed: " << differingFiles(now, before);
                     outcome = "failed, nothing changed";
                 } else {
                     const bool atOnce = filesOf(l.h.store) == after;

@@ -592,17 +592,19 @@ TEST(SeasonChange, AnIntentThatDisagreesWithTheFilesIsRefusedAndTouchesNothing) 
     };
     const std::string journalLength = std::to_string(Season().file(Season().journalPath).size());
     const Case cases[] = {
-        {"an append from byte 0", intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
-                                                  R"("appends":[{"file":"TIGERS.GAMES.jsonl",)"
-                                                  R"("from":0,"length":10}])"),
+        {"an append from byte 0",
+         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                         R"("appends":[{"file":"TIGERS.GAMES.jsonl",)"
+                         R"("from":0,"length":10}])"),
          "not 0 to 10"},
         {"an append to a file it says it made",
          intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
                          R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":-1,"length":10}])"),
          "not 0 to 10"},
         {"an append from past the end",
-         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
-                         R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":)" +
+         intent(tigers +
+                R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":)" +
                 journalLength + R"(0,"length":1}])"),
          "bytes, not"},
         {"a figure below -1",
