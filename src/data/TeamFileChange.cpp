@@ -150,27 +150,37 @@ void changeLeague(Files& files, const std::string& listName, const std::string& 
                            intent);
 }
 
-// Takes an append back: the file cut to its length before, or removed when the change made it
-// (`from` -1). Only a file that is its old bytes followed by part of the append (at most
-// `length` bytes more) is touched; anything else is not the change's to cut.
-void takeBack(Files& files, const std::string& intent, const std::string& name, std::int64_t from,
-              std::int64_t length) {
+// The length of the file `name` that an append recorded as `from` (its length before; -1:
+// made by the change) and `length` bytes long has left: its old bytes followed by part of the
+// append at most. RuntimeError when it is anything else, which is not the change's to cut;
+// nothing when the file is absent.
+std::optional<std::int64_t> appendedLength(Files& files, const std::string& intent,
+                                           const std::string& name, std::int64_t from,
+                                           std::int64_t length) {
     if (!files.probe(name)) {
-        return;
+        return std::nullopt;
     }
-    auto file = files.open(name);
-    const std::int64_t size = file->size();
+    const std::int64_t size = files.open(name)->size();
     const std::int64_t before = std::max<std::int64_t>(from, 0);
     if (size < before || size > before + length) {
         disagrees(intent, name + " is " + std::to_string(size) + " bytes, not " +
                               std::to_string(before) + " to " + std::to_string(before + length));
     }
-    if (from < 0) {
-        file.reset();
-        files.remove(name);
+    return size;
+}
+
+// Takes an append back (once appendedLength has found the file as the append left it): the
+// file cut to its length before, or removed when the change made it.
+void takeBack(Files& files, const std::string& intent, const std::string& name, std::int64_t from,
+              std::int64_t length) {
+    std::optional<std::int64_t> size = appendedLength(files, intent, name, from, length);
+    if (!size) {
         return;
     }
-    if (size > from) {
+    if (from < 0) {
+        files.remove(name);
+    } else if (*size > from) {
+        auto file = files.open(name);
         file->truncate(from);
         file->sync();
     }
@@ -242,6 +252,26 @@ void checkPlan(Files& files, const Plan& plan, std::string_view teamFileName,
         if (!named.empty() &&
             !sameIgnoringCase(plainFileName(il::teamFileName("", "", named)), team)) {
             disagrees(intent, "the team " + named + " is not the team of " + team);
+        }
+    }
+}
+
+// Whether the change of `plan` reached its commit point: it puts no team file (its intent was
+// the commit point), or the team file on the disk is the one it makes.
+bool isCommitted(Files& files, const Plan& plan, std::string_view teamFileName) {
+    return plan.commitDigest.empty() ||
+           (files.probe(teamFileName) &&
+            fileDigest(files.readWhole(teamFileName)) == plan.commitDigest);
+}
+
+// checkPlan, and for a change to be undone every append as it would be taken back, all before
+// any of it is.
+void checkAgainstFiles(Files& files, const Plan& plan, bool committed,
+                       std::string_view teamFileName, const std::string& intent) {
+    checkPlan(files, plan, teamFileName, intent);
+    if (!committed) {
+        for (const Plan::Append& a : plan.appends) {
+            appendedLength(files, intent, nameBeside(teamFileName, a.file), a.from, a.length);
         }
     }
 }
@@ -499,6 +529,20 @@ std::string pendingOperation(Files& files, std::string_view teamFileName) {
     }
 }
 
+std::optional<std::string> pendingDisagreement(Files& files, std::string_view teamFileName) {
+    const std::string intent = intentName(teamFileName);
+    try {
+        const Plan plan = planFromText(files.readWhole(intent));
+        checkAgainstFiles(files, plan, isCommitted(files, plan, teamFileName), teamFileName,
+                          plainFileName(intent));
+    } catch (const RuntimeError& e) {
+        return std::string(e.what());
+    } catch (const std::runtime_error&) {
+        // Cut short while it was written: undone by the next start.
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> finishPendingIntent(Files& files, std::string_view teamFileName) {
     const std::string intent = intentName(teamFileName);
     if (!files.probe(intent)) {
@@ -514,15 +558,10 @@ std::optional<std::string> finishPendingIntent(Files& files, std::string_view te
     } catch (const std::runtime_error&) {
         // An intent cut short while it was written: the change never went further.
     }
-    if (plan) {
-        checkPlan(files, *plan, teamFileName, plainFileName(intent));
-    }
     const std::string team = plainFileName(teamFileName);
-    bool committed = false;
+    const bool committed = plan && isCommitted(files, *plan, teamFileName);
     if (plan) {
-        committed = plan->commitDigest.empty() ||
-                    (files.probe(teamFileName) &&
-                     fileDigest(files.readWhole(teamFileName)) == plan->commitDigest);
+        checkAgainstFiles(files, *plan, committed, teamFileName, plainFileName(intent));
     }
     if (committed) {
         changeLeague(files, plan->leagueList, plan->joins, plan->leaves);

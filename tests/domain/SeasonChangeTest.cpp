@@ -646,10 +646,43 @@ TEST(SeasonChange, AnIntentThatDisagreesWithTheFilesIsRefusedAndTouchesNothing) 
             EXPECT_EQ(s.file(path), before[path]) << path;
         }
         EXPECT_EQ(s.h.store.paths().size(), before.size());
+        // check says why it stays, not that the next command finishes it.
+        const std::vector<std::string> problems = s.check();
+        ASSERT_FALSE(problems.empty());
+        EXPECT_NE(problems.back().find("TIGERS.PENDING.json: an interrupted game removal of "
+                                       "TIGERS.TEM; the interrupted change in TIGERS.PENDING.json "
+                                       "does not agree with the files ("),
+                  std::string::npos)
+            << problems.back();
         // The change that finds it there refuses to go on past it.
         EXPECT_EQ(test::errorOf([&] { removeSeasonGame(s.h.files, s.team, 1); }),
                   err::BadRecordNumber);
     }
+}
+
+// A season update killed after its commit point, before its backup's rename: the staged
+// backup is put in place only when it is the team file the journal line was made from.
+TEST(SeasonChange, AStagedBackupThatIsNotTheFileBeforeTheUpdateIsNotPutInPlace) {
+    Season reference;
+    reference.h.store.clearFaults();
+    GameState g = reference.game(3);
+    addGameToTeamFile(reference.h.files, g, "2026-05-03");
+    const int rename = reference.stepOf(Step::Rename, reference.teamPath);
+
+    Season s;
+    const std::string backup = s.file(s.backupPath);
+    s.h.store.killAtStep(rename + 1);
+    GameState game = s.game(3);
+    EXPECT_THROW(addGameToTeamFile(s.h.files, game, "2026-05-03"), MemoryFileStore::Killed);
+    s.h.store.clearFaults();
+    const std::string staged = "data/.TIGERS.BAK.staged";
+    ASSERT_TRUE(s.h.store.exists(staged));
+    s.h.store.put(staged, "not the team file before the update");
+    std::vector<std::string> done = finishPendingChanges(s.h.files, "tlx01.dat");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_NE(done[0].find("does not agree with the files"), std::string::npos) << done[0];
+    EXPECT_EQ(s.file(s.backupPath), backup);
+    EXPECT_TRUE(s.h.store.exists(staged));
 }
 
 // A team file that the list does not name: a team the list lost, or a deletion that left its

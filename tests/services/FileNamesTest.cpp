@@ -102,9 +102,10 @@ TEST_F(FileNamesTest, ProbeTellsAnAbsentFileFromOneItCannotLookAt) {
         {"a/tlx01.dat", err::BadFileName},
         {"sub.dat", err::PathFileAccess},
     };
-    for (const auto& [name, error] : noAnswer) {
+    for (const auto& c : noAnswer) {
+        const std::string_view name = c.first;
         SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(test::errorOf([&] { files.probe(name); }), error);
+        EXPECT_EQ(test::errorOf([&] { files.probe(name); }), c.second);
         EXPECT_FALSE(files.opensForReading(name));
     }
     EXPECT_TRUE(files.opensForReading("tlx01.dat"));
