@@ -24,8 +24,9 @@ constexpr const char* CheckDescription =
     "Reports the problems of the league's files; writes nothing.\n"
     "Reads the league team list (tlx01.dat) and every team file it names, and prints each\n"
     "problem with its file, record and field, each team's game journal that does not read or\n"
-    "disagrees with its season totals, and what a change cut short left in the folder (the\n"
-    "next other command finishes or undoes it), one a line on the standard output.";
+    "disagrees with its season totals, the team files in the folder that the list does not\n"
+    "name, and what a change cut short left in the folder (the next other command finishes or\n"
+    "undoes it), one a line on the standard output.";
 
 constexpr const char* CheckFooter =
     "Exit status: 0 when the league is clean, 1 when a problem was found, 2 on bad usage.";
