@@ -437,6 +437,37 @@ TEST(SeasonChange, ADamagedJournalNeverStopsTheSeasonUpdate) {
     }
 }
 
+// A journal whose cut last line cannot be set aside: the update appends after it, and killed
+// at any step takes back only what it appended, never the line that was there before it.
+TEST(SeasonChange, AnUpdateCutShortTakesBackOnlyItsOwnBytesOfADamagedJournal) {
+    auto damaged = [](Season& s) {
+        const std::string j = s.file(s.journalPath);
+        s.h.store.put(s.journalPath, j.substr(0, j.size() - 500));
+        s.h.store.addFolder("data/TIGERS.GAMES.damaged"); // where it would be set aside
+    };
+    Season reference;
+    damaged(reference);
+    const std::string journal = reference.file(reference.journalPath);
+    reference.h.store.clearFaults();
+    GameState g = reference.game(3);
+    addGameToTeamFile(reference.h.files, g, "2026-05-03");
+    const int steps = static_cast<int>(reference.h.store.steps().size());
+    ASSERT_GT(reference.file(reference.journalPath).size(), journal.size());
+    for (int at = 0; at < steps; ++at) {
+        SCOPED_TRACE("killed at step " + std::to_string(at));
+        Season s;
+        damaged(s);
+        s.h.store.killAtStep(at);
+        GameState game = s.game(3);
+        EXPECT_THROW(addGameToTeamFile(s.h.files, game, "2026-05-03"), MemoryFileStore::Killed);
+        s.h.store.clearFaults();
+        finishPendingChanges(s.h.files, "tlx01.dat");
+        const std::string now = s.file(s.journalPath);
+        EXPECT_TRUE(now == journal || now == reference.file(reference.journalPath))
+            << "the journal is " << now.size() << " bytes, was " << journal.size();
+    }
+}
+
 // The lines set aside and the marks left for them change nothing of the games around them:
 // a game before them prints again as it stood after its update, and one taken out later by
 // its digest is the one taken out.
