@@ -36,7 +36,7 @@ struct Plan {
     struct Append {
         std::string file;
         std::int64_t from = 0;   // its length before; -1 when the change made it
-        std::int64_t length = 0; // the bytes appended
+        std::int64_t length = 0; // the bytes appended; -1 when the intent does not say
     };
     std::vector<Append> appends;
     std::vector<std::pair<std::string, std::string>> moves;
@@ -76,7 +76,8 @@ Plan planFromText(std::string_view intent) {
         }
         for (const Json& a : j.at("appends")) {
             const Json& from = a.at("from");
-            const Json& length = a.at("length");
+            // An intent of an earlier version does not say how many bytes it appended.
+            const Json length = a.contains("length") ? a.at("length") : Json(-1);
             if (!from.is_number_integer() || !length.is_number_integer()) {
                 throw std::runtime_error("\"from\" or \"length\" is not a whole number");
             }
@@ -162,6 +163,14 @@ std::optional<std::int64_t> appendedLength(Files& files, const std::string& inte
     }
     const std::int64_t size = files.open(name)->size();
     const std::int64_t before = std::max<std::int64_t>(from, 0);
+    if (length < 0) {
+        // Not said: a file the change made cannot be told from one made otherwise.
+        if (size < before || (from < 0 && size > 0)) {
+            disagrees(intent, name + " is " + std::to_string(size) +
+                                  " bytes, and the intent does not say how many it appended");
+        }
+        return size;
+    }
     if (size < before || size > before + length) {
         disagrees(intent, name + " is " + std::to_string(size) + " bytes, not " +
                               std::to_string(before) + " to " + std::to_string(before + length));
@@ -225,7 +234,7 @@ void checkPlan(Files& files, const Plan& plan, std::string_view teamFileName,
     }
     for (const Plan::Append& a : plan.appends) {
         ownFile(a.file, "the file appended to");
-        if (a.from < -1 || a.length < 0) {
+        if (a.from < -1 || a.length < -1) {
             disagrees(intent, "an append to " + a.file + " from " + std::to_string(a.from) +
                                   " of " + std::to_string(a.length) + " bytes");
         }

@@ -638,6 +638,10 @@ TEST(SeasonChange, AnIntentThatDisagreesWithTheFilesIsRefusedAndTouchesNothing) 
                 R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":)" +
                 journalLength + R"(0,"length":1}])"),
          "bytes, not"},
+        {"an append it made, of an intent that does not say its length",
+         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                         R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":-1}])"),
+         "does not say how many it appended"},
         {"a figure below -1",
          intent(tigers + R"(,"appends":[{"file":"TIGERS.GAMES.jsonl","from":-5,"length":1}])"),
          "from -5"},
@@ -714,6 +718,26 @@ TEST(SeasonChange, AStagedBackupThatIsNotTheFileBeforeTheUpdateIsNotPutInPlace) 
     EXPECT_NE(done[0].find("does not agree with the files"), std::string::npos) << done[0];
     EXPECT_EQ(s.file(s.backupPath), backup);
     EXPECT_TRUE(s.h.store.exists(staged));
+}
+
+// An intent of an earlier version, which does not say how many bytes it appended, is still
+// undone when the file agrees with it: cut back to its length before.
+TEST(SeasonChange, AnIntentWithoutTheAppendsLengthIsUndoneWithinItsFigures) {
+    Season s;
+    const std::string journal = s.file(s.journalPath);
+    s.h.store.put(s.journalPath, journal + "{\"half a li");
+    s.h.store.put("data/.TIGERS.TEM.staged", "the new team file");
+    s.h.store.put("data/TIGERS.PENDING.json",
+                  R"({"operation":"game removal","teamFile":"TIGERS.TEM","commitDigest":"0",)"
+                  R"("puts":["TIGERS.TEM"],"appends":[{"file":"TIGERS.GAMES.jsonl","from":)" +
+                      std::to_string(journal.size()) +
+                      R"(}],"moves":[],"removals":[],"leagueList":"","joins":"","leaves":""})"
+                      "\n");
+    EXPECT_EQ(finishPendingChanges(s.h.files, "tlx01.dat"),
+              std::vector<std::string>{"undid an interrupted game removal of TIGERS.TEM"});
+    EXPECT_EQ(s.file(s.journalPath), journal);
+    EXPECT_FALSE(s.h.store.exists("data/.TIGERS.TEM.staged"));
+    EXPECT_FALSE(s.h.store.exists("data/TIGERS.PENDING.json"));
 }
 
 // A team file that the list does not name: a team the list lost, or a deletion that left its
