@@ -197,9 +197,9 @@ void checkUnlistedTeamFiles(Files& files, const LeagueTeamList& list, const std:
         if (part.front() != '.' && endsWithTeamExtension(part) &&
             listed.count(toUpperAscii(part)) == 0) {
             problems.push_back({part, 0, "",
-                                "a team file that the league team list " + listName +
-                                    " does not name: its team is not in the league (a team "
-                                    "lost from the list, or a deletion that left its file)"});
+                                "a team file that " + listName +
+                                    " does not name (a team lost from the list, or a deletion "
+                                    "that left its file)"});
         }
     }
 }

@@ -746,10 +746,11 @@ TEST(SeasonChange, CheckNamesATeamFileThatTheListDoesNotName) {
     Season s;
     EXPECT_EQ(s.check(), std::vector<std::string>{});
     test::saveLeagueList(s.h, {"OWLS"});
-    EXPECT_EQ(s.check(), std::vector<std::string>{
-                             "TIGERS.TEM: a team file that the league team list tlx01.dat does "
-                             "not name: its team is not in the league (a team lost from the list, "
-                             "or a deletion that left its file)"});
+    EXPECT_EQ(
+        s.check(),
+        std::vector<std::string>{
+            "TIGERS.TEM: a team file that tlx01.dat does not name (a team lost from the list, "
+            "or a deletion that left its file)"});
 }
 
 } // namespace
