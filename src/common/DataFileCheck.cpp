@@ -201,19 +201,19 @@ std::string normaliseSubdirectory(const std::string& typed) {
 
 void findDataFile(Services& sv, FileCheck& check) {
     const std::vector<std::string> searchDirs = splitSearchPath(sv.env.get("PATH"));
-    if (sv.files.probe(check.name)) {
+    if (sv.files.opensForReading(check.name)) {
         return;
     }
     for (const std::string& dir : searchDirs) {
         check.drive = folderPrefix(dir);
         check.name = check.drive + check.base + check.extension;
-        if (sv.files.probe(check.name)) {
+        if (sv.files.opensForReading(check.name)) {
             return;
         }
     }
     check.drive = SecondDrive;
     check.name = check.drive + check.base + check.extension;
-    if (sv.files.probe(check.name)) {
+    if (sv.files.opensForReading(check.name)) {
         return;
     }
 
@@ -227,7 +227,7 @@ void findDataFile(Services& sv, FileCheck& check) {
         }
         askWhereTheFileIs(sv, check);
         con.clear();
-        if (sv.files.probe(check.name)) {
+        if (sv.files.opensForReading(check.name)) {
             return;
         }
     }

@@ -28,19 +28,17 @@ std::string LeagueTeamList::padded(std::string_view name) {
 }
 
 LeagueTeamList LeagueTeamList::load(Files& files, std::string_view name) {
-    if (!files.probe(name)) {
-        // Why it cannot be read, when it is there; else that it is not.
-        try {
-            files.readWhole(name, MaxFileBytes);
-        } catch (const RuntimeError& e) {
-            if (e.number() != err::FileNotFound) {
-                throw;
-            }
+    std::string bytes;
+    try {
+        bytes = files.readWhole(name, MaxFileBytes);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::FileNotFound) {
+            throw; // there, but not to be read: said as it is
         }
         throw RuntimeError(err::FileNotFound,
                            "league team list " + std::string(name) + " not found");
     }
-    LeagueTeamList list = fromBytes(files.readWhole(name, MaxFileBytes));
+    LeagueTeamList list = fromBytes(bytes);
     list.loaded_ = list.names_;
     return list;
 }
@@ -128,14 +126,17 @@ void LeagueTeamList::save(Files& files, std::string_view name) {
     if (loaded_) {
         mergeChangesSinceLoad(fromBytes(old).names_);
     }
-    // The whole new content at once, the old records after the rewritten ones copied as they
-    // are, so that the store can put it in place whole or not at all.
+    // The whole new content at once, so that the store can put it in place whole or not at all.
+    files.replaceWhole(name, savedOver(old));
+    loaded_ = names_;
+}
+
+std::string LeagueTeamList::savedOver(const std::string& old) const {
     std::string bytes = records();
     if (old.size() > bytes.size()) {
         bytes += old.substr(bytes.size());
     }
-    files.replaceWhole(name, bytes);
-    loaded_ = names_;
+    return bytes;
 }
 
 void LeagueTeamList::mergeChangesSinceLoad(const std::vector<std::string>& onDisk) {

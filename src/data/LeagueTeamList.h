@@ -56,6 +56,10 @@ class LeagueTeamList {
     // that neither copy's teams are lost; the merged list is then this one.
     void save(Files& files, std::string_view name);
 
+    // The whole file that save() puts in place of `old`: records() followed by the records of
+    // `old` after them, as they were.
+    std::string savedOver(const std::string& old) const;
+
     static std::string padded(std::string_view name);
 
     // The records that save() writes: the names ten to a record, the end marker right after

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "data/FileDigest.h"
 #include "data/Json.h"
 #include "data/LeagueTeamList.h"
+#include "data/TeamFileName.h"
+#include "services/Ascii.h"
 #include "services/CodePage437.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -30,7 +33,12 @@ struct Plan {
     std::string teamFile; // as the folder calls it
     std::string commitDigest;
     std::vector<std::string> puts;
-    std::vector<std::pair<std::string, std::int64_t>> appends;
+    struct Append {
+        std::string file;
+        std::int64_t from = 0;   // its length before; -1 when the change made it
+        std::int64_t length = 0; // the bytes appended; -1 when the intent does not say
+    };
+    std::vector<Append> appends;
     std::vector<std::pair<std::string, std::string>> moves;
     std::vector<std::string> removals;
     std::string leagueList, joins, leaves;
@@ -68,10 +76,13 @@ Plan planFromText(std::string_view intent) {
         }
         for (const Json& a : j.at("appends")) {
             const Json& from = a.at("from");
-            if (!from.is_number_integer()) {
-                throw std::runtime_error("\"from\" is not a whole number");
+            // An intent of an earlier version does not say how many bytes it appended.
+            const Json length = a.contains("length") ? a.at("length") : Json(-1);
+            if (!from.is_number_integer() || !length.is_number_integer()) {
+                throw std::runtime_error("\"from\" or \"length\" is not a whole number");
             }
-            p.appends.emplace_back(codesOf(a.at("file")), from.get<std::int64_t>());
+            p.appends.push_back(
+                {codesOf(a.at("file")), from.get<std::int64_t>(), length.get<std::int64_t>()});
         }
         for (const Json& m : j.at("moves")) {
             p.moves.emplace_back(codesOf(m.at("file")), codesOf(m.at("to")));
@@ -88,12 +99,25 @@ Plan planFromText(std::string_view intent) {
     }
 }
 
-void changeLeague(Files& files, const std::string& listName, const std::string& joins,
-                  const std::string& leaves) {
+// The league list's new bytes with the team joined to it or taken out of it; nothing when
+// the change leaves it as it is. Read (and a full list refused) before the change's commit
+// point, and written after it without a second read: the caller holds the list's folder, so
+// the bytes on the disk are still these.
+std::optional<std::string> changedLeague(Files& files, const std::string& listName,
+                                         const std::string& joins, const std::string& leaves) {
     if (listName.empty() || (joins.empty() && leaves.empty())) {
-        return;
+        return std::nullopt;
     }
-    LeagueTeamList list = LeagueTeamList::load(files, listName);
+    std::string old;
+    try {
+        old = files.readWhole(listName, LeagueTeamList::MaxFileBytes);
+    } catch (const RuntimeError& e) {
+        if (e.number() != err::FileNotFound) {
+            throw;
+        }
+        throw RuntimeError(err::FileNotFound, "league team list " + listName + " not found");
+    }
+    LeagueTeamList list = LeagueTeamList::fromBytes(old);
     bool changed = false;
     if (!joins.empty()) {
         changed = list.add(joins) || changed;
@@ -101,25 +125,163 @@ void changeLeague(Files& files, const std::string& listName, const std::string& 
     if (!leaves.empty()) {
         changed = list.remove(leaves) || changed;
     }
-    if (changed) {
-        list.save(files, listName);
+    if (!changed) {
+        return std::nullopt;
+    }
+    return list.savedOver(old);
+}
+
+void changeLeague(Files& files, const std::string& listName, const std::string& joins,
+                  const std::string& leaves) {
+    if (listName.empty()) {
+        return;
+    }
+    auto held = files.lock(listName);
+    if (std::optional<std::string> bytes = changedLeague(files, listName, joins, leaves)) {
+        files.replaceWhole(listName, *bytes);
     }
 }
 
-// Takes an append back: the file cut to its length before, or removed when the change made it
-// (`length` -1).
-void truncateTo(Files& files, const std::string& name, std::int64_t length) {
+[[noreturn]] void disagrees(const std::string& intent, const std::string& why) {
+    throw RuntimeError(err::BadRecordNumber,
+                       "the interrupted change in " + intent + " does not agree with the files (" +
+                           why +
+                           "); nothing of it was finished or undone: look at the files, "
+                           "then remove " +
+                           intent);
+}
+
+// The length of the file `name` that an append recorded as `from` (its length before; -1:
+// made by the change) and `length` bytes long has left: its old bytes followed by part of the
+// append at most. RuntimeError when it is anything else, which is not the change's to cut;
+// nothing when the file is absent.
+std::optional<std::int64_t> appendedLength(Files& files, const std::string& intent,
+                                           const std::string& name, std::int64_t from,
+                                           std::int64_t length) {
     if (!files.probe(name)) {
-        return;
+        return std::nullopt;
     }
+    const std::int64_t size = files.open(name)->size();
+    const std::int64_t before = std::max<std::int64_t>(from, 0);
     if (length < 0) {
-        files.remove(name);
+        // Not said: a file the change made cannot be told from one made otherwise.
+        if (size < before || (from < 0 && size > 0)) {
+            disagrees(intent, name + " is " + std::to_string(size) +
+                                  " bytes, and the intent does not say how many it appended");
+        }
+        return size;
+    }
+    if (size < before || size > before + length) {
+        disagrees(intent, name + " is " + std::to_string(size) + " bytes, not " +
+                              std::to_string(before) + " to " + std::to_string(before + length));
+    }
+    return size;
+}
+
+// Takes an append back (once appendedLength has found the file as the append left it): the
+// file cut to its length before, or removed when the change made it.
+void takeBack(Files& files, const std::string& intent, const std::string& name, std::int64_t from,
+              std::int64_t length) {
+    std::optional<std::int64_t> size = appendedLength(files, intent, name, from, length);
+    if (!size) {
         return;
     }
-    auto file = files.open(name);
-    if (file->size() > length) {
-        file->truncate(length);
+    if (from < 0) {
+        files.remove(name);
+    } else if (*size > from) {
+        auto file = files.open(name);
+        file->truncate(from);
         file->sync();
+    }
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return toUpperAscii(x) == toUpperAscii(y);
+           });
+}
+
+// Every name and figure of an intent checked before anything is done with it: its team file
+// the one it lies beside, every file one of that team's own ("TIGERS.BAK", not "tlx01.dat" or
+// another team's), a removal only the team file, a move onto a name that is free, each append
+// within the bytes it says it added, the league list the league's and its team this one. A
+// hand-made or damaged intent is so refused instead of cutting or removing what is not its.
+void checkPlan(Files& files, const Plan& plan, std::string_view teamFileName,
+               const std::string& intent) {
+    const std::string team = plainFileName(teamFileName);
+    const std::string base = baseOf(teamFileName) + ".";
+    auto ownFile = [&](const std::string& name, const char* what) {
+        const bool plain = name.find_first_of("/\\:") == std::string::npos;
+        const bool own = name.size() > base.size() && name.compare(0, base.size(), base) == 0 &&
+                         plainFileName(name) == name;
+        const bool special =
+            name == plainFileName(intent) || (name.size() >= StagedSuffix.size() &&
+                                              name.compare(name.size() - StagedSuffix.size(),
+                                                           StagedSuffix.size(), StagedSuffix) == 0);
+        if (!plain || !own || special) {
+            disagrees(intent, std::string(what) + " " + name + " is not a file of " + team);
+        }
+    };
+    if (!sameIgnoringCase(plan.teamFile, team)) {
+        disagrees(intent, "it is the change of " + plan.teamFile + ", not of " + team);
+    }
+    if (!plan.commitDigest.empty() &&
+        std::find(plan.puts.begin(), plan.puts.end(), plan.teamFile) == plan.puts.end()) {
+        disagrees(intent, "it commits a team file it does not put");
+    }
+    for (const std::string& p : plan.puts) {
+        ownFile(p, "the file put");
+    }
+    for (const Plan::Append& a : plan.appends) {
+        ownFile(a.file, "the file appended to");
+        if (a.from < -1 || a.length < -1) {
+            disagrees(intent, "an append to " + a.file + " from " + std::to_string(a.from) +
+                                  " of " + std::to_string(a.length) + " bytes");
+        }
+    }
+    for (const std::string& r : plan.removals) {
+        if (r != plan.teamFile) {
+            disagrees(intent, "the file removed, " + r + ", is not the team file");
+        }
+    }
+    for (const auto& [name, aside] : plan.moves) {
+        ownFile(name, "the file moved");
+        ownFile(aside, "the name moved to");
+        if (files.probe(nameBeside(teamFileName, name)) &&
+            files.probe(nameBeside(teamFileName, aside))) {
+            disagrees(intent, "it moves " + name + " over " + aside + ", which is there");
+        }
+    }
+    const std::string listName =
+        std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
+    if (!plan.leagueList.empty() && !sameIgnoringCase(lastNamePart(plan.leagueList), listName)) {
+        disagrees(intent, "the league list " + plan.leagueList + " is not " + listName);
+    }
+    for (const std::string& named : {plan.joins, plan.leaves}) {
+        if (!named.empty() &&
+            !sameIgnoringCase(plainFileName(il::teamFileName("", "", named)), team)) {
+            disagrees(intent, "the team " + named + " is not the team of " + team);
+        }
+    }
+}
+
+// Whether the change of `plan` reached its commit point: it puts no team file (its intent was
+// the commit point), or the team file on the disk is the one it makes.
+bool isCommitted(Files& files, const Plan& plan, std::string_view teamFileName) {
+    return plan.commitDigest.empty() ||
+           (files.probe(teamFileName) &&
+            fileDigest(files.readWhole(teamFileName)) == plan.commitDigest);
+}
+
+// checkPlan, and for a change to be undone every append as it would be taken back, all before
+// any of it is.
+void checkAgainstFiles(Files& files, const Plan& plan, bool committed,
+                       std::string_view teamFileName, const std::string& intent) {
+    checkPlan(files, plan, teamFileName, intent);
+    if (!committed) {
+        for (const Plan::Append& a : plan.appends) {
+            appendedLength(files, intent, nameBeside(teamFileName, a.file), a.from, a.length);
+        }
     }
 }
 
@@ -189,7 +351,10 @@ std::string TeamFileChange::intentText() const {
     }
     j["appends"] = Json::array();
     for (std::size_t i = 0; i < appends_.size(); ++i) {
-        j["appends"].push_back(Json{{"file", text(appends_[i].name)}, {"from", appendFrom_[i]}});
+        j["appends"].push_back(
+            Json{{"file", text(appends_[i].name)},
+                 {"from", appendFrom_[i]},
+                 {"length", static_cast<std::int64_t>(appends_[i].bytes.size())}});
     }
     j["moves"] = Json::array();
     for (const auto& [name, aside] : moves_) {
@@ -214,11 +379,19 @@ std::vector<RuntimeError> TeamFileChange::commit() {
     int appended = 0;
     bool committed = false;
     std::vector<RuntimeError> failures;
+    std::unique_ptr<FolderLock> listHeld;
+    std::optional<std::string> newList;
     try {
         // A rename that cannot be made is found before anything is written.
         for (const Put& p : puts_) {
             files_.checkReplaceable(beside(p.name));
         }
+        // So is a league list that cannot be read, or is full: it is read once, here.
+        if (!leagueList_.empty()) {
+            listHeld = files_.lock(leagueList_);
+            newList = changedLeague(files_, leagueList_, joins_, leaves_);
+        }
+        appendFrom_.clear();
         for (std::size_t i = 0; i < appends_.size(); ++i) {
             if (!appendTo_[i] && files_.probe(beside(appends_[i].name))) {
                 appendTo_[i] = files_.open(beside(appends_[i].name));
@@ -248,6 +421,12 @@ std::vector<RuntimeError> TeamFileChange::commit() {
             appended = static_cast<int>(i) + 1;
             if (!appendTo_[i]) {
                 appendTo_[i] = files_.open(beside(appends_[i].name));
+                // Made here, so empty: an append never starts at byte 0 of a file with bytes.
+                if (appendTo_[i]->size() != 0) {
+                    throw RuntimeError(err::PermissionDenied,
+                                       "file " + appends_[i].name +
+                                           " was made by someone else while it was appended to");
+                }
             }
             appendTo_[i]->writeAt(std::max<std::int64_t>(appendFrom_[i], 0), appends_[i].bytes);
             appendTo_[i]->sync();
@@ -273,7 +452,9 @@ std::vector<RuntimeError> TeamFileChange::commit() {
         }
         // The league list first: a team leaves it before its files go, and joins it once its
         // team file is in place.
-        changeLeague(files_, leagueList_, joins_, leaves_);
+        if (newList) {
+            files_.replaceWhole(leagueList_, *newList);
+        }
         for (const Put& p : puts_) {
             if (p.name != teamFile) {
                 files_.rename(stagedName(teamFileName_, p.name), beside(p.name));
@@ -307,10 +488,11 @@ void TeamFileChange::undo(int appended) {
     // Each step on its own: what cannot be undone now is undone by the next start. The intent
     // goes last, so that it is there while anything of the change is.
     for (int i = 0; i < appended; ++i) {
+        const auto n = static_cast<std::size_t>(i);
         try {
-            truncateTo(files_,
-                       nameBeside(teamFileName_, appends_[static_cast<std::size_t>(i)].name),
-                       appendFrom_[static_cast<std::size_t>(i)]);
+            appendTo_[n].reset();
+            takeBack(files_, intentName(teamFileName_), nameBeside(teamFileName_, appends_[n].name),
+                     appendFrom_[n], static_cast<std::int64_t>(appends_[n].bytes.size()));
         } catch (const RuntimeError&) {
         }
     }
@@ -356,6 +538,20 @@ std::string pendingOperation(Files& files, std::string_view teamFileName) {
     }
 }
 
+std::optional<std::string> pendingDisagreement(Files& files, std::string_view teamFileName) {
+    const std::string intent = intentName(teamFileName);
+    try {
+        const Plan plan = planFromText(files.readWhole(intent));
+        checkAgainstFiles(files, plan, isCommitted(files, plan, teamFileName), teamFileName,
+                          plainFileName(intent));
+    } catch (const RuntimeError& e) {
+        return std::string(e.what());
+    } catch (const std::runtime_error&) {
+        // Cut short while it was written: undone by the next start.
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> finishPendingIntent(Files& files, std::string_view teamFileName) {
     const std::string intent = intentName(teamFileName);
     if (!files.probe(intent)) {
@@ -365,17 +561,16 @@ std::optional<std::string> finishPendingIntent(Files& files, std::string_view te
         return nameBeside(teamFileName, plainFileName(name));
     };
     std::optional<Plan> plan;
+    const std::string intentText = files.readWhole(intent); // a failed read says why
     try {
-        plan = planFromText(files.readWhole(intent));
+        plan = planFromText(intentText);
     } catch (const std::runtime_error&) {
         // An intent cut short while it was written: the change never went further.
     }
     const std::string team = plainFileName(teamFileName);
-    bool committed = false;
+    const bool committed = plan && isCommitted(files, *plan, teamFileName);
     if (plan) {
-        committed = plan->commitDigest.empty() ||
-                    (files.probe(teamFileName) &&
-                     fileDigest(files.readWhole(teamFileName)) == plan->commitDigest);
+        checkAgainstFiles(files, *plan, committed, teamFileName, plainFileName(intent));
     }
     if (committed) {
         changeLeague(files, plan->leagueList, plan->joins, plan->leaves);
@@ -402,8 +597,8 @@ std::optional<std::string> finishPendingIntent(Files& files, std::string_view te
         }
     } else {
         if (plan) {
-            for (const auto& [name, from] : plan->appends) {
-                truncateTo(files, beside(name), from);
+            for (const Plan::Append& a : plan->appends) {
+                takeBack(files, plainFileName(intent), beside(a.file), a.from, a.length);
             }
         }
         for (const std::string& staged : findPendingChange(files, teamFileName).staged) {

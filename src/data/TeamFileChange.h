@@ -105,6 +105,11 @@ PendingChange findPendingChange(Files& files, std::string_view teamFileName);
 // its RuntimeError and leaves the rest for the next try.
 std::optional<std::string> finishPendingIntent(Files& files, std::string_view teamFileName);
 
+// Why the intent file beside the team file is not acted on, when it does not agree with the
+// files (finishPendingIntent refuses it as it stands) or cannot be read; nothing when the next
+// start finishes or undoes it.
+std::optional<std::string> pendingDisagreement(Files& files, std::string_view teamFileName);
+
 // The operation named by the intent file beside the team file, for a report ("restore"), or
 // "an unreadable change" when it does not read.
 std::string pendingOperation(Files& files, std::string_view teamFileName);

@@ -13,7 +13,7 @@ class NoLock final : public FolderLock {};
 } // namespace
 
 std::string FileStore::read(const std::string& path, std::size_t limit) {
-    if (!canRead(path)) {
+    if (!present(path)) {
         throw RuntimeError(err::FileNotFound, "file not found: " + path);
     }
     auto file = open(path);

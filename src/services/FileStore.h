@@ -41,8 +41,13 @@ class FileStore {
     virtual ~FileStore() = default;
     // Opens for reading and writing, creating the file when absent.
     virtual std::unique_ptr<StoredFile> open(const std::string& path) = 0;
-    // Opens for reading only; false when that fails for any reason.
-    virtual bool canRead(const std::string& path) = 0;
+    // Whether a file is at `path`: true when a regular file there opens for reading, false
+    // when nothing is there (no such file, or no such folder). Anything else is no answer and
+    // raises RuntimeError with the true error: a file that may not be read (70), a disk that
+    // failed (57), a folder, a pipe, a device or a link out of its folder (75). A file that
+    // cannot be looked at is never taken for one that is absent, so that nothing is made or
+    // written over in its place.
+    virtual bool present(const std::string& path) = 0;
     virtual void remove(const std::string& path) = 0;
     // Replaces the whole file so that a failure half way leaves the old content whole
     // (written aside, then renamed over it).
@@ -68,8 +73,9 @@ class FileStore {
 
     // What the name mapping (Files) needs to find a name without regard to letter case:
     // whether an entry (a file, a folder or anything else) is at `path` spelled exactly so, and
-    // the names of the entries of `folder` ("" is the current folder). A store that cannot tell
-    // answers false and none, and its names are then taken exactly as spelled.
+    // the names of the entries of `folder` ("" is the current folder; none when it is absent or
+    // may not be listed). A store that cannot tell answers false and none, and its names are
+    // then taken exactly as spelled; a look that fails otherwise (an I/O error) raises.
     virtual bool hasEntry(const std::string& path);
     virtual std::vector<std::string> entryNames(const std::string& folder);
 
@@ -95,7 +101,7 @@ bool isReplaceLeftover(const std::string& name);
 class MemoryFileStore final : public FileStore {
   public:
     std::unique_ptr<StoredFile> open(const std::string& path) override;
-    bool canRead(const std::string& path) override;
+    bool present(const std::string& path) override;
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
     void writeFile(const std::string& path, const std::string& bytes) override;
@@ -157,6 +163,20 @@ class MemoryFileStore final : public FileStore {
     // The copy of the system dies at step `at`: neither it nor any step after it happens, and
     // each raises Killed, as nothing runs any more after kill -9.
     void killAtStep(int at);
+    // The looks the store takes before it reads or writes, as the host store takes them: an
+    // open of a file (to read it, to append to it, to see whether it is there) and a stat (of
+    // an entry, a folder's listing, an open file's size, the check before a rename).
+    enum class Look { Open, Stat };
+    struct LookTaken {
+        Look look;
+        std::string path;
+    };
+    // The look `at` of kind `look` (counted from 0 from this call on, opens and stats each on
+    // their own count) fails with `errorNumber`, as a disk that fails a read does; every other
+    // look, and every step, goes through.
+    void failLook(Look look, int at, int errorNumber);
+    // The looks taken since the last failLook, failStep, killAtStep or clearFaults.
+    const std::vector<LookTaken>& looks() const { return state_->looked; }
     // No fault any more (the next copy of the system starts on what was left).
     void clearFaults();
     // The steps taken since the last failStep, killAtStep or clearFaults.
@@ -181,6 +201,11 @@ class MemoryFileStore final : public FileStore {
         int faultError = 0;
         bool faultPartial = false;
         bool killed = false;
+        // The one failing look.
+        std::vector<LookTaken> looked;
+        Look lookFault = Look::Open;
+        int lookFaultAt = -1;
+        int lookFaultError = 0;
         // Counts one write (or save point) of the failure's kind; true once the good ones are
         // used up.
         bool failsNow(bool syncing);
@@ -188,6 +213,8 @@ class MemoryFileStore final : public FileStore {
         // Takes one step: raises Killed once dead, and the fault's error at its step. Returns
         // true when the step is the faulty one and a partial write.
         bool step(Step kind, const std::string& path);
+        // Takes one look: raises the look fault's error at its look.
+        void look(Look kind, const std::string& path);
         void removeReplaceLeftovers(const std::string& folder);
     };
     friend class MemoryStoredFile;

@@ -149,9 +149,13 @@ std::string Files::hostPath(std::string_view name) const {
     return resolveInFolder(store_, name, dataFolder_, name);
 }
 
-bool Files::probe(std::string_view name) const noexcept {
+bool Files::probe(std::string_view name) const {
+    return store_.present(hostPath(name));
+}
+
+bool Files::opensForReading(std::string_view name) const noexcept {
     try {
-        return store_.canRead(hostPath(name));
+        return probe(name);
     } catch (...) {
         return false;
     }
@@ -169,7 +173,7 @@ void Files::replaceIfUnchanged(std::string_view name, const std::string& readByt
                                const std::string& bytes) {
     const std::string path = hostPath(name);
     auto held = store_.lockFolderOf(path);
-    if (!store_.canRead(path) || store_.read(path, ReadLimit) != readBytes) {
+    if (!store_.present(path) || store_.read(path, ReadLimit) != readBytes) {
         throw RuntimeError(err::PermissionDenied,
                            "file " + std::string(name) +
                                " was changed by another copy of Inningledger since it was read; "

@@ -29,8 +29,14 @@ class Files {
     Files(FileStore& store, const Environment& env, std::string dataFolder = ".");
 
     std::string hostPath(std::string_view name) const;
-    // Opens the file for reading and closes it again; false on any failure.
-    bool probe(std::string_view name) const noexcept;
+    // Whether the file is there (FileStore::present): true when it is and opens for reading,
+    // false when it is absent; RuntimeError when that cannot be told (a file that may not be
+    // read, a failing disk, a folder or a pipe in its place, a bad name, a drive not ready), so
+    // that no command takes a file it could not read for one that is not there.
+    bool probe(std::string_view name) const;
+    // The file check's question, which any failure answers: true only when the file is there
+    // and opens for reading.
+    bool opensForReading(std::string_view name) const noexcept;
     void remove(std::string_view name);
 
     // Larger than any file of the system: what a reader takes in at most by default.

@@ -59,6 +59,17 @@ bool MemoryFileStore::State::step(Step kind, const std::string& path) {
                                        std::to_string(faultAt) + ")");
 }
 
+void MemoryFileStore::State::look(Look kind, const std::string& path) {
+    const auto seen = std::count_if(looked.begin(), looked.end(),
+                                    [kind](const LookTaken& t) { return t.look == kind; });
+    looked.push_back({kind, path});
+    if (lookFaultAt >= 0 && kind == lookFault && seen == lookFaultAt) {
+        throw RuntimeError(lookFaultError,
+                           std::string(kind == Look::Open ? "cannot open " : "cannot look at ") +
+                               path + " (injected failure)");
+    }
+}
+
 void MemoryFileStore::State::removeReplaceLeftovers(const std::string& folder) {
     for (auto it = files.begin(); it != files.end();) {
         if (folderOf(it->first) == folder && isReplaceLeftover(nameOf(it->first))) {
@@ -116,7 +127,10 @@ class MemoryStoredFile final : public StoredFile {
         }
     }
 
-    std::int64_t size() override { return static_cast<std::int64_t>(current().size()); }
+    std::int64_t size() override {
+        state_->look(MemoryFileStore::Look::Stat, path_);
+        return static_cast<std::int64_t>(current().size());
+    }
 
     void sync() override {
         state_->step(MemoryFileStore::Step::Sync, path_);
@@ -156,6 +170,7 @@ bool MemoryFileStore::folderExists(const std::string& path) const {
 }
 
 std::unique_ptr<StoredFile> MemoryFileStore::open(const std::string& path) {
+    state_->look(Look::Open, path);
     if (!exists(path)) {
         auto lock = lockFolderOf(path); // a new file is a write
         if (!folderExists(path)) {
@@ -175,8 +190,12 @@ std::vector<std::string> MemoryFileStore::paths() const {
     return out;
 }
 
-bool MemoryFileStore::canRead(const std::string& path) {
-    return exists(path);
+bool MemoryFileStore::present(const std::string& path) {
+    state_->look(Look::Open, path);
+    if (state_->folders.count(path) != 0) {
+        throw RuntimeError(err::PathFileAccess, "cannot read " + path + ": a folder");
+    }
+    return state_->files.count(path) != 0;
 }
 
 void MemoryFileStore::remove(const std::string& path) {
@@ -266,23 +285,36 @@ void MemoryFileStore::syncFolder(const std::string& path) {
 }
 
 void MemoryFileStore::checkReplaceable(const std::string& path) {
+    state_->look(Look::Stat, path);
     if (state_->folders.count(path) != 0) {
         throw RuntimeError(err::PathFileAccess, "cannot replace " + path + ": a folder");
     }
 }
 
 std::string MemoryFileStore::read(const std::string& path, std::size_t limit) {
-    if (!exists(path)) {
+    state_->look(Look::Open, path);
+    auto it = state_->files.find(path);
+    if (it == state_->files.end()) {
+        if (state_->folders.count(path) != 0) {
+            throw RuntimeError(err::PathFileAccess, "cannot read " + path + ": a folder");
+        }
         throw RuntimeError(err::FileNotFound, "file not found: " + path);
     }
-    return FileStore::read(path, limit);
+    if (it->second.size() > limit) {
+        throw RuntimeError(err::BadRecordNumber,
+                           "file " + path + " is too long: " + std::to_string(it->second.size()) +
+                               " bytes, at most " + std::to_string(limit) + " expected");
+    }
+    return it->second;
 }
 
 bool MemoryFileStore::hasEntry(const std::string& path) {
-    return exists(path) || state_->folders.count(path) != 0;
+    state_->look(Look::Stat, path);
+    return state_->files.count(path) != 0 || state_->folders.count(path) != 0;
 }
 
 std::vector<std::string> MemoryFileStore::entryNames(const std::string& folder) {
+    state_->look(Look::Stat, folder);
     std::set<std::string> names;
     auto take = [&](const std::string& path) {
         if (folderOf(path) == folder) {
@@ -357,8 +389,18 @@ void MemoryFileStore::killAtStep(int at) {
     state_->faultAt = at;
 }
 
+void MemoryFileStore::failLook(Look look, int at, int errorNumber) {
+    clearFaults();
+    state_->lookFault = look;
+    state_->lookFaultAt = at;
+    state_->lookFaultError = errorNumber;
+}
+
 void MemoryFileStore::clearFaults() {
     state_->taken.clear();
+    state_->looked.clear();
+    state_->lookFaultAt = -1;
+    state_->lookFaultError = 0;
     state_->faultAt = -1;
     state_->faultError = 0;
     state_->faultPartial = false;

@@ -54,9 +54,9 @@ TEST(MemoryFileStoreTest, FoldersMustExist) {
     EXPECT_EQ(errorOf([&] { store.remove("data/x.dat"); }), err::FileNotFound);
     store.open("data/x.dat");
     EXPECT_TRUE(store.exists("data/x.dat"));
-    EXPECT_TRUE(store.canRead("data/x.dat"));
+    EXPECT_TRUE(store.present("data/x.dat"));
     store.remove("data/x.dat");
-    EXPECT_FALSE(store.canRead("data/x.dat"));
+    EXPECT_FALSE(store.present("data/x.dat"));
 }
 
 TEST(MemoryFileStoreTest, InjectedWriteFailuresLeaveTheBytesAsTheyWere) {
@@ -117,11 +117,12 @@ struct HostFileStoreTest : ::testing::Test {
 
 TEST_F(HostFileStoreTest, OpenCreatesAndHandlesShareOneFile) {
     std::string path = dir / "f.dat";
-    EXPECT_FALSE(store.canRead(path));
+    EXPECT_FALSE(store.present(path));
     expectHandlesShareOneFile(store, path);
     EXPECT_EQ(test::readWholeFile(path), "helLOWORLD");
-    EXPECT_TRUE(store.canRead(path));
-    EXPECT_FALSE(store.canRead(dir.path())); // a folder is not a file
+    EXPECT_TRUE(store.present(path));
+    // A folder is not a file, nor is it nothing.
+    EXPECT_EQ(errorOf([&] { store.present(dir.path()); }), err::PathFileAccess);
 }
 
 // The host's folders and files are found by the name mapping whatever the case of their
@@ -243,7 +244,8 @@ int statusWithin(double seconds, const std::function<int()>& check) {
 TEST_F(HostFileStoreTest, ANamedPipeIsRefusedWithoutWaiting) {
     std::string pipe = dir / "tlx01.dat";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
-    EXPECT_EQ(statusWithin(5, [&] { return store.canRead(pipe) ? 1 : 0; }), 0);
+    EXPECT_EQ(statusWithin(5, [&] { return errorOf([&] { store.present(pipe); }); }),
+              err::PathFileAccess);
     EXPECT_EQ(statusWithin(5, [&] { return errorOf([&] { store.open(pipe); }); }),
               err::PathFileAccess);
 }

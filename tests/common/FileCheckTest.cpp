@@ -18,9 +18,9 @@ class RecordingStore final : public FileStore {
         looked.push_back(path);
         return inner_.open(path);
     }
-    bool canRead(const std::string& path) override {
+    bool present(const std::string& path) override {
         looked.push_back(path);
-        return inner_.canRead(path);
+        return inner_.present(path);
     }
     void remove(const std::string& path) override { inner_.remove(path); }
     void replace(const std::string& path, const std::string& bytes) override {

@@ -13,6 +13,7 @@
 #include "data/TeamFileImage.h"
 #include "services/Errors.h"
 #include "services/Files.h"
+#include "support/ErrorNumber.h"
 #include "support/FakeEnvironment.h"
 #include "support/TeamBuilder.h"
 #include "support/TempFolder.h"
@@ -80,7 +81,9 @@ TEST_F(BadFiles, ASymbolicLinkOutOfTheLeagueFolderIsNeitherReadNorWrittenThrough
     std::filesystem::create_symlink(outside / "ELSEWHERE.TEM", dir / "TIGERS.TEM");
     expectRefused("TIGERS.TEM", err::PathFileAccess, "symbolic link out of its folder");
     EXPECT_EQ(test::readWholeFile(outside / "ELSEWHERE.TEM"), goodTeam);
-    EXPECT_FALSE(files.probe("TIGERS.TEM"));
+    // Neither a file nor nothing: a new team file is not made in its place.
+    EXPECT_EQ(test::errorOf([&] { files.probe("TIGERS.TEM"); }), err::PathFileAccess);
+    EXPECT_FALSE(files.opensForReading("TIGERS.TEM"));
 }
 
 TEST_F(BadFiles, ASymbolicLinkInsideTheFolderIsFollowedAndItsFileReplaced) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "programs/TeamBaseFixture.h"
+#include "services/Errors.h"
 
 namespace il {
 namespace {
@@ -213,6 +214,59 @@ TEST(TeamBaseFiles, DeletingATeamKeepsItsBackupAndJournalAsideAndSaysSo) {
         ASSERT_EQ(on.runTeamBase(std::string(c.keys) + " ").end, End::KeysExhausted);
         EXPECT_TEXT(on, 1, 34, " Team Menu  ");
     }
+}
+
+// A deletion that cannot look at one of the team's season files (a failed open or stat of its
+// backup, its journal, or a name it would keep them under) is refused with the disk's error:
+// nothing is deleted, and no file is said to be kept where it is not.
+TEST(TeamBaseFiles, DeleteTeamThatCannotLookAtAFileChangesNothing) {
+    using Look = MemoryFileStore::Look;
+    auto withSeason = [](test::TeamBaseHarness& h) {
+        test::saveLeagueList(h, {"OWLS", "TIGERS"});
+        test::TeamBuilder("OWLS").player("Smith", "John", "7").save(h);
+        h.store.put("data/OWLS.BAK", "the season before");
+        h.store.put("data/OWLS.GAMES.jsonl", "{}\n");
+    };
+    test::TeamBaseHarness clean;
+    withSeason(clean);
+    clean.store.clearFaults();
+    ASSERT_EQ(clean.runTeamBase("{Enter}zy").end, End::KeysExhausted);
+    const std::vector<MemoryFileStore::LookTaken> looks = clean.store.looks();
+    int tried = 0;
+    for (const char* file : {"data/OWLS.BAK", "data/OWLS.GAMES.jsonl", "data/OWLS.GAMES.damaged",
+                             "data/OWLS.BAK.deleted-1"}) {
+        for (Look look : {Look::Open, Look::Stat}) {
+            // The first look of its kind at the file, counted as the store counts them.
+            int at = -1;
+            int seen = 0;
+            for (const MemoryFileStore::LookTaken& t : looks) {
+                if (t.look == look) {
+                    if (t.path == file) {
+                        at = seen;
+                        break;
+                    }
+                    ++seen;
+                }
+            }
+            if (at < 0) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(look == Look::Open ? "open of " : "stat of ") + file);
+            ++tried;
+            test::TeamBaseHarness h;
+            withSeason(h);
+            const std::vector<std::string> before = h.store.paths();
+            h.store.failLook(look, at, err::DeviceIo);
+            ASSERT_EQ(h.runTeamBase("{Enter}zy").end, End::KeysExhausted);
+            EXPECT_TEXT(h, 23, 31, "ERROR CODE => 57 ");
+            h.store.clearFaults();
+            EXPECT_EQ(h.store.paths(), before);
+            EXPECT_EQ(h.leagueNames(),
+                      (std::vector<std::string>{"OWLS          ", "TIGERS        "}));
+            EXPECT_EQ(h.store.contents("data/OWLS.BAK"), "the season before");
+        }
+    }
+    EXPECT_GE(tried, 4);
 }
 
 TEST(TeamBaseFiles, DeleteTeamIsWholeWhenTheListCannotBeWritten) {

@@ -4,6 +4,7 @@
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
+#include "support/ErrorNumber.h"
 #include "support/FakeEnvironment.h"
 
 namespace il {
@@ -88,13 +89,30 @@ TEST_F(FileNamesTest, AnUnmappedDriveIsNotReady) {
     EXPECT_EQ(errorFor("H:x.TEM"), err::DiskNotReady);
 }
 
-TEST_F(FileNamesTest, ProbeFindsOnlyFilesThatOpenAndNeverThrows) {
+// probe answers false only for a file that is not there; a name it cannot look up, or a file
+// it cannot look at, is no answer. The file check's question is answered false by all of them.
+TEST_F(FileNamesTest, ProbeTellsAnAbsentFileFromOneItCannotLookAt) {
     store.put("data/tlx01.dat", "x");
+    store.addFolder("data/sub.dat");
     EXPECT_TRUE(files.probe("tlx01.dat"));
     EXPECT_FALSE(files.probe("other.dat"));
-    EXPECT_FALSE(files.probe("E:\\tlx01.dat"));
-    EXPECT_FALSE(files.probe("a/tlx01.dat"));
     EXPECT_FALSE(store.exists("data/other.dat")); // probing creates nothing
+    const std::pair<std::string_view, int> noAnswer[] = {
+        {"E:\\tlx01.dat", err::DiskNotReady},
+        {"a/tlx01.dat", err::BadFileName},
+        {"sub.dat", err::PathFileAccess},
+    };
+    for (const auto& c : noAnswer) {
+        const std::string_view name = c.first;
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(test::errorOf([&] { files.probe(name); }), c.second);
+        EXPECT_FALSE(files.opensForReading(name));
+    }
+    EXPECT_TRUE(files.opensForReading("tlx01.dat"));
+    store.failLook(MemoryFileStore::Look::Open, 0, err::DeviceIo);
+    EXPECT_EQ(test::errorOf([&] { files.probe("tlx01.dat"); }), err::DeviceIo);
+    store.failLook(MemoryFileStore::Look::Open, 0, err::DeviceIo);
+    EXPECT_FALSE(files.opensForReading("tlx01.dat"));
 }
 
 // Folder and file names are found on the host whatever the case of their letters, the exact

@@ -26,10 +26,11 @@ constexpr const char* CheckDescription =
     "Reports the problems of the league's files.\n"
     "Reads the league team list (tlx01.dat) and every team file it names, and prints each "
     "problem with its file, record and field, each team's game journal that does not read or "
-    "disagrees with its season totals, and what a change cut short left in the folder (the "
-    "next other command finishes or undoes it), one a line on the standard output, and how "
-    "many games have questions of their figures ('inningledger prove' lists them; not a "
-    "problem of the files). Nothing is written.";
+    "disagrees with its season totals, the team files in the folder that the list does not "
+    "name, and what a change cut short left in the folder (the next other command finishes or "
+    "undoes it), one a line on the standard output, and how many games have questions of "
+    "their figures ('inningledger prove' lists them; not a problem of the files). Nothing is "
+    "written.";
 
 constexpr const char* CheckFooter =
     "Exit status: 0 when the league is clean, 1 when a problem was found, 2 on bad usage.";

@@ -27,7 +27,7 @@ std::string usualAdvice(const RuntimeError& e, const std::string& folder) {
     case err::DeviceIo:
         return "the disk reported a fault: check it, then run the command again";
     case err::PermissionDenied:
-        return "make sure the league's files may be written and that no other copy of the "
+        return "make sure the league's files may be read and written and that no other copy of the "
                "system is changing them, then run the command again";
     case err::BadRecordNumber:
     case err::FileNotFound:

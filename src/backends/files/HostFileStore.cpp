@@ -66,13 +66,18 @@ bool isRegularFile(int fd) {
 // looks at what it got before reading; for a regular file the flag changes nothing, and it is
 // taken off again.
 // What the open got is left in `seen` (all zero when it got nothing), so that the caller need
-// not ask again.
+// not ask again; a file whose stat fails is not opened, and errno says why.
 UniqueFd openWithoutWaiting(const std::string& path, int flags, struct stat& seen,
                             mode_t mode = 0) {
     seen = {};
     UniqueFd fd(::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, mode));
     if (fd && ::fstat(fd.get(), &seen) != 0) {
+        // What could not be looked at is not used: the caller sees the stat's error.
+        const int failed = errno;
         seen = {};
+        fd.close();
+        errno = failed;
+        return UniqueFd();
     }
     if (fd && S_ISREG(seen.st_mode)) {
         int status = ::fcntl(fd.get(), F_GETFL);
@@ -398,29 +403,58 @@ std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
     return std::make_unique<HostStoredFile>(std::move(fd), path, readOnly);
 }
 
-bool HostFileStore::canRead(const std::string& path) {
-    try {
-        struct stat seen {};
-        UniqueFd fd = openWithoutWaiting(followInsideFolder(path), O_RDONLY, seen);
-        return fd && S_ISREG(seen.st_mode);
-    } catch (const RuntimeError&) {
-        return false;
+bool HostFileStore::present(const std::string& path) {
+    const std::string file = followInsideFolder(path);
+    struct stat seen {};
+    UniqueFd fd = openWithoutWaiting(file, O_RDONLY, seen);
+    if (!fd) {
+        if (errno == ENOENT) {
+            return false; // no such file, or no such folder
+        }
+        failErrno("cannot read", path, errno);
     }
+    if (S_ISDIR(seen.st_mode)) {
+        fail(err::PathFileAccess, "cannot read", path, EISDIR);
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        throw RuntimeError(err::PathFileAccess,
+                           "cannot read " + path + ": not a regular file (a pipe or a device)");
+    }
+    return true;
 }
 
 bool HostFileStore::hasEntry(const std::string& path) {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
+    if (::lstat(path.c_str(), &st) == 0) {
+        return true;
+    }
+    if (errno == ENOENT || errno == ENOTDIR) {
+        return false;
+    }
+    failErrno("cannot look at", path, errno);
 }
 
 std::vector<std::string> HostFileStore::entryNames(const std::string& folder) {
     std::vector<std::string> names;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()),
-                                            ::closedir);
+    const std::string shown = folder.empty() ? "." : folder;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(shown.c_str()), ::closedir);
     if (!dir) {
-        return names;
+        // Absent, or a folder that may be searched but not listed: its names are taken as
+        // they are spelled.
+        if (errno == ENOENT || errno == ENOTDIR || errno == EACCES) {
+            return names;
+        }
+        failErrno("cannot list the folder", shown, errno);
     }
-    while (const dirent* entry = ::readdir(dir.get())) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir.get());
+        if (!entry) {
+            if (errno != 0) {
+                failErrno("cannot list the folder", shown, errno);
+            }
+            break;
+        }
         std::string_view name = entry->d_name;
         if (name != "." && name != "..") {
             names.emplace_back(name);
@@ -483,7 +517,13 @@ void HostFileStore::replace(const std::string& linkedPath, const std::string& by
 void HostFileStore::checkReplaceable(const std::string& linkedPath) {
     const std::string path = followInsideFolder(linkedPath);
     struct stat present {};
-    if (::lstat(path.c_str(), &present) == 0 && !S_ISREG(present.st_mode)) {
+    if (::lstat(path.c_str(), &present) != 0) {
+        if (errno == ENOENT) {
+            return;
+        }
+        failErrno("cannot look at", path, errno);
+    }
+    if (!S_ISREG(present.st_mode)) {
         throw RuntimeError(err::PathFileAccess,
                            "cannot replace " + path + ": not a regular file (" +
                                (S_ISDIR(present.st_mode) ? "a folder" : "a pipe or a device") +

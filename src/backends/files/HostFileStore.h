@@ -19,7 +19,7 @@ class HostFileStore final : public FileStore {
     HostFileStore& operator=(const HostFileStore&) = delete;
 
     std::unique_ptr<StoredFile> open(const std::string& path) override;
-    bool canRead(const std::string& path) override;
+    bool present(const std::string& path) override;
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
     void writeFile(const std::string& path, const std::string& bytes) override;

@@ -1,5 +1,6 @@
 #include "domain/league/JournalCheck.h"
 
+#include <optional>
 #include <sstream>
 
 #include "data/LeagueTeamList.h"
@@ -24,18 +25,24 @@ std::string listName() {
 std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFileName) {
     std::vector<FileProblem> problems;
     const std::string journal = journalFileName(teamFileName);
-    if (!files.probe(journal) && files.probe(teamFileName)) {
+    bool teamFileThere = false;
+    try {
+        teamFileThere = files.probe(teamFileName);
+    } catch (const RuntimeError&) {
+        // A team file that cannot be read is named by the league check.
+    }
+    bool journalThere = false;
+    if (teamFileThere) {
         // None is no problem; one that is there but cannot be read is.
         try {
-            files.readWhole(journal);
+            journalThere = files.probe(journal);
         } catch (const RuntimeError& e) {
-            if (e.number() != err::FileNotFound) {
-                problems.push_back(
-                    {journal, 0, "",
-                     std::string(e.what()) + " (error " + std::to_string(e.number()) + ")"});
-            }
+            problems.push_back(
+                {journal, 0, "",
+                 std::string(e.what()) + " (error " + std::to_string(e.number()) + ")"});
         }
-    } else if (files.probe(teamFileName)) {
+    }
+    if (journalThere) {
         try {
             for (const JournalRecord& r : readJournalRecords(files, teamFileName)) {
                 if (r.damaged()) {
@@ -54,18 +61,27 @@ std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFil
         }
     }
     const std::string keptAside = damagedLinesName(teamFileName);
-    if (files.probe(keptAside)) {
-        std::istringstream lines(files.readWhole(keptAside));
-        int count = 0;
-        for (std::string line; std::getline(lines, line);) {
-            ++count;
+    std::string keptLines;
+    try {
+        if (!files.probe(keptAside)) {
+            return problems;
         }
+        keptLines = files.readWhole(keptAside);
+    } catch (const RuntimeError& e) {
         problems.push_back({keptAside, 0, "",
-                            std::to_string(count) + " damaged line" + (count == 1 ? "" : "s") +
-                                " of " + journal +
-                                " set aside here; the journal no longer claims to hold every "
-                                "game before them (remove this file once they are looked at)"});
+                            std::string(e.what()) + " (error " + std::to_string(e.number()) + ")"});
+        return problems;
     }
+    std::istringstream lines(keptLines);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++count;
+    }
+    problems.push_back({keptAside, 0, "",
+                        std::to_string(count) + " damaged line" + (count == 1 ? "" : "s") + " of " +
+                            journal +
+                            " set aside here; the journal no longer claims to hold every "
+                            "game before them (remove this file once they are looked at)"});
     return problems;
 }
 
@@ -79,8 +95,14 @@ std::vector<FileProblem> checkLeftovers(Files& files, std::string_view nameInFol
 
 std::vector<FileProblem> checkLeagueFiles(Files& files) {
     std::vector<FileProblem> problems = checkLeague(files);
-    if (files.probe(listName())) {
-        const LeagueTeamList list = LeagueTeamList::load(files, listName());
+    std::optional<LeagueTeamList> read;
+    try {
+        read = LeagueTeamList::load(files, listName());
+    } catch (const RuntimeError&) {
+        // Named by the league check.
+    }
+    if (read) {
+        const LeagueTeamList& list = *read;
         for (const std::string& team : list.names()) {
             std::string name;
             try {

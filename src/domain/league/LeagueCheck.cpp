@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "data/Innings.h"
 #include "data/LeagueTeamList.h"
@@ -9,6 +10,7 @@
 #include "data/TeamFileName.h"
 #include "data/TeamRecords.h"
 #include "domain/stats/Statistics.h"
+#include "services/Ascii.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 #include "services/NumberReading.h"
@@ -164,6 +166,44 @@ std::string readFailure(const RuntimeError& e, const std::string& missing) {
     return std::string(e.what()) + " (error " + std::to_string(e.number()) + ")";
 }
 
+bool endsWithTeamExtension(std::string_view name) {
+    return name.size() > TeamFileExtension.size() &&
+           toUpperAscii(std::string(name.substr(name.size() - TeamFileExtension.size()))) ==
+               TeamFileExtension;
+}
+
+// The team files in the list's folder that the list does not name: a team the list has lost
+// (its name is gone, its seasons are not), or a deletion that left its file.
+void checkUnlistedTeamFiles(Files& files, const LeagueTeamList& list, const std::string& listName,
+                            std::vector<FileProblem>& problems) {
+    std::set<std::string> listed;
+    for (const std::string& team : list.names()) {
+        try {
+            listed.insert(toUpperAscii(plainFileName(teamFileName("", "", team))));
+        } catch (const RuntimeError&) {
+            // Named above.
+        }
+    }
+    std::vector<std::string> names;
+    try {
+        names = files.namesBeside(listName);
+    } catch (const RuntimeError& e) {
+        problems.push_back({listName, 0, "", readFailure(e, "its folder is missing")});
+        return;
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        const std::string part(lastNamePart(name));
+        if (part.front() != '.' && endsWithTeamExtension(part) &&
+            listed.count(toUpperAscii(part)) == 0) {
+            problems.push_back({part, 0, "",
+                                "a team file that " + listName +
+                                    " does not name (a team lost from the list, or a deletion "
+                                    "that left its file)"});
+        }
+    }
+}
+
 } // namespace
 
 std::vector<FileProblem> checkLeague(Files& files) {
@@ -202,6 +242,7 @@ std::vector<FileProblem> checkLeague(Files& files) {
         std::vector<FileProblem> found = checkTeamFile(shown, bytes);
         problems.insert(problems.end(), found.begin(), found.end());
     }
+    checkUnlistedTeamFiles(files, list, listName, problems);
     return problems;
 }
 

@@ -26,8 +26,9 @@ struct FileProblem {
 // innings with an outs digit above 2, and stored averages that disagree with their counts.
 std::vector<FileProblem> checkTeamFile(std::string_view fileName, std::string_view bytes);
 
-// The league team list in the data folder of `files` and every team file it names (each
-// looked for in the same folder). Nothing is written.
+// The league team list in the data folder of `files`, every team file it names (each looked
+// for in the same folder), and the team files in that folder that it does not name. Nothing is
+// written.
 std::vector<FileProblem> checkLeague(Files& files);
 
 } // namespace il::domain

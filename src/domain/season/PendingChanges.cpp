@@ -69,6 +69,17 @@ std::string finishSeasonUpdate(Files& files, std::string_view teamFileName,
         !haveStagedTeam && last && last->totalsDigest == onDisk && last->previousDigest != onDisk;
     if (committed) {
         if (files.probe(stagedBackup)) {
+            // The backup is the team file the line was made from, or it is not this update's.
+            if (fileDigest(files.readWhole(stagedBackup)) != last->previousDigest) {
+                throw RuntimeError(err::BadRecordNumber,
+                                   "the interrupted season update of " + team +
+                                       " does not agree with the files (its staged backup " +
+                                       plainFileName(stagedBackup) +
+                                       " is not the team file its journal line was made from); "
+                                       "nothing of it was finished: look at the files, then "
+                                       "remove " +
+                                       plainFileName(stagedBackup));
+            }
             files.rename(stagedBackup, teamBackupName(teamFileName));
             files.syncFolder(teamFileName);
         }
@@ -165,10 +176,11 @@ std::vector<Leftover> leftoverChanges(Files& files, std::string_view nameInFolde
         const std::string part(lastNamePart(name));
         std::optional<std::string> team = teamOfLeftover(part);
         if (team && endsWith(part, IntentEnd)) {
-            found.push_back(
-                {part, "an interrupted " +
-                           pendingOperation(files, nameBeside(nameInFolder, *team + ".TEM")) +
-                           " of " + *team + std::string(TeamEnd) + next});
+            const std::string teamFile = nameBeside(nameInFolder, *team + std::string(TeamEnd));
+            const std::optional<std::string> refused = pendingDisagreement(files, teamFile);
+            found.push_back({part, "an interrupted " + pendingOperation(files, teamFile) + " of " +
+                                       *team + std::string(TeamEnd) +
+                                       (refused ? "; " + *refused : next)});
         } else if (team) {
             found.push_back({part, "a file of an interrupted change of " + *team +
                                        std::string(TeamEnd) + next});

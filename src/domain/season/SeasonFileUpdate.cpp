@@ -65,6 +65,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     const std::string journalName = journalFileName(teamFileName);
     std::unique_ptr<StoredFile> journal;
     std::string lineStart;
+    bool damagedLeftInPlace = false;
     if (files.probe(journalName)) {
         journal = files.open(journalName);
         JournalEnd end = readJournalEnd(*journal);
@@ -84,6 +85,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                 // the damaged one stays where it is for `check` to report.
                 what = "damaged lines of " + journalName + " left in place (" + e.what() + ")";
                 lineStart = end.cutShort() ? "\n" : "";
+                damagedLeftInPlace = true;
             }
             if (!afterSetAside.empty()) {
                 // The journal is between its two versions: it is finished first, or the
@@ -107,8 +109,13 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     line.previousDigest = totalsDigest(before);
     line.totalsDigest = totalsDigest(added.teamFile);
 
+    // The journal line is the intent when the journal was whole before it, so that undoing the
+    // update cuts the journal back to its last whole line. After a damaged end left in place
+    // that would cut the damaged line too: the intent is then a file of its own, which says
+    // where the update's bytes begin.
     TeamFileChange change(files, teamFileName, "season update",
-                          TeamFileChange::Intent::JournalLine);
+                          damagedLeftInPlace ? TeamFileChange::Intent::File
+                                             : TeamFileChange::Intent::JournalLine);
     change.put(teamFileName, std::move(added.teamFile));
     change.put(teamBackupName(teamFileName), before);
     change.append(journalName, lineStart + journalLine(line) + "\n", std::move(journal));

@@ -5,6 +5,7 @@
 // and `check` finds what it finds in the old or the new league, nothing more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -314,6 +315,105 @@ TEST(FaultInjection, EveryStepOfEveryChangeLeavesTheOldFilesOrTheNewOnes) {
         table << "\n"
               << std::setw(43) << ""
               << "(" << stepText.str() << ")\n";
+    }
+    std::cout << table.str();
+}
+
+// Every open and every stat of every change failing in turn, as a disk that fails a read does:
+// the change fails with the disk's error and every file is as it was, or it goes through and
+// (once the next start has finished what it left after its commit point) makes exactly its
+// change. A file that could not be looked at is never taken for an absent one.
+// The files that are not the same in the two states, by name.
+std::string differingFiles(const Files_& a, const Files_& b) {
+    std::string names;
+    for (const Files_* one : {&a, &b}) {
+        for (const auto& [path, bytes] : *one) {
+            const Files_& other = one == &a ? b : a;
+            auto it = other.find(path);
+            if ((it == other.end() || it->second != bytes) &&
+                names.find(path) == std::string::npos) {
+                names += (names.empty() ? "" : ", ") + path;
+            }
+        }
+    }
+    return names;
+}
+
+TEST(FaultInjection, EveryFailedOpenOrStatFailsTheChangeWholeOrLetsItThrough) {
+    using Look = MemoryFileStore::Look;
+    std::ostringstream table;
+    table << std::left << std::setw(28) << "operation" << std::setw(8) << "opens" << std::setw(8)
+          << "stats"
+          << "outcomes\n";
+    for (const Operation& op : Operations) {
+        SCOPED_TRACE(op.name);
+        League clean;
+        op.setUp(clean);
+        const Files_ before = filesOf(clean.h.store);
+        clean.h.store.clearFaults();
+        op.run(clean);
+        const Files_ after = filesOf(clean.h.store);
+        // A change made in two recoverable parts that fails after the first leaves "between".
+        std::vector<Files_> done = {after};
+        std::vector<Files_> unchanged = {before};
+        if (op.others) {
+            for (const auto& [name, state] : op.others()) {
+                (name == "between" ? unchanged : done).push_back(state);
+            }
+        }
+        std::map<Look, int> count;
+        for (const MemoryFileStore::LookTaken& t : clean.h.store.looks()) {
+            ++count[t.look];
+        }
+        std::map<std::string, int> outcomes;
+        for (Look look : {Look::Open, Look::Stat}) {
+            for (int at = 0; at < count[look]; ++at) {
+                League l;
+                op.setUp(l);
+                l.h.store.failLook(look, at, err::DeviceIo);
+                std::string told = "went through";
+                try {
+                    op.run(l);
+                } catch (const RuntimeError& e) {
+                    told = "failed";
+                    EXPECT_EQ(e.number(), err::DeviceIo) << e.what();
+                }
+                std::string where =
+                    std::string(look == Look::Open ? "open " : "stat ") + std::to_string(at);
+                int seen = 0;
+                for (const MemoryFileStore::LookTaken& t : l.h.store.looks()) {
+                    if (t.look == look && seen++ == at) {
+                        where += " (" + t.path + ")";
+                    }
+                }
+                SCOPED_TRACE(where);
+                l.h.store.clearFaults();
+                std::string outcome;
+                if (told == "failed") {
+                    const Files_ now = filesOf(l.h.store);
+                    EXPECT_NE(std::find(unchanged.begin(), unchanged.end(), now), unchanged.end())
+                        << "a failed change left files changed: " << differingFiles(now, before);
+                    outcome = "failed, nothing changed";
+                } else {
+                    const bool atOnce = filesOf(l.h.store) == after;
+                    finishPendingChanges(l.h.files, "tlx01.dat");
+                    const Files_ now = filesOf(l.h.store);
+                    EXPECT_NE(std::find(done.begin(), done.end(), now), done.end())
+                        << "a change that went through did not make its change";
+                    outcome = atOnce ? "went through" : "went through, finished by the next start";
+                }
+                ++outcomes[outcome];
+            }
+        }
+        table << std::setw(28) << op.name << std::setw(8) << count[Look::Open] << std::setw(8)
+              << count[Look::Stat];
+        bool first = true;
+        for (const auto& [what, n] : outcomes) {
+            table << (first ? "" : "; ") << what << " " << n;
+            first = false;
+        }
+        table << "\n";
+        EXPECT_GT(outcomes["failed, nothing changed"], 0);
     }
     std::cout << table.str();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "data/Json.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFile.h"
 #include "data/TeamFileChange.h"
@@ -45,7 +46,7 @@ class CountingStore final : public FileStore {
     std::unique_ptr<StoredFile> open(const std::string& path) override {
         return std::make_unique<Counted>(inner_.open(path), *this, path);
     }
-    bool canRead(const std::string& path) override { return inner_.canRead(path); }
+    bool present(const std::string& path) override { return inner_.present(path); }
     void remove(const std::string& path) override { inner_.remove(path); }
     void replace(const std::string& path, const std::string& bytes) override {
         written[path] += bytes.size();
@@ -436,6 +437,37 @@ TEST(SeasonChange, ADamagedJournalNeverStopsTheSeasonUpdate) {
     }
 }
 
+// A journal whose cut last line cannot be set aside: the update appends after it, and killed
+// at any step takes back only what it appended, never the line that was there before it.
+TEST(SeasonChange, AnUpdateCutShortTakesBackOnlyItsOwnBytesOfADamagedJournal) {
+    auto damaged = [](Season& s) {
+        const std::string j = s.file(s.journalPath);
+        s.h.store.put(s.journalPath, j.substr(0, j.size() - 500));
+        s.h.store.addFolder("data/TIGERS.GAMES.damaged"); // where it would be set aside
+    };
+    Season reference;
+    damaged(reference);
+    const std::string journal = reference.file(reference.journalPath);
+    reference.h.store.clearFaults();
+    GameState g = reference.game(3);
+    addGameToTeamFile(reference.h.files, g, "2026-05-03");
+    const int steps = static_cast<int>(reference.h.store.steps().size());
+    ASSERT_GT(reference.file(reference.journalPath).size(), journal.size());
+    for (int at = 0; at < steps; ++at) {
+        SCOPED_TRACE("killed at step " + std::to_string(at));
+        Season s;
+        damaged(s);
+        s.h.store.killAtStep(at);
+        GameState game = s.game(3);
+        EXPECT_THROW(addGameToTeamFile(s.h.files, game, "2026-05-03"), MemoryFileStore::Killed);
+        s.h.store.clearFaults();
+        finishPendingChanges(s.h.files, "tlx01.dat");
+        const std::string now = s.file(s.journalPath);
+        EXPECT_TRUE(now == journal || now == reference.file(reference.journalPath))
+            << "the journal is " << now.size() << " bytes, was " << journal.size();
+    }
+}
+
 // The lines set aside and the marks left for them change nothing of the games around them:
 // a game before them prints again as it stood after its update, and one taken out later by
 // its digest is the one taken out.
@@ -569,6 +601,156 @@ TEST(SeasonChange, ANewTeamGoesInWithItsFileAndItsPlaceInTheListOrNotAtAll) {
     finishPendingChanges(killed.h.files, "tlx01.dat");
     EXPECT_EQ(killed.league(), s.league());
     EXPECT_EQ(killed.file("data/HAWKS.TEM"), s.file("data/HAWKS.TEM"));
+}
+
+// An intent is checked against the files before anything is done with it: one made by hand,
+// damaged, or left by another build that does not agree with the files is refused whole, so
+// that it neither cuts the journal nor removes or renames a file that is not its change's.
+TEST(SeasonChange, AnIntentThatDisagreesWithTheFilesIsRefusedAndTouchesNothing) {
+    // A whole intent with `fields` in place of its empty ones.
+    auto intent = [](const std::string& fields) {
+        Json j = Json::parse(R"({"operation":"game removal","commitDigest":"","puts":[],)"
+                             R"("appends":[],"moves":[],"removals":[],"leagueList":"",)"
+                             R"("joins":"","leaves":""})");
+        j.update(Json::parse("{" + fields + "}"));
+        return j.dump() + "\n";
+    };
+    const std::string tigers = "\"teamFile\":\"TIGERS.TEM\"";
+    struct Case {
+        const char* what;
+        std::string intent;
+        const char* refusal;
+    };
+    const std::string journalLength = std::to_string(Season().file(Season().journalPath).size());
+    const Case cases[] = {
+        {"an append from byte 0",
+         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                         R"("appends":[{"file":"TIGERS.GAMES.jsonl",)"
+                         R"("from":0,"length":10}])"),
+         "not 0 to 10"},
+        {"an append to a file it says it made",
+         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                         R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":-1,"length":10}])"),
+         "not 0 to 10"},
+        {"an append from past the end",
+         intent(tigers +
+                R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":)" +
+                journalLength + R"(0,"length":1}])"),
+         "bytes, not"},
+        {"an append it made, of an intent that does not say its length",
+         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM"],)"
+                         R"("appends":[{"file":"TIGERS.GAMES.jsonl","from":-1}])"),
+         "does not say how many it appended"},
+        {"a figure below -1",
+         intent(tigers + R"(,"appends":[{"file":"TIGERS.GAMES.jsonl","from":-5,"length":1}])"),
+         "from -5"},
+        {"the league list removed", intent(tigers + R"(,"removals":["tlx01.dat"])"),
+         "is not the team file"},
+        {"another team's file removed", intent(tigers + R"(,"removals":["OWLS.TEM"])"),
+         "is not the team file"},
+        {"another team's file put",
+         intent(tigers + R"(,"commitDigest":"0","puts":["TIGERS.TEM","OWLS.TEM"])"),
+         "OWLS.TEM is not a file of TIGERS.TEM"},
+        {"a file outside the folder moved",
+         intent(tigers + R"(,"moves":[{"file":"TIGERS.BAK","to":"TIGERS.BAK/../../x"}])"),
+         "is not a file of TIGERS.TEM"},
+        {"a move over a file that is there",
+         intent(tigers + R"(,"moves":[{"file":"TIGERS.BAK","to":"TIGERS.GAMES.jsonl"}])"),
+         "which is there"},
+        {"another team's change", intent(R"("teamFile":"OWLS.TEM","removals":["OWLS.TEM"])"),
+         "not of TIGERS.TEM"},
+        {"another list", intent(tigers + R"(,"leagueList":"x.dat","leaves":"TIGERS")"),
+         "is not tlx01.dat"},
+        {"another team left", intent(tigers + R"(,"leagueList":"tlx01.dat","leaves":"OWLS")"),
+         "is not the team of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Season s;
+        s.h.store.put("data/TIGERS.PENDING.json", c.intent);
+        std::map<std::string, std::string> before;
+        for (const std::string& path : s.h.store.paths()) {
+            before[path] = s.file(path);
+        }
+        std::vector<std::string> done = finishPendingChanges(s.h.files, "tlx01.dat");
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_NE(done[0].find("does not agree with the files"), std::string::npos) << done[0];
+        EXPECT_NE(done[0].find(c.refusal), std::string::npos) << done[0];
+        for (const std::string& path : s.h.store.paths()) {
+            EXPECT_EQ(s.file(path), before[path]) << path;
+        }
+        EXPECT_EQ(s.h.store.paths().size(), before.size());
+        // check says why it stays, not that the next command finishes it.
+        const std::vector<std::string> problems = s.check();
+        ASSERT_FALSE(problems.empty());
+        EXPECT_NE(problems.back().find("TIGERS.PENDING.json: an interrupted game removal of "
+                                       "TIGERS.TEM; the interrupted change in TIGERS.PENDING.json "
+                                       "does not agree with the files ("),
+                  std::string::npos)
+            << problems.back();
+        // The change that finds it there refuses to go on past it.
+        EXPECT_EQ(test::errorOf([&] { removeSeasonGame(s.h.files, s.team, 1); }),
+                  err::BadRecordNumber);
+    }
+}
+
+// A season update killed after its commit point, before its backup's rename: the staged
+// backup is put in place only when it is the team file the journal line was made from.
+TEST(SeasonChange, AStagedBackupThatIsNotTheFileBeforeTheUpdateIsNotPutInPlace) {
+    Season reference;
+    reference.h.store.clearFaults();
+    GameState g = reference.game(3);
+    addGameToTeamFile(reference.h.files, g, "2026-05-03");
+    const int rename = reference.stepOf(Step::Rename, reference.teamPath);
+
+    Season s;
+    const std::string backup = s.file(s.backupPath);
+    s.h.store.killAtStep(rename + 1);
+    GameState game = s.game(3);
+    EXPECT_THROW(addGameToTeamFile(s.h.files, game, "2026-05-03"), MemoryFileStore::Killed);
+    s.h.store.clearFaults();
+    const std::string staged = "data/.TIGERS.BAK.staged";
+    ASSERT_TRUE(s.h.store.exists(staged));
+    s.h.store.put(staged, "not the team file before the update");
+    std::vector<std::string> done = finishPendingChanges(s.h.files, "tlx01.dat");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_NE(done[0].find("does not agree with the files"), std::string::npos) << done[0];
+    EXPECT_EQ(s.file(s.backupPath), backup);
+    EXPECT_TRUE(s.h.store.exists(staged));
+}
+
+// An intent of an earlier version, which does not say how many bytes it appended, is still
+// undone when the file agrees with it: cut back to its length before.
+TEST(SeasonChange, AnIntentWithoutTheAppendsLengthIsUndoneWithinItsFigures) {
+    Season s;
+    const std::string journal = s.file(s.journalPath);
+    s.h.store.put(s.journalPath, journal + "{\"half a li");
+    s.h.store.put("data/.TIGERS.TEM.staged", "the new team file");
+    s.h.store.put("data/TIGERS.PENDING.json",
+                  R"({"operation":"game removal","teamFile":"TIGERS.TEM","commitDigest":"0",)"
+                  R"("puts":["TIGERS.TEM"],"appends":[{"file":"TIGERS.GAMES.jsonl","from":)" +
+                      std::to_string(journal.size()) +
+                      R"(}],"moves":[],"removals":[],"leagueList":"","joins":"","leaves":""})"
+                      "\n");
+    EXPECT_EQ(finishPendingChanges(s.h.files, "tlx01.dat"),
+              std::vector<std::string>{"undid an interrupted game removal of TIGERS.TEM"});
+    EXPECT_EQ(s.file(s.journalPath), journal);
+    EXPECT_FALSE(s.h.store.exists("data/.TIGERS.TEM.staged"));
+    EXPECT_FALSE(s.h.store.exists("data/TIGERS.PENDING.json"));
+}
+
+// A team file that the list does not name: a team the list lost, or a deletion that left its
+// file; check names it.
+TEST(SeasonChange, CheckNamesATeamFileThatTheListDoesNotName) {
+    Season s;
+    EXPECT_EQ(s.check(), std::vector<std::string>{});
+    test::saveLeagueList(s.h, {"OWLS"});
+    EXPECT_EQ(
+        s.check(),
+        std::vector<std::string>{
+            "TIGERS.TEM: a team file that tlx01.dat does not name (a team lost from the list, "
+            "or a deletion that left its file)"});
 }
 
 } // namespace
