@@ -10,6 +10,15 @@ source "$(dirname "$0")/terminal_tmux.bash"
 "$BIN" check --folder "$WORK/league" >"$WORK/out" || fail "the sample league is not clean: $(cat "$WORK/out")"
 [[ ! -s $WORK/out ]] || fail "a clean league printed problems"
 
+# A player added to a team, who has played none of its games, is no disagreement with the
+# team's journal (the player data form's way is walked in team_base_walk.sh).
+printf 'last,first,number,position\nNewman,Ned,91,4\n' |
+    "$BIN" import-roster -C "$WORK/league" CEDARVILLE - >/dev/null
+"$BIN" check -C "$WORK/league" >"$WORK/out" || fail "a player added by import: $(cat "$WORK/out")"
+"$BIN" rebuild -C "$WORK/league" CEDARVILLE </dev/null >"$WORK/out" ||
+    fail "rebuild after an import: $(cat "$WORK/out")"
+grep -q "already agree" "$WORK/out" || fail "rebuild would change the new player: $(cat "$WORK/out")"
+
 team=$(ls "$WORK/league" | grep '\.TEM$' | head -n 1)
 before=$(cd "$WORK/league" && sha256sum -- * | sha256sum)
 # Hits above at bats in the first player's season batting line (record 83, offset 16).
@@ -59,5 +68,13 @@ if [[ $status != 99 ]]; then
     grep -q "^${team%.TEM}.GAMES.jsonl: cannot read .*Permission denied (error 70)$" "$WORK/out" ||
         fail "the unreadable journal is not named by its error: $(cat "$WORK/out")"
     ! grep -q missing "$WORK/out" || fail "an unreadable file called missing: $(cat "$WORK/out")"
+    # A journal that cannot be read is told as such, not taken for one without the game.
+    set +e
+    unprivileged "$BIN" print-game -C "$WORK/locked" "${team%.TEM}" 1 >/dev/null 2>"$WORK/err"
+    status=$?
+    set -e
+    [[ $status == 1 ]] || fail "print-game of an unreadable journal: status $status"
+    grep -q "Permission denied" "$WORK/err" && ! grep -q "there is no game" "$WORK/err" ||
+        fail "print-game of an unreadable journal: $(cat "$WORK/err")"
 fi
 echo "PASS"

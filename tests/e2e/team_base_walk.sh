@@ -2,7 +2,7 @@
 # A walk through the team data base in a real terminal: from the main menu keys 2, the first
 # team of a sample league, a new player typed into the form and saved, the player found in
 # the player list and his report printed to a raw printer file, and back through the Team
-# Menu to the main menu, which ends the system.
+# Menu to the main menu, which ends the system; `check` then finds the league clean.
 #
 # Usage: bash team_base_walk.sh path/to/inningledger
 BIN=${1:-}
@@ -105,4 +105,6 @@ dd if="$TEAMFILE" bs=60 count=1 2>/dev/null | grep -q '^Aardvark         Walt' |
     echo "FAIL: the roster's first record does not hold the new player" >&2
     exit 1
 }
+# A player added who has played none of the team's games is no disagreement with its journal.
+"$BIN" check -C "$LEAGUE" >"$WORK/check" || fail "check after the player was added: $(cat "$WORK/check")"
 echo "PASS: team data base walk ($FIRST: Walt Aardvark, number $NUMBER, report printed)"

@@ -15,6 +15,10 @@ source "$(dirname "$0")/game_entry.bash"
 mkdir -p "$WORK/data"
 "$BIN" sample "$WORK/data" >/dev/null
 team=$(cd "$WORK/data" && ls | grep '\.TEM$' | sort | head -n 1) # the first team of the list
+# A player who will play no game, last in the roster: the season update works his figures out
+# and the check after it still finds the league clean.
+printf 'last,first,number,position\nZyzzyva,Zed,97,4\n' |
+    "$BIN" import-roster --folder "$WORK/data" "${team%.TEM}" - >/dev/null || fail "import"
 cp "$WORK/data/$team" "$WORK/before"
 "$BIN" publish --folder "$WORK/data" --output "$WORK/site-before" >/dev/null || fail "publish before"
 

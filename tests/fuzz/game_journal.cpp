@@ -1,7 +1,8 @@
 // Fuzzes the game journal reader: any bytes under a journal's name are read as its lines or
 // refused as a damaged file (run-time error 63), never a crash, however deep or long a line;
 // reading leaves the file as it was; and what was read, written again as the journal writes
-// it, reads back as the same records.
+// it, reads back as the same records, the damaged ones with the same reasons (a last line
+// without an end of line is cut short, and is written back without one).
 
 #include <string>
 

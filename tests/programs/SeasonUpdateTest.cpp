@@ -370,17 +370,25 @@ TEST(SeasonUpdate, AFailureAfterTheTeamFileIsInPlaceIsToldWithTheGameCounted) {
 
 // A journal whose last line was cut short does not stop the update: the game goes in, and
 // the error line says the damaged line was set aside.
+// A last line cut short, and a whole line of JSON that is no line of the journal: each is set
+// aside and told, and the game goes in after it.
 TEST(SeasonUpdate, ADamagedJournalIsSetAsideAndTheGameGoesIn) {
-    SeasonRun s;
-    s.h.store.put("data/TIGERS.GAMES.jsonl", "{\"date\":\"2026-04-01\",\"oppo");
-    s.h.keys.script("Y{Esc}");
-    ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
-    EXPECT_TEXT(s.h, 22, 31, "ERROR CODE => 63 ");
-    EXPECT_TEXT(s.h, 23, 25, "UPDATED; JOURNAL LINE SET ASIDE");
-    EXPECT_EQ(s.h.game.SeasonUpdated, True);
-    EXPECT_EQ(s.teamFile(), s.expectedAfter());
-    EXPECT_EQ(s.h.store.contents("data/TIGERS.GAMES.damaged"), "{\"date\":\"2026-04-01\",\"oppo\n");
-    EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
+    const char* const lastLines[] = {"{\"date\":\"2026-04-01\",\"oppo", "{}\n",
+                                     "{\"removeGame\":1,\"team\":\"TIGERS\"}\n"};
+    for (const std::string last : lastLines) {
+        SCOPED_TRACE(last);
+        SeasonRun s;
+        s.h.store.put("data/TIGERS.GAMES.jsonl", last);
+        s.h.keys.script("Y{Esc}");
+        ASSERT_EQ(s.h.run("TLX07").handedTo, "TLX03");
+        EXPECT_TEXT(s.h, 22, 31, "ERROR CODE => 63 ");
+        EXPECT_TEXT(s.h, 23, 25, "UPDATED; JOURNAL LINE SET ASIDE");
+        EXPECT_EQ(s.h.game.SeasonUpdated, True);
+        EXPECT_EQ(s.teamFile(), s.expectedAfter());
+        EXPECT_EQ(s.h.store.contents("data/TIGERS.GAMES.damaged"),
+                  last.back() == '\n' ? last : last + "\n");
+        EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
+    }
 }
 
 TEST(SeasonUpdate, AMissingOrDamagedTeamFileIsReportedAndNothingIsWritten) {

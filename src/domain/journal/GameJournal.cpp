@@ -13,6 +13,7 @@
 #include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/Files.h"
+#include "services/NumberFormat.h"
 
 namespace il::domain {
 
@@ -60,8 +61,27 @@ const Json& arrayOf(const Json& json, const char* key) {
     return a;
 }
 
+// A count of a game is never below none, and one the game state holds in a cell of the
+// entry screens (a player's line, a team total) has at most two digits: a hand-edited line
+// beyond them would be added into totals that a check then refuses, or print run together.
+constexpr int MostInACell = 99;
+constexpr int MostInAField = 9999;
+
+int countWithin(const Json& value, const char* key, int most) {
+    const int n = wholeNumber(value, key);
+    if (n < 0) {
+        throw std::runtime_error(std::string("\"") + key + "\" holds a count below 0 (" +
+                                 std::to_string(n) + ")");
+    }
+    if (n > most) {
+        throw std::runtime_error(std::string("\"") + key + "\" holds a count above " +
+                                 std::to_string(most) + " (" + std::to_string(n) + ")");
+    }
+    return n;
+}
+
 int count(const Json& json, const char* key) {
-    return wholeNumber(member(json, key), key);
+    return countWithin(member(json, key), key, MostInAField);
 }
 
 bool truth(const Json& json, const char* key) {
@@ -99,14 +119,15 @@ void readTexts(const Json& json, const char* key, std::array<std::string, N>& co
 }
 
 template <std::size_t N>
-void readCounts(const Json& json, const char* key, std::array<int, N>& counts) {
+void readCounts(const Json& json, const char* key, std::array<int, N>& counts,
+                int most = MostInACell) {
     const Json& a = arrayOf(json, key);
     if (a.size() != N - 1) {
         throw std::runtime_error("expected " + std::to_string(N - 1) + " counts in \"" + key +
                                  "\"");
     }
     for (std::size_t i = 1; i < N; ++i) {
-        counts[i] = wholeNumber(a[i - 1], key);
+        counts[i] = countWithin(a[i - 1], key, most);
     }
 }
 
@@ -115,17 +136,77 @@ int inningsOuts(double innings) {
     return static_cast<int>(outsOf(inningsOf(innings)));
 }
 
-// Outs of innings pitched, never below none: a negative count could not be written back.
-int outsAt(const Json& json, const char* key) {
-    const int outs = count(json, key);
-    if (outs < 0) {
-        throw std::runtime_error(std::string("\"") + key + "\" is below 0");
+// Outs of innings pitched: at most the 99.2 innings an innings cell holds.
+int outsOf(const Json& json, const char* key) {
+    return countWithin(member(json, key), key, MostInACell * 3 + 2);
+}
+
+// A team total as the entry screens keep it: its column's sum over the players' lines, at
+// most 99; the team's games either its one game or the sum (the sample season's).
+template <typename Column, std::size_t N>
+void checkTotals(const std::array<int, N>& totals, const std::vector<JournalLine>& lines,
+                 std::array<int, N> JournalLine::*column, const char* key, Column games,
+                 std::optional<Column> notSummed) {
+    for (std::size_t i = 1; i < N; ++i) {
+        const auto c = static_cast<Column>(i);
+        if (notSummed && c == *notSummed) {
+            continue;
+        }
+        int sum = 0;
+        for (const JournalLine& l : lines) {
+            sum += (l.*column)[i];
+        }
+        const int kept = std::min(sum, MostInACell);
+        if (totals[i] != kept && !(c == games && totals[i] == 1)) {
+            throw std::runtime_error(std::string("\"") + key + "\" holds " +
+                                     std::to_string(totals[i]) + " in place " + std::to_string(i) +
+                                     ", where the players' lines add up to " + std::to_string(sum));
+        }
     }
-    return outs;
+}
+
+// Two lines of one player (the same names and number) would be matched to two players of
+// the roster, and one of them then reported gone.
+void checkOneLineAPlayer(const std::vector<JournalLine>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (std::size_t k = 0; k < i; ++k) {
+            if (lines[k].lastName == lines[i].lastName &&
+                lines[k].firstName == lines[i].firstName && lines[k].number == lines[i].number) {
+                throw std::runtime_error("player lines " + std::to_string(k + 1) + " and " +
+                                         std::to_string(i + 1) + " are of the same player");
+            }
+        }
+    }
 }
 
 double inningsOfOuts(int outs) {
     return inningsNumber(inningsFromOuts(outs));
+}
+
+// The team totals of the game's lines as the entry screens keep them: each column's sum, at
+// most 99, the team's games its one game. The entry screens show the team's innings in place
+// of the IP column's total and leave that cell empty; the journal keeps the whole innings
+// there, as a player's IP holds his (lines written before it did hold 0).
+void keepTeamTotals(JournalGame& j) {
+    j.teamTotalsKept = true;
+    j.batterTotals = {};
+    j.pitcherTotals = {};
+    for (const JournalLine& l : j.lines) {
+        for (std::size_t i = 1; i < j.batterTotals.size(); ++i) {
+            j.batterTotals[i] += l.batting[i];
+        }
+        for (std::size_t i = 1; i < j.pitcherTotals.size(); ++i) {
+            j.pitcherTotals[i] += l.pitching[i];
+        }
+    }
+    for (int& total : j.batterTotals) {
+        total = std::min(total, MostInACell);
+    }
+    for (int& total : j.pitcherTotals) {
+        total = std::min(total, MostInACell);
+    }
+    at(j.batterTotals, BatterColumn::G) = std::min(at(j.batterTotals, BatterColumn::G), 1);
+    at(j.pitcherTotals, PitcherColumn::IP) = std::min(roundToInt(j.teamInnings), MostInACell);
 }
 
 } // namespace
@@ -153,13 +234,6 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
     for (std::size_t i = 1; i < j.scorers.size(); ++i) {
         j.scorers[i] = g.Scorers[i];
     }
-    j.teamTotalsKept = true;
-    for (BatterColumn c : AllBatterColumns) {
-        at(j.batterTotals, c) = batterTotal(g, c);
-    }
-    for (PitcherColumn c : AllPitcherColumns) {
-        at(j.pitcherTotals, c) = pitcherTotal(g, c);
-    }
     j.teamInnings = static_cast<double>(g.TeamInningsPitched);
     j.gameWinningRbi = g.GameWinningRbiName;
     for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
@@ -180,6 +254,7 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
         line.innings = static_cast<double>(g.PitcherInnings[slot]);
         j.lines.push_back(std::move(line));
     }
+    keepTeamTotals(j);
     return j;
 }
 
@@ -251,10 +326,10 @@ JournalGame journalGameFromJson(const Json& json) {
             throw std::runtime_error("a line score row is not an array");
         }
         for (const Json& v : innings) {
-            at(j.lineScore, row).push_back(wholeNumber(v, "lineScore"));
+            at(j.lineScore, row).push_back(countWithin(v, "lineScore", MostInACell));
         }
     }
-    readCounts(json, "lineTotals", j.lineTotals);
+    readCounts(json, "lineTotals", j.lineTotals, MostInAField);
     readTexts(json, "umpires", j.umpires);
     readTexts(json, "scorers", j.scorers);
     for (const Json& p : arrayOf(json, "players")) {
@@ -264,14 +339,20 @@ JournalGame journalGameFromJson(const Json& json) {
         l.number = textOf(p, "number");
         readCounts(p, "batting", l.batting);
         readCounts(p, "pitching", l.pitching);
-        l.innings = inningsOfOuts(outsAt(p, "inningsOuts"));
+        l.innings = inningsOfOuts(outsOf(p, "inningsOuts"));
         j.lines.push_back(std::move(l));
     }
+    checkOneLineAPlayer(j.lines);
     j.teamTotalsKept = json.contains("batterTotals");
     if (j.teamTotalsKept) {
         readCounts(json, "batterTotals", j.batterTotals);
         readCounts(json, "pitcherTotals", j.pitcherTotals);
-        j.teamInnings = inningsOfOuts(outsAt(json, "teamInningsOuts"));
+        checkTotals(j.batterTotals, j.lines, &JournalLine::batting, "batterTotals", BatterColumn::G,
+                    std::optional<BatterColumn>());
+        // The innings slot holds the team's whole innings (0 in lines written before it did).
+        checkTotals(j.pitcherTotals, j.lines, &JournalLine::pitching, "pitcherTotals",
+                    PitcherColumn::G, std::optional<PitcherColumn>(PitcherColumn::IP));
+        j.teamInnings = inningsOfOuts(outsOf(json, "teamInningsOuts"));
         j.gameWinningRbi = textOf(json, "gameWinningRbi");
     }
     j.fromZero = truth(json, "fromZero");
@@ -340,6 +421,33 @@ std::string journalTeam(std::string_view teamFileName) {
     return dot == std::string::npos ? plain : plain.substr(0, dot);
 }
 
+namespace {
+
+// The line read as a record of the journal of `team`; throws std::runtime_error saying why
+// it is not one (`foreign` counted for a line of another team).
+JournalRecord recordOfLine(std::string_view line, std::string_view team, int* foreign) {
+    JournalRecord r = journalRecordFromJson(readJournalLine(line));
+    if (!r.team.empty() && r.team != team) {
+        if (foreign) {
+            ++*foreign;
+        }
+        throw std::runtime_error("a line of the journal of " + r.team + ", not of " +
+                                 std::string(team));
+    }
+    return r;
+}
+
+} // namespace
+
+std::string lineDamage(std::string_view line, std::string_view team) {
+    try {
+        (void)recordOfLine(line, team, nullptr);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
 std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view team,
                                         int* foreign) {
     std::vector<JournalRecord> records;
@@ -360,14 +468,7 @@ std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view 
             if (cutShort) {
                 throw std::runtime_error("cut short (no end of line)");
             }
-            r = journalRecordFromJson(readJournalLine(line));
-            if (!r.team.empty() && r.team != team) {
-                if (foreign) {
-                    ++*foreign;
-                }
-                throw std::runtime_error("a line of the journal of " + r.team + ", not of " +
-                                         std::string(team));
-            }
+            r = recordOfLine(line, team, foreign);
             if (r.game) {
                 ++games;
             } else if (r.setAsideInto.empty() && (r.removedGame < 1 || r.removedGame > games)) {
@@ -378,6 +479,7 @@ std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view 
             r = JournalRecord{};
             r.damage = e.what();
             r.text = std::string(line);
+            r.cutShort = cutShort;
         }
         r.line = number;
         records.push_back(std::move(r));
@@ -387,12 +489,17 @@ std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view 
 
 std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName) {
     std::string name = journalFileName(teamFileName);
-    if (!files.probe(name)) {
-        return {};
+    std::string text;
+    try {
+        text = files.readWhole(name, JournalFileLimit);
+    } catch (const RuntimeError& e) {
+        if (e.number() == err::FileNotFound) {
+            return {}; // no game yet
+        }
+        throw;
     }
     int foreign = 0;
-    std::vector<JournalRecord> records =
-        parseJournal(files.readWhole(name, JournalFileLimit), journalTeam(teamFileName), &foreign);
+    std::vector<JournalRecord> records = parseJournal(text, journalTeam(teamFileName), &foreign);
     if (foreign > 0) {
         for (const JournalRecord& r : records) {
             if (r.damaged() && r.damage.find("a line of the journal of") == 0) {
@@ -464,7 +571,9 @@ std::string journalText(const std::vector<JournalRecord>& records) {
     std::string text;
     for (const JournalRecord& r : records) {
         text += journalLine(r);
-        text += '\n';
+        if (!r.cutShort || &r != &records.back()) {
+            text += '\n';
+        }
     }
     return text;
 }

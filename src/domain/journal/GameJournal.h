@@ -93,6 +93,9 @@ struct JournalRecord {
     // A line that does not read, or belongs to another team: why, and its text as it stands.
     std::string damage{};
     std::string text{};
+    // The damaged line had no end of line: the journal's last, cut short while it was
+    // written. It is written back as it stood, without one, so that it reads back the same.
+    bool cutShort = false;
     // Damaged lines were set aside into this file here: the journal holds every game of the
     // season only from a game after this mark that was added to totals of zero.
     std::string setAsideInto{};
@@ -102,7 +105,7 @@ struct JournalRecord {
         return a.game == b.game && a.removedGame == b.removedGame && a.date == b.date &&
                a.previousDigest == b.previousDigest && a.totalsDigest == b.totalsDigest &&
                a.team == b.team && a.removedDigest == b.removedDigest && a.damage == b.damage &&
-               a.text == b.text && a.setAsideInto == b.setAsideInto;
+               a.text == b.text && a.cutShort == b.cutShort && a.setAsideInto == b.setAsideInto;
     }
 };
 
@@ -113,13 +116,20 @@ JournalRecord journalRecordFromJson(const Json& json);
 // The team a journal beside `teamFileName` is for: the base of its name ("TIGERS").
 std::string journalTeam(std::string_view teamFileName);
 
-// The journal's lines read from its text, for the team `team`. A line that does not read, a
+// Why `line` (without its end of line) is not a line of the journal of `team`, as parseJournal
+// would call it damaged; empty when it reads. A removal is not held to the games before it.
+std::string lineDamage(std::string_view line, std::string_view team);
+
+// The journal's lines read from its text, for the team `team`. A last line without an end of
+// line is damaged ("cut short"), whatever it holds: every line is written with its end of
+// line, so one without it is an append that never finished. A line that does not read, a
 // removal of a game that is not before it, and a line of another team come back as damaged
 // records (the last with `foreign` counted), never raised.
 std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view team,
                                         int* foreign = nullptr);
 
-// The journal's lines in order; none when there is no journal. Damaged lines (beyond the
+// The journal's lines in order; none when there is no journal (a journal that is there but
+// cannot be read fails with the store's error, never taken for none). Damaged lines (beyond the
 // limits of JournalLineFormat.h too) come back as such; a journal written for another team
 // file (a line naming another team) is refused with RuntimeError 63, naming it, since its
 // games are not this team's, and so is one longer than JournalFileLimit.
@@ -134,7 +144,8 @@ std::optional<std::size_t> gameTakenOut(const std::vector<JournalRecord>& record
                                         const JournalRecord& removal);
 // journalGames(readJournalRecords(...)).
 std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName);
-// The journal's text for `records`, one line each (a damaged record as its text stood).
+// The journal's text for `records`, one line each (a damaged record as its text stood, a
+// last one cut short without its end of line).
 std::string journalText(const std::vector<JournalRecord>& records);
 std::string journalLine(const JournalRecord& record);
 

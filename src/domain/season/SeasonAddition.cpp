@@ -129,24 +129,54 @@ template <typename Visit> void forEachSeasonCount(Visit&& visit) {
 
 } // namespace
 
+namespace {
+
+// Every count of the player of `block` that the season adds into, and his innings, zero.
+bool playerSeasonIsZero(const TeamFileImage& image, int block) {
+    auto header = image.view<PlayerHeader>(block);
+    auto batting = image.view<BattingTotals>(block + 1);
+    auto pitching = image.view<PitchingTotals>(block + 4);
+    bool zero = readInnings(pitching.InningsText) == Innings{};
+    forEachSeasonCount([&](int record, std::size_t field) {
+        int value = record == 0   ? countField(header, field)
+                    : record == 1 ? countField(batting, field)
+                                  : countField(pitching, field);
+        zero = zero && value == 0;
+    });
+    return zero;
+}
+
+} // namespace
+
 bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName) {
     TeamFileImage image = TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
     for (int block : image.rosterBlocks()) {
-        auto header = image.view<PlayerHeader>(block);
-        auto batting = image.view<BattingTotals>(block + 1);
-        auto pitching = image.view<PitchingTotals>(block + 4);
-        bool zero = readInnings(pitching.InningsText) == Innings{};
-        forEachSeasonCount([&](int record, std::size_t field) {
-            int value = record == 0   ? countField(header, field)
-                        : record == 1 ? countField(batting, field)
-                                      : countField(pitching, field);
-            zero = zero && value == 0;
-        });
-        if (!zero) {
+        if (!playerSeasonIsZero(image, block)) {
             return false;
         }
     }
     return true;
+}
+
+std::string withUnplayedPlayersAsBefore(std::string_view rebuilt, std::string_view before,
+                                        const std::vector<bool>& played,
+                                        std::string_view fileName) {
+    const TeamFileImage old = TeamFileImage::fromBytes(std::string(fileName), std::string(before));
+    TeamFileImage image = TeamFileImage::fromBytes(std::string(fileName), std::string(rebuilt));
+    const std::vector<int> blocks = old.rosterBlocks();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const int block = blocks[i];
+        if ((i < played.size() && played[i]) || !playerSeasonIsZero(old, block)) {
+            continue;
+        }
+        // The records addPlayer writes: his header, batting and pitching, and his roster entry.
+        const int slot = static_cast<int>(i) + 1;
+        image.setView(block, old.view<PlayerHeader>(block));
+        image.setView(block + 1, old.view<BattingTotals>(block + 1));
+        image.setView(block + 4, old.view<PitchingTotals>(block + 4));
+        image.setView(slot, old.view<RosterEntry>(slot));
+    }
+    return image.bytes();
 }
 
 std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view fileName) {

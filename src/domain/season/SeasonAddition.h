@@ -38,6 +38,14 @@ bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName);
 // the texts are left for the next addition to work out.
 std::string withSeasonCountsZeroed(std::string_view teamFile, std::string_view fileName);
 
+// `rebuilt` (the team file `before` with its season worked out again) with every player who
+// played none of the games (`played[slot - 1]` false) and whose season in `before` is all
+// zeros left as `before` holds him: whether his texts were ever worked out (blank after he was
+// added, "0.00" after a season update) and his counts written as 0 or left blank is nothing a
+// journal can know, so it is no disagreement and nothing to rebuild.
+std::string withUnplayedPlayersAsBefore(std::string_view rebuilt, std::string_view before,
+                                        const std::vector<bool>& played, std::string_view fileName);
+
 // One text for each count the season update adds into (and the innings, the earned-run
 // average and its innings) that differs between the team files `a` and `b`, player by player
 // in roster order: "ADAMS A: AtBats 40 / 36".

@@ -26,7 +26,9 @@ namespace il::domain {
 namespace {
 
 // True when the journal's end cannot be appended to as it stands: a line cut short, or a last
-// line that is not whole or is another team's (a quick look, not a reading of the line).
+// line that is not whole, is another team's, or is whole but no line of the journal (`{}`).
+// The quick look goes first; the one line is read whole only when it passes, so the update
+// reads as much of the journal after 500 games as after 1.
 bool damagedEnd(const JournalEnd& end, const std::string& team) {
     if (end.cutShort()) {
         return true;
@@ -38,7 +40,10 @@ bool damagedEnd(const JournalEnd& end, const std::string& team) {
         return true;
     }
     const std::string named = teamOfLine(end.lastLine);
-    return !named.empty() && named != cp437::toUtf8(team);
+    if (!named.empty() && named != cp437::toUtf8(team)) {
+        return true;
+    }
+    return !lineDamage(end.lastLine, team).empty();
 }
 
 } // namespace

@@ -51,11 +51,15 @@ std::optional<std::string> rebuiltFrom(const std::string& before,
     std::vector<JournalGame> games = journalGames(live);
     const std::vector<RosterEntry> roster = rosterOf(before, teamFileName);
     std::string rebuilt = withSeasonCountsZeroed(before, teamFileName);
+    std::vector<bool> played(roster.size(), false);
     bool added = false;
     for (std::size_t i = *from; i < games.size(); ++i) {
         if (!games[i].removed) {
-            rebuilt = addGameToSeason(rebuilt, journalGameState(games[i], roster, 1), teamFileName)
-                          .teamFile;
+            const GameState game = journalGameState(games[i], roster, 1);
+            for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
+                played[slot - 1] = played[slot - 1] || holdsLine(game, slot);
+            }
+            rebuilt = addGameToSeason(rebuilt, game, teamFileName).teamFile;
             added = true;
         }
     }
@@ -65,7 +69,7 @@ std::optional<std::string> rebuiltFrom(const std::string& before,
         none.StandardInnings = static_cast<std::int16_t>(seasonStandardInnings(games));
         rebuilt = addGameToSeason(rebuilt, none, teamFileName).teamFile;
     }
-    return rebuilt;
+    return withUnplayedPlayersAsBefore(rebuilt, before, played, teamFileName);
 }
 
 SeasonChange writeSeason(Files& files, std::string_view teamFileName, const char* operation,

@@ -68,6 +68,21 @@ TEST(GameJournal, KeepsThePlayersWhoPlayedAndReadsBackTheSame) {
     EXPECT_EQ(back, j);
 }
 
+// The team totals are those of the players' lines, and the innings slot of the pitchers'
+// totals, a cell the entry screens leave empty, holds the team's whole innings; a line that
+// holds 0 there (as every line did before) still reads.
+TEST(GameJournal, KeepsTheTeamsInningsInThePitchersTotals) {
+    GameState g = sampleGame();
+    g.TeamInningsPitched = 6.2f;
+    const JournalGame j = journalGame(g, roster(), "2026-12-22");
+    EXPECT_EQ(at(j.pitcherTotals, PitcherColumn::IP), 6); // rounded as a pitcher's IP is
+    EXPECT_EQ(at(j.pitcherTotals, PitcherColumn::SO), 7);
+    EXPECT_EQ(at(j.batterTotals, BatterColumn::AB), 4);
+    Json old = toJson(j);
+    old["pitcherTotals"][index(PitcherColumn::IP) - 1] = 0;
+    EXPECT_EQ(at(journalGameFromJson(old).pitcherTotals, PitcherColumn::IP), 0);
+}
+
 TEST(GameJournal, NamesItsFileAfterTheTeamFile) {
     EXPECT_EQ(journalFileName("SEAHAWKS.TEM"), "SEAHAWKS.GAMES.jsonl");
     EXPECT_EQ(journalFileName("OWLS    .TEM"), "OWLS.GAMES.jsonl");
@@ -115,7 +130,11 @@ TEST(GameJournal, ReadsItsGamesInOrderAndKeepsADamagedLineAsSuch) {
         EXPECT_TRUE(records[c.damagedAt].damaged());
         EXPECT_NE(records[c.damagedAt].damage.find(c.why), std::string::npos)
             << records[c.damagedAt].damage;
-        EXPECT_EQ(journalText(records), c.text.back() == '\n' ? c.text : c.text + "\n");
+        // Written again as it stood: a line cut short stays without its end of line, and so
+        // reads back cut short, not as a line that is not JSON.
+        EXPECT_EQ(journalText(records), c.text);
+        h.files.replaceWhole("OWLS.GAMES.jsonl", journalText(records));
+        EXPECT_EQ(readJournalRecords(h.files, "OWLS    .TEM"), records);
         EXPECT_EQ(readJournal(h.files, "OWLS    .TEM").size(), c.games);
     }
 }
@@ -185,8 +204,16 @@ TEST(GameJournal, ALineBeyondItsLimitsOrOutsideTheCodePageIsADamagedLine) {
     japanese.replace(japanese.find("ADAMS"), 5, "\xE5\xB1\xB1\xE7\x94\xB0"); // not in the set
     std::string otherEncoding = good;
     otherEncoding.replace(otherEncoding.find("UTF-8"), 5, "UTF-16");
-    std::string negativeOuts = good;
-    negativeOuts.replace(negativeOuts.find("\"inningsOuts\":20"), 16, "\"inningsOuts\":-7");
+    // A hand-edited line whose counts could not have been typed, or do not add up.
+    auto edited = [&](const std::string& from, const std::string& to) {
+        std::string line = good;
+        line.replace(line.find(from), from.size(), to);
+        return line;
+    };
+    const std::string negativeOuts = edited("\"inningsOuts\":20", "\"inningsOuts\":-7");
+    const std::string adams =
+        good.substr(good.find("{\"batting\":[1,4"),
+                    good.find("},{\"batting\":[0") + 2 - good.find("{\"batting\":[1,4"));
     const std::string longLine = "{\"date\":\"" + std::string(300 << 10, 'x') + "\"}\n";
     struct Damage {
         std::string text;
@@ -199,7 +226,20 @@ TEST(GameJournal, ALineBeyondItsLimitsOrOutsideTheCodePageIsADamagedLine) {
         {marked, "UTF-8"},
         {japanese, "U+5C71"},
         {otherEncoding, "an encoding other than UTF-8"},
-        {negativeOuts, "\"inningsOuts\" is below 0"},
+        {negativeOuts, "\"inningsOuts\" holds a count below 0 (-7)"},
+        {edited("\"batting\":[1,4,", "\"batting\":[1,-4,"), "\"batting\" holds a count below 0"},
+        {edited("\"lineTotals\":[9,", "\"lineTotals\":[-9,"),
+         "\"lineTotals\" holds a count below 0"},
+        {edited("\"gameInnings\":10", "\"gameInnings\":-1"),
+         "\"gameInnings\" holds a count below 0"},
+        {edited("\"batting\":[1,4,", "\"batting\":[1,149,"), "\"batting\" holds a count above 99"},
+        {edited("\"batterTotals\":[1,4,", "\"batterTotals\":[1,149,"),
+         "\"batterTotals\" holds a count above 99"},
+        {edited("\"batterTotals\":[1,4,", "\"batterTotals\":[1,5,"),
+         "\"batterTotals\" holds 5 in place 2, where the players' lines add up to 4"},
+        {edited("\"pitcherTotals\":[1,1,0,0,1,", "\"pitcherTotals\":[1,1,0,0,0,"),
+         "\"pitcherTotals\" holds 0 in place 5, where the players' lines add up to 1"},
+        {edited(adams, adams + adams), "player lines 1 and 2 are of the same player"},
     };
     for (const Damage& d : damaged) {
         SCOPED_TRACE(d.reason);

@@ -2,9 +2,11 @@
 
 #include "data/GameState.h"
 #include "data/TeamFile.h"
+#include "data/TeamFileImage.h"
 #include "data/TeamRestore.h"
 #include "domain/game/GameColumns.h"
 #include "domain/journal/GameJournal.h"
+#include "domain/league/RosterImport.h"
 #include "domain/season/SeasonAddition.h"
 #include "domain/season/SeasonFileUpdate.h"
 #include "domain/season/SeasonJournal.h"
@@ -182,6 +184,61 @@ TEST(SeasonJournal, TheCheckFindsAnEarnedRunAverageOrItsInningsChanged) {
         bytes.replace(c.offset, std::string(c.text).size(), c.text);
         s.h.files.replaceWhole(s.team, bytes);
         EXPECT_EQ(journalDisagreements(s.h.files, s.team), std::vector<std::string>{c.found});
+    }
+}
+
+// A player added after the games, who has played none of them, is no disagreement and
+// nothing for a rebuild to change, whether his figures were left blank and never worked out
+// (an import, or the player data form, which leaves his EraInnings blank too) or worked out
+// by a later season update he did not play in. A figure typed for him by hand still is one.
+TEST(SeasonJournal, APlayerWhoHasPlayedNoGameIsNoDisagreement) {
+    struct Case {
+        const char* way;
+        bool formBlanks;   // EraInnings left blank, as the player data form leaves it
+        bool updateAfter;  // a season update after he was added, without him
+        const char* typed; // his season at bats typed by hand, or nothing
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {"import", false, false, nullptr, {}},
+        {"form", true, false, nullptr, {}},
+        {"import, then an update", false, true, nullptr, {}},
+        {"form, then an update", true, true, nullptr, {}},
+        {"form, at bats typed",
+         true,
+         false,
+         "   5",
+         {"NEWMAN N: AtBats 5 / 0", "NEWMAN N: EraText  / 0.00", "NEWMAN N: EraInnings 0 / 9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Season s;
+        s.add(s.first, "2026-12-01");
+        TeamFileImage image = TeamFileImage::fromBytes(s.team, s.file());
+        ASSERT_TRUE(importRoster(image, "last,first,number,position\nNEWMAN,NED,91,4\n").empty());
+        int block = 0;
+        for (const RosterEntry& e : image.roster()) {
+            block = e.LastName.starts_with("NEWMAN") ? e.blockStart() : block;
+        }
+        ASSERT_NE(block, 0);
+        auto pitching = image.view<PitchingTotals>(block + 4);
+        if (c.formBlanks) {
+            pitching.EraInnings = "   ";
+        }
+        image.setView(block + 4, pitching);
+        if (c.typed) {
+            auto batting = image.view<BattingTotals>(block + 1);
+            batting.AtBats = c.typed;
+            image.setView(block + 1, batting);
+        }
+        s.h.files.replaceWhole(s.team, image.bytes());
+        if (c.updateAfter) {
+            s.add(s.second, "2026-12-02");
+        }
+        EXPECT_EQ(journalDisagreements(s.h.files, s.team), c.found);
+        if (c.found.empty()) {
+            EXPECT_EQ(rebuiltSeason(s.h.files, s.team), s.file());
+        }
     }
 }
 
