@@ -2,7 +2,8 @@
 # A walk through the team data base in a real terminal: from the main menu keys 2, the first
 # team of a sample league, a new player typed into the form and saved, the player found in
 # the player list and his report printed to a raw printer file, and back through the Team
-# Menu to the main menu, which ends the system; `check` then finds the league clean.
+# Menu to the main menu, which ends the system; `check` then finds the league clean, and
+# print-report prints the same report from the command line.
 #
 # Usage: bash team_base_walk.sh path/to/inningledger
 BIN=${1:-}
@@ -107,4 +108,9 @@ dd if="$TEAMFILE" bs=60 count=1 2>/dev/null | grep -q '^Aardvark         Walt' |
 }
 # A player added who has played none of the team's games is no disagreement with its journal.
 "$BIN" check -C "$LEAGUE" >"$WORK/check" || fail "check after the player was added: $(cat "$WORK/check")"
+# The same report from the command line, through the same code: the same printer bytes.
+INNINGLEDGER_PRINTER="raw:$WORK/command-printer" "$BIN" print-report -C "$LEAGUE" \
+    --team "$FIRST" --player aardvark >/dev/null || fail "print-report of the new player"
+cmp -s "$WORK/printer" "$WORK/command-printer" ||
+    fail "print-report's player report differs from the team data base's"
 echo "PASS: team data base walk ($FIRST: Walt Aardvark, number $NUMBER, report printed)"

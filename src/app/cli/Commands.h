@@ -26,6 +26,8 @@ void addImportCommand(CommandSet& commands);
 void addJournalCommands(CommandSet& commands);
 // publish: the league's static web site.
 void addPublishCommand(CommandSet& commands);
+// print-report: the team data base's team and player reports from a league's files.
+void addReportCommand(CommandSet& commands);
 // prove: each game's figures against each other and against the other side's.
 void addProveCommand(CommandSet& commands);
 

@@ -194,5 +194,6 @@ int main(int argc, char** argv) {
     addJournalCommands(commands);
     addPublishCommand(commands);
     addProveCommand(commands);
+    addReportCommand(commands);
     return commands.run(args, startProgram);
 }
