@@ -66,6 +66,14 @@ class CursesDisplay final : public Display {
         bool automaticMargins = false; // am
     };
     static Moves movesOfTerminal();
+    // How the terminal blanks many cells at once, looked up once.
+    struct Erases {
+        const char* lineEnd = nullptr;   // el
+        const char* screenEnd = nullptr; // ed
+        const char* chars = nullptr;     // ech
+        bool keepBackground = false;     // bce: erased cells take the background in force
+    };
+    static Erases erasesOfTerminal();
     // Where the terminal's cursor is: rows and columns from 1; row 0 when it is not known.
     struct Position {
         int row = 0;
@@ -73,7 +81,22 @@ class CursesDisplay final : public Display {
     };
 
     bool terminalFits() const;
+    TerminalLook lookOf(const Cell& cell) const;
+    // An erase in the cell's own look shows the cell: a blank whose background the terminal's
+    // erases give.
+    bool erasable(const Cell& cell) const;
+    // The same erase shows both cells.
+    bool erasedAlike(const Cell& a, const Cell& b) const;
+    // The first row from which every cell to the end of the screen is shown by one erase in
+    // the look of the screen's last cell; Rows + 1 when there is none.
+    int blankBottomOf(const Console& screen) const;
+    // Sends what changed on the row (every cell when `everyCell`); false when nothing did.
+    bool drawRow(const Console& screen, int row, bool everyCell);
     void drawCell(int row, int col);
+    // Blanks `count` cells from (row, col) in the look of the first, the cursor staying there.
+    void eraseCells(int row, int col, int count);
+    // Blanks from (row, col) to the end of the row, or of the screen, in that cell's look.
+    void eraseToEnd(int row, int col, const char* erase);
     // The bottom-right cell of a terminal of exactly the model's size, which a terminal with
     // automatic margins would scroll away if it were simply written.
     void drawLastCell();
@@ -85,11 +108,16 @@ class CursesDisplay final : public Display {
     void moveTo(int row, int col, const std::string* move = nullptr);
     void showCursor(const Cursor& cursor);
     void clearTerminal();
+    // Clears the terminal for a screen drawn whole: in the look of its commonest blank when an
+    // erase can give it, so that only the other cells are sent. False when every cell must be
+    // sent.
+    bool clearTerminalFor(const Console& screen);
     void showNotice();
     void send();
 
     LookWriter look_;
     Moves moves_;
+    Erases erases_;
     std::optional<ScreenDump> dump_;
     TerminalFrame frame_;
     std::array<Cell, CellCount> shown_{}; // what the terminal holds
