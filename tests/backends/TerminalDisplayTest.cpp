@@ -23,8 +23,8 @@ namespace {
 
 // The part of an ANSI terminal (xterm, tmux) that the display's frames use: cursor moves,
 // colours and attributes, clearing, inserting, automatic margins with the delayed wrap, and
-// the cursor's visibility. Anything else is skipped. A scroll is recorded, never done: the
-// display must never make the terminal scroll.
+// the cursor's visibility, erasing and repeating. Anything else is skipped. A scroll is recorded,
+// never done: the display must never make the terminal scroll.
 class AnsiTerminal {
   public:
     struct Cell {
@@ -164,6 +164,11 @@ class AnsiTerminal {
             }
             break;
         }
+        case 'b': // the last character again
+            for (int n = 0; n < arg(0, 1); ++n) {
+                put(lastGlyph_);
+            }
+            break;
         case 'X': // characters from the cursor, which stays
             for (int c = col_; c < col_ + arg(0, 1) && c <= Console::Columns; ++c) {
                 cells_[index(row_, c)] = blank();
@@ -238,6 +243,7 @@ class AnsiTerminal {
                 cells_[index(row_, c)] = cells_[index(row_, c - 1)];
             }
         }
+        lastGlyph_ = glyph;
         Cell cell = look_;
         cell.glyph = glyph;
         cells_[index(row_, col_)] = cell;
@@ -252,6 +258,7 @@ class AnsiTerminal {
     State state_ = State::Text;
     std::string params_;
     char32_t glyph_ = 0;
+    char32_t lastGlyph_ = U' ';
     int pending_ = 0;
     std::array<Cell, Console::Rows * Console::Columns> cells_{};
     Cell look_;

@@ -32,6 +32,10 @@ constexpr int ErasedTailWorth = 3;
 // within a row costs some 5.
 constexpr int ErasedRunCost = 10;
 constexpr int MoveCost = 5;
+// A run of one ASCII character in one look is sent once with a repeat count (rep, some 6
+// bytes) from this length on.
+constexpr int ShortestRepeatedRun = 8;
+constexpr int RepeatCost = 6;
 // Blank rows at the bottom go with one erase to the end of the screen when at least this many
 // of them changed; fewer are erased row by row.
 constexpr int MinimumRowsForScreenErase = 2;
@@ -58,6 +62,12 @@ bool looksAlike(const Cell& a, const Cell& b) {
     return a.fg == b.fg && a.bg == b.bg && a.blink == b.blink;
 }
 
+// rep sends its character as one byte: a glyph of ASCII only.
+bool repeatable(const Cell& cell) {
+    const char32_t glyph = cp437::toUnicode(cell.ch);
+    return glyph >= U' ' && glyph <= U'~';
+}
+
 bool isBlank(const Cell& cell) {
     return cp437::toUnicode(cell.ch) == U' ';
 }
@@ -75,7 +85,7 @@ std::string parameterised(const char* capability, int a) {
 
 CursesDisplay::CursesDisplay(Options options)
     : look_(options.colour), moves_(movesOfTerminal()), erases_(erasesOfTerminal()),
-      dump_(std::move(options.dump)), frame_(options.outputFd) {
+      repeat_(capabilityNamed("rep")), dump_(std::move(options.dump)), frame_(options.outputFd) {
     if (!terminalFits()) {
         tooSmall_ = true;
         showNotice();
@@ -193,22 +203,55 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
             continue;
         }
         const Cell& cell = screen.cell(row, col);
-        if (erases_.chars && erasable(cell)) {
-            // The stretch of blanks from here that one erase shows, up to its last changed
-            // cell, and what writing its changed cells would cost instead.
-            int end = col;
-            int writing = 1;
-            for (int c = col + 1; c <= written && erasedAlike(screen.cell(row, c), cell); ++c) {
+        // What the changed cells from `from` to `to` cost written one by one, the cursor at
+        // `from`: a glyph each, and the cells or a move over each gap between them.
+        const auto writing = [&differs](int from, int to) {
+            int cost = 0;
+            int at = from;
+            for (int c = from; c <= to; ++c) {
                 if (differs[static_cast<std::size_t>(c)]) {
-                    writing += c - end > LongestRewrittenGap + 1 ? MoveCost + 1 : c - end;
-                    end = c;
+                    cost += c - at <= LongestRewrittenGap ? c - at + 1 : MoveCost + 1;
+                    at = c + 1;
                 }
             }
-            if (writing > ErasedRunCost) {
-                eraseCells(row, col, end - col + 1);
-                col = end;
-                continue;
+            return cost;
+        };
+        // A run of this cell repeated, sent once with a count.
+        int repeated = 0;
+        if (repeat_ && repeatable(cell)) {
+            repeated = 1;
+            while (col + repeated <= written && differs[static_cast<std::size_t>(col + repeated)] &&
+                   screen.cell(row, col + repeated) == cell) {
+                ++repeated;
             }
+            if (row == Console::Rows && col + repeated - 1 == Console::Columns &&
+                LINES == Console::Rows && COLS == Console::Columns && moves_.automaticMargins) {
+                --repeated; // the bottom-right cell goes its own way
+            }
+            repeated = repeated >= ShortestRepeatedRun ? repeated : 0;
+        }
+        // The stretch of blanks from here that one erase shows, up to its last changed cell.
+        int erasedTo = 0;
+        if (erases_.chars && erasable(cell)) {
+            erasedTo = col;
+            for (int c = col + 1; c <= written && erasedAlike(screen.cell(row, c), cell); ++c) {
+                erasedTo = differs[static_cast<std::size_t>(c)] ? c : erasedTo;
+            }
+        }
+        const int stretchEnd = std::max(erasedTo, col + repeated - 1);
+        const int byWriting = writing(col, stretchEnd);
+        const int byRepeat =
+            repeated > 0 ? RepeatCost + writing(col + repeated, stretchEnd) : byWriting + 1;
+        const int byErase = erasedTo > 0 && erasedTo >= stretchEnd ? ErasedRunCost : byWriting + 1;
+        if (byErase < byWriting && byErase <= byRepeat) {
+            eraseCells(row, col, erasedTo - col + 1);
+            col = erasedTo;
+            continue;
+        }
+        if (byRepeat < byWriting) {
+            repeatCell(row, col, repeated);
+            col += repeated - 1;
+            continue;
         }
         drawCell(row, col);
     }
@@ -216,6 +259,15 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
         eraseToEnd(row, tail, erases_.lineEnd);
     }
     return true;
+}
+
+void CursesDisplay::repeatCell(int row, int col, int count) {
+    moveTo(row, col, nullptr, true);
+    const Cell& cell = shown_[indexOf(row, col)];
+    useAttributes(cell);
+    frame_.addCapability(tiparm(repeat_, static_cast<int>(cp437::toUnicode(cell.ch)), count));
+    const int after = col + count;
+    at_ = after <= Console::Columns ? Position{row, after} : afterRow(row);
 }
 
 void CursesDisplay::eraseCells(int row, int col, int count) {
@@ -251,15 +303,24 @@ void CursesDisplay::drawCell(int row, int col) {
             for (int c = at_.col; c < col; ++c) {
                 writeGlyph(shown_[indexOf(row, c)]);
             }
-            at_.col = col;
+            at_ = {row, col};
         }
     }
-    moveTo(row, col, move ? &*move : nullptr);
+    moveTo(row, col, move ? &*move : nullptr, true);
     const Cell& cell = shown_[indexOf(row, col)];
     useAttributes(cell);
     writeGlyph(cell);
-    // After the last column the cursor waits to wrap, or has wrapped: it is placed anew.
-    at_ = col < Console::Columns ? Position{row, col + 1} : Position{};
+    at_ = col < Console::Columns ? Position{row, col + 1} : afterRow(row);
+}
+
+CursesDisplay::Position CursesDisplay::afterRow(int row) const {
+    // After the last column of a terminal as wide as the model the cursor waits to wrap, or
+    // has wrapped: the next glyph goes to the start of the next row, on every row but the
+    // last (where it would scroll). On a wider terminal it stays on the row.
+    if (moves_.automaticMargins && COLS == Console::Columns && row < Console::Rows) {
+        return {row + 1, 1, true};
+    }
+    return {};
 }
 
 void CursesDisplay::drawLastCell() {
@@ -346,7 +407,7 @@ std::string CursesDisplay::bestMove(int row, int col) const {
             best = move;
         }
     };
-    if (at_.row == row) {
+    if (at_.row == row && !at_.wrapping) {
         consider(parameterised(moves_.column, col - 1));
         if (col == at_.col + 1 && moves_.right) {
             consider(moves_.right);
@@ -362,8 +423,8 @@ std::string CursesDisplay::bestMove(int row, int col) const {
     return best;
 }
 
-void CursesDisplay::moveTo(int row, int col, const std::string* move) {
-    if (at_.row == row && at_.col == col) {
+void CursesDisplay::moveTo(int row, int col, const std::string* move, bool glyphNext) {
+    if (at_.row == row && at_.col == col && (!at_.wrapping || glyphNext)) {
         return;
     }
     frame_.addCapability(move ? move->c_str() : bestMove(row, col).c_str());

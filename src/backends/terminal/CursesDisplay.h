@@ -78,7 +78,12 @@ class CursesDisplay final : public Display {
     struct Position {
         int row = 0;
         int col = 0;
+        // The cursor is past the end of the row above, with automatic margins: a glyph written
+        // lands here, but nothing else (a move, an erase) can count on it.
+        bool wrapping = false;
     };
+    // Where the cursor is after a glyph in the last column of `row`.
+    Position afterRow(int row) const;
 
     bool terminalFits() const;
     TerminalLook lookOf(const Cell& cell) const;
@@ -93,6 +98,8 @@ class CursesDisplay final : public Display {
     // Sends what changed on the row (every cell when `everyCell`); false when nothing did.
     bool drawRow(const Console& screen, int row, bool everyCell);
     void drawCell(int row, int col);
+    // `count` copies of the cell at (row, col) with one repeat.
+    void repeatCell(int row, int col, int count);
     // Blanks `count` cells from (row, col) in the look of the first, the cursor staying there.
     void eraseCells(int row, int col, int count);
     // Blanks from (row, col) to the end of the row, or of the screen, in that cell's look.
@@ -104,8 +111,9 @@ class CursesDisplay final : public Display {
     void useAttributes(const Cell& cell);
     // The bytes that take the cursor from where it is to (row, col).
     std::string bestMove(int row, int col) const;
-    // Takes the cursor to (row, col), by `move` when those bytes are already worked out.
-    void moveTo(int row, int col, const std::string* move = nullptr);
+    // Takes the cursor to (row, col), by `move` when those bytes are already worked out;
+    // `glyphNext` when a glyph is written there next.
+    void moveTo(int row, int col, const std::string* move = nullptr, bool glyphNext = false);
     void showCursor(const Cursor& cursor);
     void clearTerminal();
     // Clears the terminal for a screen drawn whole: in the look of its commonest blank when an
@@ -118,6 +126,7 @@ class CursesDisplay final : public Display {
     LookWriter look_;
     Moves moves_;
     Erases erases_;
+    const char* repeat_ = nullptr; // rep: a character and how many times
     std::optional<ScreenDump> dump_;
     TerminalFrame frame_;
     std::array<Cell, CellCount> shown_{}; // what the terminal holds
