@@ -220,8 +220,9 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
         int repeated = 0;
         if (repeat_ && repeatable(cell)) {
             repeated = 1;
-            while (col + repeated <= written && differs[static_cast<std::size_t>(col + repeated)] &&
-                   screen.cell(row, col + repeated) == cell) {
+            for (int next = col + 1; next <= written && differs[static_cast<std::size_t>(next)] &&
+                                     screen.cell(row, next) == cell;
+                 ++next) {
                 ++repeated;
             }
             if (row == Console::Rows && col + repeated - 1 == Console::Columns &&
