@@ -5,7 +5,8 @@
 # with its time. The walk, started as TLX01: the first screen, the team list (with its
 # clock), the opponent's prompt, the update menu, the batter grid, a digit, a page down, the
 # save prompt, back to the update menu. Each figure is the bytes written after one key until
-# the next has settled; the clock's tick is the bytes of one second at the team list.
+# the next has settled; the clock's tick is the bytes of a second at the team list (a third of
+# three seconds').
 # Beside it, vim and less (where installed) on a text page of the grid's density, for the
 # changes that compare: the first screen, a page forward, a typed digit.
 # With a second binary (a build to compare with) its walk is measured in the same run and
@@ -86,7 +87,7 @@ walk() {
     wait_for "PREV. TEAM"
     sleep 0.8
     mark "$run" >>"$run/marks"
-    sleep 1
+    sleep 3
     mark "$run" >>"$run/marks"
     step "$run" Enter
     wait_for "PLEASE ENTER THE OPPONENTS NAME"
@@ -105,7 +106,11 @@ walk() {
     for what in first_screen team_list settling clock_tick opponent_prompt typed_name \
         update_menu batter_grid digit page_down save_prompt back_to_update_menu; do
         n=$((n + 1))
-        echo "$what $(between "$run" "$n")" >>"$out"
+        if [[ $what == clock_tick ]]; then # three seconds of the clock, a second's worth
+            echo "$what $(($(between "$run" "$n") / 3))" >>"$out"
+        else
+            echo "$what $(between "$run" "$n")" >>"$out"
+        fi
     done
 }
 
