@@ -23,8 +23,19 @@ command -v strace >/dev/null || exit 0
 CALLS=openat,open,read,pread64,write,pwrite64,fsync,fdatasync,rename,renameat,renameat2
 CALLS=$CALLS,ftruncate,unlink,unlinkat,getdents64,newfstatat,fstat,lstat,stat,statx
 # counts BUILD TOOL GAMES: one update after GAMES games, its calls between the marks.
+# A tool that cannot make the one update (an earlier one without --one says only its usage)
+# gives no figures: it is said, and the script fails, rather than counts of nothing printed.
 counts() {
-    strace -f -o "$WORK/calls" -e trace=$CALLS "$2" --one "$WORK" "$3" >/dev/null 2>&1
+    local status=0
+    strace -f -o "$WORK/calls" -e trace=$CALLS "$2" --one "$WORK" "$3" >"$WORK/one.out" 2>&1 ||
+        status=$?
+    if ((status != 0)) || ! grep -q "the season update begins" "$WORK/calls" ||
+        ! grep -q "the season update ends" "$WORK/calls"; then
+        echo "season-update: the $1 tool ($2) made no update between the marks" \
+            "(exit status $status; does it take --one?): no counts for it" >&2
+        sed -n '1,3p' "$WORK/one.out" >&2
+        return 1
+    fi
     awk -v build="$1" -v games="$3" '
         /the season update begins/ { on = 1; next }
         /the season update ends/ { on = 0 }
@@ -47,6 +58,8 @@ counts() {
 echo "system calls of one update (opens, reads and the bytes read, writes and the bytes" \
     "written, file and folder fsyncs, renames):"
 for games in 1 100 500; do
-    [[ -n $EARLIER ]] && counts earlier "$EARLIER" "$games"
-    counts this "$TOOL" "$games"
+    if [[ -n $EARLIER ]]; then
+        counts earlier "$EARLIER" "$games" || exit 1
+    fi
+    counts this "$TOOL" "$games" || exit 1
 done

@@ -119,7 +119,9 @@ void Console::writeNumber(double value) {
 }
 
 void Console::writeFormatted(std::string_view mask, double value) {
-    write(formatUsing(mask, value));
+    formatted_.clear();
+    appendFormatted(formatted_, mask, value);
+    write(formatted_);
 }
 
 void Console::nextZone() {

@@ -121,6 +121,7 @@ class Console {
     int cursorStop_ = 7;
     bool legendOff_ = false;
     std::uint64_t version_ = 0;
+    std::string formatted_; // writeFormatted's text, kept for the next one (a grid row has many)
 };
 
 } // namespace il

@@ -1,5 +1,6 @@
 #include "services/NumberFormat.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -73,60 +74,79 @@ bool startsField(std::string_view mask, std::size_t i) {
     return mask[i] == '.' && i + 1 < mask.size() && mask[i + 1] == '#';
 }
 
-// `value` with `decimals` digits after the point, however long that is: the printf form,
-// made without printf's cost (every cell of every grid row goes through here).
-std::string fixedText(double value, int decimals) {
-    char buf[64];
-    auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    if (ec == std::errc{}) {
-        return std::string(buf, end);
-    }
-    int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    std::snprintf(text.data(), text.size() + 1, "%.*f", decimals, value);
-    return text;
+// 10 to the power of a field's decimals, for the few a mask can have without a table miss.
+double tenToThe(int decimals) {
+    static constexpr std::array<double, 16> Powers = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    return decimals < static_cast<int>(Powers.size()) ? Powers[static_cast<std::size_t>(decimals)]
+                                                      : std::pow(10.0, decimals);
 }
 
-std::string formatField(std::string_view field, double value) {
+// The field's text is made in place and appended once: every cell of every grid row comes
+// through here, so the printf form is made without printf's cost and without a string of its
+// own on the way.
+void appendField(std::string& out, std::string_view field, double value) {
     std::size_t point = field.find('.');
     int decimals = point == std::string_view::npos
                        ? 0
                        : static_cast<int>(field.size() - point - 1); // '#'s after the point
     // A value halfway between two printed forms goes away from zero, as the old run-time's
     // masks did (printf alone would take the even neighbour of an exact half).
-    double scale = std::pow(10.0, decimals);
+    double scale = tenToThe(decimals);
     double scaled = value * scale;
     double rounded = std::fabs(scaled) < 1e15 ? std::round(scaled) / scale : value;
-    std::string text = fixedText(rounded, decimals);
+
+    // `value` with `decimals` digits after the point, however long that is; one byte is kept
+    // free for the point of "##.".
+    std::array<char, 64> buffer{};
+    std::string longer;
+    char* text = buffer.data();
+    std::size_t length = 0;
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, rounded,
+                                   std::chars_format::fixed, decimals);
+    if (ec == std::errc{}) {
+        length = static_cast<std::size_t>(end - buffer.data());
+    } else {
+        int printed = std::snprintf(nullptr, 0, "%.*f", decimals, rounded);
+        longer.assign(static_cast<std::size_t>(printed) + 1, '\0');
+        std::snprintf(longer.data(), longer.size(), "%.*f", decimals, rounded);
+        text = longer.data();
+        length = static_cast<std::size_t>(printed);
+    }
     if (point != std::string_view::npos && decimals == 0) {
-        text += '.'; // "##." prints its point
+        text[length++] = '.'; // "##." prints its point
     }
     // The 0 before the point of a value below 1 is printed only where the field has room for
     // it: never in ".##", and not beside a minus sign in "#.##".
-    if (text.size() > field.size()) {
-        if (text.rfind("0.", 0) == 0) {
-            text.erase(0, 1);
-        } else if (text.rfind("-0.", 0) == 0) {
-            text.erase(1, 1);
+    const std::string_view shown(text, length);
+    if (length > field.size()) {
+        if (shown.starts_with("0.")) {
+            ++text;
+            --length;
+        } else if (shown.starts_with("-0.")) {
+            text[1] = '-';
+            ++text;
+            --length;
         }
     }
-    if (text.size() > field.size()) {
-        return "%" + text;
+    if (length > field.size()) {
+        out += '%';
+    } else {
+        out.append(field.size() - length, ' ');
     }
-    return std::string(field.size() - text.size(), ' ') + text;
+    out.append(text, length);
 }
 
 } // namespace
 
-std::string formatUsing(std::string_view mask, double value) {
-    std::string out;
+void appendFormatted(std::string& out, std::string_view mask, double value) {
     std::size_t i = 0;
     while (i < mask.size() && !startsField(mask, i)) {
-        out += mask[i++];
+        ++i;
     }
+    out.append(mask.substr(0, i));
     if (i == mask.size()) {
-        return out;
+        return;
     }
     std::size_t start = i;
     bool seenPoint = false;
@@ -134,11 +154,18 @@ std::string formatUsing(std::string_view mask, double value) {
         seenPoint = seenPoint || mask[i] == '.';
         ++i;
     }
-    out += formatField(mask.substr(start, i - start), value);
+    appendField(out, mask.substr(start, i - start), value);
     // Literal text after the field, up to a following field, is copied too.
+    std::size_t literal = i;
     while (i < mask.size() && !startsField(mask, i)) {
-        out += mask[i++];
+        ++i;
     }
+    out.append(mask.substr(literal, i - literal));
+}
+
+std::string formatUsing(std::string_view mask, double value) {
+    std::string out;
+    appendFormatted(out, mask, value);
     return out;
 }
 

@@ -20,5 +20,7 @@ int roundToInt(double value);
 // characters are copied. The value is rounded to the mask's decimals and right-aligned in the
 // field; a value too wide for it is written in full with "%" before it.
 std::string formatUsing(std::string_view mask, double value);
+// The same text appended to `out`, for a caller that keeps one string for many values.
+void appendFormatted(std::string& out, std::string_view mask, double value);
 
 } // namespace il

@@ -23,8 +23,8 @@ namespace {
 
 // The part of an ANSI terminal (xterm, tmux) that the display's frames use: cursor moves,
 // colours and attributes, clearing, inserting, automatic margins with the delayed wrap, and
-// the cursor's visibility. Anything else is skipped. A scroll is recorded, never done: the
-// display must never make the terminal scroll.
+// the cursor's visibility, erasing and repeating. Anything else is skipped. A scroll is recorded,
+// never done: the display must never make the terminal scroll.
 class AnsiTerminal {
   public:
     struct Cell {
@@ -151,8 +151,27 @@ class AnsiTerminal {
             wrapPending_ = false;
             break;
         case 'J':
-            for (std::size_t i = index(row_, col_); i < cells_.size(); ++i) {
+            for (std::size_t i = arg(0, 0) == 2 ? 0 : index(row_, col_); i < cells_.size(); ++i) {
                 cells_[i] = blank();
+            }
+            break;
+        case 'K': { // to the end of the line (0), from its start (1), the whole line (2)
+            const int mode = arg(0, 0);
+            const int from = mode == 0 ? col_ : 1;
+            const int to = mode == 1 ? col_ : Console::Columns;
+            for (int c = from; c <= to; ++c) {
+                cells_[index(row_, c)] = blank();
+            }
+            break;
+        }
+        case 'b': // the last character again
+            for (int n = 0; n < arg(0, 1); ++n) {
+                put(lastGlyph_);
+            }
+            break;
+        case 'X': // characters from the cursor, which stays
+            for (int c = col_; c < col_ + arg(0, 1) && c <= Console::Columns; ++c) {
+                cells_[index(row_, c)] = blank();
             }
             break;
         case '@':
@@ -224,6 +243,7 @@ class AnsiTerminal {
                 cells_[index(row_, c)] = cells_[index(row_, c - 1)];
             }
         }
+        lastGlyph_ = glyph;
         Cell cell = look_;
         cell.glyph = glyph;
         cells_[index(row_, col_)] = cell;
@@ -238,6 +258,7 @@ class AnsiTerminal {
     State state_ = State::Text;
     std::string params_;
     char32_t glyph_ = 0;
+    char32_t lastGlyph_ = U' ';
     int pending_ = 0;
     std::array<Cell, Console::Rows * Console::Columns> cells_{};
     Cell look_;
@@ -298,7 +319,8 @@ class DisplayOnSocket {
     std::optional<CursesDisplay> display_;
 };
 
-// Every cell of the model as the terminal shows it, and the cursor.
+// Every cell of the model as the terminal shows it, and the cursor. A blank shows only its
+// background (an erased cell has no foreground of its own).
 void expectTerminalShows(const AnsiTerminal& term, const Console& con, const std::string& when) {
     for (int row = 1; row <= Console::Rows; ++row) {
         for (int col = 1; col <= Console::Columns; ++col) {
@@ -306,6 +328,12 @@ void expectTerminalShows(const AnsiTerminal& term, const Console& con, const std
             const AnsiTerminal::Cell& got = term.at(row, col);
             ASSERT_EQ(got.glyph, cp437::toUnicode(want.ch))
                 << when << ": row " << row << " column " << col;
+            if (got.glyph == U' ') {
+                ASSERT_EQ(got.bg, colour::cursesColour(want.bg))
+                    << when << ": row " << row << " column " << col;
+                ASSERT_FALSE(got.reverse) << when << ": row " << row << " column " << col;
+                continue;
+            }
             ASSERT_EQ(got.fg, colour::cursesColour(want.fg))
                 << when << ": row " << row << " column " << col;
             ASSERT_EQ(got.bg, colour::cursesColour(want.bg))
@@ -376,6 +404,24 @@ TEST(TerminalDisplay, EveryFrameIsOneWriteAndShowsTheModel) {
                 con.writeRepeated(static_cast<std::uint8_t>(codeOf(rng)),
                                   std::min(lengthOf(rng), Console::Columns - col + 1));
             }
+            // Now and then a change of many cells to blanks, which the display may erase: a
+            // cleared screen, blank rows at the bottom, a long run inside a row.
+            if (frame % 7 == 0) {
+                con.setColour(Ink(static_cast<Colour>(colourOf(rng)), false),
+                              static_cast<Colour>(colourOf(rng) % 8));
+                if (frame % 21 == 0) {
+                    con.clear();
+                } else if (frame % 2 == 0) {
+                    for (int row = rowOf(rng); row <= Console::Rows; ++row) {
+                        con.moveTo(row, 1);
+                        con.writeRepeated(' ', Console::Columns);
+                    }
+                } else {
+                    int col = colOf(rng);
+                    con.moveTo(rowOf(rng), col);
+                    con.writeRepeated(' ', Console::Columns - col + 1 - colOf(rng) % 3);
+                }
+            }
             con.moveTo(rowOf(rng), colOf(rng));
             con.setCursor(frame % 3 != 0, 0, frame % 2 == 0 ? 8 : 7);
             con.flush();
@@ -385,7 +431,67 @@ TEST(TerminalDisplay, EveryFrameIsOneWriteAndShowsTheModel) {
                 shown.feed(w);
             }
             expectTerminalShows(shown, con, "frame " + std::to_string(frame));
+            // The same screen drawn whole on a terminal that something else wrote to meanwhile
+            // (in colours of its own), as after a suspension.
+            if (frame % 25 == 0) {
+                rig.display().regained("");
+                con.flush();
+                AnsiTerminal redrawn;
+                redrawn.feed("\x1b[5;9H\x1b[1;5;7;35;46mpainted over\x1b[20;70Hby another");
+                for (const std::string& w : rig.written()) {
+                    redrawn.feed(w);
+                    shown.feed(w);
+                }
+                expectTerminalShows(redrawn, con, "redrawn at frame " + std::to_string(frame));
+            }
         }
+    }
+}
+
+// Blanks that replace a busy screen, the lower rows or the end of a row are erased, not
+// written, where the terminal's erase keeps the background in force (bce); a terminal without
+// it would erase to its own background, so there they are written.
+TEST(TerminalDisplay, BlanksAreErasedWhereTheEraseKeepsTheirBackground) {
+    struct Case {
+        const char* term;
+        std::size_t clearedAtMost;
+        std::size_t clearedAtLeast;
+    };
+    for (const Case& c : {Case{"xterm-256color", 40, 0}, Case{"tmux-256color", 9999, 2000}}) {
+        SCOPED_TRACE(c.term);
+        DisplayOnSocket rig(c.term);
+        Events events;
+        Console con(rig.display(), events);
+        AnsiTerminal shown;
+        drawBusyScreen(con);
+        con.flush();
+        shown.feed(rig.written().at(0));
+
+        con.setColour(Colour::White, Colour::Blue);
+        con.clear();
+        con.flush();
+        std::vector<std::string> writes = rig.written();
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_LE(writes[0].size(), c.clearedAtMost);
+        EXPECT_GE(writes[0].size(), c.clearedAtLeast);
+        shown.feed(writes[0]);
+        expectTerminalShows(shown, con, "cleared");
+
+        // A row written across, then its end and the rows below it blanked again.
+        con.setColour(Colour::Yellow, Colour::Red);
+        con.moveTo(12, 1);
+        con.writeRepeated('#', Console::Columns);
+        con.flush();
+        shown.feed(rig.written().at(0));
+        con.setColour(Colour::White, Colour::Blue);
+        con.moveTo(12, 5);
+        con.writeRepeated(' ', Console::Columns - 4);
+        con.flush();
+        writes = rig.written();
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_LE(writes[0].size(), c.clearedAtMost / 2);
+        shown.feed(writes[0]);
+        expectTerminalShows(shown, con, "the end of a row blanked");
     }
 }
 

@@ -354,6 +354,27 @@ TEST(BatterEntry, ARenumberedPlayersOldRowShowsHisOldNumber) {
     }
 }
 
+// A roster that only lost its last player is the game's roster slot for slot up to him: his
+// line is still kept, in the row after the roster's players, and the others stay in theirs.
+TEST(BatterEntry, ALineOfThePlayerLastOnTheRosterStaysWhenHeIsGone) {
+    Harness h;
+    TeamBuilder first("TIGERS");
+    first.player("BELLAMY", "CARL", "12").player("COLE", "BO", "3").player("DUNN", "ED", "4");
+    useTeam(h, first);
+    ASSERT_EQ(runKeys(h, "TLX05", "{Tab}5{Enter}{Down}{Down}{Tab}2{Enter}{Esc}{Enter}").end,
+              End::HandOver);
+
+    TeamBuilder shorter("TIGERS");
+    shorter.player("BELLAMY", "CARL", "12").player("COLE", "BO", "3");
+    useTeam(h, shorter);
+    ASSERT_EQ(runKeys(h, "TLX05", "").end, End::KeysExhausted);
+    EXPECT_EQ(h.game.RosterCount, 3);
+    EXPECT_TEXT(h, 6, 1, "C.BELLAMY            0  5 ");
+    EXPECT_TEXT(h, 8, 1, "E.DUNN #4            0  2 ");
+    EXPECT_EQ(h.game.RosterNumbers[3], 4);
+    EXPECT_EQ(batterTotal(h.game, AB), 7);
+}
+
 // The team file is read and closed before the grid opens: damaging it while the grid is open
 // changes nothing there, and the next visit meets the damage on the error path.
 TEST(BatterEntry, ATeamFileDamagedWhileTheGridIsOpen) {

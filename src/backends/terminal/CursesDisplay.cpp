@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "backends/terminal/ColourMap.h"
 #include "services/CodePage437.h"
@@ -23,6 +24,21 @@ constexpr int BlockStopLine = 8;
 // Unchanged cells between two changed ones on a row are written again, rather than moved over,
 // when there are at most this many and they cost fewer bytes than the move.
 constexpr int LongestRewrittenGap = 4;
+// Changed blanks at the end of a row are erased to its end, rather than written, when there
+// are more than this many: the erase (3 bytes) then costs less.
+constexpr int ErasedTailWorth = 3;
+// A stretch of blanks inside a row is erased, rather than its changed cells written, when
+// writing them would cost more than the erase and the move past it, some 10 bytes; a move
+// within a row costs some 5.
+constexpr int ErasedRunCost = 10;
+constexpr int MoveCost = 5;
+// A run of one ASCII character in one look is sent once with a repeat count (rep, some 6
+// bytes) from this length on.
+constexpr int ShortestRepeatedRun = 8;
+constexpr int RepeatCost = 6;
+// Blank rows at the bottom go with one erase to the end of the screen when at least this many
+// of them changed; fewer are erased row by row.
+constexpr int MinimumRowsForScreenErase = 2;
 
 // The notice shown while the terminal is smaller than the screen model.
 constexpr const char* NoticeFirstLine = "Inningledger needs a terminal of at least 80 x 25;";
@@ -46,6 +62,16 @@ bool looksAlike(const Cell& a, const Cell& b) {
     return a.fg == b.fg && a.bg == b.bg && a.blink == b.blink;
 }
 
+// rep sends its character as one byte: a glyph of ASCII only.
+bool repeatable(const Cell& cell) {
+    const char32_t glyph = cp437::toUnicode(cell.ch);
+    return glyph >= U' ' && glyph <= U'~';
+}
+
+bool isBlank(const Cell& cell) {
+    return cp437::toUnicode(cell.ch) == U' ';
+}
+
 std::size_t glyphBytes(const Cell& cell) {
     char32_t glyph = cp437::toUnicode(cell.ch);
     return glyph < 0x80 ? 1 : glyph < 0x800 ? 2 : 3;
@@ -58,12 +84,17 @@ std::string parameterised(const char* capability, int a) {
 } // namespace
 
 CursesDisplay::CursesDisplay(Options options)
-    : look_(options.colour), moves_(movesOfTerminal()), dump_(std::move(options.dump)),
-      frame_(options.outputFd) {
+    : look_(options.colour), moves_(movesOfTerminal()), erases_(erasesOfTerminal()),
+      repeat_(capabilityNamed("rep")), dump_(std::move(options.dump)), frame_(options.outputFd) {
     if (!terminalFits()) {
         tooSmall_ = true;
         showNotice();
     }
+}
+
+CursesDisplay::Erases CursesDisplay::erasesOfTerminal() {
+    return {capabilityNamed("el"), capabilityNamed("ed"), capabilityNamed("ech"),
+            tigetflag("bce") > 0};
 }
 
 CursesDisplay::Moves CursesDisplay::movesOfTerminal() {
@@ -80,24 +111,34 @@ void CursesDisplay::present(const Console& screen) {
     if (!active_ || tooSmall_) {
         return;
     }
-    const bool redraw = stale_;
-    if (redraw) {
-        clearTerminal();
-    }
-    bool changed = false;
-    for (int row = 1; row <= Console::Rows; ++row) {
+    const bool redrawn = stale_;
+    const bool everyCell = stale_ && !clearTerminalFor(screen);
+    stale_ = false;
+    // The rows at the bottom that one erase shows go with one erase when several changed.
+    const int bottom = erases_.screenEnd ? blankBottomOf(screen) : Console::Rows + 1;
+    int changedBelow = 0;
+    for (int row = bottom; row <= Console::Rows; ++row) {
         for (int col = 1; col <= Console::Columns; ++col) {
-            const Cell& cell = screen.cell(row, col);
-            Cell& shown = shown_[indexOf(row, col)];
-            if (!redraw && cell == shown) {
-                continue;
+            if (everyCell || screen.cell(row, col) != shown_[indexOf(row, col)]) {
+                ++changedBelow;
+                break;
             }
-            shown = cell;
-            drawCell(row, col);
-            changed = true;
         }
     }
-    stale_ = false;
+    const int drawnRows = changedBelow >= MinimumRowsForScreenErase ? bottom - 1 : Console::Rows;
+    bool changed = redrawn;
+    for (int row = 1; row <= drawnRows; ++row) {
+        changed = drawRow(screen, row, everyCell) || changed;
+    }
+    if (drawnRows < Console::Rows) {
+        for (int row = bottom; row <= Console::Rows; ++row) {
+            for (int col = 1; col <= Console::Columns; ++col) {
+                shown_[indexOf(row, col)] = screen.cell(row, col);
+            }
+        }
+        eraseToEnd(bottom, 1, erases_.screenEnd);
+        changed = true;
+    }
     showCursor({screen.cursorRow(), screen.cursorColumn(), cursorShape(screen)});
     if (!frame_.empty()) {
         send();
@@ -105,6 +146,141 @@ void CursesDisplay::present(const Console& screen) {
     if (changed && dump_) {
         dump_->write(screen);
     }
+}
+
+int CursesDisplay::blankBottomOf(const Console& screen) const {
+    const Cell& last = screen.cell(Console::Rows, Console::Columns);
+    if (!erasable(last)) {
+        return Console::Rows + 1;
+    }
+    int row = Console::Rows + 1;
+    for (int r = Console::Rows; r >= 1; --r) {
+        for (int col = 1; col <= Console::Columns; ++col) {
+            if (!erasedAlike(screen.cell(r, col), last)) {
+                return row;
+            }
+        }
+        row = r;
+    }
+    return row;
+}
+
+bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
+    std::array<bool, Console::Columns + 1> differs{};
+    int changedCells = 0;
+    for (int col = 1; col <= Console::Columns; ++col) {
+        const Cell& cell = screen.cell(row, col);
+        Cell& shown = shown_[indexOf(row, col)];
+        if (everyCell || cell != shown) {
+            differs[static_cast<std::size_t>(col)] = true;
+            ++changedCells;
+        }
+        shown = cell; // what the terminal shows once the row is sent
+    }
+    if (changedCells == 0) {
+        return false;
+    }
+    // The blanks that end the row, all shown by one erase to the end of the row.
+    int tail = Console::Columns + 1;
+    if (erases_.lineEnd) {
+        const Cell& last = screen.cell(row, Console::Columns);
+        while (tail > 1 && erasedAlike(screen.cell(row, tail - 1), last)) {
+            --tail;
+        }
+    }
+    int changedInTail = 0;
+    for (int col = tail; col <= Console::Columns; ++col) {
+        changedInTail += differs[static_cast<std::size_t>(col)] ? 1 : 0;
+    }
+    // The bottom-right cell of a terminal of the model's size costs a trick when written.
+    const bool lastCellInTail = row == Console::Rows && tail <= Console::Columns &&
+                                differs[Console::Columns] && LINES == Console::Rows &&
+                                COLS == Console::Columns && moves_.automaticMargins;
+    const bool eraseTail = changedInTail > ErasedTailWorth || lastCellInTail;
+    const int written = eraseTail ? tail - 1 : Console::Columns;
+    for (int col = 1; col <= written; ++col) {
+        if (!differs[static_cast<std::size_t>(col)]) {
+            continue;
+        }
+        const Cell& cell = screen.cell(row, col);
+        // What the changed cells from `from` to `to` cost written one by one, the cursor at
+        // `from`: a glyph each, and the cells or a move over each gap between them.
+        const auto writing = [&differs](int from, int to) {
+            int cost = 0;
+            int at = from;
+            for (int c = from; c <= to; ++c) {
+                if (differs[static_cast<std::size_t>(c)]) {
+                    cost += c - at <= LongestRewrittenGap ? c - at + 1 : MoveCost + 1;
+                    at = c + 1;
+                }
+            }
+            return cost;
+        };
+        // A run of this cell repeated, sent once with a count.
+        int repeated = 0;
+        if (repeat_ && repeatable(cell)) {
+            repeated = 1;
+            for (int next = col + 1; next <= written && differs[static_cast<std::size_t>(next)] &&
+                                     screen.cell(row, next) == cell;
+                 ++next) {
+                ++repeated;
+            }
+            if (row == Console::Rows && col + repeated - 1 == Console::Columns &&
+                LINES == Console::Rows && COLS == Console::Columns && moves_.automaticMargins) {
+                --repeated; // the bottom-right cell goes its own way
+            }
+            repeated = repeated >= ShortestRepeatedRun ? repeated : 0;
+        }
+        // The stretch of blanks from here that one erase shows, up to its last changed cell.
+        int erasedTo = 0;
+        if (erases_.chars && erasable(cell)) {
+            erasedTo = col;
+            for (int c = col + 1; c <= written && erasedAlike(screen.cell(row, c), cell); ++c) {
+                erasedTo = differs[static_cast<std::size_t>(c)] ? c : erasedTo;
+            }
+        }
+        const int stretchEnd = std::max(erasedTo, col + repeated - 1);
+        const int byWriting = writing(col, stretchEnd);
+        const int byRepeat =
+            repeated > 0 ? RepeatCost + writing(col + repeated, stretchEnd) : byWriting + 1;
+        const int byErase = erasedTo > 0 && erasedTo >= stretchEnd ? ErasedRunCost : byWriting + 1;
+        if (byErase < byWriting && byErase <= byRepeat) {
+            eraseCells(row, col, erasedTo - col + 1);
+            col = erasedTo;
+            continue;
+        }
+        if (byRepeat < byWriting) {
+            repeatCell(row, col, repeated);
+            col += repeated - 1;
+            continue;
+        }
+        drawCell(row, col);
+    }
+    if (eraseTail) {
+        eraseToEnd(row, tail, erases_.lineEnd);
+    }
+    return true;
+}
+
+void CursesDisplay::repeatCell(int row, int col, int count) {
+    moveTo(row, col, nullptr, true);
+    const Cell& cell = shown_[indexOf(row, col)];
+    useAttributes(cell);
+    frame_.addCapability(tiparm(repeat_, static_cast<int>(cp437::toUnicode(cell.ch)), count));
+    const int after = col + count;
+    at_ = after <= Console::Columns ? Position{row, after} : afterRow(row);
+}
+
+void CursesDisplay::eraseCells(int row, int col, int count) {
+    moveTo(row, col);
+    useAttributes(shown_[indexOf(row, col)]);
+    frame_.addCapability(tiparm(erases_.chars, count));
+}
+
+void CursesDisplay::eraseToEnd(int row, int col, const char* erase) {
+    moveTo(row, col);
+    useAttributes(shown_[indexOf(row, col)]);
+    frame_.addCapability(erase);
 }
 
 void CursesDisplay::drawCell(int row, int col) {
@@ -128,15 +304,24 @@ void CursesDisplay::drawCell(int row, int col) {
             for (int c = at_.col; c < col; ++c) {
                 writeGlyph(shown_[indexOf(row, c)]);
             }
-            at_.col = col;
+            at_ = {row, col};
         }
     }
-    moveTo(row, col, move ? &*move : nullptr);
+    moveTo(row, col, move ? &*move : nullptr, true);
     const Cell& cell = shown_[indexOf(row, col)];
     useAttributes(cell);
     writeGlyph(cell);
-    // After the last column the cursor waits to wrap, or has wrapped: it is placed anew.
-    at_ = col < Console::Columns ? Position{row, col + 1} : Position{};
+    at_ = col < Console::Columns ? Position{row, col + 1} : afterRow(row);
+}
+
+CursesDisplay::Position CursesDisplay::afterRow(int row) const {
+    // After the last column of a terminal as wide as the model the cursor waits to wrap, or
+    // has wrapped: the next glyph goes to the start of the next row, on every row but the
+    // last (where it would scroll). On a wider terminal it stays on the row.
+    if (moves_.automaticMargins && COLS == Console::Columns && row < Console::Rows) {
+        return {row + 1, 1, true};
+    }
+    return {};
 }
 
 void CursesDisplay::drawLastCell() {
@@ -188,13 +373,30 @@ void CursesDisplay::writeGlyph(const Cell& cell) {
     frame_.addGlyph(cp437::toUnicode(cell.ch));
 }
 
-void CursesDisplay::useAttributes(const Cell& cell) {
+TerminalLook CursesDisplay::lookOf(const Cell& cell) const {
     colour::TerminalColours tc = colour::forTerminal(cell.fg, cell.bg, look_.colours());
-    TerminalLook wanted{tc.fg, tc.bg, tc.bold, cell.blink, tc.reverse};
+    TerminalLook look{tc.fg, tc.bg, tc.bold, cell.blink, tc.reverse};
     if (look_.colours() == 0) {
-        wanted.fg = wanted.bg = -1;
+        look.fg = look.bg = -1;
     }
-    look_.change(frame_, wanted);
+    return look;
+}
+
+bool CursesDisplay::erasable(const Cell& cell) const {
+    if (!isBlank(cell)) {
+        return false;
+    }
+    const TerminalLook look = lookOf(cell);
+    // Without bce an erase gives the terminal's own background, whatever the look in force.
+    return !look.reverse && (erases_.keepBackground || look.bg == -1);
+}
+
+bool CursesDisplay::erasedAlike(const Cell& a, const Cell& b) const {
+    return erasable(a) && erasable(b) && lookOf(a).bg == lookOf(b).bg;
+}
+
+void CursesDisplay::useAttributes(const Cell& cell) {
+    look_.change(frame_, lookOf(cell));
     lastLook_ = cell;
 }
 
@@ -206,7 +408,7 @@ std::string CursesDisplay::bestMove(int row, int col) const {
             best = move;
         }
     };
-    if (at_.row == row) {
+    if (at_.row == row && !at_.wrapping) {
         consider(parameterised(moves_.column, col - 1));
         if (col == at_.col + 1 && moves_.right) {
             consider(moves_.right);
@@ -222,8 +424,8 @@ std::string CursesDisplay::bestMove(int row, int col) const {
     return best;
 }
 
-void CursesDisplay::moveTo(int row, int col, const std::string* move) {
-    if (at_.row == row && at_.col == col) {
+void CursesDisplay::moveTo(int row, int col, const std::string* move, bool glyphNext) {
+    if (at_.row == row && at_.col == col && (!at_.wrapping || glyphNext)) {
         return;
     }
     frame_.addCapability(move ? move->c_str() : bestMove(row, col).c_str());
@@ -265,6 +467,40 @@ void CursesDisplay::clearTerminal() {
         frame_.addCapability(capabilityNamed("ed"));
     }
     at_ = {1, 1};
+}
+
+bool CursesDisplay::clearTerminalFor(const Console& screen) {
+    // The commonest of the blanks an erase can show (of the few kinds a screen has).
+    std::vector<std::pair<Cell, int>> blanks;
+    for (int row = 1; row <= Console::Rows; ++row) {
+        for (int col = 1; col <= Console::Columns; ++col) {
+            const Cell& cell = screen.cell(row, col);
+            if (!erasable(cell)) {
+                continue;
+            }
+            auto kind = std::find_if(blanks.begin(), blanks.end(),
+                                     [&cell](const auto& b) { return b.first == cell; });
+            if (kind == blanks.end()) {
+                blanks.emplace_back(cell, 1);
+            } else {
+                ++kind->second;
+            }
+        }
+    }
+    const char* clear = capabilityNamed("clear");
+    if (blanks.empty() || !clear) {
+        clearTerminal();
+        return false;
+    }
+    const Cell blank =
+        std::max_element(blanks.begin(), blanks.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    useAttributes(blank);
+    frame_.addCapability(clear);
+    at_ = {1, 1};
+    shown_.fill(blank);
+    return true;
 }
 
 void CursesDisplay::resized() {

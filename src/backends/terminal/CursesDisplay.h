@@ -66,14 +66,44 @@ class CursesDisplay final : public Display {
         bool automaticMargins = false; // am
     };
     static Moves movesOfTerminal();
+    // How the terminal blanks many cells at once, looked up once.
+    struct Erases {
+        const char* lineEnd = nullptr;   // el
+        const char* screenEnd = nullptr; // ed
+        const char* chars = nullptr;     // ech
+        bool keepBackground = false;     // bce: erased cells take the background in force
+    };
+    static Erases erasesOfTerminal();
     // Where the terminal's cursor is: rows and columns from 1; row 0 when it is not known.
     struct Position {
         int row = 0;
         int col = 0;
+        // The cursor is past the end of the row above, with automatic margins: a glyph written
+        // lands here, but nothing else (a move, an erase) can count on it.
+        bool wrapping = false;
     };
+    // Where the cursor is after a glyph in the last column of `row`.
+    Position afterRow(int row) const;
 
     bool terminalFits() const;
+    TerminalLook lookOf(const Cell& cell) const;
+    // An erase in the cell's own look shows the cell: a blank whose background the terminal's
+    // erases give.
+    bool erasable(const Cell& cell) const;
+    // The same erase shows both cells.
+    bool erasedAlike(const Cell& a, const Cell& b) const;
+    // The first row from which every cell to the end of the screen is shown by one erase in
+    // the look of the screen's last cell; Rows + 1 when there is none.
+    int blankBottomOf(const Console& screen) const;
+    // Sends what changed on the row (every cell when `everyCell`); false when nothing did.
+    bool drawRow(const Console& screen, int row, bool everyCell);
     void drawCell(int row, int col);
+    // `count` copies of the cell at (row, col) with one repeat.
+    void repeatCell(int row, int col, int count);
+    // Blanks `count` cells from (row, col) in the look of the first, the cursor staying there.
+    void eraseCells(int row, int col, int count);
+    // Blanks from (row, col) to the end of the row, or of the screen, in that cell's look.
+    void eraseToEnd(int row, int col, const char* erase);
     // The bottom-right cell of a terminal of exactly the model's size, which a terminal with
     // automatic margins would scroll away if it were simply written.
     void drawLastCell();
@@ -81,15 +111,22 @@ class CursesDisplay final : public Display {
     void useAttributes(const Cell& cell);
     // The bytes that take the cursor from where it is to (row, col).
     std::string bestMove(int row, int col) const;
-    // Takes the cursor to (row, col), by `move` when those bytes are already worked out.
-    void moveTo(int row, int col, const std::string* move = nullptr);
+    // Takes the cursor to (row, col), by `move` when those bytes are already worked out;
+    // `glyphNext` when a glyph is written there next.
+    void moveTo(int row, int col, const std::string* move = nullptr, bool glyphNext = false);
     void showCursor(const Cursor& cursor);
     void clearTerminal();
+    // Clears the terminal for a screen drawn whole: in the look of its commonest blank when an
+    // erase can give it, so that only the other cells are sent. False when every cell must be
+    // sent.
+    bool clearTerminalFor(const Console& screen);
     void showNotice();
     void send();
 
     LookWriter look_;
     Moves moves_;
+    Erases erases_;
+    const char* repeat_ = nullptr; // rep: a character and how many times
     std::optional<ScreenDump> dump_;
     TerminalFrame frame_;
     std::array<Cell, CellCount> shown_{}; // what the terminal holds

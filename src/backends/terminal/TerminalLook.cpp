@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <string_view>
+
 #include "backends/terminal/TerminalFrame.h"
 
 namespace il {
@@ -34,15 +36,43 @@ LookWriter::LookWriter(bool colourWanted) {
     }
 }
 
-void LookWriter::addColour(TerminalFrame& frame, const char* ansi, const char* pc,
-                           short colour) const {
+namespace {
+
+// A plain select-graphic-rendition sequence, ESC [ parameters m, with no padding in it.
+bool isPlainRendition(std::string_view sequence) {
+    if (sequence.size() < 4 || !sequence.starts_with("\x1b[") || !sequence.ends_with('m')) {
+        return false;
+    }
+    return sequence.substr(2, sequence.size() - 3).find_first_not_of("0123456789;") ==
+           std::string_view::npos;
+}
+
+} // namespace
+
+void LookWriter::Pieces::add(const char* capability) {
+    if (!isStringCapability(capability)) {
+        return;
+    }
+    std::string_view piece(capability);
+    // Two plain renditions in a row are one: ESC [ 97 m ESC [ 40 m as ESC [ 97 ; 40 m.
+    if (lastPlain && isPlainRendition(piece)) {
+        text.pop_back();
+        text += ';';
+        text.append(piece.substr(2));
+        return;
+    }
+    text.append(piece);
+    lastPlain = isPlainRendition(piece);
+}
+
+void LookWriter::addColour(Pieces& pieces, const char* ansi, const char* pc, short colour) const {
     if (colour < 0) {
         return;
     }
     if (ansi) {
-        frame.addCapability(tiparm(ansi, colour));
+        pieces.add(tiparm(ansi, colour));
     } else if (pc) {
-        frame.addCapability(tiparm(pc, pcOrder(colour)));
+        pieces.add(tiparm(pc, pcOrder(colour)));
     }
 }
 
@@ -54,26 +84,28 @@ void LookWriter::change(TerminalFrame& frame, const TerminalLook& wanted) {
                               (inForce_->blink && !wanted.blink) ||
                               (inForce_->reverse && !wanted.reverse);
     TerminalLook now = attributeOff ? TerminalLook{} : *inForce_;
+    Pieces pieces;
     if (attributeOff) {
-        frame.addCapability(allOff_);
+        pieces.add(allOff_);
     }
     if (wanted.bold && !now.bold) {
-        frame.addCapability(bold_);
+        pieces.add(bold_);
     }
     if (wanted.blink && !now.blink) {
-        frame.addCapability(blink_);
+        pieces.add(blink_);
     }
     if (wanted.reverse && !now.reverse) {
-        frame.addCapability(reverse_);
+        pieces.add(reverse_);
     }
     if (colours_ > 0) {
         if (wanted.fg != now.fg) {
-            addColour(frame, foregroundAnsi_, foregroundPc_, wanted.fg);
+            addColour(pieces, foregroundAnsi_, foregroundPc_, wanted.fg);
         }
         if (wanted.bg != now.bg) {
-            addColour(frame, backgroundAnsi_, backgroundPc_, wanted.bg);
+            addColour(pieces, backgroundAnsi_, backgroundPc_, wanted.bg);
         }
     }
+    frame.addCapability(pieces.text.c_str());
     inForce_ = wanted;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace il {
 
@@ -38,7 +39,14 @@ class LookWriter {
     void forget() { inForce_.reset(); }
 
   private:
-    void addColour(TerminalFrame& frame, const char* ansi, const char* pc, short colour) const;
+    // The sequences of one change of look, gathered so that plain renditions in a row go as
+    // one (each takes a few bytes of its own, and a frame may change the look at every cell).
+    struct Pieces {
+        std::string text;
+        bool lastPlain = false;
+        void add(const char* capability);
+    };
+    void addColour(Pieces& pieces, const char* ansi, const char* pc, short colour) const;
 
     int colours_ = 0;
     // The attribute sequences, looked up once: a frame asks for them at every change of look.
