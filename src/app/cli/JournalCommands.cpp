@@ -506,8 +506,7 @@ void addJournalCommands(CommandSet& commands) {
     detail("--date", "--date", editLine->date, "YYYY-MM-DD", "the day the game was played");
     detail("--time", "--time", editLine->time, "day|night", "played by day or by night");
     detail("--opponent", "--opponent", editLine->opponent, "NAME", "the opponent's name");
-    detail("--umpires", "--umpires", editLine->umpires, "A,B,...",
-           "the umpires, home plate first");
+    detail("--umpires", "--umpires", editLine->umpires, "A,B,...", "the umpires, home plate first");
     detail("--scorers", "--scorers", editLine->scorers, "A,B",
            "the visitors' scorer and the home team's");
 }

@@ -125,8 +125,8 @@ struct JournalRecord {
                a.previousDigest == b.previousDigest && a.totalsDigest == b.totalsDigest &&
                a.team == b.team && a.removedDigest == b.removedDigest &&
                a.correction == b.correction && a.correctedGame == b.correctedGame &&
-               a.correctedDigest == b.correctedDigest && a.damage == b.damage &&
-               a.text == b.text && a.cutShort == b.cutShort && a.setAsideInto == b.setAsideInto;
+               a.correctedDigest == b.correctedDigest && a.damage == b.damage && a.text == b.text &&
+               a.cutShort == b.cutShort && a.setAsideInto == b.setAsideInto;
     }
 };
 

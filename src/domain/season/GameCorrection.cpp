@@ -42,8 +42,8 @@ std::string nameOf(const std::string& typed, std::size_t longest, const std::str
     }
     std::string name = trimmed(c.codes);
     if (name.size() > longest) {
-        problem = what + " '" + typed + "' is longer than its " + std::to_string(longest) +
-                  " characters";
+        problem =
+            what + " '" + typed + "' is longer than its " + std::to_string(longest) + " characters";
         return {};
     }
     return name;
