@@ -76,6 +76,13 @@ done
 
 # check, prove and rebuild: the totals are those of the journal still, the two sides agree.
 "$BIN" check -C "$L" | cmp -s - "$WORK/check.before" || fail "check finds something new"
+# (check reads the corrections: one naming a game that is not before it, appended to a copy
+# by hand, is named as a line that does not read.)
+cp -a "$L" "$WORK/copy"
+tail -n 1 "$L/BAYPORT.GAMES.jsonl" | sed 's/"correctGame":2,/"correctGame":99,/' >>"$WORK/copy/BAYPORT.GAMES.jsonl"
+found=$("$BIN" check -C "$WORK/copy" 2>/dev/null || true)
+grep -q "^BAYPORT.GAMES.jsonl: line .* does not read (corrects game 99, which is not before it)" <<<"$found" ||
+    fail "check does not name a correction of no game: $found"
 "$BIN" prove -C "$L" bayport 1 | grep -qx "1 game proved, with no question." || fail "prove of the game"
 for team in BAYPORT RIVERTON; do
     "$BIN" rebuild -C "$L" --yes $team | grep -q "already agree" || fail "rebuild of $team changes the totals"

@@ -90,10 +90,15 @@ GameDetails editedDetails(const GameDetails& details, const GameEdit& edit, std:
         }
     }
     if (problem.empty() && edit.opponent) {
-        d.opponent = nameOf(*edit.opponent, OpponentLongest, "the opponent's name", problem);
-        if (problem.empty() && d.opponent.empty()) {
+        const std::string name =
+            nameOf(*edit.opponent, OpponentLongest, "the opponent's name", problem);
+        if (problem.empty() && name.empty()) {
             problem = "the opponent's name has 1 to " + std::to_string(OpponentLongest) +
                       " characters, not none";
+        }
+        // The main menu pads the name it gives a game when none is typed ("OPPONENT     ").
+        if (problem.empty() && name != trimmed(d.opponent)) {
+            d.opponent = name;
         }
     }
     if (problem.empty() && edit.umpires) {

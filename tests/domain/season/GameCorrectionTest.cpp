@@ -133,7 +133,7 @@ TEST(GameCorrection, WhatIsNoCorrectionOfAGameOfTheSeasonIsRefusedWithNothingWri
     threeScorers.scorers = std::vector<std::string>{"A", "B", "C"};
     GameEdit evening;
     evening.dayNight = 3;
-    GameEdit sameAgain = dateAndOpponent("2026-05-01", "RIVALS");
+    GameEdit sameAgain = dateAndOpponent("2026-05-01", " RIVALS");
     sameAgain.umpires = std::vector<std::string>{"WEST"};
     const Case cases[] = {
         {"no game 0", 0, dateAndOpponent("2026-04-01", "X"), "no game 0"},
