@@ -3,7 +3,7 @@
 # and "DIR"), the commands and programs, each command's options exactly as its --help lists
 # them, the values of --table and --format, the league's team names in any case from the
 # folder of -C or --folder=, in UTF-8 from the list's code page 437, the programs in either
-# case, CSV files for import-roster and the game numbers of remove-game; then in a real bash
+# case, CSV files for import-roster and the game numbers of remove-game and edit-game; then in a real bash
 # in tmux, Tab completes a command and a team, and lists the programs in lower case.
 #
 # Usage: bash bash_completion.sh path/to/inningledger
@@ -57,6 +57,9 @@ expect_words "batting pitching" inningledger export --table ""
 expect_words "pitching" inningledger export --table = p
 expect_words "csv json" inningledger export --format =
 expect_words "league" inningledger export --folder = le
+expect_words "day night" inningledger edit-game --time ""
+expect_words "night" inningledger edit-game --time = n
+expect_words "" inningledger edit-game --opponent ""
 
 # Team names, matched in any case, from the folder given either way; none without a league.
 expect_words "BAYPORT" inningledger export -C "$L" bay
@@ -94,6 +97,8 @@ LISTER
 chmod +x "$WORK/lister"
 expect_words "1 12" "$WORK/lister" remove-game -C "$L" BAYPORT ""
 expect_words "1 12" "$WORK/lister" remove-game -C "$L" BAYPORT 1
+# edit-game's N after a detail and its value, which are no arguments.
+expect_words "1 12" "$WORK/lister" edit-game -C "$L" --date 2026-05-01 BAYPORT ""
 
 # In a real bash: Tab after a prefix completes the command, and a team after --folder=.
 tmux -L "$SOCKET" new-session -d -s "$PANE" -x 120 -y 20 -c "$WORK" \

@@ -12,7 +12,7 @@ BIN=$(realpath "${1:?usage: command_line.sh path/to/inningledger}")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
-COMMANDS=(init sample check restore export import-roster games remove-game rebuild print-game publish help)
+COMMANDS=(init sample check restore export import-roster games remove-game edit-game rebuild print-game publish help)
 
 # run ARGS...: runs the binary in $WORK/cwd on the standard input $INPUT (default: none),
 # keeping its status, stdout and stderr.
@@ -224,6 +224,14 @@ expect 2 "print-game: --report takes box, stats or both, not 'all'" print-game -
 expect 2 "print-game: --printer takes dot-matrix or laser, not 'ink'" print-game -C "$L" --printer=ink bayport 1
 expect 1 "print-game: there is no game 1 in the journal of BAYPORT.TEM; 'inningledger games -C $L bayport' lists them" \
     print-game -C "$L" bayport 1
+expect 2 "edit-game: N is missing" edit-game -C "$L" bayport
+expect 2 "edit-game: 'x' is not a game number" edit-game -C "$L" bayport x --date 2026-04-01
+expect 2 "edit-game: nothing to correct: give --date, --time, --opponent, --umpires or --scorers" \
+    edit-game -C "$L" bayport 1
+expect 2 "edit-game: --date needs a value" edit-game -C "$L" bayport 1 --date
+expect 2 "edit-game: --time takes day or night, not 'noon'" edit-game -C "$L" bayport 1 --time noon
+expect 1 "edit-game: there is no game 1 in the journal of BAYPORT.TEM; 'inningledger games -C $L bayport' lists them; nothing was changed" \
+    edit-game -C "$L" bayport 1 --date 2026-04-01
 
 # publish: into a folder of its choice, saying where; a file where the site's folder should be.
 expect 0 "^The league's site, [0-9]+ files of [0-9]+ bytes, written to $WORK/site; open $WORK/site/index.html" \

@@ -2,7 +2,8 @@
 # The changes of several files on the real binary and the real disk, each killed (SIGKILL)
 # before every one of its file system calls in turn, and failed there with EIO (and ENOSPC for
 # its writes), through strace: the season update (as the bench tool makes it, with the domain's
-# own code), remove-game, restore and a new team's import. After each, `check` may name what
+# own code), remove-game, restore, a new team's import and edit-game (whose one append leaves
+# the journal as it was or corrected). After each, `check` may name what
 # was left; the next command (`games`) finishes or undoes it; then every file of the league is
 # its old or its new version, all together, and `check` reports what it reports on that
 # version. Prints the table of faults and outcomes.
@@ -31,12 +32,13 @@ command_of() {
     remove-game) CMD=("$BIN" remove-game -C "$1/$LEAGUE" BENCH 1) ;;
     restore) CMD=("$BIN" restore --yes -C "$1/$LEAGUE" BENCH) ;;
     import) CMD=("$BIN" import-roster -C "$1/$LEAGUE" --new-team HAWKS "$WORK/roster.csv") ;;
+    edit-game) CMD=("$BIN" edit-game -C "$1/$LEAGUE" BENCH 1 --date 2026-04-01 --opponent EAGLES) ;;
     esac
 }
 
 printf '%-12s %-10s %-7s %s\n' operation syscall faults "outcomes after the next command"
 total=0
-for op in update remove-game restore import; do
+for op in update remove-game restore import edit-game; do
     # The old and the new version of the league, and what check says of each.
     rm -rf "$WORK/old" "$WORK/new"
     cp -a "$WORK/fixture" "$WORK/old"

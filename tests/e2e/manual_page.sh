@@ -37,7 +37,7 @@ text=$(MANWIDTH=100 man --nh --nj -l "$page" 2>/dev/null | col -b)
 grep -q "^NAME" <<<"$text" || fail "man -l does not read the page"
 flat=$(tr -s ' \n' '  ' <<<"$text")
 
-for cmd in init sample check restore export import-roster games remove-game rebuild print-game; do
+for cmd in init sample check restore export import-roster games remove-game edit-game rebuild print-game; do
     grep -q "^       $cmd" <<<"$text" || fail "the page does not describe $cmd"
     # Every option of the command's own help, long and short.
     while read -r option; do
@@ -49,11 +49,12 @@ done
 # section NAME: the section's text, as man shows it.
 section() { sed -n "/^$1\$/,/^[A-Z][A-Z ]*\$/p" <<<"$text" | sed '1d;$d'; }
 
-# The examples: a first league, a game entered and printed again, an export for a
+# The examples: a first league, a game entered, printed again and corrected, an export for a
 # spreadsheet, publishing, undoing a game.
 examples=$(section EXAMPLES)
 for example in "inningledger init" "inningledger import-roster" "TLX03" "inningledger export" \
-    "inningledger publish" "inningledger remove-game" "inningledger restore"; do
+    "inningledger publish" "inningledger remove-game" "inningledger restore" \
+    "inningledger edit-game"; do
     grep -qF -- "$example" <<<"$examples" || fail "no example of $example"
 done
 see_also=$(section "SEE ALSO")

@@ -15,6 +15,7 @@
 #include "domain/game/GameColumns.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/reports/PastGame.h"
+#include "domain/season/GameCorrection.h"
 #include "domain/season/SeasonJournal.h"
 #include "domain/season/TeamFileDifferences.h"
 #include "services/Clock.h"
@@ -59,6 +60,18 @@ constexpr const char* PrintGameDescription =
     "batters' season averages are those that stood right after that game: today's team file "
     "with every later game of the journal taken out again. Nothing is written but the print.";
 
+constexpr const char* EditGameDescription =
+    "Corrects what the journal says of a game.\n"
+    "Game N (as 'inningledger games' numbers it) gets the details given: the day it was "
+    "played (--date, YYYY-MM-DD), day or night (--time), the opponent's name (1 to 14 "
+    "characters), the umpires (home plate, first, second and third base, left and right "
+    "field; at most 19 characters each) and the official scorers (the visitors', the home "
+    "team's; at most 30 characters each), each list separated by commas, the places not "
+    "named left empty. A detail not given stays as it is. The correction is a line of its "
+    "own at the journal's end; the team file and the players' lines are not touched "
+    "(remove-game and the entry screens are for those). 'games', 'print-game', 'check', "
+    "'prove' and 'publish' show the game as corrected.";
+
 constexpr const char* JournalFooter = "Exit status: 0 on success, 1 on a problem, 2 on bad usage.";
 
 std::string today() {
@@ -78,6 +91,12 @@ struct JournalLine {
     std::string report = "both";        // print-game
     std::string printer = "dot-matrix"; // print-game
     bool yes = false;                   // rebuild
+    // edit-game: each detail given, by its option's name.
+    std::string date, time, opponent, umpires, scorers;
+    std::vector<std::string> given;
+    bool gave(const char* option) const {
+        return std::find(given.begin(), given.end(), option) != given.end();
+    }
 };
 
 // The team named on the command line with its team file, or nothing after a message.
@@ -329,6 +348,108 @@ int runPrintGame(const JournalLine& line) {
     });
 }
 
+std::vector<std::string> commaList(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        items.push_back(text.substr(start, comma == std::string::npos ? comma : comma - start));
+        if (comma == std::string::npos) {
+            return items;
+        }
+        start = comma + 1;
+    }
+}
+
+std::string namesText(const auto& names) {
+    std::string text;
+    std::size_t shown = 0;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (!names[i].empty()) {
+            shown = i;
+        }
+    }
+    for (std::size_t i = 1; i <= shown; ++i) {
+        text += (i > 1 ? ", " : "") + (names[i].empty() ? std::string("-") : names[i]);
+    }
+    return text.empty() ? "none" : text;
+}
+
+// Each detail the correction changed, "date 2027-01-04 -> 1872-05-02" a line.
+std::vector<std::string> detailChanges(const domain::GameDetails& a, const domain::GameDetails& b) {
+    std::vector<std::string> changes;
+    auto change = [&changes](const char* what, const std::string& from, const std::string& to) {
+        if (from != to) {
+            changes.push_back(std::string(what) + " " + cp437::toUtf8(from) + " -> " +
+                              cp437::toUtf8(to));
+        }
+    };
+    auto time = [](int dayNight) {
+        return std::string(dayNight == 1 ? "day" : dayNight == 2 ? "night" : "?");
+    };
+    change("date", a.date.empty() ? "none" : a.date, b.date);
+    change("time", time(a.dayNight), time(b.dayNight));
+    change("opponent", unpaddedTeamName(a.opponent), unpaddedTeamName(b.opponent));
+    change("umpires", namesText(a.umpires), namesText(b.umpires));
+    change("scorers", namesText(a.scorers), namesText(b.scorers));
+    return changes;
+}
+
+int runEditGame(const JournalLine& line) {
+    LeagueCommand usage("edit-game", line.folder);
+    const int number = gameNumber(line.game);
+    if (number < 1) {
+        usage.complain("'" + line.game +
+                       "' is not a game number: N is 1, 2, ... as 'inningledger games' numbers "
+                       "the games (try inningledger edit-game --help)");
+        return 2;
+    }
+    domain::GameEdit edit;
+    if (line.gave("--date")) {
+        edit.date = line.date;
+    }
+    if (line.gave("--time")) {
+        if (line.time != "day" && line.time != "night") {
+            usage.complain("--time takes day or night, not '" + line.time +
+                           "' (try inningledger edit-game --help)");
+            return 2;
+        }
+        edit.dayNight = line.time == "day" ? 1 : 2;
+    }
+    if (line.gave("--opponent")) {
+        edit.opponent = line.opponent;
+    }
+    if (line.gave("--umpires")) {
+        edit.umpires = commaList(line.umpires);
+    }
+    if (line.gave("--scorers")) {
+        edit.scorers = commaList(line.scorers);
+    }
+    if (line.given.empty()) {
+        usage.complain("nothing to correct: give --date, --time, --opponent, --umpires or "
+                       "--scorers (try inningledger edit-game --help)");
+        return 2;
+    }
+    std::string problem;
+    (void)domain::editedDetails({}, edit, problem);
+    if (!problem.empty()) {
+        usage.complain(problem + " (try inningledger edit-game --help)");
+        return 2;
+    }
+    const std::string listing = "'inningledger games" + folderArgument(line.folder) + " " +
+                                shellWord(line.team) + "' lists them";
+    return runTeamCommand(
+        "edit-game", line, listing + "; nothing was changed", [&](TeamCommand& cmd) {
+            const domain::GameCorrection done =
+                domain::correctSeasonGame(cmd.league.files(), cmd.teamFile, number, edit, today());
+            const std::vector<std::string> changes = detailChanges(done.before, done.after);
+            printChanges("Game " + std::to_string(number) + " of " + cmd.team +
+                             " corrected in its journal (the season totals are not changed):",
+                         changes);
+            return 0;
+        });
+}
+
 // A journal command with the league folder and TEAM, and N for remove-game and print-game.
 CLI::App&
 addJournalCommand(CommandSet& commands, const char* name, const char* description, bool takesGame,
@@ -366,6 +487,28 @@ void addJournalCommands(CommandSet& commands) {
         ->type_name("REPORT");
     print.add_option("-p,--printer", line->printer, "dot-matrix (the default) or laser")
         ->type_name("KIND");
+    auto editLine = std::make_shared<JournalLine>();
+    CLI::App& edit =
+        addJournalCommand(commands, "edit-game", EditGameDescription, true, runEditGame, editLine);
+    // Each option notes that it was given, so that an empty value ("--umpires ''", every
+    // umpire taken off) is told from none.
+    auto detail = [&edit, editLine](const char* name, const char* option, std::string& value,
+                                    const char* type, const char* help) {
+        edit.add_option_function<std::string>(
+                option,
+                [editLine, name, &value](const std::string& typed) {
+                    value = typed;
+                    editLine->given.emplace_back(name);
+                },
+                help)
+            ->type_name(type);
+    };
+    detail("--date", "--date", editLine->date, "YYYY-MM-DD", "the day the game was played");
+    detail("--time", "--time", editLine->time, "day|night", "played by day or by night");
+    detail("--opponent", "--opponent", editLine->opponent, "NAME", "the opponent's name");
+    detail("--umpires", "--umpires", editLine->umpires, "A,B,...", "the umpires, home plate first");
+    detail("--scorers", "--scorers", editLine->scorers, "A,B",
+           "the visitors' scorer and the home team's");
 }
 
 } // namespace il

@@ -211,6 +211,18 @@ void keepTeamTotals(JournalGame& j) {
 
 } // namespace
 
+GameDetails detailsOf(const JournalGame& game) {
+    return {game.date, game.dayNight, game.opponent, game.umpires, game.scorers};
+}
+
+void setDetails(JournalGame& game, const GameDetails& details) {
+    game.date = details.date;
+    game.dayNight = details.dayNight;
+    game.opponent = details.opponent;
+    game.umpires = details.umpires;
+    game.scorers = details.scorers;
+}
+
 JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& roster,
                         std::string date) {
     JournalGame j;
@@ -372,9 +384,38 @@ std::string journalFileName(std::string_view teamFileName) {
     return name + ".GAMES.jsonl";
 }
 
+namespace {
+
+Json toJson(const GameDetails& d) {
+    return Json::object({
+        {"date", text(d.date)},
+        {"dayNight", d.dayNight},
+        {"opponent", text(d.opponent)},
+        {"umpires", texts(d.umpires)},
+        {"scorers", texts(d.scorers)},
+    });
+}
+
+GameDetails detailsFromJson(const Json& json) {
+    GameDetails d;
+    d.date = textOf(json, "date");
+    d.dayNight = count(json, "dayNight");
+    d.opponent = textOf(json, "opponent");
+    readTexts(json, "umpires", d.umpires);
+    readTexts(json, "scorers", d.scorers);
+    return d;
+}
+
+} // namespace
+
 Json toJson(const JournalRecord& record) {
     Json o = record.game ? toJson(*record.game) : Json::object();
-    if (!record.game && !record.setAsideInto.empty()) {
+    if (record.correction) {
+        o["correctGame"] = record.correctedGame;
+        o["correctedDigest"] = text(record.correctedDigest);
+        o["corrected"] = toJson(*record.correction);
+        o["date"] = text(record.date);
+    } else if (!record.game && !record.setAsideInto.empty()) {
         o["setAsideInto"] = text(record.setAsideInto);
         o["date"] = text(record.date);
     } else if (!record.game) {
@@ -404,6 +445,11 @@ JournalRecord journalRecordFromJson(const Json& json) {
         if (json.contains("removedDigest")) {
             r.removedDigest = textOf(json, "removedDigest");
         }
+    } else if (json.is_object() && json.contains("correctGame")) {
+        r.correctedGame = count(json, "correctGame");
+        r.correctedDigest = textOf(json, "correctedDigest");
+        r.correction = detailsFromJson(member(json, "corrected"));
+        r.date = textOf(json, "date");
     } else {
         r.game = journalGameFromJson(json);
     }
@@ -471,7 +517,11 @@ std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view 
             r = recordOfLine(line, team, foreign);
             if (r.game) {
                 ++games;
-            } else if (r.setAsideInto.empty() && (r.removedGame < 1 || r.removedGame > games)) {
+            } else if (r.correction && (r.correctedGame < 1 || r.correctedGame > games)) {
+                throw std::runtime_error("corrects game " + std::to_string(r.correctedGame) +
+                                         ", which is not before it");
+            } else if (!r.correction && r.setAsideInto.empty() &&
+                       (r.removedGame < 1 || r.removedGame > games)) {
                 throw std::runtime_error("takes out game " + std::to_string(r.removedGame) +
                                          ", which is not before it");
             }
@@ -520,28 +570,57 @@ bool isChange(const JournalRecord& r) {
 
 } // namespace
 
-std::optional<std::size_t> gameTakenOut(const std::vector<JournalRecord>& records,
-                                        const JournalRecord& removal) {
+namespace {
+
+// The game of `records` before `line` named by `digest` and `number` (from 1): of the games
+// with that digest, the one of that number, else the latest (a team file can come back to the
+// bytes it had after an earlier game, when a game is taken out and added again); by the number
+// alone when no digest is kept.
+std::optional<std::size_t> gameNamed(const std::vector<JournalRecord>& records,
+                                     const JournalRecord& line, int number,
+                                     const std::string& digest) {
     std::size_t games = 0;
-    std::optional<std::size_t> byDigest;
+    std::optional<std::size_t> latest;
+    std::optional<std::size_t> numbered;
     for (const JournalRecord& r : records) {
-        if (&r == &removal) {
+        if (&r == &line) {
             break;
         }
         if (isChange(r) && r.game) {
-            if (!removal.removedDigest.empty() && r.totalsDigest == removal.removedDigest) {
-                byDigest = games;
+            if (!digest.empty() && r.totalsDigest == digest) {
+                latest = games;
+                if (static_cast<int>(games) == number - 1) {
+                    numbered = games;
+                }
             }
             ++games;
         }
     }
-    if (!removal.removedDigest.empty()) {
-        return byDigest;
+    if (!digest.empty()) {
+        return numbered ? numbered : latest;
     }
-    if (removal.removedGame >= 1 && static_cast<std::size_t>(removal.removedGame) <= games) {
-        return static_cast<std::size_t>(removal.removedGame - 1);
+    if (number >= 1 && static_cast<std::size_t>(number) <= games) {
+        return static_cast<std::size_t>(number - 1);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::size_t> gameTakenOut(const std::vector<JournalRecord>& records,
+                                        const JournalRecord& removal) {
+    if (!isChange(removal) || removal.game || removal.correction) {
+        return std::nullopt;
+    }
+    return gameNamed(records, removal, removal.removedGame, removal.removedDigest);
+}
+
+std::optional<std::size_t> gameCorrected(const std::vector<JournalRecord>& records,
+                                         const JournalRecord& correction) {
+    if (!isChange(correction) || !correction.correction || correction.correctedDigest.empty()) {
+        return std::nullopt;
+    }
+    return gameNamed(records, correction, correction.correctedGame, correction.correctedDigest);
 }
 
 std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records) {
@@ -552,8 +631,10 @@ std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records)
         }
         if (r.game) {
             games.push_back(*r.game);
-        } else if (std::optional<std::size_t> n = gameTakenOut(records, r)) {
-            games[*n].removed = true;
+        } else if (std::optional<std::size_t> n = gameCorrected(records, r)) {
+            setDetails(games[*n], *r.correction);
+        } else if (std::optional<std::size_t> m = gameTakenOut(records, r)) {
+            games[*m].removed = true;
         }
     }
     return games;

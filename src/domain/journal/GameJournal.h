@@ -60,6 +60,19 @@ struct JournalGame {
     friend bool operator==(const JournalGame&, const JournalGame&) = default;
 };
 
+// What a correction may say of a game: the details of its journal line that none of its
+// players' lines, line score or totals depend on.
+struct GameDetails {
+    std::string date; // YYYY-MM-DD
+    int dayNight = 0; // 1 day, 2 night
+    std::string opponent;
+    std::array<std::string, 7> umpires{}; // 1-6
+    std::array<std::string, 3> scorers{}; // 1-2
+    friend bool operator==(const GameDetails&, const GameDetails&) = default;
+};
+GameDetails detailsOf(const JournalGame& game);
+void setDetails(JournalGame& game, const GameDetails& details);
+
 // The game held by `game` for the journal: every roster slot whose batting or pitching line
 // holds anything.
 JournalGame journalGame(const GameState& game, const std::vector<RosterEntry>& roster,
@@ -76,12 +89,13 @@ std::string journalFileName(std::string_view teamFileName);
 
 // One line of the journal, which is only ever appended to: a game added to the season, or a
 // game taken out of it again, each with the digests of the team file before and after; or a
-// line that does not read, kept as it is and counted for nothing; or the mark left where such
-// lines were set aside into another file.
+// correction of a game's details, which changes no team file (both its digests are those of
+// the file it was written beside); or a line that does not read, kept as it is and counted
+// for nothing; or the mark left where such lines were set aside into another file.
 struct JournalRecord {
     std::optional<JournalGame> game; // a game added
     int removedGame = 0;             // or the number (from 1) of the game taken out
-    std::string date;                // of a removal (a game has its own)
+    std::string date;                // of a removal or a correction (a game has its own)
     std::string previousDigest;
     std::string totalsDigest;
     // The team file the line was written beside, by its base ("TIGERS"); empty in lines
@@ -90,6 +104,11 @@ struct JournalRecord {
     // The totals digest of the game a removal takes out (empty in older removals, which go by
     // number alone).
     std::string removedDigest{};
+    // A correction: the details game `correctedGame` (from 1) has from this line on, the game
+    // named by its totals digest as well, as a removal names it.
+    std::optional<GameDetails> correction{};
+    int correctedGame = 0;
+    std::string correctedDigest{};
     // A line that does not read, or belongs to another team: why, and its text as it stands.
     std::string damage{};
     std::string text{};
@@ -104,8 +123,10 @@ struct JournalRecord {
     friend bool operator==(const JournalRecord& a, const JournalRecord& b) {
         return a.game == b.game && a.removedGame == b.removedGame && a.date == b.date &&
                a.previousDigest == b.previousDigest && a.totalsDigest == b.totalsDigest &&
-               a.team == b.team && a.removedDigest == b.removedDigest && a.damage == b.damage &&
-               a.text == b.text && a.cutShort == b.cutShort && a.setAsideInto == b.setAsideInto;
+               a.team == b.team && a.removedDigest == b.removedDigest &&
+               a.correction == b.correction && a.correctedGame == b.correctedGame &&
+               a.correctedDigest == b.correctedDigest && a.damage == b.damage && a.text == b.text &&
+               a.cutShort == b.cutShort && a.setAsideInto == b.setAsideInto;
     }
 };
 
@@ -134,14 +155,19 @@ std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view 
 // file (a line naming another team) is refused with RuntimeError 63, naming it, since its
 // games are not this team's, and so is one longer than JournalFileLimit.
 std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName);
-// The games of `records` in order, each marked removed when a later line took it out; damaged
-// lines and marks are left out.
+// The games of `records` in order, each marked removed when a later line took it out and with
+// the details of the latest line that corrected it; damaged lines and marks are left out.
 std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records);
 // Which of the games of `records` (counted from 0 as journalGames counts them) the removal
-// `removal` takes out: by the game's digest where the removal keeps it, else by its number;
-// nothing when it names none of them.
+// `removal` takes out: by the game's digest where the removal keeps it (of the games with that
+// digest, the one of its number, else the latest), else by its number; nothing when it names
+// none of them, or is no removal.
 std::optional<std::size_t> gameTakenOut(const std::vector<JournalRecord>& records,
                                         const JournalRecord& removal);
+// Which of those games the correction `correction` corrects: by its digest as a removal names
+// it; nothing when no game before it has that digest, or it is no correction.
+std::optional<std::size_t> gameCorrected(const std::vector<JournalRecord>& records,
+                                         const JournalRecord& correction);
 // journalGames(readJournalRecords(...)).
 std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName);
 // The journal's text for `records`, one line each (a damaged record as its text stood, a

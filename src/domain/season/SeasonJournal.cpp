@@ -28,11 +28,18 @@ bool isChange(const JournalRecord& r) {
     return !r.damaged() && r.setAsideInto.empty();
 }
 
-// The last change among `live`, if any.
+// A change of the season totals: a game added or taken out. A correction of a game's details
+// changes no team file, so it has no part in the chain of digests that tells which changes
+// went in.
+bool changesTotals(const JournalRecord& r) {
+    return isChange(r) && !r.correction;
+}
+
+// The last change of the totals among `live`, if any.
 std::vector<JournalRecord>::iterator lastChange(std::vector<JournalRecord>& live) {
     for (auto it = live.end(); it != live.begin();) {
         --it;
-        if (isChange(*it)) {
+        if (changesTotals(*it)) {
             return it;
         }
     }
@@ -98,7 +105,7 @@ std::vector<JournalRecord> liveRecords(const std::vector<JournalRecord>& records
                                        const std::optional<std::string>& onDisk) {
     std::vector<JournalRecord> live;
     for (const JournalRecord& r : records) {
-        if (isChange(r)) {
+        if (changesTotals(r)) {
             auto top = lastChange(live);
             // Made from the file as it was before the last change: that change never stood.
             if (top != live.end() && top->totalsDigest != r.previousDigest &&

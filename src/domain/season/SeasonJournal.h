@@ -25,8 +25,9 @@ namespace il::domain {
 // file's digest on the disk (`onDisk`, when there is a team file). A line whose team file never
 // got written is not believed: the last change when the file on the disk is still the one
 // from before it (a failed update, or a restore that took it back), and a change followed by
-// one made from the same file as it was (an update tried again after a failure). Damaged lines
-// and marks stay, in their places.
+// one made from the same file as it was (an update tried again after a failure). Damaged lines,
+// marks and corrections stay, in their places; a correction, which changes no team file, has no
+// part in that reckoning.
 std::vector<JournalRecord> liveRecords(const std::vector<JournalRecord>& records,
                                        const std::optional<std::string>& onDisk);
 std::vector<JournalRecord> liveJournalRecords(Files& files, std::string_view teamFileName);

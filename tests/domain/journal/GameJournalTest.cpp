@@ -97,15 +97,26 @@ TEST(GameJournal, ReadsItsGamesInOrderAndKeepsADamagedLineAsSuch) {
     JournalRecord b = a;
     b.game->date = "2026-12-02";
     JournalRecord out{std::nullopt, 2, "2026-12-03", "d2", "d3"};
-    h.files.replaceWhole("OWLS.GAMES.jsonl", journalText({a, b, out}));
+    // A correction of the first game's details, naming it by its number and digest.
+    JournalRecord fix{std::nullopt, 0, "2026-12-04", "d3", "d3"};
+    GameDetails details = detailsOf(*a.game);
+    details.date = "2026-11-30";
+    details.umpires[2] = "N\x84SLUND"; // a letter of the code page, written as UTF-8
+    fix.correction = details;
+    fix.correctedGame = 1;
+    fix.correctedDigest = "d1";
+    h.files.replaceWhole("OWLS.GAMES.jsonl", journalText({a, b, out, fix}));
     std::vector<JournalRecord> records = readJournalRecords(h.files, "OWLS    .TEM");
-    ASSERT_EQ(records.size(), 3u);
+    ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[2], out);
     EXPECT_EQ(records[2].line, 3);
     EXPECT_EQ(records[0], a);
+    EXPECT_EQ(records[3], fix);
     std::vector<JournalGame> games = readJournal(h.files, "OWLS    .TEM");
     ASSERT_EQ(games.size(), 2u);
-    EXPECT_EQ(games[0].date, "2026-12-01");
+    EXPECT_EQ(games[0].date, "2026-11-30");
+    EXPECT_EQ(games[0].umpires[2], "N\x84SLUND");
+    EXPECT_EQ(games[1].date, "2026-12-02");
     EXPECT_FALSE(games[0].removed);
     EXPECT_TRUE(games[1].removed);
 
@@ -120,6 +131,7 @@ TEST(GameJournal, ReadsItsGamesInOrderAndKeepsADamagedLineAsSuch) {
     const Case cases[] = {
         {journalText({a}) + "{\"date\":", 1, "cut short", 1},
         {journalText({out, a}), 0, "takes out game 2", 1},
+        {journalText({fix, a}), 0, "corrects game 1", 1},
         {journalText({a}) + "not json\n" + journalText({b}), 1, "syntax error", 2},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "domain/game/GameColumns.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/reports/PastGame.h"
+#include "domain/season/GameCorrection.h"
 #include "domain/season/SeasonFileUpdate.h"
 #include "domain/season/SeasonJournal.h"
 #include "services/Errors.h"
@@ -160,6 +161,27 @@ TEST_F(Games, AnOlderGamePrintsTheSeasonFiguresThatStoodRightAfterIt) {
     }
     EXPECT_TRUE(pastGame(h.files, teamFile, "TIGERS", 2).removed);
     EXPECT_FALSE(pastGame(h.files, teamFile, "TIGERS", 3).removed);
+}
+
+// A game whose details were corrected after later games prints them as corrected, and the
+// season figures of then as before: the correction changed no team file.
+TEST_F(Games, ACorrectedGamePrintsItsNewDetailsWithTheFiguresOfThen) {
+    const std::string printed = updateAndPrint(game('W', false, 3));
+    updateAndPrint(game('L', true, 0));
+    GameEdit edit;
+    edit.opponent = "GRIZZLIES";
+    edit.umpires = std::vector<std::string>{"ARBITER", "", "KULPA"};
+    edit.scorers = std::vector<std::string>{"VISITOR", "HOMER"};
+    correctSeasonGame(h.files, teamFile, 1, edit, "2026-05-03");
+
+    const std::string again = printAgain(1);
+    EXPECT_TRUE(pastGame(h.files, teamFile, "TIGERS", 1).asRecorded);
+    EXPECT_FALSE(holds(again, "BEARS")) << again;
+    for (const char* text : {"GRIZZLIES", "ARBITER", "VISITOR", "HOMER", "W, 5-2"}) {
+        EXPECT_TRUE(holds(again, text)) << text << " in " << again;
+    }
+    EXPECT_FALSE(holds(again, "WEST")) << again;
+    EXPECT_TRUE(holds(printed, "WEST")) << printed;
 }
 
 TEST_F(Games, ANumberThatNamesNoGameIsRefused) {

@@ -23,6 +23,7 @@
 #include "domain/journal/JournalDamage.h"
 #include "domain/league/JournalCheck.h"
 #include "domain/league/RosterImport.h"
+#include "domain/season/GameCorrection.h"
 #include "domain/season/PendingChanges.h"
 #include "domain/season/SeasonFileUpdate.h"
 #include "domain/season/SeasonJournal.h"
@@ -89,6 +90,15 @@ struct League {
     }
 };
 
+// edit-game of TIGERS's first game: its date, opponent and umpires.
+void correctFirstGame(League& l) {
+    GameEdit edit;
+    edit.date = "2026-04-30";
+    edit.opponent = "EAGLES";
+    edit.umpires = std::vector<std::string>{"WEST", "KULPA"};
+    correctSeasonGame(l.h.files, l.team, 1, edit, "2026-05-03");
+}
+
 struct Operation {
     const char* name;
     std::function<void(League&)> setUp;
@@ -116,6 +126,8 @@ const Operation Operations[] = {
          return std::vector<std::pair<std::string, Files_>>{{"between", filesOf(aside.h.store)},
                                                             {"new", filesOf(inPlace.h.store)}};
      }},
+    {"edit-game", [](League&) {}, correctFirstGame},
+    {"edit-game, journal cut", [](League& l) { l.cutLastJournalLine(); }, correctFirstGame},
     {"remove-game", [](League&) {},
      [](League& l) { removeSeasonGame(l.h.files, l.team, 1, "2026-05-03"); }},
     {"rebuild",
