@@ -167,5 +167,6 @@ int main(int argc, char** argv) {
     addImportCommand(commands);
     addJournalCommands(commands);
     addPublishCommand(commands);
+    addSeasonCommands(commands);
     return commands.run(args, startProgram);
 }

@@ -63,10 +63,10 @@ std::string fixed(double value, int decimals) {
 // The column of the innings pitched, in the innings notation.
 constexpr const char* InningsColumn = "IP";
 
-// Columns whose values are texts in the JSON form: the identity, and IP, whose notation a
+// Columns whose values are texts in the JSON form: the leading ones, and IP, whose notation a
 // number would misread (6.2 is six innings and two outs, not 6.2 innings).
-bool isTextColumn(const std::string& name) {
-    for (const std::string& c : IdentityColumns) {
+bool isTextColumn(const std::vector<std::string>& leading, const std::string& name) {
+    for (const std::string& c : leading) {
         if (c == name) {
             return true;
         }
@@ -74,13 +74,13 @@ bool isTextColumn(const std::string& name) {
     return name == InningsColumn;
 }
 
-Json tableJson(const ExportTable& table) {
+Json tableJson(const ExportTable& table, const std::vector<std::string>& leading) {
     Json rows = Json::array();
     for (const auto& row : table.rows) {
         Json o = Json::object();
         for (std::size_t i = 0; i < table.header.size(); ++i) {
             const std::string& v = row[i];
-            if (isTextColumn(table.header[i])) {
+            if (isTextColumn(leading, table.header[i])) {
                 o[table.header[i]] = v;
             } else if (v.empty()) {
                 o[table.header[i]] = nullptr;
@@ -95,8 +95,11 @@ Json tableJson(const ExportTable& table) {
 
 } // namespace
 
-SeasonExport::SeasonExport() {
-    batting.header = IdentityColumns;
+SeasonExport::SeasonExport() : SeasonExport(IdentityColumns) {}
+
+SeasonExport::SeasonExport(std::vector<std::string> leadingColumns)
+    : leadingColumns_(std::move(leadingColumns)) {
+    batting.header = leadingColumns_;
     for (const CountColumn& c : BattingCounts) {
         batting.header.emplace_back(c.name);
     }
@@ -106,7 +109,7 @@ SeasonExport::SeasonExport() {
     for (const CountColumn& c : FieldingCounts) {
         batting.header.emplace_back(c.name);
     }
-    pitching.header = IdentityColumns;
+    pitching.header = leadingColumns_;
     for (const CountColumn& c : PitchingCountsBeforeInnings) {
         pitching.header.emplace_back(c.name);
     }
@@ -121,54 +124,58 @@ SeasonExport::SeasonExport() {
 
 void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& image) {
     for (const RosterEntry& entry : image.roster()) {
-        PlayerFields f = fieldsOf(image.block(entry.blockStart()));
-        std::vector<std::string> identity = {trimmed(teamName),           trimmed(f[field::Last]),
-                                             trimmed(f[field::First]),    trimmed(f[field::Number]),
-                                             trimmed(f[field::Position]), trimmed(f[field::Bats]),
-                                             trimmed(f[field::Throws])};
-
-        std::vector<std::string> bat = identity;
-        for (const CountColumn& c : BattingCounts) {
-            bat.push_back(std::to_string(fieldValue(f, c.field)));
-        }
-        BattingFigures figures;
-        if (computeBattingFigures(f, 0, figures) == BattingCheck::Ok) {
-            bat.push_back(averageDecimal(figures.avg));
-            bat.push_back(averageDecimal(figures.obp));
-            bat.push_back(averageDecimal(figures.slg));
-        } else {
-            // Counts the team data base refuses (more hits than at bats) have no figures.
-            bat.insert(bat.end(), 3, std::string());
-        }
-        for (const CountColumn& c : FieldingCounts) {
-            bat.push_back(std::to_string(fieldValue(f, c.field)));
-        }
-        batting.rows.push_back(std::move(bat));
-
-        std::vector<std::string> pitch = identity;
-        for (const CountColumn& c : PitchingCountsBeforeInnings) {
-            pitch.push_back(std::to_string(fieldValue(f, c.field)));
-        }
-        std::string ip = trimmed(f[field::Innings]);
-        pitch.push_back(inningsNotation(readInnings(ip)));
-        for (const CountColumn& c : PitchingCountsAfterInnings) {
-            pitch.push_back(std::to_string(fieldValue(f, c.field)));
-        }
-        if (inningsValue(ip)) {
-            // The ERA as the team file keeps it and the team report prints it.
-            pitch.push_back(eraText(fieldValue(f, field::EraInnings),
-                                    fieldValue(f, field::EarnedRuns), readInnings(ip)));
-        } else {
-            pitch.emplace_back(); // innings the team data base refuses
-        }
-        pitch.push_back(
-            fixed(winningPercentage(fieldValue(f, field::Wins), fieldValue(f, field::Losses)), 1));
-        pitching.rows.push_back(std::move(pitch));
+        const PlayerFields f = fieldsOf(image.block(entry.blockStart()));
+        addPlayer({trimmed(teamName), trimmed(f[field::Last]), trimmed(f[field::First]),
+                   trimmed(f[field::Number]), trimmed(f[field::Position]), trimmed(f[field::Bats]),
+                   trimmed(f[field::Throws])},
+                  f);
     }
 }
 
+void SeasonExport::addPlayer(std::vector<std::string> identity, const PlayerFields& seasonFields) {
+    PlayerFields f = seasonFields; // the figures' work sets the AVG texts
+    std::vector<std::string> bat = identity;
+    for (const CountColumn& c : BattingCounts) {
+        bat.push_back(std::to_string(fieldValue(f, c.field)));
+    }
+    BattingFigures figures;
+    if (computeBattingFigures(f, 0, figures) == BattingCheck::Ok) {
+        bat.push_back(averageDecimal(figures.avg));
+        bat.push_back(averageDecimal(figures.obp));
+        bat.push_back(averageDecimal(figures.slg));
+    } else {
+        // Counts the team data base refuses (more hits than at bats) have no figures.
+        bat.insert(bat.end(), 3, std::string());
+    }
+    for (const CountColumn& c : FieldingCounts) {
+        bat.push_back(std::to_string(fieldValue(f, c.field)));
+    }
+    batting.rows.push_back(std::move(bat));
+
+    std::vector<std::string> pitch = std::move(identity);
+    for (const CountColumn& c : PitchingCountsBeforeInnings) {
+        pitch.push_back(std::to_string(fieldValue(f, c.field)));
+    }
+    std::string ip = trimmed(f[field::Innings]);
+    pitch.push_back(inningsNotation(readInnings(ip)));
+    for (const CountColumn& c : PitchingCountsAfterInnings) {
+        pitch.push_back(std::to_string(fieldValue(f, c.field)));
+    }
+    if (inningsValue(ip)) {
+        // The ERA as the team file keeps it and the team report prints it.
+        pitch.push_back(eraText(fieldValue(f, field::EraInnings),
+                                fieldValue(f, field::EarnedRuns), readInnings(ip)));
+    } else {
+        pitch.emplace_back(); // innings the team data base refuses
+    }
+    pitch.push_back(
+        fixed(winningPercentage(fieldValue(f, field::Wins), fieldValue(f, field::Losses)), 1));
+    pitching.rows.push_back(std::move(pitch));
+}
+
 Json SeasonExport::toJson() const {
-    return Json::object({{"batting", tableJson(batting)}, {"pitching", tableJson(pitching)}});
+    return Json::object({{"batting", tableJson(batting, leadingColumns_)},
+                         {"pitching", tableJson(pitching, leadingColumns_)}});
 }
 
 std::string csvText(const ExportTable& table) {
