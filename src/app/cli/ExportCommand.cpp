@@ -12,7 +12,9 @@
 #include "app/cli/Commands.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
+#include "domain/league/Careers.h"
 #include "domain/league/SeasonExport.h"
+#include "domain/roster/PlayerRegister.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -36,7 +38,12 @@ constexpr const char* ExportDescription =
     "formula; import-roster takes it off again.\n"
     "--format json writes both tables as one JSON object, or with --table only that one:\n"
     "counts and figures as numbers, names and IP as strings.\n"
-    "A team named twice is written once.";
+    "A team named twice is written once.\n"
+    "--career writes one row a player over every season of the league (the closed ones in\n"
+    "seasons/ and the open one), his seasons, teams and numbers, his counts summed and the\n"
+    "figures worked out from the sums; --seasons one row a player, season and team. Both\n"
+    "begin with the player's id in the player register (players.csv, see players), which\n"
+    "they bring up to date.";
 
 constexpr const char* ExportFooter = "Exit status: 0 written, 1 on a problem, 2 on bad usage.";
 
@@ -46,7 +53,23 @@ struct ExportLine {
     std::string table;
     std::string format = "csv";
     std::vector<std::string> teams;
+    bool career = false;
+    bool seasons = false;
 };
+
+// The league's players over its seasons, the register brought up to date first.
+SeasonExport careerTables(Files& files, bool career) {
+    const std::string registerName(domain::PlayerRegister::FileName);
+    auto held = files.lock(leagueListName());
+    domain::PlayerRegister reg = domain::PlayerRegister::load(files, registerName);
+    const std::string before = files.probe(registerName) ? reg.text() : std::string();
+    const std::vector<domain::PlayerCareer> careers =
+        domain::playerCareers(files, leagueListName(), reg);
+    if (reg.text() != before) {
+        files.replaceWhole(registerName, reg.text());
+    }
+    return career ? domain::careerExport(careers) : domain::seasonLinesExport(careers);
+}
 
 int runExport(const ExportLine& line) {
     LeagueCommand league("export", line.folder);
@@ -60,12 +83,22 @@ int runExport(const ExportLine& line) {
                         "' (try inningledger export --help)");
         return 2;
     }
+    if ((line.career || line.seasons) && (line.career == line.seasons || !line.teams.empty())) {
+        league.complain("--career and --seasons take every team, and one of them at a time "
+                        "(try inningledger export --help)");
+        return 2;
+    }
     Files& files = league.files();
     SeasonExport out;
     try {
         league.finishLeftChanges();
         std::vector<std::string> teams;
-        if (line.teams.empty()) {
+        if (line.career || line.seasons) {
+            if (!league.leagueTeams()) {
+                return 1;
+            }
+            out = careerTables(files, line.career);
+        } else if (line.teams.empty()) {
             std::optional<std::vector<std::string>> all = league.leagueTeams();
             if (!all) {
                 return 1;
@@ -126,6 +159,10 @@ void addExportCommand(CommandSet& commands) {
     command.add_option("-t,--table", line->table, "batting (the default for CSV) or pitching")
         ->type_name("TABLE");
     command.add_option("--format", line->format, "csv (the default) or json")->type_name("FORMAT");
+    command.add_flag("--career", line->career, "one row a player over every season")
+        ->disable_flag_override();
+    command.add_flag("--seasons", line->seasons, "one row a player, season and team")
+        ->disable_flag_override();
     command.add_option("TEAM", line->teams, "a team of the league, in any case (default: all)");
 }
 

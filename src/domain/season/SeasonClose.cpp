@@ -12,7 +12,6 @@
 #include "domain/roster/NewPlayer.h"
 #include "domain/roster/PlayerFields.h"
 #include "domain/roster/PlayerRegister.h"
-#include "domain/roster/Roster.h"
 #include "domain/season/PendingChanges.h"
 #include "services/Ascii.h"
 #include "services/CodePage437.h"
@@ -161,17 +160,19 @@ void undoClose(Files& files, std::string_view listName) {
     }
 }
 
-// The new season's version of a team file: every player as nextSeasonFields makes him, his
-// roster entry with him.
+// The new season's version of a team file: every player as nextSeasonFields makes him, and
+// his roster entry as it was but for the season's average and runs batted in, blanked as the
+// team data base blanks them when it erases a team's figures.
 std::string nextSeasonTeamFile(const TeamFileImage& last, int& players) {
     TeamFileImage next = TeamFileImage::fromBytes(last.name(), last.bytes());
     const std::vector<RosterEntry> roster = last.roster();
     for (std::size_t i = 0; i < roster.size(); ++i) {
-        const int block = roster[i].blockStart();
-        PlayerFields fields = nextSeasonFields(fieldsOf(last.block(block)));
-        next.setBlock(block, blockOf(fields));
-        next.setRosterEntry(static_cast<int>(i) + 1,
-                            normalisedEntry(rosterEntryOf(fields, block)));
+        RosterEntry entry = roster[i];
+        const int block = entry.blockStart();
+        next.setBlock(block, blockOf(nextSeasonFields(fieldsOf(last.block(block)))));
+        entry.AvgText.assign(1, ' ');
+        entry.RbiText.assign(1, ' ');
+        next.setRosterEntry(static_cast<int>(i) + 1, entry);
         ++players;
     }
     return next.bytes();
