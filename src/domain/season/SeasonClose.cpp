@@ -166,16 +166,24 @@ void undoClose(Files& files, std::string_view listName) {
 std::string nextSeasonTeamFile(const TeamFileImage& last, int& players) {
     TeamFileImage next = TeamFileImage::fromBytes(last.name(), last.bytes());
     const std::vector<RosterEntry> roster = last.roster();
-    for (std::size_t i = 0; i < roster.size(); ++i) {
-        RosterEntry entry = roster[i];
+    for (const RosterEntry& entry : roster) {
         const int block = entry.blockStart();
         next.setBlock(block, blockOf(nextSeasonFields(fieldsOf(last.block(block)))));
-        entry.AvgText.assign(1, ' ');
-        entry.RbiText.assign(1, ' ');
-        next.setRosterEntry(static_cast<int>(i) + 1, entry);
         ++players;
     }
-    return next.bytes();
+    // The roster records' other bytes stay as they are: a record written again would align
+    // the number as the team data base does not.
+    std::string bytes = next.bytes();
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        for (auto member : {&RosterEntry::AvgText, &RosterEntry::RbiText}) {
+            const auto& f = RosterEntry::Fields[fieldIndex(member)];
+            bytes.replace(i * static_cast<std::size_t>(TeamRecordLength) +
+                              static_cast<std::size_t>(f.offset),
+                          static_cast<std::size_t>(f.width),
+                          static_cast<std::size_t>(f.width), ' ');
+        }
+    }
+    return bytes;
 }
 
 } // namespace
