@@ -136,9 +136,10 @@ TEST(SeasonClose, MovesTheSeasonWholeAndBeginsTheNextWithTheSameRostersAndNoFigu
                           std::string::npos)
                     << "field " << f;
             }
-            RosterEntry entry = old.roster()[p];
-            entry.AvgText = entry.RbiText = std::string(entry.AvgText.size(), ' ');
-            EXPECT_EQ(encode(now.roster()[p]), encode(entry));
+            // The roster record as it was, but for AVG and RBI (bytes 42 to 49) blanked.
+            std::string entry = old.bytes().substr(p * TeamRecordLength, TeamRecordLength);
+            entry.replace(41, 8, 8, ' ');
+            EXPECT_EQ(now.bytes().substr(p * TeamRecordLength, TeamRecordLength), entry);
             // The tables show the same people with every count zero.
             for (std::size_t c = 0; c < 7; ++c) {
                 EXPECT_EQ(after.batting.rows[p][c], before.batting.rows[p][c]);
