@@ -120,8 +120,8 @@ int runCloseSeason(const CloseLine& line) {
         if (!league.leagueTeams()) {
             return 1;
         }
-        const domain::SeasonClosed done = domain::closeSeason(
-            files, leagueListName(), line.season, printsFolderIn(line.folder));
+        const domain::SeasonClosed done =
+            domain::closeSeason(files, leagueListName(), line.season, printsFolderIn(line.folder));
         const std::string where = shownPath(files, done.folder);
         std::printf("Season %s closed: its %zu files%s are in %s ('inningledger -C %s ...' "
                     "works on it). The new season begins with %d teams and their %d players, "
@@ -150,12 +150,12 @@ int runSeasons(const std::string& folder) {
             std::printf("No season of the league is closed yet.\n");
         }
         for (const std::string& season : seasons) {
-            const std::string list = domain::seasonFolderName(leagueListName(), season) +
-                                     leagueListName();
+            const std::string list =
+                domain::seasonFolderName(leagueListName(), season) + leagueListName();
             const int teams = LeagueTeamList::load(files, list).count();
-            std::printf("%-20s %3d %s  %s\n", season.c_str(), teams, teams == 1 ? "team " : "teams",
-                        shownPath(files, domain::seasonFolderName(leagueListName(), season))
-                            .c_str());
+            std::printf(
+                "%-20s %3d %s  %s\n", season.c_str(), teams, teams == 1 ? "team " : "teams",
+                shownPath(files, domain::seasonFolderName(leagueListName(), season)).c_str());
         }
     } catch (const RuntimeError& e) {
         return league.fail(e);
@@ -170,7 +170,8 @@ struct PlayersLine {
 
 // An id typed on the command line; 0 when it is none.
 int typedId(const std::string& word) {
-    if (word.empty() || word.size() > 9 || word.find_first_not_of("0123456789") != std::string::npos) {
+    if (word.empty() || word.size() > 9 ||
+        word.find_first_not_of("0123456789") != std::string::npos) {
         return 0;
     }
     return std::atoi(word.c_str());

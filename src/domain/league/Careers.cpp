@@ -126,23 +126,24 @@ std::vector<PlayerCareer> playerCareers(Files& files, std::string_view listName,
 }
 
 SeasonExport careerExport(const std::vector<PlayerCareer>& careers) {
-    SeasonExport out({"id", "last", "first", "seasons", "teams", "numbers", "position", "bats",
-                      "throws"});
+    SeasonExport out(
+        {"id", "last", "first", "seasons", "teams", "numbers", "position", "bats", "throws"});
     for (const PlayerCareer& c : careers) {
         const PlayerFields& f = c.career;
-        out.addPlayer({std::to_string(c.id), shown(f[field::Last]), shown(f[field::First]),
-                       listed(c, [](const SeasonLine& l) { return shown(l.season); }),
-                       listed(c, [](const SeasonLine& l) { return shown(l.team); }),
-                       listed(c, [](const SeasonLine& l) { return shown(l.fields[field::Number]); }),
-                       shown(f[field::Position]), shown(f[field::Bats]), shown(f[field::Throws])},
-                      f);
+        out.addPlayer(
+            {std::to_string(c.id), shown(f[field::Last]), shown(f[field::First]),
+             listed(c, [](const SeasonLine& l) { return shown(l.season); }),
+             listed(c, [](const SeasonLine& l) { return shown(l.team); }),
+             listed(c, [](const SeasonLine& l) { return shown(l.fields[field::Number]); }),
+             shown(f[field::Position]), shown(f[field::Bats]), shown(f[field::Throws])},
+            f);
     }
     return out;
 }
 
 SeasonExport seasonLinesExport(const std::vector<PlayerCareer>& careers) {
-    SeasonExport out({"id", "season", "team", "last", "first", "number", "position", "bats",
-                      "throws"});
+    SeasonExport out(
+        {"id", "season", "team", "last", "first", "number", "position", "bats", "throws"});
     for (const PlayerCareer& c : careers) {
         for (const SeasonLine& l : c.seasons) {
             const PlayerFields& f = l.fields;

@@ -163,8 +163,8 @@ void SeasonExport::addPlayer(std::vector<std::string> identity, const PlayerFiel
     }
     if (inningsValue(ip)) {
         // The ERA as the team file keeps it and the team report prints it.
-        pitch.push_back(eraText(fieldValue(f, field::EraInnings),
-                                fieldValue(f, field::EarnedRuns), readInnings(ip)));
+        pitch.push_back(eraText(fieldValue(f, field::EraInnings), fieldValue(f, field::EarnedRuns),
+                                readInnings(ip)));
     } else {
         pitch.emplace_back(); // innings the team data base refuses
     }

@@ -88,8 +88,7 @@ std::string PlayerRegister::text() const {
 }
 
 int PlayerRegister::idOf(std::string_view season, std::string_view team, std::string_view last,
-                         std::string_view first, std::string_view middle,
-                         std::string_view number) {
+                         std::string_view first, std::string_view middle, std::string_view number) {
     RegisterRow stint{0,
                       trimmed(season),
                       trimmed(team),
@@ -115,16 +114,15 @@ int PlayerRegister::idOf(std::string_view season, std::string_view team, std::st
             }
         }
     }
-    stint.id = sameNamesAndTeam != 0 ? sameNamesAndTeam
-               : sameNames != 0      ? sameNames
-                                     : highest + 1;
+    stint.id = sameNamesAndTeam != 0 ? sameNamesAndTeam : sameNames != 0 ? sameNames : highest + 1;
     rows_.push_back(stint);
     return stint.id;
 }
 
 bool PlayerRegister::merge(int keep, int other) {
     auto has = [&](int id) {
-        return std::any_of(rows_.begin(), rows_.end(), [id](const RegisterRow& r) { return r.id == id; });
+        return std::any_of(rows_.begin(), rows_.end(),
+                           [id](const RegisterRow& r) { return r.id == id; });
     };
     if (keep == other || !has(keep) || !has(other)) {
         return false;

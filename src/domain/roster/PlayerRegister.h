@@ -21,8 +21,8 @@ namespace il::domain {
 // change of ids in whole rows.
 struct RegisterRow {
     int id = 0;
-    std::string season; // a closed season's name, or CurrentSeason
-    std::string team;   // the league list's name, unpadded
+    std::string season;                      // a closed season's name, or CurrentSeason
+    std::string team;                        // the league list's name, unpadded
     std::string last, first, middle, number; // unpadded
     friend bool operator==(const RegisterRow&, const RegisterRow&) = default;
 };

@@ -177,10 +177,9 @@ std::string nextSeasonTeamFile(const TeamFileImage& last, int& players) {
     for (std::size_t i = 0; i < roster.size(); ++i) {
         for (auto member : {&RosterEntry::AvgText, &RosterEntry::RbiText}) {
             const auto& f = RosterEntry::Fields[fieldIndex(member)];
-            bytes.replace(i * static_cast<std::size_t>(TeamRecordLength) +
-                              static_cast<std::size_t>(f.offset),
-                          static_cast<std::size_t>(f.width),
-                          static_cast<std::size_t>(f.width), ' ');
+            bytes.replace(
+                i * static_cast<std::size_t>(TeamRecordLength) + static_cast<std::size_t>(f.offset),
+                static_cast<std::size_t>(f.width), static_cast<std::size_t>(f.width), ' ');
         }
     }
     return bytes;
@@ -336,8 +335,8 @@ std::vector<std::string> closedSeasons(Files& files, std::string_view listName) 
     }
     for (const std::string& entry : names) {
         const std::string name(lastNamePart(entry));
-        if (isSeasonName(name) && files.probe(seasonFolderName(listName, name) +
-                                              plainFileName(listName))) {
+        if (isSeasonName(name) &&
+            files.probe(seasonFolderName(listName, name) + plainFileName(listName))) {
             seasons.push_back(name);
         }
     }

@@ -36,11 +36,11 @@ bool isSeasonName(std::string_view name);
 std::string seasonFolderName(std::string_view listName, std::string_view season);
 
 struct SeasonClosed {
-    std::string folder;               // the season's folder, as seasonFolderName gives it
-    std::vector<std::string> moved;   // the files moved into it, by their names
-    bool movedPrints = false;         // the printed files' folder moved in too
-    int teams = 0;                    // teams that begin the new season
-    int players = 0;                  // players on their rosters
+    std::string folder;                    // the season's folder, as seasonFolderName gives it
+    std::vector<std::string> moved;        // the files moved into it, by their names
+    bool movedPrints = false;              // the printed files' folder moved in too
+    int teams = 0;                         // teams that begin the new season
+    int players = 0;                       // players on their rosters
     std::vector<RuntimeError> afterCommit; // failures after the commit point
 };
 

@@ -182,9 +182,7 @@ class PlayerMenu {
         }
     }
 
-    void emptyFields() {
-        tb_.fields = domain::newPlayerFields();
-    }
+    void emptyFields() { tb_.fields = domain::newPlayerFields(); }
 
     RosterEntry entryFromFields(int blockStart) const {
         return rosterEntryOf(tb_.fields, blockStart);

@@ -141,35 +141,64 @@ TEST(Careers, EveryCareerFigureIsWorkedOutFromTheSumOverHisSeasons) {
         pitching[r.at("id")].push_back(r);
     }
     const std::vector<Column> battingColumns = {
-        sum("G"), sum("AB"), sum("R"), sum("H"), sum("2B"), sum("3B"), sum("HR"), sum("RBI"),
-        sum("BB"), sum("SO"), sum("SB"), sum("CS"), sum("SH"), sum("SF"), sum("E"), sum("PO"),
+        sum("G"),
+        sum("AB"),
+        sum("R"),
+        sum("H"),
+        sum("2B"),
+        sum("3B"),
+        sum("HR"),
+        sum("RBI"),
+        sum("BB"),
+        sum("SO"),
+        sum("SB"),
+        sum("CS"),
+        sum("SH"),
+        sum("SF"),
+        sum("E"),
+        sum("PO"),
         sum("A"),
-        {"AVG", [](const Row& c, const std::vector<Row>&) {
+        {"AVG",
+         [](const Row& c, const std::vector<Row>&) {
              return averageDecimal(battingAverage(n(c, "H"), n(c, "AB")));
          }},
-        {"OBP", [](const Row& c, const std::vector<Row>&) {
+        {"OBP",
+         [](const Row& c, const std::vector<Row>&) {
              return averageDecimal(onBasePercentage(n(c, "H"), n(c, "BB"), n(c, "AB"), n(c, "SF")));
          }},
-        {"SLG", [](const Row& c, const std::vector<Row>&) {
+        {"SLG",
+         [](const Row& c, const std::vector<Row>&) {
              return averageDecimal(sluggingAverage(
                  totalBases(n(c, "H"), n(c, "2B"), n(c, "3B"), n(c, "HR")), n(c, "AB")));
          }},
     };
     const std::vector<Column> pitchingColumns = {
-        sum("W"), sum("L"), sum("G"), sum("GS"), sum("CG"), sum("SHO"), sum("SV"), sum("H"),
-        sum("ER"), sum("BB"), sum("SO"),
-        {"IP", [](const Row&, const std::vector<Row>& s) {
+        sum("W"),
+        sum("L"),
+        sum("G"),
+        sum("GS"),
+        sum("CG"),
+        sum("SHO"),
+        sum("SV"),
+        sum("H"),
+        sum("ER"),
+        sum("BB"),
+        sum("SO"),
+        {"IP",
+         [](const Row&, const std::vector<Row>& s) {
              Innings total;
              for (const Row& r : s) {
                  total = addInnings(total, readInnings(r.at("IP")));
              }
              return inningsNotation(total);
          }},
-        {"ERA", [](const Row& c, const std::vector<Row>&) {
+        {"ERA",
+         [](const Row& c, const std::vector<Row>&) {
              // Every game of the sample league is of nine innings.
              return eraText(9, static_cast<int>(n(c, "ER")), readInnings(c.at("IP")));
          }},
-        {"PCT", [](const Row& c, const std::vector<Row>&) {
+        {"PCT",
+         [](const Row& c, const std::vector<Row>&) {
              return fixed1(winningPercentage(n(c, "W"), n(c, "L")));
          }},
     };
@@ -197,7 +226,8 @@ TEST(Careers, APlayerWhoChangesNumberAndTeamKeepsOneCareer) {
     const TwoSeasons& l = league();
     std::vector<const PlayerCareer*> his;
     for (const PlayerCareer& c : l.careers) {
-        if (unpadded(c.career[field::Last]) == "Bellamy" && unpadded(c.career[field::First]) == "Calvin") {
+        if (unpadded(c.career[field::Last]) == "Bellamy" &&
+            unpadded(c.career[field::First]) == "Calvin") {
             his.push_back(&c);
         }
     }

@@ -62,15 +62,18 @@ TEST(PlayerRegister, AMergeOrASplitChangesOnlyTheIdsOfTheRowsNamed) {
 
 TEST(PlayerRegister, ReadsBackWhatItWritesAndRefusesWhatIsNotOne) {
     PlayerRegister reg = twoSeasons();
-    reg.idOf("current", "OWLS", "O'NEIL, \"RED\"", "\x8e" "DE", "", "4"); // a comma, quotes, Ä
+    reg.idOf("current", "OWLS", "O'NEIL, \"RED\"",
+             "\x8e"
+             "DE",
+             "", "4"); // a comma, quotes, Ä
     reg.renameSeason("current", "2027");
     const PlayerRegister back = PlayerRegister::fromText(reg.text());
     EXPECT_EQ(back.rows(), reg.rows());
     EXPECT_EQ(back.rows().back().season, "2027");
     EXPECT_NE(reg.text().find("ÄDE"), std::string::npos) << "kept in UTF-8";
 
-    for (const char* bad : {"id,season\n1,2026\n", "x,2026,T,A,B,,1\n", "0,2026,T,A,B,,1\n",
-                            "1,2026,T,\"A,B,,1\n"}) {
+    for (const char* bad :
+         {"id,season\n1,2026\n", "x,2026,T,A,B,,1\n", "0,2026,T,A,B,,1\n", "1,2026,T,\"A,B,,1\n"}) {
         SCOPED_TRACE(bad);
         try {
             PlayerRegister::fromText(bad);

@@ -132,8 +132,7 @@ TEST(SeasonClose, MovesTheSeasonWholeAndBeginsTheNextWithTheSameRostersAndNoFigu
                 EXPECT_EQ(is[static_cast<std::size_t>(f)], was[static_cast<std::size_t>(f)]);
             }
             for (int f = field::Position + 1; f <= FieldCount; ++f) {
-                EXPECT_EQ(is[static_cast<std::size_t>(f)].find_first_not_of(' '),
-                          std::string::npos)
+                EXPECT_EQ(is[static_cast<std::size_t>(f)].find_first_not_of(' '), std::string::npos)
                     << "field " << f;
             }
             // The roster record as it was, but for AVG and RBI (bytes 42 to 49) blanked.
@@ -174,7 +173,9 @@ TEST(SeasonClose, IsRefusedWithNothingWritten) {
         {"a name of dots", "..", [](League&) {}, err::BadFileName},
         {"the open season's name", "Current", [](League&) {}, err::BadFileName},
         {"a season of that name", "2026",
-         [](League& l) { l.store.addFolder("league/seasons"), l.store.addFolder("league/seasons/2026"); },
+         [](League& l) {
+             l.store.addFolder("league/seasons"), l.store.addFolder("league/seasons/2026");
+         },
          err::FileAlreadyExists},
         {"a change left unfinished", "2026",
          [](League& l) { l.store.put("league/.BAYPORT.TEM.staged", "half"); },
@@ -211,8 +212,8 @@ TEST(SeasonClose, EveryStepStruckLeavesEveryFileOldOrNew) {
         int error; // 0: killed
         bool partial;
     };
-    const Fault faults[] = {{"kill", 0, false}, {"ENOSPC", err::DiskFull, true},
-                            {"EIO", err::DeviceIo, false}};
+    const Fault faults[] = {
+        {"kill", 0, false}, {"ENOSPC", err::DiskFull, true}, {"EIO", err::DeviceIo, false}};
     std::map<std::string, int> outcomes;
     for (std::size_t at = 0; at < steps.size(); ++at) {
         for (const Fault& fault : faults) {
