@@ -220,9 +220,10 @@ SeasonClosed closeSeason(Files& files, std::string_view listName, std::string_vi
                                                        " is closed already (its folder seasons/" +
                                                        std::string(season) + " is there)");
     }
-    if (!leftoverChanges(files, listName).empty()) {
-        throw RuntimeError(err::PermissionDenied,
-                           "a change cut short is still waiting in the league's folder");
+    if (const std::vector<Leftover> left = leftoverChanges(files, listName); !left.empty()) {
+        throw RuntimeError(err::PermissionDenied, "a change cut short is still waiting in the "
+                                                  "league's folder: " +
+                                                      left.front().file + ", " + left.front().what);
     }
 
     // Everything read and worked out before anything is written.
