@@ -33,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* CloseDescription =
-    "Closes the season: its files move into seasons/NAME, and the next one begins.\n"
+    "Closes the season into seasons/NAME and begins the next one.\n"
     "Every team file with its backup and journal, the files kept of deleted teams, the league\n"
     "team list and the printed files' folder (when it is inside the league's folder) move\n"
     "into seasons/NAME of the league's folder, a league of its own there (-C\n"
@@ -54,7 +54,7 @@ constexpr const char* SeasonsDescription =
 constexpr const char* SeasonsFooter = "Exit status: 0 listed, 1 on a problem, 2 on bad usage.";
 
 constexpr const char* PlayersDescription =
-    "Lists the league's players across its seasons, or joins or splits their entries.\n"
+    "Lists the players across the seasons, or merges or splits their ids.\n"
     "The player register (players.csv beside the league team list) gives every person an\n"
     "id, with the names and the number he had in each season (closed ones by their names,\n"
     "the open one as 'current') and team; a player met for the first time takes the id of\n"
