@@ -253,6 +253,13 @@ SeasonClosed closeSeason(Files& files, std::string_view listName, std::string_vi
             plan.moves.push_back(name);
         }
     }
+    // The team files first, so that no team file stands in the league without its journal
+    // and backup, the league list last.
+    std::stable_partition(plan.moves.begin(), plan.moves.end(), [](const std::string& name) {
+        return endsWith(toUpperAscii(name), ".TEM");
+    });
+    std::stable_partition(plan.moves.begin(), plan.moves.end(),
+                          [&](const std::string& name) { return !sameName(name, list); });
     if (!printsFolder.empty() && files.hasEntry(beside(std::string(printsFolder))) &&
         !files.probe(beside(std::string(printsFolder)))) {
         plan.folders.emplace_back(printsFolder);
