@@ -70,6 +70,12 @@ register=$(cat "$L/players.csv")
 [[ "$(cat "$L/players.csv")" != "$register" ]] || fail "the register did not change"
 "$BIN" players -C "$L" >"$WORK/players" || fail "players"
 grep -q "as Castellano" "$WORK/players" || fail "the merged player's stints are not listed"
+# The register is the league's, not a closed season's.
+set +e
+"$BIN" players -C "$L/seasons/2026" 2>/dev/null; [[ $? == 1 ]] || fail "players ran on a closed season"
+"$BIN" export --career -C "$L/seasons/2026" 2>/dev/null; [[ $? == 1 ]] || fail "a closed season's careers"
+set -e
+[[ ! -e "$L/seasons/2026/players.csv" ]] || fail "a closed season got a register of its own"
 
 # The team data base on the new season: the same players, nothing counted in the team report.
 FIRST=$(dd if="$L/BAYPORT.TEM" bs=1 count=17 2>/dev/null | sed 's/ *$//')

@@ -88,6 +88,13 @@ int runExport(const ExportLine& line) {
                         "(try inningledger export --help)");
         return 2;
     }
+    if (std::optional<std::string> home = leagueOfClosedSeason(line.folder);
+        home && (line.career || line.seasons)) {
+        league.complain(line.folder + " is a closed season of the league in " + *home +
+                        ": careers are the league's, 'inningledger export -C " + shellWord(*home) +
+                        (line.career ? " --career" : " --seasons") + "' writes them");
+        return 1;
+    }
     Files& files = league.files();
     SeasonExport out;
     try {

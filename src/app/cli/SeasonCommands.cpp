@@ -210,6 +210,12 @@ int runPlayers(const PlayersLine& line) {
                         "TEAM' (try inningledger players --help)");
         return 2;
     }
+    if (std::optional<std::string> home = leagueOfClosedSeason(line.folder)) {
+        league.complain(line.folder + " is a closed season of the league in " + *home +
+                        ", whose player register it is: run 'inningledger players -C " +
+                        shellWord(*home) + "'");
+        return 1;
+    }
     Files& files = league.files();
     const std::string registerName(PlayerRegister::FileName);
     try {
