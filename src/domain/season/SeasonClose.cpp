@@ -253,8 +253,8 @@ SeasonClosed closeSeason(Files& files, std::string_view listName, std::string_vi
             plan.moves.push_back(name);
         }
     }
-    // The team files first, so that no team file stands in the league without its journal
-    // and backup, the league list last.
+    // Each team file before its journal and backup, so that no team file is ever left in the
+    // league without the journal of its season; the league list last.
     std::stable_partition(plan.moves.begin(), plan.moves.end(), [](const std::string& name) {
         return endsWith(toUpperAscii(name), ".TEM");
     });
