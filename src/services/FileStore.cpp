@@ -34,6 +34,10 @@ bool isReplaceLeftover(const std::string& name) {
            name.find_first_of("./", mark + Mark.size()) == std::string::npos;
 }
 
+void FileStore::makeFolder(const std::string& path) {
+    throw RuntimeError(err::PathFileAccess, "cannot make the folder " + path + " here");
+}
+
 bool FileStore::hasEntry(const std::string&) {
     return false;
 }

@@ -66,6 +66,10 @@ class FileStore {
     // folder, a pipe, a device), so that a change can find out before its commit point that
     // a rename over it would fail. Nothing there, or a regular file, passes.
     virtual void checkReplaceable(const std::string& path) = 0;
+    // Makes the folder `path` (its parent must exist) and syncs its parent, so that files
+    // can be renamed into it; a folder already there passes. A store without folders refuses
+    // (RuntimeError 75).
+    virtual void makeFolder(const std::string& path);
 
     // The whole file for reading, saying why not: absent (53), unreadable (70), not a regular
     // file or a link out of its folder (75), longer than `limit` bytes (63).
@@ -108,6 +112,8 @@ class MemoryFileStore final : public FileStore {
     void rename(const std::string& from, const std::string& to) override;
     void syncFolder(const std::string& path) override;
     void checkReplaceable(const std::string& path) override;
+    // A new folder is one Create step; a folder renamed takes everything in it along.
+    void makeFolder(const std::string& path) override;
     std::string read(const std::string& path, std::size_t limit) override;
     bool hasEntry(const std::string& path) override;
     std::vector<std::string> entryNames(const std::string& folder) override;

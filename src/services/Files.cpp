@@ -206,6 +206,18 @@ void Files::syncFolder(std::string_view name) {
     store_.syncFolder(hostPath(name));
 }
 
+void Files::makeFolder(std::string_view name) {
+    store_.makeFolder(hostPath(name));
+}
+
+bool Files::hasEntry(std::string_view name) const {
+    try {
+        return store_.hasEntry(hostPath(name));
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
 void Files::checkReplaceable(std::string_view name) {
     store_.checkReplaceable(hostPath(name));
 }

@@ -66,6 +66,10 @@ class Files {
     void rename(std::string_view from, std::string_view to);
     void syncFolder(std::string_view name);
     void checkReplaceable(std::string_view name);
+    // A folder made by its old name ("seasons\2026"), and whether anything (a file or a
+    // folder) stands at a name.
+    void makeFolder(std::string_view name);
+    bool hasEntry(std::string_view name) const;
     // The names of the files in the folder of `name`, each as a name beside it
     // (nameBeside(name, entry)).
     std::vector<std::string> namesBeside(std::string_view name);

@@ -265,6 +265,25 @@ void MemoryFileStore::writeFile(const std::string& path, const std::string& byte
 }
 
 void MemoryFileStore::rename(const std::string& from, const std::string& to) {
+    if (!exists(from) && state_->folders.count(from) != 0) {
+        state_->step(Step::Rename, to);
+        if (state_->failsNow(false)) {
+            state_->fail(to);
+        }
+        const std::string inside = from + "/";
+        auto moved = [&](const std::string& path) { return to + path.substr(from.size()); };
+        std::map<std::string, std::string> files;
+        for (auto& [path, bytes] : state_->files) {
+            files[path.rfind(inside, 0) == 0 ? moved(path) : path] = std::move(bytes);
+        }
+        state_->files = std::move(files);
+        std::set<std::string> folders;
+        for (const std::string& folder : state_->folders) {
+            folders.insert(folder == from || folder.rfind(inside, 0) == 0 ? moved(folder) : folder);
+        }
+        state_->folders = std::move(folders);
+        return;
+    }
     if (!exists(from)) {
         throw RuntimeError(err::FileNotFound, "cannot rename " + from + ": no such file");
     }
@@ -282,6 +301,24 @@ void MemoryFileStore::syncFolder(const std::string& path) {
     if (state_->failsNow(true)) {
         state_->fail(path);
     }
+}
+
+void MemoryFileStore::makeFolder(const std::string& path) {
+    if (state_->folders.count(path) != 0) {
+        return;
+    }
+    if (!folderExists(path)) {
+        throw RuntimeError(err::PathNotFound, "cannot make " + path + ": no such folder");
+    }
+    if (exists(path)) {
+        throw RuntimeError(err::PathFileAccess, "cannot make " + path + ": a file is there");
+    }
+    state_->step(Step::Create, path);
+    if (state_->failsNow(false)) {
+        state_->fail(path);
+    }
+    state_->folders.insert(path);
+    state_->step(Step::FolderSync, path);
 }
 
 void MemoryFileStore::checkReplaceable(const std::string& path) {

@@ -70,6 +70,10 @@ expect_words "" inningledger games b
 expect_words "RIVERTON" inningledger export -C "$L" BAYPORT r
 expect_words "" inningledger restore -C "$L" BAYPORT ""
 
+# players: its two actions, and the team of a split after its id and season.
+expect_words "merge split" inningledger players ""
+expect_words "BAYPORT" inningledger players -C "$L" split 1 2026 bay
+
 # A name with a letter beyond A to Z, which the list keeps in code page 437, is offered in
 # UTF-8, as the commands take it.
 "$BIN" init "$WORK/munich" >/dev/null

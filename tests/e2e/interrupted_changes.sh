@@ -2,8 +2,8 @@
 # The changes of several files on the real binary and the real disk, each killed (SIGKILL)
 # before every one of its file system calls in turn, and failed there with EIO (and ENOSPC for
 # its writes), through strace: the season update (as the bench tool makes it, with the domain's
-# own code), remove-game, restore, a new team's import and edit-game (whose one append leaves
-# the journal as it was or corrected). After each, `check` may name what
+# own code), remove-game, restore, a new team's import, edit-game (whose one append leaves
+# the journal as it was or corrected) and close-season. After each, `check` may name what
 # was left; the next command (`games`) finishes or undoes it; then every file of the league is
 # its old or its new version, all together, and `check` reports what it reports on that
 # version. Prints the table of faults and outcomes.
@@ -22,7 +22,11 @@ LEAGUE=season-bench
 printf '%-14s%-14s%112s' BENCH END '' >"$WORK/fixture/$LEAGUE/tlx01.dat"
 printf 'last,first,number,position\nHill,Hank,9,4\n' >"$WORK/roster.csv"
 
-manifest() { (cd "$1/$LEAGUE" && shopt -s nullglob dotglob && sha256sum -- * | sort -k2); }
+# Every file's digest and every folder, the closed seasons' included.
+manifest() {
+    (cd "$1/$LEAGUE" && find . -mindepth 1 \( -type d -printf 'folder %p\n' \) -o \
+        \( -type f -exec sha256sum -- {} + \) | sort -k2)
+}
 checked() { "$BIN" check -C "$1/$LEAGUE" 2>/dev/null || true; }
 
 # The command of operation $2 on the copy of the league at $1, in CMD.
@@ -33,12 +37,13 @@ command_of() {
     restore) CMD=("$BIN" restore --yes -C "$1/$LEAGUE" BENCH) ;;
     import) CMD=("$BIN" import-roster -C "$1/$LEAGUE" --new-team HAWKS "$WORK/roster.csv") ;;
     edit-game) CMD=("$BIN" edit-game -C "$1/$LEAGUE" BENCH 1 --date 2026-04-01 --opponent EAGLES) ;;
+    close-season) CMD=("$BIN" close-season -C "$1/$LEAGUE" 2026) ;;
     esac
 }
 
 printf '%-12s %-10s %-7s %s\n' operation syscall faults "outcomes after the next command"
 total=0
-for op in update remove-game restore import edit-game; do
+for op in update remove-game restore import edit-game close-season; do
     # The old and the new version of the league, and what check says of each.
     rm -rf "$WORK/old" "$WORK/new"
     cp -a "$WORK/fixture" "$WORK/old"
@@ -53,8 +58,8 @@ for op in update remove-game restore import edit-game; do
 
     for fault in kill EIO ENOSPC; do
         case $fault in
-        kill) calls="openat write pwrite64 fsync fdatasync rename renameat2 unlink ftruncate" ;;
-        EIO) calls="write pwrite64 fsync fdatasync rename renameat2 unlink ftruncate" ;;
+        kill) calls="openat mkdir write pwrite64 fsync fdatasync rename renameat2 unlink ftruncate" ;;
+        EIO) calls="mkdir write pwrite64 fsync fdatasync rename renameat2 unlink ftruncate" ;;
         ENOSPC) calls="write pwrite64" ;;
         esac
         for call in $calls; do

@@ -37,7 +37,8 @@ text=$(MANWIDTH=100 man --nh --nj -l "$page" 2>/dev/null | col -b)
 grep -q "^NAME" <<<"$text" || fail "man -l does not read the page"
 flat=$(tr -s ' \n' '  ' <<<"$text")
 
-for cmd in init sample check restore export import-roster games remove-game edit-game rebuild print-game; do
+for cmd in init sample check restore export import-roster games remove-game edit-game rebuild print-game \
+    close-season seasons players; do
     grep -q "^       $cmd" <<<"$text" || fail "the page does not describe $cmd"
     # Every option of the command's own help, long and short.
     while read -r option; do

@@ -1,6 +1,7 @@
 #include "app/cli/CommandSupport.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <regex>
 
@@ -206,6 +207,22 @@ bool confirm(const std::string& question) {
 
 std::string leagueListName() {
     return std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
+}
+
+std::optional<std::string> leagueOfClosedSeason(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path season = fs::weakly_canonical(fs::absolute(folder, error), error);
+    const fs::path seasons = season.parent_path();
+    if (error || seasons.filename() != "seasons" ||
+        !fs::is_regular_file(seasons.parent_path() / leagueListName(), error)) {
+        return std::nullopt;
+    }
+    std::string home = (fs::path(folder) / ".." / "..").lexically_normal().string();
+    if (home.size() > 1 && home.back() == '/') {
+        home.pop_back();
+    }
+    return home;
 }
 
 } // namespace il

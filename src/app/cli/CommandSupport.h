@@ -101,4 +101,9 @@ bool confirm(const std::string& question);
 // The name of the league team list file, tlx01.dat.
 std::string leagueListName();
 
+// The league folder whose closed season `folder` is (FOLDER/seasons/NAME with a league list
+// beside seasons/), as given; nothing for any other folder. The player register and the
+// careers belong to that league, not to one of its seasons.
+std::optional<std::string> leagueOfClosedSeason(const std::string& folder);
+
 } // namespace il

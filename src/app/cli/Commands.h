@@ -24,6 +24,9 @@ void addRestoreCommand(CommandSet& commands);
 void addExportCommand(CommandSet& commands);
 void addImportCommand(CommandSet& commands);
 void addJournalCommands(CommandSet& commands);
+// close-season (the season moved into seasons/NAME, the next begun with the same rosters),
+// seasons (the closed ones) and players (the player register: list, merge, split).
+void addSeasonCommands(CommandSet& commands);
 // publish: the league's static web site.
 void addPublishCommand(CommandSet& commands);
 // print-report: the team data base's team and player reports from a league's files.

@@ -10,7 +10,9 @@
 #include "backends/files/OutsideFile.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
+#include "domain/league/Careers.h"
 #include "domain/league/SeasonExport.h"
+#include "domain/roster/PlayerRegister.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -40,7 +42,12 @@ constexpr const char* ExportDescription =
     "counts and figures as numbers, names and IP as strings.\n"
     "FILE is written whole or not at all: into a new file beside it, renamed over it once "
     "written, so that a full disk leaves the file that was there as it was. A team named "
-    "twice is written once.";
+    "twice is written once.\n"
+    "--career writes one row a player over every season of the league (the closed ones in "
+    "seasons/ and the open one), his seasons, teams and numbers, his counts summed and the "
+    "figures worked out from the sums; --seasons one row a player, season and team. Both "
+    "begin with the player's id in the player register (players.csv, see players), which "
+    "they bring up to date.";
 
 constexpr const char* ExportFooter = "Exit status: 0 written, 1 on a problem, 2 on bad usage.";
 
@@ -51,7 +58,23 @@ struct ExportLine {
     std::string format = "csv";
     bool bom = false;
     std::vector<std::string> teams;
+    bool career = false;
+    bool seasons = false;
 };
+
+// The league's players over its seasons, the register brought up to date first.
+SeasonExport careerTables(Files& files, bool career) {
+    const std::string registerName(domain::PlayerRegister::FileName);
+    auto held = files.lock(leagueListName());
+    domain::PlayerRegister reg = domain::PlayerRegister::load(files, registerName);
+    const std::string before = files.probe(registerName) ? reg.text() : std::string();
+    const std::vector<domain::PlayerCareer> careers =
+        domain::playerCareers(files, leagueListName(), reg);
+    if (reg.text() != before) {
+        files.replaceWhole(registerName, reg.text());
+    }
+    return career ? domain::careerExport(careers) : domain::seasonLinesExport(careers);
+}
 
 int runExport(const ExportLine& line) {
     LeagueCommand league("export", line.folder);
@@ -70,12 +93,29 @@ int runExport(const ExportLine& line) {
                         "export --help)");
         return 2;
     }
+    if ((line.career || line.seasons) && (line.career == line.seasons || !line.teams.empty())) {
+        league.complain("--career and --seasons take every team, and one of them at a time "
+                        "(try inningledger export --help)");
+        return 2;
+    }
+    if (std::optional<std::string> home = leagueOfClosedSeason(line.folder);
+        home && (line.career || line.seasons)) {
+        league.complain(line.folder + " is a closed season of the league in " + *home +
+                        ": careers are the league's, 'inningledger export -C " + shellWord(*home) +
+                        (line.career ? " --career" : " --seasons") + "' writes them");
+        return 1;
+    }
     Files& files = league.files();
     SeasonExport out;
     try {
         league.finishLeftChanges();
         std::vector<std::string> teams;
-        if (line.teams.empty()) {
+        if (line.career || line.seasons) {
+            if (!league.leagueTeams()) {
+                return 1;
+            }
+            out = careerTables(files, line.career);
+        } else if (line.teams.empty()) {
             std::optional<std::vector<std::string>> all = league.leagueTeams();
             if (!all) {
                 return 1;
@@ -139,6 +179,10 @@ void addExportCommand(CommandSet& commands) {
         ->type_name("TABLE");
     command.add_option("--format", line->format, "csv (the default) or json")->type_name("FORMAT");
     command.add_flag("--bom", line->bom, "a byte-order mark before the CSV")
+        ->disable_flag_override();
+    command.add_flag("--career", line->career, "one row a player over every season")
+        ->disable_flag_override();
+    command.add_flag("--seasons", line->seasons, "one row a player, season and team")
         ->disable_flag_override();
     command.add_option("TEAM", line->teams,
                        "a team of the league, by its name or its team file's, in any case "

@@ -195,5 +195,6 @@ int main(int argc, char** argv) {
     addPublishCommand(commands);
     addProveCommand(commands);
     addReportCommand(commands);
+    addSeasonCommands(commands);
     return commands.run(args, startProgram);
 }

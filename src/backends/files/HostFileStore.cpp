@@ -562,6 +562,18 @@ void HostFileStore::rename(const std::string& from, const std::string& linkedTo)
     }
 }
 
+void HostFileStore::makeFolder(const std::string& path) {
+    if (::mkdir(path.c_str(), 0755) != 0) {
+        const int e = errno;
+        struct stat present {};
+        if (e == EEXIST && ::stat(path.c_str(), &present) == 0 && S_ISDIR(present.st_mode)) {
+            return;
+        }
+        failMissing("cannot make the folder", path, e);
+    }
+    syncFolderOf(path); // the new folder's name must survive a crash too
+}
+
 void HostFileStore::syncFolder(const std::string& path) {
     syncFolderOf(path);
 }

@@ -26,6 +26,7 @@ class HostFileStore final : public FileStore {
     void rename(const std::string& from, const std::string& to) override;
     void syncFolder(const std::string& path) override;
     void checkReplaceable(const std::string& path) override;
+    void makeFolder(const std::string& path) override;
     std::string read(const std::string& path, std::size_t limit) override;
     bool hasEntry(const std::string& path) override;
     std::vector<std::string> entryNames(const std::string& folder) override;

@@ -72,11 +72,13 @@ bool isOneOf(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// A cell in the JSON form: the identity and IP as texts (IP's notation a number would misread:
-// 6.2 is six innings and two outs, not 6.2 innings), the figures as numbers, the counts as
-// whole numbers; an empty cell (a figure the team data base refuses) as null.
-ExportJson cellJson(const std::string& column, const std::string& value) {
-    if (isOneOf(IdentityColumns, column) || column == InningsColumn) {
+// A cell in the JSON form: the leading columns (the player's identity) and IP as texts (IP's
+// notation a number would misread: 6.2 is six innings and two outs, not 6.2 innings), the
+// figures as numbers, the counts as whole numbers; an empty cell (a figure the team data base
+// refuses) as null.
+ExportJson cellJson(const std::vector<std::string>& leading, const std::string& column,
+                    const std::string& value) {
+    if (isOneOf(leading, column) || column == InningsColumn) {
         return value;
     }
     if (value.empty()) {
@@ -89,12 +91,12 @@ ExportJson cellJson(const std::string& column, const std::string& value) {
 }
 
 // The table's rows as objects, their keys in the table's column order (as the CSV has them).
-ExportJson tableJson(const ExportTable& table) {
+ExportJson tableJson(const ExportTable& table, const std::vector<std::string>& leading) {
     ExportJson rows = ExportJson::array();
     for (const auto& row : table.rows) {
         ExportJson o = ExportJson::object();
         for (std::size_t i = 0; i < table.header.size(); ++i) {
-            o[table.header[i]] = cellJson(table.header[i], row[i]);
+            o[table.header[i]] = cellJson(leading, table.header[i], row[i]);
         }
         rows.push_back(std::move(o));
     }
@@ -103,8 +105,11 @@ ExportJson tableJson(const ExportTable& table) {
 
 } // namespace
 
-SeasonExport::SeasonExport() {
-    batting.header = IdentityColumns;
+SeasonExport::SeasonExport() : SeasonExport(IdentityColumns) {}
+
+SeasonExport::SeasonExport(std::vector<std::string> leadingColumns)
+    : leadingColumns_(std::move(leadingColumns)) {
+    batting.header = leadingColumns_;
     for (const CountColumn& c : BattingCounts) {
         batting.header.emplace_back(c.name);
     }
@@ -114,7 +119,7 @@ SeasonExport::SeasonExport() {
     for (const CountColumn& c : FieldingCounts) {
         batting.header.emplace_back(c.name);
     }
-    pitching.header = IdentityColumns;
+    pitching.header = leadingColumns_;
     for (const CountColumn& c : PitchingCountsBeforeInnings) {
         pitching.header.emplace_back(c.name);
     }
@@ -129,51 +134,54 @@ SeasonExport::SeasonExport() {
 
 void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& image) {
     for (const RosterEntry& entry : image.roster()) {
-        PlayerFields f = fieldsOf(image.block(entry.blockStart()));
-        std::vector<std::string> identity = {trimmed(teamName),           trimmed(f[field::Last]),
-                                             trimmed(f[field::First]),    trimmed(f[field::Number]),
-                                             trimmed(f[field::Position]), trimmed(f[field::Bats]),
-                                             trimmed(f[field::Throws])};
-
-        std::vector<std::string> bat = identity;
-        for (const CountColumn& c : BattingCounts) {
-            bat.push_back(std::to_string(fieldValue(f, c.field)));
-        }
-        BattingFigures figures;
-        if (computeBattingFigures(f, 0, figures) == BattingCheck::Ok) {
-            bat.push_back(averageDecimal(figures.avg));
-            bat.push_back(averageDecimal(figures.obp));
-            bat.push_back(averageDecimal(figures.slg));
-        } else {
-            // Counts the team data base refuses (more hits than at bats) have no figures.
-            bat.insert(bat.end(), 3, std::string());
-        }
-        for (const CountColumn& c : FieldingCounts) {
-            bat.push_back(std::to_string(fieldValue(f, c.field)));
-        }
-        batting.rows.push_back(std::move(bat));
-
-        std::vector<std::string> pitch = identity;
-        for (const CountColumn& c : PitchingCountsBeforeInnings) {
-            pitch.push_back(std::to_string(fieldValue(f, c.field)));
-        }
-        std::string ip = trimmed(f[field::Innings]);
-        pitch.push_back(inningsNotation(readInnings(ip)));
-        for (const CountColumn& c : PitchingCountsAfterInnings) {
-            pitch.push_back(std::to_string(fieldValue(f, c.field)));
-        }
-        if (inningsValue(ip)) {
-            // The ERA as the team file keeps it and the team report prints it.
-            pitch.push_back(eraText(fieldValue(f, field::EraInnings),
-                                    fieldValue(f, field::EarnedRuns), readInnings(ip)));
-        } else {
-            pitch.emplace_back(); // innings the team data base refuses
-        }
-        pitch.push_back(
-            fixed(winningPercentage(fieldValue(f, field::Wins), fieldValue(f, field::Losses)), 1));
-        pitching.rows.push_back(std::move(pitch));
-        pitched.push_back(hasPitched(f));
+        const PlayerFields f = fieldsOf(image.block(entry.blockStart()));
+        addPlayer({trimmed(teamName), trimmed(f[field::Last]), trimmed(f[field::First]),
+                   trimmed(f[field::Number]), trimmed(f[field::Position]), trimmed(f[field::Bats]),
+                   trimmed(f[field::Throws])},
+                  f);
     }
+}
+
+void SeasonExport::addPlayer(std::vector<std::string> identity, const PlayerFields& seasonFields) {
+    PlayerFields f = seasonFields; // the figures' work sets the AVG texts
+    std::vector<std::string> bat = identity;
+    for (const CountColumn& c : BattingCounts) {
+        bat.push_back(std::to_string(fieldValue(f, c.field)));
+    }
+    BattingFigures figures;
+    if (computeBattingFigures(f, 0, figures) == BattingCheck::Ok) {
+        bat.push_back(averageDecimal(figures.avg));
+        bat.push_back(averageDecimal(figures.obp));
+        bat.push_back(averageDecimal(figures.slg));
+    } else {
+        // Counts the team data base refuses (more hits than at bats) have no figures.
+        bat.insert(bat.end(), 3, std::string());
+    }
+    for (const CountColumn& c : FieldingCounts) {
+        bat.push_back(std::to_string(fieldValue(f, c.field)));
+    }
+    batting.rows.push_back(std::move(bat));
+
+    std::vector<std::string> pitch = std::move(identity);
+    for (const CountColumn& c : PitchingCountsBeforeInnings) {
+        pitch.push_back(std::to_string(fieldValue(f, c.field)));
+    }
+    std::string ip = trimmed(f[field::Innings]);
+    pitch.push_back(inningsNotation(readInnings(ip)));
+    for (const CountColumn& c : PitchingCountsAfterInnings) {
+        pitch.push_back(std::to_string(fieldValue(f, c.field)));
+    }
+    if (inningsValue(ip)) {
+        // The ERA as the team file keeps it and the team report prints it.
+        pitch.push_back(eraText(fieldValue(f, field::EraInnings), fieldValue(f, field::EarnedRuns),
+                                readInnings(ip)));
+    } else {
+        pitch.emplace_back(); // innings the team data base refuses
+    }
+    pitch.push_back(
+        fixed(winningPercentage(fieldValue(f, field::Wins), fieldValue(f, field::Losses)), 1));
+    pitching.rows.push_back(std::move(pitch));
+    pitched.push_back(hasPitched(f));
 }
 
 ExportTable SeasonExport::pitchers() const {
@@ -199,8 +207,8 @@ bool hasPitched(const PlayerFields& f) {
 }
 
 ExportJson SeasonExport::toJson() const {
-    return ExportJson::object(
-        {{"batting", tableJson(batting)}, {"pitching", tableJson(pitchers())}});
+    return ExportJson::object({{"batting", tableJson(batting, leadingColumns_)},
+                               {"pitching", tableJson(pitchers(), leadingColumns_)}});
 }
 
 std::string csvText(const ExportTable& table) {

@@ -31,15 +31,23 @@ struct SeasonExport {
     std::vector<bool> pitched;
 
     SeasonExport();
+    // Tables whose rows begin with other columns than the team and the player's identity (a
+    // career's id, seasons and teams): texts all, given to each row by addPlayer.
+    explicit SeasonExport(std::vector<std::string> leadingColumns);
     // Adds a row to each table for every player of the team, in roster order.
     void addTeam(const std::string& teamName, const TeamFileImage& image);
+    // Adds a row to each table for one player's fields, after the leading columns' texts.
+    void addPlayer(std::vector<std::string> leading, const PlayerFields& fields);
     // The pitching table of those who have pitched, as the export writes it.
     ExportTable pitchers() const;
     // The batting table and the pitchers' as JSON: {"batting": [{column: value}, ...],
     // "pitching": [...]}, each row's keys in the column order; counts as whole numbers (83,
-    // never 83.0), figures (AVG, OBP, SLG, ERA, PCT) as numbers, texts and IP (in its innings
-    // notation, "6.2") as strings.
+    // never 83.0), figures (AVG, OBP, SLG, ERA, PCT) as numbers, the leading texts and IP (in
+    // its innings notation, "6.2") as strings.
     ExportJson toJson() const;
+
+  private:
+    std::vector<std::string> leadingColumns_;
 };
 
 // Whether a player has pitched: any of his pitching counts (games, starts, complete games,

@@ -9,6 +9,7 @@
 #include "domain/journal/GameJournal.h"
 #include "domain/journal/JournalEnd.h"
 #include "domain/journal/JournalLineFormat.h"
+#include "domain/season/SeasonClose.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -143,6 +144,16 @@ std::vector<std::string> finishPendingChanges(Files& files, std::string_view nam
     } catch (const RuntimeError&) {
         return done; // no such folder: nothing was left there
     }
+    // A close-season first: it moves the team files whose own changes the rest finishes.
+    try {
+        if (std::optional<std::string> what = finishSeasonClose(files, nameInFolder)) {
+            done.push_back(*what);
+            names = files.namesBeside(nameInFolder);
+        }
+    } catch (const RuntimeError& e) {
+        done.push_back(std::string("could not finish an interrupted close-season yet: ") +
+                       e.what());
+    }
     std::set<std::string> teams;
     for (const std::string& name : names) {
         if (std::optional<std::string> team = teamOfLeftover(lastNamePart(name))) {
@@ -172,6 +183,9 @@ std::vector<Leftover> leftoverChanges(Files& files, std::string_view nameInFolde
         return found;
     }
     const std::string next = "; the next command on the league finishes or undoes it";
+    for (const std::string& part : seasonCloseLeftovers(files, nameInFolder)) {
+        found.push_back({part, "a file of an interrupted close-season" + next});
+    }
     for (const std::string& name : names) {
         const std::string part(lastNamePart(name));
         std::optional<std::string> team = teamOfLeftover(part);

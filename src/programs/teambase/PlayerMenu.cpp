@@ -7,6 +7,7 @@
 #include "common/PrinterReadyDialog.h"
 #include "common/YesNo.h"
 #include "data/TeamFileImage.h"
+#include "domain/roster/NewPlayer.h"
 #include "programs/teambase/PlayerForm.h"
 #include "programs/teambase/PlayerList.h"
 #include "programs/teambase/PlayerMenuScreen.h"
@@ -34,7 +35,6 @@ using namespace menuscreen;
 
 constexpr std::array<std::string_view, 5> ActionNames = {"", "Add", "Modify", "Delete",
                                                          "Print Player"};
-constexpr char NewPlayerHand = 'R';
 
 class PlayerMenu {
   public:
@@ -182,11 +182,7 @@ class PlayerMenu {
         }
     }
 
-    void emptyFields() {
-        tb_.fields = {};
-        tb_.fields[field::Bats].assign(1, NewPlayerHand);
-        tb_.fields[field::Throws].assign(1, NewPlayerHand);
-    }
+    void emptyFields() { tb_.fields = domain::newPlayerFields(); }
 
     RosterEntry entryFromFields(int blockStart) const {
         return rosterEntryOf(tb_.fields, blockStart);

@@ -25,6 +25,7 @@
 #include "domain/league/RosterImport.h"
 #include "domain/season/GameCorrection.h"
 #include "domain/season/PendingChanges.h"
+#include "domain/season/SeasonClose.h"
 #include "domain/season/SeasonFileUpdate.h"
 #include "domain/season/SeasonJournal.h"
 #include "domain/season/TeamDeletion.h"
@@ -145,6 +146,8 @@ const Operation Operations[] = {
          importIntoLeague(l.h.files, "tlx01.dat", "HAWKS", true,
                           "last,first,number,position\nHill,Hank,9,4\n");
      }},
+    {"close-season", [](League&) {},
+     [](League& l) { closeSeason(l.h.files, "tlx01.dat", "2026", ""); }},
 };
 
 // The games of TIGERS's totals by the journal's account: those it believes, less those taken
