@@ -175,5 +175,6 @@ int main(int argc, char** argv) {
     addJournalCommands(commands);
     addPublishCommand(commands);
     addProveCommand(commands);
+    addGamesCommands(commands);
     return commands.run(args, startProgram);
 }

@@ -25,6 +25,11 @@ constexpr const char* LineRowColumns[] = {"", "runs.", "hits.", "errors.", "lob.
 constexpr const char* GameColumns[] = {"game",    "date",     "team", "opponent", "home",
                                        "innings", "standard", "time", "surface",  "result"};
 constexpr int Umpires = 6;
+
+// A line score row's total: "runs.total".
+std::string totalColumn(LineRow row) {
+    return std::string(LineRowColumns[index(row)]) + "total";
+}
 constexpr int Scorers = 2;
 
 // The columns a header may name, in the order a file of games is written.
@@ -35,6 +40,9 @@ struct Header {
 
 bool isLineScoreColumn(const std::string& name) {
     for (LineRow row : AllLineRows) {
+        if (name == totalColumn(row)) {
+            return true;
+        }
         const std::string prefix = LineRowColumns[index(row)];
         if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
             const std::string inning = name.substr(prefix.size());
@@ -53,7 +61,7 @@ bool isKnownColumn(const std::string& name) {
                             [&](const char* c) { return *c && name == c; }) != std::end(list);
     };
     if (in(GameColumns) || in(BattingColumns) || in(PitchingColumns) || name == "last" ||
-        name == "first" || name == "number" || isLineScoreColumn(name)) {
+        name == "first" || name == "number" || name == "position" || isLineScoreColumn(name)) {
         return true;
     }
     for (int i = 1; i <= Umpires; ++i) {
@@ -181,24 +189,44 @@ JournalGame gameOfRow(Row& row) {
         g.scorers[static_cast<std::size_t>(i)] = row.codes("scorer" + std::to_string(i));
     }
     const int innings = std::clamp(g.gameInnings, 0, GameState::Innings);
+    bool byInning = false;
+    bool totalsGiven = false;
     for (LineRow r : AllLineRows) {
+        totalsGiven = totalsGiven || !row.text(totalColumn(r)).empty();
+        for (int i = 1; i <= GameState::Innings; ++i) {
+            byInning = byInning || !row.text(LineRowColumns[index(r)] + std::to_string(i)).empty();
+        }
+    }
+    // Totals without a run by inning: records that never kept the innings.
+    g.inningsUnknown = totalsGiven && !byInning;
+    for (LineRow r : AllLineRows) {
+        int sum = 0;
         for (int i = 1; i <= GameState::Innings; ++i) {
             const std::string column = LineRowColumns[index(r)] + std::to_string(i);
             const int value = row.number(column);
             if (i <= innings) {
                 g.lineScore[index(r)].push_back(value);
+                sum += value;
             } else if (value != 0) {
                 row.problem(column + " " + std::to_string(value) + ": the game has " +
                             std::to_string(g.gameInnings) + " innings");
             }
         }
-    }
-    for (LineRow r : AllLineRows) {
-        int sum = 0;
-        for (int runs : g.lineScore[index(r)]) {
-            sum += runs;
+        const std::string column = totalColumn(r);
+        const int total = row.number(column);
+        if (g.inningsUnknown) {
+            if (total > 999) {
+                row.problem(column + " " + std::to_string(total) + " is more than 999");
+            }
+            g.lineTotals[index(r)] = total;
+        } else {
+            if (!row.text(column).empty() && total != sum) {
+                row.problem(column + " " + std::to_string(total) + " is not the sum of " +
+                            LineRowColumns[index(r)] + "1 to " + LineRowColumns[index(r)] +
+                            std::to_string(innings) + ", " + std::to_string(sum));
+            }
+            g.lineTotals[index(r)] = std::min(sum, 999); // as the team update limits a total
         }
-        g.lineTotals[index(r)] = std::min(sum, 999); // as the team update limits a total
     }
     if (g.gameResult == 0) {
         const int runs = g.lineTotals[index(LineRow::Runs)];
@@ -214,7 +242,8 @@ bool sameGame(const JournalGame& a, const JournalGame& b) {
            a.gameInnings == b.gameInnings && a.standardInnings == b.standardInnings &&
            a.dayNight == b.dayNight && a.playingSurface == b.playingSurface &&
            a.gameResult == b.gameResult && a.umpires == b.umpires && a.scorers == b.scorers &&
-           a.lineScore == b.lineScore;
+           a.lineScore == b.lineScore && a.lineTotals == b.lineTotals &&
+           a.inningsUnknown == b.inningsUnknown;
 }
 
 std::optional<JournalLine> lineOfRow(Row& row) {
@@ -332,6 +361,7 @@ GamesFile readGamesCsv(std::string_view text) {
         if (line) {
             side.game.lines.push_back(std::move(*line));
             side.rows.push_back(row.line());
+            side.positions.push_back(row.text("position"));
         } else if (side.rows.empty()) {
             side.rows.push_back(row.line());
         }
@@ -394,7 +424,10 @@ std::string gamesCsv(const std::vector<SideToWrite>& sides) {
             header.push_back(LineRowColumns[index(r)] + std::to_string(i));
         }
     }
-    for (const char* c : {"last", "first", "number"}) {
+    for (LineRow r : AllLineRows) {
+        header.push_back(totalColumn(r));
+    }
+    for (const char* c : {"last", "first", "number", "position"}) {
         header.emplace_back(c);
     }
     for (BatterColumn c : AllBatterColumns) {
@@ -425,14 +458,19 @@ std::string gamesCsv(const std::vector<SideToWrite>& sides) {
         for (LineRow r : AllLineRows) {
             const std::vector<int>& cells = g.lineScore[index(r)];
             for (std::size_t i = 0; i < static_cast<std::size_t>(innings); ++i) {
-                game.push_back(i < cells.size() ? std::to_string(cells[i]) : "");
+                game.push_back(i < cells.size() && !g.inningsUnknown ? std::to_string(cells[i])
+                                                                     : "");
             }
         }
-        auto row = [&](const JournalLine* line) {
+        for (LineRow r : AllLineRows) {
+            game.push_back(std::to_string(g.lineTotals[index(r)]));
+        }
+        auto row = [&](const JournalLine* line, std::size_t n) {
             CsvRecord fields = game;
             fields.push_back(line ? utf8(line->lastName) : "");
             fields.push_back(line ? utf8(line->firstName) : "");
             fields.push_back(line ? utf8(line->number) : "");
+            fields.push_back(line && n < s.positions.size() ? s.positions[n] : "");
             for (BatterColumn c : AllBatterColumns) {
                 fields.push_back(line ? std::to_string(at(line->batting, c)) : "");
             }
@@ -450,10 +488,10 @@ std::string gamesCsv(const std::vector<SideToWrite>& sides) {
             out += csvLine(fields);
         };
         if (g.lines.empty()) {
-            row(nullptr);
+            row(nullptr, 0);
         }
-        for (const JournalLine& line : g.lines) {
-            row(&line);
+        for (std::size_t n = 0; n < g.lines.size(); ++n) {
+            row(&g.lines[n], n);
         }
     }
     return out;

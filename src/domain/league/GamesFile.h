@@ -18,9 +18,14 @@ namespace il::domain {
 //                standard game, 1 to 9; 9 when left out), time (day or night), surface
 //                (grass or turf), result (won, lost or tied; from the runs when left out),
 //                umpire1 ... umpire6, scorer1, scorer2, and the line score by inning:
-//                runs.N, hits.N, errors.N, lob.N and opp.N (the opponent's runs), N from 1;
-//                every row of a side gives the same game, or the side is refused;
-//   the player:  last, first, number;
+//                runs.N, hits.N, errors.N, lob.N and opp.N (the opponent's runs), N from 1,
+//                and the rows' totals runs.total ... opp.total (the sum of the innings when
+//                left out; a total that differs from them is refused); a side with totals
+//                and no inning given is a game whose runs by inning are unknown
+//                (JournalGame::inningsUnknown); every row of a side gives the same game, or
+//                the side is refused;
+//   the player:  last, first, number, position (the code 0 to 9, for a player the import
+//                adds to the roster);
 //   batting:     G AB R H 2B 3B HR RBI BB HBP SO SB CS SH SF GWB, fielding A PO E;
 //   pitching:    P.G P.GS P.CG P.SHO P.W P.L P.SV P.IP P.H P.R P.ER P.BB P.HB P.SO P.WP
 //                P.BK, P.IP in the innings notation (6.2: six innings and two outs).
@@ -35,6 +40,7 @@ struct GameSide {
                            // score and totals, umpires, scorers; the players' lines with their
                            // names and numbers as the file gives them (in the code page, trimmed)
     std::vector<int> rows; // the file's line of each player's row, in the order of `lines`
+    std::vector<std::string> positions; // the position column of each player's row
 };
 
 struct GamesFileProblem {
@@ -60,6 +66,7 @@ struct SideToWrite {
     std::string team;
     std::string key;
     const JournalGame* game = nullptr;
+    std::vector<std::string> positions{}; // each line's player's position code, or blank
 };
 
 // The file that readGamesCsv reads back as the same sides: the header, then a row per

@@ -126,11 +126,12 @@ Club loadClub(Files& files, const std::string& name, Draw& draw) {
     return club;
 }
 
-// The season's counts, the splits' too, back to zero: the season begins here.
-void zeroSeason(Files& files, const Club& club) {
-    std::string bytes = files.readWhole(club.fileName, TeamFileImage::MaxFileBytes);
+} // namespace
+
+void emptySeason(Files& files, const std::string& teamFileName) {
+    std::string bytes = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
     TeamFileImage image =
-        TeamFileImage::fromBytes(club.fileName, withSeasonCountsZeroed(bytes, club.fileName));
+        TeamFileImage::fromBytes(teamFileName, withSeasonCountsZeroed(bytes, teamFileName));
     const std::vector<int> blocks = image.rosterBlocks();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const int block = blocks[i];
@@ -150,8 +151,10 @@ void zeroSeason(Files& files, const Club& club) {
             image.setView(split, line);
         }
     }
-    files.replaceWhole(club.fileName, image.bytes());
+    files.replaceWhole(teamFileName, image.bytes());
 }
+
+namespace {
 
 Side startSide(Club& club, const Club& opponent, bool home, Draw& draw) {
     Side s;
@@ -567,7 +570,7 @@ int playSampleSeason(Files& files, const std::vector<std::string>& teamNames,
     clubs.reserve(teamNames.size());
     for (const std::string& name : teamNames) {
         clubs.push_back(loadClub(files, name, draw));
-        zeroSeason(files, clubs.back());
+        emptySeason(files, clubs.back().fileName);
     }
     // A round robin by the circle method; with an odd number of teams, one rests each day.
     std::vector<int> circle;

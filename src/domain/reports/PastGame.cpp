@@ -42,6 +42,7 @@ PastGame pastGame(Files& files, std::string_view teamFileName, const std::string
     const JournalGame& wanted = games[static_cast<std::size_t>(number - 1)];
 
     PastGame past;
+    past.inningsUnknown = wanted.inningsUnknown;
     past.teamFile = files.readWhole(teamFileName);
     const std::vector<RosterEntry> roster =
         TeamFileImage::fromBytes(std::string(teamFileName), past.teamFile).roster();
@@ -92,10 +93,10 @@ void printPastGame(const PastGame& past, Printer& printer, const PrinterCodes& c
     files.replaceWhole(past.game.TeamFileName, past.teamFile);
     GameState game = past.game;
     if (which != PastGameReports::Statistics) {
-        printShortBoxScore(files, printer, codes, game);
+        printShortBoxScore(files, printer, codes, game, past.inningsUnknown);
     }
     if (which != PastGameReports::BoxScore) {
-        printGameReport(files, printer, codes, game);
+        printGameReport(files, printer, codes, game, past.inningsUnknown);
     }
 }
 
