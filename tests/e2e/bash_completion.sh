@@ -37,7 +37,7 @@ L=$WORK/league
 commands=$("$BIN" --help | sed -n '/^Commands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }' | tr '\n' ' ')
 [[ -n $commands ]] || fail "--help lists no commands"
 expect_words "$commands TLX TLX01 TLX02 TLX03 TLX04 TLX05 TLX06 TLX07" inningledger ""
-expect_words "export" inningledger ex
+expect_words "export export-games" inningledger ex
 expect_words "-h --help --version" inningledger -
 
 # Each command's options: exactly those of its --help.
@@ -51,6 +51,7 @@ done
 expect_words "batting pitching" inningledger export --table ""
 expect_words "pitching" inningledger export --table = p
 expect_words "csv json" inningledger export --format =
+expect_words "csv daybyday" inningledger import-games --format ""
 expect_words "league" inningledger export --folder = le
 
 # Team names, matched in any case, from the folder given either way; none without a league.
@@ -82,8 +83,8 @@ expect_words "1 12" "$WORK/lister" remove-game -C "$L" BAYPORT 1
 tmux -L "$SOCKET" new-session -d -s "$PANE" -x 120 -y 20 -c "$WORK" \
     "env -i HOME='$WORK/home' HISTFILE=/dev/null TERM=screen PATH='$(dirname "$BIN"):/usr/bin:/bin' bash --norc --noprofile"
 send -l "source '$COMPLETION'; PS1='$ '" && send Enter
-send -l "inningledger exp" && send Tab
-wait_text "$ inningledger export" 5 || fail "Tab did not complete the command"
+send -l "inningledger resto" && send Tab
+wait_text "$ inningledger restore" 5 || fail "Tab did not complete the command"
 send -l -- "--folder=league cedar" && send Tab
-wait_text "$ inningledger export --folder=league CEDARVILLE" 5 || fail "Tab did not complete the team"
+wait_text "$ inningledger restore --folder=league CEDARVILLE" 5 || fail "Tab did not complete the team"
 echo "PASS"

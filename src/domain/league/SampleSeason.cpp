@@ -26,6 +26,8 @@ namespace {
 
 constexpr std::uint32_t Seed = 90210;
 constexpr int StandardInnings = 9;
+// The entry screens stop a team total at 99.
+constexpr int TeamTotalCap = 99;
 constexpr int Rotation = 5;
 
 constexpr std::array<const char*, 8> UmpireNames{"R. Castle",  "D. Whitford", "L. Marsh",
@@ -465,14 +467,22 @@ void finishSide(Side& s, const Side& other, bool won) {
         }
         lineTotal(g, row) = static_cast<std::int16_t>(sum);
     }
-    for (Slot slot : rosterSlots(g)) {
-        for (BatterColumn c : AllBatterColumns) {
-            batterTotal(g, c) = static_cast<std::int16_t>(batterTotal(g, c) + batter(g, slot, c));
+    // The team totals as the entry screens keep them: the team's one game in G, every other
+    // total stopped at 99.
+    for (BatterColumn c : AllBatterColumns) {
+        int sum = 0;
+        for (Slot slot : rosterSlots(g)) {
+            sum += batter(g, slot, c);
         }
-        for (PitcherColumn c : AllPitcherColumns) {
-            pitcherTotal(g, c) =
-                static_cast<std::int16_t>(pitcherTotal(g, c) + pitcher(g, slot, c));
+        batterTotal(g, c) =
+            static_cast<std::int16_t>(c == BatterColumn::G ? 1 : std::min(sum, TeamTotalCap));
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        int sum = 0;
+        for (Slot slot : rosterSlots(g)) {
+            sum += pitcher(g, slot, c);
         }
+        pitcherTotal(g, c) = static_cast<std::int16_t>(std::min(sum, TeamTotalCap));
     }
     int teamOuts = 0;
     for (Slot p : s.pitchersUsed) {
