@@ -83,7 +83,7 @@ class ProgressLine {
         const double seconds = std::chrono::duration<double>(now - start_).count();
         constexpr std::size_t Width = 30;
         const std::size_t filled = done * Width / total;
-        std::printf("\r[%s%s] %zu/%zu games  %.0f/s", std::string(filled, '#').c_str(),
+        std::printf("\r[%s%s] %zu/%zu game sides  %.0f/s", std::string(filled, '#').c_str(),
                     std::string(Width - filled, '.').c_str(), done, total,
                     seconds > 0 ? static_cast<double>(done) / seconds : 0.0);
         if (done == total) {

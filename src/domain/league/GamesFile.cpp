@@ -36,6 +36,9 @@ constexpr int Scorers = 2;
 struct Header {
     std::map<std::string, std::size_t> at; // column name -> field index
     std::vector<std::string> unknown;
+    // By LineRow, the highest inning that a column names (runs.12: 12), so that a row's
+    // line score is looked up only as far as the header goes.
+    std::array<int, GameState::LineRows + 1> lastInning{};
 };
 
 bool isLineScoreColumn(const std::string& name) {
@@ -151,6 +154,7 @@ class Row {
     }
 
     void problem(std::string what) { problems_.push_back({line_, std::move(what)}); }
+    const Header& header() const { return header_; }
     std::vector<GamesFileProblem>& problems() { return problems_; }
     int line() const { return line_; }
 
@@ -193,7 +197,7 @@ JournalGame gameOfRow(Row& row) {
     bool totalsGiven = false;
     for (LineRow r : AllLineRows) {
         totalsGiven = totalsGiven || !row.text(totalColumn(r)).empty();
-        for (int i = 1; i <= GameState::Innings; ++i) {
+        for (int i = 1; i <= row.header().lastInning[index(r)]; ++i) {
             byInning = byInning || !row.text(LineRowColumns[index(r)] + std::to_string(i)).empty();
         }
     }
@@ -201,9 +205,9 @@ JournalGame gameOfRow(Row& row) {
     g.inningsUnknown = totalsGiven && !byInning;
     for (LineRow r : AllLineRows) {
         int sum = 0;
-        for (int i = 1; i <= GameState::Innings; ++i) {
+        for (int i = 1; i <= std::max(innings, row.header().lastInning[index(r)]); ++i) {
             const std::string column = LineRowColumns[index(r)] + std::to_string(i);
-            const int value = row.number(column);
+            const int value = i <= row.header().lastInning[index(r)] ? row.number(column) : 0;
             if (i <= innings) {
                 g.lineScore[index(r)].push_back(value);
                 sum += value;
@@ -310,6 +314,14 @@ GamesFile readGamesCsv(std::string_view text) {
             header.unknown.push_back(records[0][i]);
         } else if (!header.at.emplace(name, i).second) {
             file.problems.push_back({lines[0], "the column " + name + " is named twice"});
+        } else if (isLineScoreColumn(name) && name.find(".total") == std::string::npos) {
+            for (LineRow row : AllLineRows) {
+                const std::string prefix = LineRowColumns[index(row)];
+                if (name.compare(0, prefix.size(), prefix) == 0) {
+                    header.lastInning[index(row)] = std::max(header.lastInning[index(row)],
+                                                             std::stoi(name.substr(prefix.size())));
+                }
+            }
         }
     }
     for (const std::string& u : header.unknown) {
