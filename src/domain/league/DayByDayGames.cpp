@@ -257,8 +257,9 @@ GamesFile readDayByDay(std::string_view playingText, std::string_view teamsText,
             at(line.pitching, c) = playing.count(r, column, row);
         }
         const int outs = playing.count(r, "P_OUT", row);
-        at(line.pitching, PitcherColumn::IP) = outs / 3;
-        line.innings = outs / 3 + (outs % 3) / 10.0;
+        const int whole = outs / 3;
+        at(line.pitching, PitcherColumn::IP) = whole;
+        line.innings = whole + (outs % 3) / 10.0;
         side.game.lines.push_back(std::move(line));
         side.rows.push_back(row);
         side.positions.push_back(position);

@@ -193,7 +193,7 @@ TEST(GamesImport, BadRowsRefuseTheirGameWithTheReasonAndWriteNothing) {
         std::function<std::string()> file;
         const char* message;
     };
-    auto changed = [](std::function<void(Row&, Row&)> change) {
+    auto changed = [](const std::function<void(Row&, Row&)>& change) {
         return [change] {
             Row b = batter();
             Row p = pitcher();
