@@ -336,21 +336,27 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
         t.sides.push_back(s);
     }
 
-    std::size_t processed = 0;
-    const std::size_t total = sides.size();
-    for (TeamSides& t : teams) {
-        if (t.team.empty()) {
-            continue;
-        }
-        const std::string fileName = teamFileName("", "", t.team);
-        TeamFileImage image =
-            t.isNew ? TeamFileImage::formatted(fileName) : TeamFileImage::load(files, fileName);
-        std::vector<RosterEntry> roster = image.roster();
-
-        // The rules of each side, and who of its players the roster lacks.
+    // Each team's sides against the rules, and the players its rosters lack.
+    struct Plan {
+        std::string fileName;
+        TeamFileImage image;
         std::vector<NewPlayer> wanted;
+        std::vector<NewPlayer> adding; // as they are added, their numbers given
+        std::string csv;               // the roster form of `adding`
+    };
+    std::vector<Plan> plans;
+    for (TeamSides& t : teams) {
+        const std::string fileName = t.team.empty() ? "" : teamFileName("", "", t.team);
+        Plan plan{fileName,
+                  t.team.empty() ? TeamFileImage::fromBytes("", "")
+                  : t.isNew      ? TeamFileImage::formatted(fileName)
+                                 : TeamFileImage::load(files, fileName),
+                  {},
+                  {},
+                  {}};
+        const std::vector<RosterEntry> roster =
+            t.team.empty() ? std::vector<RosterEntry>{} : plan.image.roster();
         std::map<std::string, std::size_t> wantedAt;
-        std::map<std::size_t, std::vector<std::size_t>> needs; // side -> wanted
         for (std::size_t s : t.sides) {
             const GameSide& side = sides[s];
             std::vector<GamesFileProblem> why = ruleProblems(side);
@@ -372,79 +378,114 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
                                             "player who does not exist; --add-players adds "
                                             "him through the player form's rules)"});
                 } else if (f.notOnRoster) {
-                    auto [at, isNew] = wantedAt.emplace(playerKey(line), wanted.size());
+                    auto [at, isNew] = wantedAt.emplace(playerKey(line), plan.wanted.size());
                     if (isNew) {
-                        wanted.push_back({line.lastName,
-                                          line.firstName,
-                                          unpadded(line.number),
-                                          i < side.positions.size() ? side.positions[i] : "",
-                                          {},
-                                          {}});
+                        plan.wanted.push_back({line.lastName,
+                                               line.firstName,
+                                               unpadded(line.number),
+                                               i < side.positions.size() ? side.positions[i] : "",
+                                               {},
+                                               {}});
                     }
-                    wanted[at->second].sides.push_back(s);
-                    wanted[at->second].rows.push_back(row);
-                    needs[s].push_back(at->second);
+                    plan.wanted[at->second].sides.push_back(s);
+                    plan.wanted[at->second].rows.push_back(row);
                 }
             }
             if (!why.empty()) {
                 refuse(s, std::move(why));
             }
         }
+        plans.push_back(std::move(plan));
+    }
 
-        // The players to add, through the player form's rules: a player they refuse refuses
-        // the sides that need him, and the others are tried again without them.
-        std::string csv;
-        int adding = 0;
-        for (;;) {
-            std::vector<NewPlayer> players;
-            for (const NewPlayer& p : wanted) {
+    // The players to add, through the player form's rules: a player they refuse refuses the
+    // sides that need him. A game is refused whole: a side refused refuses the other side of
+    // its game (the same key and date). Until nothing more is refused.
+    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> gameSides;
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        gameSides[{sides[s].key, sides[s].game.date}].push_back(s);
+    }
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t n = 0; n < teams.size(); ++n) {
+            if (teams[n].team.empty()) {
+                continue;
+            }
+            Plan& plan = plans[n];
+            plan.adding.clear();
+            for (const NewPlayer& p : plan.wanted) {
                 if (std::any_of(p.sides.begin(), p.sides.end(),
                                 [&](std::size_t s) { return !refused[s]; })) {
-                    players.push_back(p);
+                    plan.adding.push_back(p);
                 }
             }
-            csv = rosterCsv(players, roster);
-            TeamFileImage trial = image;
-            int added = 0;
-            std::vector<ImportProblem> problems = importRoster(trial, csv, &added);
-            if (problems.empty()) {
-                adding = added;
-                image = std::move(trial);
-                for (const NewPlayer& p : players) {
-                    done.emplace_back(p.sides.front(),
-                                      shown(t.team) + ": " + cp437::toUtf8(unpadded(p.first)) +
-                                          " " + cp437::toUtf8(unpadded(p.last)) + " #" + p.number +
-                                          (options.dryRun ? " would be added to the roster"
-                                                          : " added to the roster"));
-                }
-                break;
-            }
-            for (const ImportProblem& p : problems) {
+            const std::vector<RosterEntry> roster = plan.image.roster();
+            plan.csv = rosterCsv(plan.adding, roster);
+            TeamFileImage trial = plan.image;
+            for (const ImportProblem& p : importRoster(trial, plan.csv)) {
                 const std::size_t k = static_cast<std::size_t>(std::max(p.line - 2, 0));
-                if (p.line < 2 || k >= players.size()) {
+                if (p.line < 2 || k >= plan.adding.size()) {
                     throw RuntimeError(err::BadFileName, "players not added: " + p.reason);
                 }
-                for (std::size_t i = 0; i < players[k].sides.size(); ++i) {
-                    const std::size_t s = players[k].sides[i];
-                    if (!refused[s]) {
-                        refuse(s, {{players[k].rows[i],
-                                    cp437::toUtf8(unpadded(players[k].first)) + " " +
-                                        cp437::toUtf8(unpadded(players[k].last)) +
-                                        " cannot be added to the roster: " + p.reason}});
+                const NewPlayer& player = plan.adding[k];
+                for (std::size_t i = 0; i < player.sides.size(); ++i) {
+                    if (!refused[player.sides[i]]) {
+                        refuse(
+                            player.sides[i],
+                            {{player.rows[i], cp437::toUtf8(unpadded(player.first)) + " " +
+                                                  cp437::toUtf8(unpadded(player.last)) +
+                                                  " cannot be added to the roster: " + p.reason}});
+                        more = true;
                     }
                 }
             }
         }
+        for (const auto& [game, inGame] : gameSides) {
+            for (std::size_t s : inGame) {
+                if (!refused[s]) {
+                    continue;
+                }
+                for (std::size_t other : inGame) {
+                    if (!refused[other]) {
+                        refuse(other,
+                               {{firstRow(other), "the other side of game " + game.first + ", " +
+                                                      sides[s].team + "'s, is refused (its line " +
+                                                      std::to_string(firstRow(s)) +
+                                                      "): a game goes in whole or not"}});
+                        more = true;
+                    }
+                }
+            }
+        }
+    }
+
+    // The changes: each team's new players (and a new team), then its games one by one.
+    std::size_t processed = 0;
+    const std::size_t total = sides.size();
+    for (std::size_t n = 0; n < teams.size(); ++n) {
+        const TeamSides& t = teams[n];
+        Plan& plan = plans[n];
         const bool anySide =
             std::any_of(t.sides.begin(), t.sides.end(), [&](std::size_t s) { return !refused[s]; });
-        if (!anySide) {
+        if (t.team.empty() || !anySide) {
             processed += t.sides.size();
             if (progress) {
                 progress(processed, total);
             }
             continue;
         }
-        if (t.isNew || adding > 0) {
+        TeamFileImage image = plan.image;
+        if (!plan.adding.empty()) {
+            importRoster(image, plan.csv);
+        }
+        for (const NewPlayer& p : plan.adding) {
+            done.emplace_back(
+                p.sides.front(),
+                shown(t.team) + ": " + cp437::toUtf8(unpadded(p.first)) + " " +
+                    cp437::toUtf8(unpadded(p.last)) + " #" + p.number +
+                    (options.dryRun ? " would be added to the roster" : " added to the roster"));
+        }
+        if (t.isNew || !plan.adding.empty()) {
             if (t.isNew) {
                 ++result.teamsMade;
                 done.emplace_back(t.sides.front(),
@@ -452,9 +493,9 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
                                                        ? " would be made a team of the league"
                                                        : " made a team of the league"));
             }
-            result.playersAdded += adding;
+            result.playersAdded += static_cast<int>(plan.adding.size());
             if (!options.dryRun) {
-                LeagueImport made = importIntoLeague(files, listName, t.team, t.isNew, csv);
+                LeagueImport made = importIntoLeague(files, listName, t.team, t.isNew, plan.csv);
                 if (!made.problems.empty()) {
                     throw RuntimeError(err::BadFileName,
                                        "the players of " + shown(t.team) +
@@ -463,10 +504,11 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
                 for (RuntimeError& e : made.afterCommit) {
                     result.afterCommit.push_back(std::move(e));
                 }
-                image = TeamFileImage::load(files, fileName);
+                image = TeamFileImage::load(files, plan.fileName);
             }
         }
-        roster = image.roster();
+        const std::vector<RosterEntry> roster = image.roster();
+        const std::string& fileName = plan.fileName;
 
         std::vector<JournalGame> journal;
         if (!t.isNew) {
@@ -491,10 +533,10 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
                     done.emplace_back(s, what + ": in the journal already, left alone");
                 } else {
                     if (!options.dryRun) {
-                        for (const SeasonUpdateNotice& n :
+                        for (const SeasonUpdateNotice& notice :
                              addGameToTeamFile(files, g, side.game.date,
                                                {.inningsUnknown = side.game.inningsUnknown})) {
-                            result.notices.push_back(n.what);
+                            result.notices.push_back(notice.what);
                         }
                     }
                     ++result.added;

@@ -278,6 +278,25 @@ TEST(GamesImport, BadRowsRefuseTheirGameWithTheReasonAndWriteNothing) {
     }
 }
 
+// The two sides of one game (one key and date): a side refused refuses the other.
+TEST(GamesImport, AGameIsRefusedWholeWithBothItsSides) {
+    League league;
+    Row visitor = batter();
+    visitor["team"] = "Riverton";
+    visitor["opponent"] = "BAYPORT";
+    visitor["home"] = "0";
+    visitor["last"] = "Nobody";
+    const auto before = league.snapshot();
+    GamesImportResult r = league.import(csvOf({batter(), pitcher(), visitor}));
+    EXPECT_EQ(r.added, 0);
+    EXPECT_EQ(r.refused.size(), 2u);
+    EXPECT_NE(problemsOf(r).find("line 2: the other side of game 1, Riverton's, is refused (its "
+                                 "line 4): a game goes in whole or not"),
+              std::string::npos)
+        << problemsOf(r);
+    EXPECT_EQ(differing(league.snapshot(), before), std::vector<std::string>{});
+}
+
 // A byte-order mark, CR LF and upper-case column names are a spreadsheet's habits, not faults.
 TEST(GamesImport, ASpreadsheetsHabitsAreTaken) {
     League plain;
