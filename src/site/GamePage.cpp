@@ -35,11 +35,15 @@ int inningRuns(const SideView& s, std::size_t inning) {
 void appendLineScore(std::string& out, const SideView& visitor, const SideView& home,
                      const std::string& page) {
     const TeamGame* any = visitor.side ? visitor.side : home.side;
-    const int innings = std::max(visitor.side ? visitor.side->game.gameInnings : 0,
-                                 home.side ? home.side->game.gameInnings : 0);
+    // Records that kept no runs by inning give the totals alone: no inning is shown.
+    const bool inningsUnknown = (visitor.side && visitor.side->game.inningsUnknown) ||
+                                (home.side && home.side->game.inningsUnknown);
+    const int innings = inningsUnknown ? 0
+                                       : std::max(visitor.side ? visitor.side->game.gameInnings : 0,
+                                                  home.side ? home.side->game.gameInnings : 0);
     Table t;
     t.id = "line-score";
-    t.caption = "Line score";
+    t.caption = inningsUnknown ? "Line score (the records keep no runs by inning)" : "Line score";
     t.columns.push_back({"Team", "", false});
     for (int i = 1; i <= innings; ++i) {
         t.columns.push_back({std::to_string(i), "Inning " + std::to_string(i), true});

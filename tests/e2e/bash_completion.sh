@@ -35,10 +35,10 @@ cd "$WORK"
 L=$WORK/league
 
 # The commands the binary lists, and the programs.
-commands=$("$BIN" --help | sed -n '/^Commands:/,/^$/p' | awk 'NR > 1 && NF { print $1 }' | tr '\n' ' ')
+commands=$("$BIN" --help | sed -n '/^Commands:/,/^$/p' | sed -n 's/^  \([a-z][-a-z]*\) .*/\1/p' | tr '\n' ' ')
 [[ -n $commands ]] || fail "--help lists no commands"
 expect_words "$commands TLX TLX01 TLX02 TLX03 TLX04 TLX05 TLX06 TLX07" inningledger ""
-expect_words "export" inningledger ex
+expect_words "export export-games" inningledger ex
 # The programs in any case, offered in the case they are typed in.
 expect_words "tlx tlx01 tlx02 tlx03 tlx04 tlx05 tlx06 tlx07" inningledger tlx
 expect_words "tlx07" inningledger tlx07
@@ -56,6 +56,7 @@ done
 expect_words "batting pitching" inningledger export --table ""
 expect_words "pitching" inningledger export --table = p
 expect_words "csv json" inningledger export --format =
+expect_words "csv daybyday" inningledger import-games --format ""
 expect_words "league" inningledger export --folder = le
 expect_words "day night" inningledger edit-game --time ""
 expect_words "night" inningledger edit-game --time = n
@@ -108,10 +109,10 @@ expect_words "1 12" "$WORK/lister" edit-game -C "$L" --date 2026-05-01 BAYPORT "
 tmux -L "$SOCKET" new-session -d -s "$PANE" -x 120 -y 20 -c "$WORK" \
     "env -i HOME='$WORK/home' HISTFILE=/dev/null TERM=screen PATH='$(dirname "$BIN"):/usr/bin:/bin' bash --norc --noprofile"
 send -l "source '$COMPLETION'; PS1='$ '" && send Enter
-send -l "inningledger exp" && send Tab
-wait_text "$ inningledger export" 5 || fail "Tab did not complete the command"
+send -l "inningledger resto" && send Tab
+wait_text "$ inningledger restore" 5 || fail "Tab did not complete the command"
 send -l -- "--folder=league cedar" && send Tab
-wait_text "$ inningledger export --folder=league CEDARVILLE" 5 || fail "Tab did not complete the team"
+wait_text "$ inningledger restore --folder=league CEDARVILLE" 5 || fail "Tab did not complete the team"
 send C-u && send -l "inningledger tlx0" && send Tab && send Tab
 wait_text "tlx07" 5 || fail "Tab did not list the programs in lower case"
 echo "PASS"

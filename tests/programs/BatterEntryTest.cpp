@@ -7,6 +7,7 @@
 #include "EntryFixture.h"
 #include "EntryRig.h"
 #include "domain/game/GameColumns.h"
+#include "domain/game/GameRoster.h"
 #include "programs/entry/BatterEntry.h"
 #include "services/RecordFile.h"
 
@@ -226,9 +227,9 @@ TEST(BatterEntry, EscMarksTheBattersUpdatedAndLeavingNamesTheGameWinner) {
 }
 
 TEST(BatterEntry, TheGameWinnersNameIsCutAtTheFirstPairOfBlanks) {
-    EXPECT_EQ(entry::gameWinnerName("J.", "SMITH            "), "J.SMITH ");
-    EXPECT_EQ(entry::gameWinnerName("  ", "O NEIL  X        "), "  O NEIL ");
-    EXPECT_EQ(entry::gameWinnerName("J.", "ABCDEFGHIJKLMNOPQ"), "J.ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(domain::gameWinningRbiName("J.", "SMITH            "), "J.SMITH ");
+    EXPECT_EQ(domain::gameWinningRbiName("  ", "O NEIL  X        "), "  O NEIL ");
+    EXPECT_EQ(domain::gameWinningRbiName("J.", "ABCDEFGHIJKLMNOPQ"), "J.ABCDEFGHIJKLMNOPQ");
 }
 
 TEST(BatterEntry, BattersUpdatedStaysSetWhenTheUserGoesBackToTheGrid) {

@@ -33,6 +33,8 @@ void addPublishCommand(CommandSet& commands);
 void addReportCommand(CommandSet& commands);
 // prove: each game's figures against each other and against the other side's.
 void addProveCommand(CommandSet& commands);
+// import-games and export-games: a season's box scores in and out as files.
+void addGamesCommands(CommandSet& commands);
 
 // TLX, TLX01 ... TLX07 (any case), whether or not this build holds them.
 bool isSystemProgramName(const std::string& name);

@@ -196,5 +196,6 @@ int main(int argc, char** argv) {
     addProveCommand(commands);
     addReportCommand(commands);
     addSeasonCommands(commands);
+    addGamesCommands(commands);
     return commands.run(args, startProgram);
 }

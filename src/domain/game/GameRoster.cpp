@@ -137,4 +137,9 @@ PlayersNotOnRoster::PlayersNotOnRoster(std::vector<std::string> players)
                                          "added and nothing was written"),
       players_(std::move(players)) {}
 
+std::string gameWinningRbiName(const std::string& initial, const std::string& lastName) {
+    const std::size_t pair = lastName.find("  ");
+    return initial + (pair == std::string::npos ? lastName : lastName.substr(0, pair + 1));
+}
+
 } // namespace il::domain

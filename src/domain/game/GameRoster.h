@@ -36,6 +36,11 @@ namespace il::domain {
 // into the 80 slots beside the roster's players, RuntimeError 63 with the game unchanged.
 std::vector<std::string> followRoster(GameState& game, const std::vector<RosterEntry>& roster);
 
+// The game-winning RBI's name as the batter entry records it for a player listed as
+// `initial` ("J." or two blanks) and `lastName` (17 characters): the last name cut after the
+// first blank of its first pair of blanks ("J.SMITH "), or whole when it has none.
+std::string gameWinningRbiName(const std::string& initial, const std::string& lastName);
+
 // The season update refused because the game holds lines of players the team file's roster
 // does not (followRoster kept them after the roster): their lines would go to no one, or to
 // someone else. Nothing has been written and the game is as it was, so that it can be mended

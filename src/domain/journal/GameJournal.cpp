@@ -315,6 +315,9 @@ Json toJson(const JournalGame& j) {
         game["teamInningsOuts"] = inningsOuts(j.teamInnings);
         game["gameWinningRbi"] = text(j.gameWinningRbi);
     }
+    if (j.inningsUnknown) {
+        game["inningsUnknown"] = true;
+    }
     return game;
 }
 
@@ -368,6 +371,7 @@ JournalGame journalGameFromJson(const Json& json) {
         j.gameWinningRbi = textOf(json, "gameWinningRbi");
     }
     j.fromZero = truth(json, "fromZero");
+    j.inningsUnknown = json.contains("inningsUnknown") && truth(json, "inningsUnknown");
     return j;
 }
 

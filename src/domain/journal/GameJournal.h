@@ -44,6 +44,10 @@ struct JournalGame {
     // By LineRow (index 0 unused), innings 1..gameInnings.
     std::array<std::vector<int>, GameState::LineRows + 1> lineScore{};
     std::array<int, GameState::LineRows + 1> lineTotals{};
+    // The records of the game give its totals but no runs by inning (an old box score): the
+    // rows of `lineScore` hold zeros that claim nothing, `lineTotals` the totals, and readers
+    // show the totals alone. Written only when set, so that other lines keep their bytes.
+    bool inningsUnknown = false;
     std::array<std::string, 7> umpires{}; // 1-6
     std::array<std::string, 3> scorers{}; // 1-2
     std::vector<JournalLine> lines;       // the players with anything in their lines

@@ -125,6 +125,9 @@ std::string figure(const char* name, int value) {
 void proveRows(const JournalGame& g, Questions& q) {
     static constexpr const char* RowNames[] = {"", "Runs", "Hits", "Errors", "LOB", "Opp. Runs"};
     for (LineRow row : AllLineRows) {
+        if (g.inningsUnknown) {
+            break; // records that kept no runs by inning have their totals alone to prove
+        }
         const std::vector<int>& innings = g.lineScore[index(row)];
         int sum = 0;
         for (int runs : innings) {
@@ -237,6 +240,15 @@ void provePitchingAgainst(const JournalGame& pitchers, const JournalGame& batter
 
 void proveRunsMirrored(const JournalGame& a, const JournalGame& b, const char* aName,
                        const char* bName, Questions& q) {
+    if (a.inningsUnknown || b.inningsUnknown) {
+        // Without the innings of both, the totals are what mirror each other.
+        const int x = total(a, LineRow::OpponentRuns);
+        const int y = total(b, LineRow::Runs);
+        q.ask(x == y, "other side's runs",
+              std::string(aName) + "'s Opp. Runs " + std::to_string(x) + ", " + bName + "'s Runs " +
+                  std::to_string(y));
+        return;
+    }
     const std::vector<int>& against = a.lineScore[index(LineRow::OpponentRuns)];
     const std::vector<int>& runs = b.lineScore[index(LineRow::Runs)];
     const std::size_t innings = std::max(against.size(), runs.size());

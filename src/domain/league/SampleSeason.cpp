@@ -27,6 +27,8 @@ namespace {
 
 constexpr std::uint32_t Seed = 90210;
 constexpr int StandardInnings = 9;
+// The entry screens stop a team total at 99.
+constexpr int TeamTotalCap = 99;
 constexpr int Rotation = 5;
 
 constexpr std::array<const char*, 8> UmpireNames{"R. Castle",  "D. Whitford", "L. Marsh",
@@ -127,11 +129,12 @@ Club loadClub(Files& files, const std::string& name, Draw& draw) {
     return club;
 }
 
-// The season's counts, the splits' too, back to zero: the season begins here.
-void zeroSeason(Files& files, const Club& club) {
-    std::string bytes = files.readWhole(club.fileName, TeamFileImage::MaxFileBytes);
+} // namespace
+
+void emptySeason(Files& files, const std::string& teamFileName) {
+    std::string bytes = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
     TeamFileImage image =
-        TeamFileImage::fromBytes(club.fileName, withSeasonCountsZeroed(bytes, club.fileName));
+        TeamFileImage::fromBytes(teamFileName, withSeasonCountsZeroed(bytes, teamFileName));
     const std::vector<int> blocks = image.rosterBlocks();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const int block = blocks[i];
@@ -151,8 +154,10 @@ void zeroSeason(Files& files, const Club& club) {
             image.setView(split, line);
         }
     }
-    files.replaceWhole(club.fileName, image.bytes());
+    files.replaceWhole(teamFileName, image.bytes());
 }
+
+namespace {
 
 Side startSide(Club& club, const Club& opponent, bool home, Draw& draw) {
     Side s;
@@ -512,14 +517,22 @@ void finishSide(Side& s, const Side& other, bool won) {
         }
         lineTotal(g, row) = static_cast<std::int16_t>(sum);
     }
-    for (Slot slot : rosterSlots(g)) {
-        for (BatterColumn c : AllBatterColumns) {
-            batterTotal(g, c) = static_cast<std::int16_t>(batterTotal(g, c) + batter(g, slot, c));
+    // The team totals as the entry screens keep them: the team's one game in G, every other
+    // total stopped at 99.
+    for (BatterColumn c : AllBatterColumns) {
+        int sum = 0;
+        for (Slot slot : rosterSlots(g)) {
+            sum += batter(g, slot, c);
         }
-        for (PitcherColumn c : AllPitcherColumns) {
-            pitcherTotal(g, c) =
-                static_cast<std::int16_t>(pitcherTotal(g, c) + pitcher(g, slot, c));
+        batterTotal(g, c) =
+            static_cast<std::int16_t>(c == BatterColumn::G ? 1 : std::min(sum, TeamTotalCap));
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        int sum = 0;
+        for (Slot slot : rosterSlots(g)) {
+            sum += pitcher(g, slot, c);
         }
+        pitcherTotal(g, c) = static_cast<std::int16_t>(std::min(sum, TeamTotalCap));
     }
     int teamOuts = 0;
     for (Slot p : s.pitchersUsed) {
@@ -617,7 +630,7 @@ int playSampleSeason(Files& files, const std::vector<std::string>& teamNames,
     clubs.reserve(teamNames.size());
     for (const std::string& name : teamNames) {
         clubs.push_back(loadClub(files, name, draw));
-        zeroSeason(files, clubs.back());
+        emptySeason(files, clubs.back().fileName);
     }
     // A round robin by the circle method; with an odd number of teams, one rests each day.
     std::vector<int> circle;

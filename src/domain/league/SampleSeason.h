@@ -22,6 +22,10 @@ struct SampleSeasonPlan {
     std::string firstDay = "2026-04-04";
 };
 
+// The team file's season counts, the splits' too, back to zero, as the sample season begins
+// (the season update keeps no RBI text in the roster entry nor an average in the season line).
+void emptySeason(Files& files, const std::string& teamFileName);
+
 // Plays the season on the league of `teamNames` (their files must be in the data folder of
 // `files`); returns the number of games played.
 int playSampleSeason(Files& files, const std::vector<std::string>& teamNames,

@@ -92,8 +92,10 @@ constexpr std::string_view HomeScorer = " (Home) ";
 
 class GameReport {
   public:
-    GameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game)
-        : files_(files), printer_(printer), codes_(codes), game_(game) {}
+    GameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game,
+               bool inningsUnknown)
+        : files_(files), printer_(printer), codes_(codes), game_(game),
+          inningsUnknown_(inningsUnknown) {}
 
     void print() {
         printer_.open("LPT1:", runTitle(RunName, game_));
@@ -138,7 +140,10 @@ class GameReport {
     void lineScore() {
         printer_.writeLine(game_.TeamName);
         const Inning innings = report::playedInnings(game_);
-        if (innings <= InningsPerPass) {
+        if (inningsUnknown_) {
+            // The records kept no runs by inning: the totals alone, no inning claimed.
+            lineScorePass(1, 0, true);
+        } else if (innings <= InningsPerPass) {
             lineScorePass(1, innings, true);
         } else {
             lineScorePass(1, InningsPerPass, false);
@@ -323,6 +328,7 @@ class GameReport {
     Printer& printer_;
     const PrinterCodes& codes_;
     GameState& game_;
+    bool inningsUnknown_;
     std::vector<int> averages_;
     long teamHits_ = 0;
     long teamAtBats_ = 0;
@@ -331,7 +337,12 @@ class GameReport {
 } // namespace
 
 void printGameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game) {
-    GameReport(files, printer, codes, game).print();
+    GameReport(files, printer, codes, game, false).print();
+}
+
+void printGameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game,
+                     bool inningsUnknown) {
+    GameReport(files, printer, codes, game, inningsUnknown).print();
 }
 
 } // namespace il::domain

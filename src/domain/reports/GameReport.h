@@ -15,5 +15,9 @@ namespace il::domain {
 // (names and season batting totals), and closes both. The game's lines follow their players
 // onto the roster read (report::followTeamRoster).
 void printGameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game);
+// The same for a game whose records kept no runs by inning (`inningsUnknown`): the line
+// score's totals alone.
+void printGameReport(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game,
+                     bool inningsUnknown);
 
 } // namespace il::domain

@@ -22,77 +22,6 @@ namespace il::domain {
 
 namespace {
 
-// The entry screens stop a shown total at 99.
-constexpr int TotalCap = 99;
-
-// The team's innings from the pitchers' innings, thirds carried into whole innings.
-double teamInnings(const std::vector<JournalLine>& lines) {
-    Innings total;
-    for (const JournalLine& line : lines) {
-        total = addInnings(total, inningsOf(line.innings));
-    }
-    return inningsNumber(total);
-}
-
-// The team totals as the entry screens work them out, for a journal line that did not keep
-// them.
-void workOutTeamTotals(const JournalGame& j, GameState& g) {
-    for (BatterColumn c : AllBatterColumns) {
-        int sum = 0;
-        for (const JournalLine& line : j.lines) {
-            sum += at(line.batting, c);
-        }
-        batterTotal(g, c) =
-            static_cast<std::int16_t>(c == BatterColumn::G ? 1 : std::min(sum, TotalCap));
-    }
-    for (PitcherColumn c : AllPitcherColumns) {
-        int sum = 0;
-        for (const JournalLine& line : j.lines) {
-            sum += at(line.pitching, c);
-        }
-        pitcherTotal(g, c) = static_cast<std::int16_t>(std::min(sum, TotalCap));
-    }
-    g.TeamInningsPitched = static_cast<float>(teamInnings(j.lines));
-}
-
-GameState gameOf(const JournalGame& j, const std::vector<RosterEntry>& roster,
-                 std::vector<std::string>& missing) {
-    GameState g = journalGameState(j, roster, 1, &missing);
-    g.OpponentName = j.opponent;
-    g.HomeOrVisitor = static_cast<std::int16_t>(j.homeOrVisitor);
-    g.DayNight = static_cast<std::int16_t>(j.dayNight);
-    g.PlayingSurface = static_cast<std::int16_t>(j.playingSurface);
-    g.GameResult = static_cast<std::int16_t>(j.gameResult);
-    for (LineRow row : AllLineRows) {
-        const std::vector<int>& innings = at(j.lineScore, row);
-        for (std::size_t i = 0; i < innings.size() && i < GameState::Innings; ++i) {
-            lineScore(g, row, i + 1) = static_cast<std::int16_t>(innings[i]);
-        }
-        lineTotal(g, row) = static_cast<std::int16_t>(at(j.lineTotals, row));
-    }
-    for (std::size_t i = 1; i < j.umpires.size(); ++i) {
-        g.Umpires[i] = j.umpires[i];
-    }
-    for (std::size_t i = 1; i < j.scorers.size(); ++i) {
-        g.Scorers[i] = j.scorers[i];
-    }
-    if (j.teamTotalsKept) {
-        for (BatterColumn c : AllBatterColumns) {
-            batterTotal(g, c) = static_cast<std::int16_t>(at(j.batterTotals, c));
-        }
-        for (PitcherColumn c : AllPitcherColumns) {
-            pitcherTotal(g, c) = static_cast<std::int16_t>(at(j.pitcherTotals, c));
-        }
-        g.TeamInningsPitched = static_cast<float>(j.teamInnings);
-        g.GameWinningRbiName = j.gameWinningRbi;
-    } else {
-        workOutTeamTotals(j, g);
-    }
-    g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
-    g.SeasonUpdated = True;
-    return g;
-}
-
 // The in-memory folder of the team file the reports read, and its settings: none.
 constexpr const char* PastFolder = "past";
 
@@ -114,6 +43,7 @@ PastGame pastGame(Files& files, std::string_view teamFileName, const std::string
     const JournalGame& wanted = games[static_cast<std::size_t>(number - 1)];
 
     PastGame past;
+    past.inningsUnknown = wanted.inningsUnknown;
     past.teamFile = files.readWhole(teamFileName);
     const std::vector<RosterEntry> roster =
         TeamFileImage::fromBytes(std::string(teamFileName), past.teamFile).roster();
@@ -149,7 +79,7 @@ PastGame pastGame(Files& files, std::string_view teamFileName, const std::string
     }
     past.asRecorded = totalsDigest(past.teamFile) == records[added].totalsDigest;
     past.removed = wanted.removed;
-    past.game = gameOf(wanted, roster, past.missing);
+    past.game = enteredGameState(wanted, roster, &past.missing);
     past.game.TeamName = teamName;
     past.game.TeamFileName = std::string(teamFileName);
     return past;
@@ -164,10 +94,10 @@ void printPastGame(const PastGame& past, Printer& printer, const PrinterCodes& c
     files.replaceWhole(past.game.TeamFileName, past.teamFile);
     GameState game = past.game;
     if (which != PastGameReports::Statistics) {
-        printShortBoxScore(files, printer, codes, game);
+        printShortBoxScore(files, printer, codes, game, past.inningsUnknown);
     }
     if (which != PastGameReports::BoxScore) {
-        printGameReport(files, printer, codes, game);
+        printGameReport(files, printer, codes, game, past.inningsUnknown);
     }
 }
 

@@ -24,6 +24,7 @@ struct PastGame {
     // edited, a backup put back), so that its figures are today's less the later games.
     bool asRecorded = false;
     bool removed = false;             // the game was taken out of the season totals later
+    bool inningsUnknown = false;      // its records kept no runs by inning
     std::vector<std::string> missing; // players of the game no longer on the roster
 };
 

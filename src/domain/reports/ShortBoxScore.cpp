@@ -79,8 +79,10 @@ std::string recordCount(int value) {
 
 class ShortBoxScore {
   public:
-    ShortBoxScore(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game)
-        : files_(files), printer_(printer), codes_(codes), game_(game) {}
+    ShortBoxScore(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game,
+                  bool inningsUnknown)
+        : files_(files), printer_(printer), codes_(codes), game_(game),
+          inningsUnknown_(inningsUnknown) {}
 
     void print() {
         printer_.open("LPT1:", runTitle(RunName, game_));
@@ -152,8 +154,14 @@ class ShortBoxScore {
     }
 
     void lineScore() {
-        const Inning innings = report::playedInnings(game_);
         const bool atHome = game_.HomeOrVisitor == 1;
+        if (inningsUnknown_) {
+            // The records kept no runs by inning: the totals alone, no inning claimed.
+            lineScoreRow(1, 0, !atHome);
+            lineScoreRow(1, 0, atHome);
+            return;
+        }
+        const Inning innings = report::playedInnings(game_);
         for (Inning first = 1; first <= innings; first += InningsPerGroup) {
             const Inning last = std::min(first + InningsPerGroup - 1, innings);
             // The visitors' row comes first.
@@ -179,7 +187,7 @@ class ShortBoxScore {
                 printer_.write(" ");
             }
         }
-        if (last < report::playedInnings(game_)) {
+        if (!inningsUnknown_ && last < report::playedInnings(game_)) {
             printer_.writeLine(" ");
             return;
         }
@@ -262,13 +270,19 @@ class ShortBoxScore {
     Printer& printer_;
     const PrinterCodes& codes_;
     GameState& game_;
+    bool inningsUnknown_;
 };
 
 } // namespace
 
 void printShortBoxScore(Files& files, Printer& printer, const PrinterCodes& codes,
                         GameState& game) {
-    ShortBoxScore(files, printer, codes, game).print();
+    ShortBoxScore(files, printer, codes, game, false).print();
+}
+
+void printShortBoxScore(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game,
+                        bool inningsUnknown) {
+    ShortBoxScore(files, printer, codes, game, inningsUnknown).print();
 }
 
 } // namespace il::domain

@@ -15,5 +15,9 @@ namespace il::domain {
 // both. The game's lines follow their players onto the roster read
 // (report::followTeamRoster).
 void printShortBoxScore(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game);
+// The same for a game whose records kept no runs by inning (`inningsUnknown`): the line
+// score's totals alone.
+void printShortBoxScore(Files& files, Printer& printer, const PrinterCodes& codes, GameState& game,
+                        bool inningsUnknown);
 
 } // namespace il::domain

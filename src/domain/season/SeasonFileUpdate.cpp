@@ -49,7 +49,8 @@ bool damagedEnd(const JournalEnd& end, const std::string& team) {
 } // namespace
 
 std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
-                                                  const std::string& date) {
+                                                  const std::string& date,
+                                                  const GameLineNotes& notes) {
     // No other copy of the system writes the team file, its backup or its journal from this
     // read to the last rename, so the game is added to the file as it is on the disk.
     const std::string teamFileName = game.TeamFileName;
@@ -110,6 +111,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     JournalRecord line;
     line.game = journalGame(matched, roster, date);
     line.game->fromZero = seasonCountsAreZero(before, teamFileName);
+    line.game->inningsUnknown = notes.inningsUnknown;
     line.team = team;
     line.previousDigest = totalsDigest(before);
     line.totalsDigest = totalsDigest(added.teamFile);

@@ -42,7 +42,14 @@ struct SeasonUpdateNotice {
 // again. From the commit point on the game is in: SeasonUpdated is set, RosterCount counted,
 // and a later failure comes back as a notice. A journal whose last line does not read (or is
 // another team's) never stops the update: its damaged lines are set aside first and told of.
+//
+// `notes` says what the journal line tells of the game beyond the game state: a game imported
+// from records without runs by inning is marked so (JournalGame::inningsUnknown).
+struct GameLineNotes {
+    bool inningsUnknown = false;
+};
 std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
-                                                  const std::string& date = {});
+                                                  const std::string& date = {},
+                                                  const GameLineNotes& notes = {});
 
 } // namespace il::domain

@@ -1,6 +1,10 @@
 #include "domain/season/SeasonJournal.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/GameState.h"
+#include "data/Innings.h"
 #include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
@@ -11,6 +15,7 @@
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
+#include "services/Truth.h"
 
 namespace il::domain {
 
@@ -183,6 +188,81 @@ GameState journalGameState(const JournalGame& game, const std::vector<RosterEntr
         }
         g.PitcherInnings[n] = static_cast<float>(sign * line.innings);
     }
+    return g;
+}
+
+namespace {
+
+// The entry screens stop a shown total at 99.
+constexpr int TotalCap = 99;
+
+// The team's innings from the pitchers' innings, thirds carried into whole innings.
+double teamInnings(const std::vector<JournalLine>& lines) {
+    Innings total;
+    for (const JournalLine& line : lines) {
+        total = addInnings(total, inningsOf(line.innings));
+    }
+    return inningsNumber(total);
+}
+
+// The team totals as the entry screens work them out, for a journal line that did not keep
+// them.
+void workOutTeamTotals(const JournalGame& j, GameState& g) {
+    for (BatterColumn c : AllBatterColumns) {
+        int sum = 0;
+        for (const JournalLine& line : j.lines) {
+            sum += at(line.batting, c);
+        }
+        batterTotal(g, c) =
+            static_cast<std::int16_t>(c == BatterColumn::G ? 1 : std::min(sum, TotalCap));
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        int sum = 0;
+        for (const JournalLine& line : j.lines) {
+            sum += at(line.pitching, c);
+        }
+        pitcherTotal(g, c) = static_cast<std::int16_t>(std::min(sum, TotalCap));
+    }
+    g.TeamInningsPitched = static_cast<float>(teamInnings(j.lines));
+}
+
+} // namespace
+
+GameState enteredGameState(const JournalGame& j, const std::vector<RosterEntry>& roster,
+                           std::vector<std::string>* missing) {
+    GameState g = journalGameState(j, roster, 1, missing);
+    g.OpponentName = j.opponent;
+    g.HomeOrVisitor = static_cast<std::int16_t>(j.homeOrVisitor);
+    g.DayNight = static_cast<std::int16_t>(j.dayNight);
+    g.PlayingSurface = static_cast<std::int16_t>(j.playingSurface);
+    g.GameResult = static_cast<std::int16_t>(j.gameResult);
+    for (LineRow row : AllLineRows) {
+        const std::vector<int>& innings = at(j.lineScore, row);
+        for (std::size_t i = 0; i < innings.size() && i < GameState::Innings; ++i) {
+            lineScore(g, row, i + 1) = static_cast<std::int16_t>(innings[i]);
+        }
+        lineTotal(g, row) = static_cast<std::int16_t>(at(j.lineTotals, row));
+    }
+    for (std::size_t i = 1; i < j.umpires.size(); ++i) {
+        g.Umpires[i] = j.umpires[i];
+    }
+    for (std::size_t i = 1; i < j.scorers.size(); ++i) {
+        g.Scorers[i] = j.scorers[i];
+    }
+    if (j.teamTotalsKept) {
+        for (BatterColumn c : AllBatterColumns) {
+            batterTotal(g, c) = static_cast<std::int16_t>(at(j.batterTotals, c));
+        }
+        for (PitcherColumn c : AllPitcherColumns) {
+            pitcherTotal(g, c) = static_cast<std::int16_t>(at(j.pitcherTotals, c));
+        }
+        g.TeamInningsPitched = static_cast<float>(j.teamInnings);
+        g.GameWinningRbiName = j.gameWinningRbi;
+    } else {
+        workOutTeamTotals(j, g);
+    }
+    g.TeamUpdated = g.BattersUpdated = g.PitchersUpdated = True;
+    g.SeasonUpdated = True;
     return g;
 }
 

@@ -44,6 +44,13 @@ std::optional<std::size_t> completeFrom(const std::vector<JournalRecord>& live);
 GameState journalGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
                            int sign, std::vector<std::string>* missing = nullptr);
 
+// The game of a journal entry as the update hub holds it once its three entries are saved and
+// it is in the season: journalGameState with the game's options, line score, umpires and
+// scorers, the team totals as the journal kept them (or as the entry screens work them out,
+// for a line that did not keep them), and every "updated" flag set.
+GameState enteredGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
+                           std::vector<std::string>* missing = nullptr);
+
 // The standard game's innings that the season of `games` leaves in EraInnings (and works its
 // earned-run averages out with): those of the latest game not taken out, as each season update
 // sets them; with every game taken out, those of the latest game.

@@ -4,6 +4,7 @@
 
 #include "data/GameState.h"
 #include "domain/game/GameColumns.h"
+#include "domain/game/GameRoster.h"
 #include "programs/entry/BatterScreens.h"
 #include "programs/entry/EntryErrorBox.h"
 #include "programs/entry/EntryPlayers.h"
@@ -15,15 +16,6 @@
 #include "services/NumberReading.h"
 
 namespace il {
-
-namespace entry {
-
-std::string gameWinnerName(const std::string& initial, const std::string& lastName) {
-    const std::size_t pair = lastName.find("  ");
-    return initial + (pair == std::string::npos ? lastName : lastName.substr(0, pair + 1));
-}
-
-} // namespace entry
 
 namespace {
 
@@ -87,7 +79,7 @@ class BatterRules final : public GridRules {
         for (Slot n : domain::slotsUpTo(count())) {
             if (batter(game_, n, BatterColumn::GWB) == 1) {
                 const GridPlayer& p = players_[n - 1];
-                game_.GameWinningRbiName = gameWinnerName(p.initial, p.lastName);
+                game_.GameWinningRbiName = domain::gameWinningRbiName(p.initial, p.lastName);
             }
         }
         handOver("TLX03");

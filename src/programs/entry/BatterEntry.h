@@ -11,10 +11,4 @@ namespace il {
 // hits and the single game-winning RBI; back to the update hub on leaving.
 void runBatterEntry(ProgramContext& ctx);
 
-namespace entry {
-// The game-winning RBI batter as the game state names him: the initial text and the last name
-// cut after the first blank of its first pair of blanks (all 17 characters without a pair).
-std::string gameWinnerName(const std::string& initial, const std::string& lastName);
-} // namespace entry
-
 } // namespace il

@@ -1,0 +1,512 @@
+#include "domain/league/GamesFile.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "data/Csv.h"
+#include "data/Innings.h"
+#include "domain/game/GameColumns.h"
+#include "domain/season/GameDate.h"
+#include "services/CodePage437.h"
+
+namespace il::domain {
+
+namespace {
+
+constexpr const char* BattingColumns[] = {"",   "G",   "AB",  "R",   "H",  "2B", "3B",
+                                          "HR", "RBI", "BB",  "HBP", "SO", "SB", "CS",
+                                          "SH", "SF",  "GWB", "A",   "PO", "E"};
+constexpr const char* PitchingColumns[] = {"",     "P.G",  "P.GS", "P.CG", "P.SHO", "P.W",
+                                           "P.L",  "P.SV", "P.IP", "P.H",  "P.R",   "P.ER",
+                                           "P.BB", "P.HB", "P.SO", "P.WP", "P.BK"};
+constexpr const char* LineRowColumns[] = {"", "runs.", "hits.", "errors.", "lob.", "opp."};
+constexpr const char* GameColumns[] = {"game",    "date",     "team", "opponent", "home",
+                                       "innings", "standard", "time", "surface",  "result"};
+constexpr int Umpires = 6;
+
+// A line score row's total: "runs.total".
+std::string totalColumn(LineRow row) {
+    return std::string(LineRowColumns[index(row)]) + "total";
+}
+constexpr int Scorers = 2;
+
+// The columns a header may name, in the order a file of games is written.
+struct Header {
+    std::map<std::string, std::size_t> at; // column name -> field index
+    std::vector<std::string> unknown;
+    // By LineRow, the highest inning that a column names (runs.12: 12), so that a row's
+    // line score is looked up only as far as the header goes.
+    std::array<int, GameState::LineRows + 1> lastInning{};
+};
+
+bool isLineScoreColumn(const std::string& name) {
+    for (LineRow row : AllLineRows) {
+        if (name == totalColumn(row)) {
+            return true;
+        }
+        const std::string prefix = LineRowColumns[index(row)];
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) {
+            const std::string inning = name.substr(prefix.size());
+            if (inning.find_first_not_of("0123456789") == std::string::npos && inning[0] != '0' &&
+                inning.size() <= 2 && std::stoi(inning) <= GameState::Innings) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool isKnownColumn(const std::string& name) {
+    auto in = [&](const auto& list) {
+        return std::find_if(std::begin(list), std::end(list),
+                            [&](const char* c) { return *c && name == c; }) != std::end(list);
+    };
+    if (in(GameColumns) || in(BattingColumns) || in(PitchingColumns) || name == "last" ||
+        name == "first" || name == "number" || name == "position" || isLineScoreColumn(name)) {
+        return true;
+    }
+    for (int i = 1; i <= Umpires; ++i) {
+        if (name == "umpire" + std::to_string(i)) {
+            return true;
+        }
+    }
+    return name == "scorer1" || name == "scorer2";
+}
+
+// One row's fields by column name, and what went wrong reading them.
+class Row {
+  public:
+    Row(const Header& header, const CsvRecord& fields, int line)
+        : header_(header), fields_(fields), line_(line) {}
+
+    std::string text(const std::string& column) const {
+        auto it = header_.at.find(column);
+        return it == header_.at.end() || it->second >= fields_.size() ? std::string()
+                                                                      : fields_[it->second];
+    }
+
+    // A whole number from 0; blank is 0.
+    int number(const std::string& column) {
+        const std::string t = text(column);
+        if (t.empty()) {
+            return 0;
+        }
+        const bool negative = t[0] == '-';
+        const std::string digits = negative ? t.substr(1) : t;
+        if (digits.empty() || digits.size() > 6 ||
+            digits.find_first_not_of("0123456789") != std::string::npos) {
+            problem(column + " '" + t + "' is not a whole number");
+            return 0;
+        }
+        return (negative ? -1 : 1) * std::stoi(digits);
+    }
+
+    // The innings notation: whole innings, and a point with the outs.
+    Innings innings(const std::string& column) {
+        const std::string t = text(column);
+        const std::size_t point = t.find('.');
+        const std::string whole = t.substr(0, point);
+        const std::string outs = point == std::string::npos ? "" : t.substr(point + 1);
+        const bool digits = whole.find_first_not_of("0123456789") == std::string::npos &&
+                            outs.find_first_not_of("0123456789") == std::string::npos;
+        if (!digits || whole.size() > 4 || outs.size() > 1 ||
+            (point != std::string::npos && whole.empty() && outs.empty())) {
+            problem(column + " '" + t +
+                    "' is not innings pitched (whole innings, and a point "
+                    "with the outs: 6.2)");
+            return {};
+        }
+        return {whole.empty() ? 0 : std::stoi(whole), outs.empty() ? 0 : std::stoi(outs)};
+    }
+
+    // A text in the team files' code page.
+    std::string codes(const std::string& column) {
+        cp437::Conversion c = cp437::fromUtf8(text(column));
+        if (!c.ok()) {
+            problem(column + ": " + c.problem);
+            return {};
+        }
+        return c.codes;
+    }
+
+    // One of `names` (any case), its code from 1; `absent` when blank.
+    int choice(const std::string& column, std::initializer_list<const char*> names, int absent) {
+        std::string t = text(column);
+        if (t.empty()) {
+            return absent;
+        }
+        std::transform(t.begin(), t.end(), t.begin(), [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        });
+        int code = 1;
+        std::string list;
+        for (const char* n : names) {
+            if (t == n) {
+                return code;
+            }
+            list += (list.empty() ? "" : " or ") + std::string(n);
+            ++code;
+        }
+        problem(column + " '" + text(column) + "' is not " + list);
+        return absent;
+    }
+
+    void problem(std::string what) { problems_.push_back({line_, std::move(what)}); }
+    const Header& header() const { return header_; }
+    std::vector<GamesFileProblem>& problems() { return problems_; }
+    int line() const { return line_; }
+
+  private:
+    const Header& header_;
+    const CsvRecord& fields_;
+    int line_;
+    std::vector<GamesFileProblem> problems_;
+};
+
+// The game's part of a row: everything but the player.
+JournalGame gameOfRow(Row& row) {
+    JournalGame g;
+    const std::string date = row.text("date");
+    if (!calendarDate(date)) {
+        row.problem("date '" + date + "' is not a day of the calendar written YYYY-MM-DD");
+    }
+    g.date = date;
+    g.opponent = row.codes("opponent");
+    if (g.opponent.empty()) {
+        row.problem("no opponent");
+    }
+    g.homeOrVisitor = row.choice("home", {"1", "0"}, 0);
+    if (g.homeOrVisitor == 0) {
+        row.problem("home must be 1 (the team played at home) or 0 (away)");
+    }
+    g.gameInnings = row.number("innings");
+    g.standardInnings = row.text("standard").empty() ? 9 : row.number("standard");
+    g.dayNight = row.choice("time", {"day", "night"}, 1);
+    g.playingSurface = row.choice("surface", {"grass", "turf"}, 1);
+    g.gameResult = row.choice("result", {"won", "lost", "tied"}, 0);
+    for (int i = 1; i <= Umpires; ++i) {
+        g.umpires[static_cast<std::size_t>(i)] = row.codes("umpire" + std::to_string(i));
+    }
+    for (int i = 1; i <= Scorers; ++i) {
+        g.scorers[static_cast<std::size_t>(i)] = row.codes("scorer" + std::to_string(i));
+    }
+    const int innings = std::clamp(g.gameInnings, 0, GameState::Innings);
+    bool byInning = false;
+    bool totalsGiven = false;
+    for (LineRow r : AllLineRows) {
+        totalsGiven = totalsGiven || !row.text(totalColumn(r)).empty();
+        for (int i = 1; i <= row.header().lastInning[index(r)]; ++i) {
+            byInning = byInning || !row.text(LineRowColumns[index(r)] + std::to_string(i)).empty();
+        }
+    }
+    // Totals without a run by inning: records that never kept the innings.
+    g.inningsUnknown = totalsGiven && !byInning;
+    for (LineRow r : AllLineRows) {
+        int sum = 0;
+        for (int i = 1; i <= std::max(innings, row.header().lastInning[index(r)]); ++i) {
+            const std::string column = LineRowColumns[index(r)] + std::to_string(i);
+            const int value = i <= row.header().lastInning[index(r)] ? row.number(column) : 0;
+            if (i <= innings) {
+                g.lineScore[index(r)].push_back(value);
+                sum += value;
+            } else if (value != 0) {
+                row.problem(column + " " + std::to_string(value) + ": the game has " +
+                            std::to_string(g.gameInnings) + " innings");
+            }
+        }
+        const std::string column = totalColumn(r);
+        const int total = row.number(column);
+        if (g.inningsUnknown) {
+            if (total > 999) {
+                row.problem(column + " " + std::to_string(total) + " is more than 999");
+            }
+            g.lineTotals[index(r)] = total;
+        } else {
+            if (!row.text(column).empty() && total != sum) {
+                row.problem(column + " " + std::to_string(total) + " is not the sum of " +
+                            LineRowColumns[index(r)] + "1 to " + LineRowColumns[index(r)] +
+                            std::to_string(innings) + ", " + std::to_string(sum));
+            }
+            g.lineTotals[index(r)] = std::min(sum, 999); // as the team update limits a total
+        }
+    }
+    if (g.gameResult == 0) {
+        const int runs = g.lineTotals[index(LineRow::Runs)];
+        const int against = g.lineTotals[index(LineRow::OpponentRuns)];
+        g.gameResult = runs > against ? 1 : runs < against ? 2 : 3;
+    }
+    return g;
+}
+
+// Two readings of a side's game agree: everything but the players.
+bool sameGame(const JournalGame& a, const JournalGame& b) {
+    return a.date == b.date && a.opponent == b.opponent && a.homeOrVisitor == b.homeOrVisitor &&
+           a.gameInnings == b.gameInnings && a.standardInnings == b.standardInnings &&
+           a.dayNight == b.dayNight && a.playingSurface == b.playingSurface &&
+           a.gameResult == b.gameResult && a.umpires == b.umpires && a.scorers == b.scorers &&
+           a.lineScore == b.lineScore && a.lineTotals == b.lineTotals &&
+           a.inningsUnknown == b.inningsUnknown;
+}
+
+std::optional<JournalLine> lineOfRow(Row& row) {
+    JournalLine line;
+    line.lastName = row.codes("last");
+    line.firstName = row.codes("first");
+    line.number = row.codes("number");
+    for (BatterColumn c : AllBatterColumns) {
+        at(line.batting, c) = row.number(BattingColumns[index(c)]);
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        if (c != PitcherColumn::IP) {
+            at(line.pitching, c) = row.number(PitchingColumns[index(c)]);
+        }
+    }
+    const Innings innings = row.innings("P.IP");
+    line.innings = innings.whole + innings.outs / 10.0;
+    // The pitcher entry keeps the innings rounded beside the exact ones.
+    at(line.pitching, PitcherColumn::IP) = innings.whole;
+    if (line.lastName.empty() && line.firstName.empty()) {
+        const bool anything =
+            std::any_of(line.batting.begin(), line.batting.end(), [](int v) { return v != 0; }) ||
+            std::any_of(line.pitching.begin(), line.pitching.end(), [](int v) { return v != 0; });
+        if (anything) {
+            row.problem("a line without the player's name");
+        }
+        return std::nullopt; // the side's line score alone
+    }
+    return line;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return text;
+}
+
+} // namespace
+
+GamesFile readGamesCsv(std::string_view text) {
+    GamesFile file;
+    std::vector<CsvRecord> records;
+    std::vector<int> lines;
+    try {
+        records = parseCsv(text, &lines);
+    } catch (const std::runtime_error& e) {
+        file.problems.push_back({0, e.what()});
+        return file;
+    }
+    if (records.empty()) {
+        file.problems.push_back({0, "the file is empty: it needs a header row naming the columns"});
+        return file;
+    }
+    Header header;
+    for (std::size_t i = 0; i < records[0].size(); ++i) {
+        std::string name = records[0][i];
+        const std::string lowered = lower(name);
+        // The player's, game's and line score's names in any case; the figures as written.
+        if (lowered.rfind("p.", 0) != 0 && isKnownColumn(lowered)) {
+            name = lowered;
+        }
+        if (!isKnownColumn(name)) {
+            header.unknown.push_back(records[0][i]);
+        } else if (!header.at.emplace(name, i).second) {
+            file.problems.push_back({lines[0], "the column " + name + " is named twice"});
+        } else if (isLineScoreColumn(name) && name.find(".total") == std::string::npos) {
+            for (LineRow row : AllLineRows) {
+                const std::string prefix = LineRowColumns[index(row)];
+                if (name.compare(0, prefix.size(), prefix) == 0) {
+                    header.lastInning[index(row)] = std::max(header.lastInning[index(row)],
+                                                             std::stoi(name.substr(prefix.size())));
+                }
+            }
+        }
+    }
+    for (const std::string& u : header.unknown) {
+        file.problems.push_back({lines[0], "no column is named '" + u +
+                                               "' (inningledger import-games --help lists them)"});
+    }
+    for (const char* needed : {"date", "team", "opponent", "home", "innings", "last", "first"}) {
+        if (!header.at.count(needed)) {
+            file.problems.push_back(
+                {lines[0], std::string("the column ") + needed + " is missing"});
+        }
+    }
+    if (!file.problems.empty()) {
+        return file;
+    }
+
+    std::map<std::pair<std::string, std::string>, std::size_t> sideOf; // (game, team) -> side
+    std::vector<bool> bad;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        Row row(header, records[r], lines[r]);
+        if (records[r].size() != records[0].size()) {
+            row.problem("the row has " + std::to_string(records[r].size()) +
+                        " fields, the header " + std::to_string(records[0].size()) +
+                        " (a row cut short?)");
+        }
+        const std::string team = row.text("team");
+        if (team.empty()) {
+            row.problem("no team");
+        }
+        JournalGame game = gameOfRow(row);
+        std::optional<JournalLine> line = lineOfRow(row);
+        const auto key = std::make_pair(row.text("game"), lower(team));
+        auto [it, isNew] = sideOf.emplace(key, file.sides.size());
+        if (isNew) {
+            GameSide side;
+            side.key = row.text("game");
+            side.team = team;
+            side.game = game;
+            file.sides.push_back(std::move(side));
+            bad.push_back(false);
+        } else if (!sameGame(file.sides[it->second].game, game)) {
+            row.problem("the game's columns (date, opponent, home, innings, options, umpires, "
+                        "scorers, line score) differ from the side's first row, line " +
+                        std::to_string(file.sides[it->second].rows.empty()
+                                           ? 0
+                                           : file.sides[it->second].rows.front()));
+        }
+        GameSide& side = file.sides[it->second];
+        if (line) {
+            side.game.lines.push_back(std::move(*line));
+            side.rows.push_back(row.line());
+            side.positions.push_back(row.text("position"));
+        } else if (side.rows.empty()) {
+            side.rows.push_back(row.line());
+        }
+        if (!row.problems().empty()) {
+            bad[it->second] = true;
+            for (GamesFileProblem& p : row.problems()) {
+                file.problems.push_back(std::move(p));
+            }
+        }
+    }
+    std::vector<GameSide> good;
+    for (std::size_t i = 0; i < file.sides.size(); ++i) {
+        if (bad[i]) {
+            file.refused.push_back("game " + file.sides[i].key + " of " + file.sides[i].team);
+        } else {
+            good.push_back(std::move(file.sides[i]));
+        }
+    }
+    file.sides = std::move(good);
+    return file;
+}
+
+namespace {
+
+std::string utf8(std::string_view codes) {
+    std::string t(codes);
+    t.erase(t.find_last_not_of(' ') + 1);
+    return cp437::toUtf8(t);
+}
+
+const char* choiceText(int code, std::initializer_list<const char*> names) {
+    int n = 1;
+    for (const char* name : names) {
+        if (n++ == code) {
+            return name;
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+std::string gamesCsv(const std::vector<SideToWrite>& sides) {
+    int innings = 1;
+    for (const SideToWrite& s : sides) {
+        innings = std::max(innings, std::min(s.game->gameInnings, GameState::Innings));
+    }
+    CsvRecord header;
+    for (const char* c : GameColumns) {
+        header.emplace_back(c);
+    }
+    for (int i = 1; i <= Umpires; ++i) {
+        header.push_back("umpire" + std::to_string(i));
+    }
+    for (int i = 1; i <= Scorers; ++i) {
+        header.push_back("scorer" + std::to_string(i));
+    }
+    for (LineRow r : AllLineRows) {
+        for (int i = 1; i <= innings; ++i) {
+            header.push_back(LineRowColumns[index(r)] + std::to_string(i));
+        }
+    }
+    for (LineRow r : AllLineRows) {
+        header.push_back(totalColumn(r));
+    }
+    for (const char* c : {"last", "first", "number", "position"}) {
+        header.emplace_back(c);
+    }
+    for (BatterColumn c : AllBatterColumns) {
+        header.emplace_back(BattingColumns[index(c)]);
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        header.emplace_back(PitchingColumns[index(c)]);
+    }
+    std::string out = csvLine(header);
+    for (const SideToWrite& s : sides) {
+        const JournalGame& g = *s.game;
+        CsvRecord game = {s.key,
+                          g.date,
+                          utf8(s.team),
+                          utf8(g.opponent),
+                          g.homeOrVisitor == 1 ? "1" : "0",
+                          std::to_string(g.gameInnings),
+                          std::to_string(g.standardInnings),
+                          choiceText(g.dayNight, {"day", "night"}),
+                          choiceText(g.playingSurface, {"grass", "turf"}),
+                          choiceText(g.gameResult, {"won", "lost", "tied"})};
+        for (int i = 1; i <= Umpires; ++i) {
+            game.push_back(utf8(g.umpires[static_cast<std::size_t>(i)]));
+        }
+        for (int i = 1; i <= Scorers; ++i) {
+            game.push_back(utf8(g.scorers[static_cast<std::size_t>(i)]));
+        }
+        for (LineRow r : AllLineRows) {
+            const std::vector<int>& cells = g.lineScore[index(r)];
+            for (std::size_t i = 0; i < static_cast<std::size_t>(innings); ++i) {
+                game.push_back(i < cells.size() && !g.inningsUnknown ? std::to_string(cells[i])
+                                                                     : "");
+            }
+        }
+        for (LineRow r : AllLineRows) {
+            game.push_back(std::to_string(g.lineTotals[index(r)]));
+        }
+        auto row = [&](const JournalLine* line, std::size_t n) {
+            CsvRecord fields = game;
+            fields.push_back(line ? utf8(line->lastName) : "");
+            fields.push_back(line ? utf8(line->firstName) : "");
+            fields.push_back(line ? utf8(line->number) : "");
+            fields.push_back(line && n < s.positions.size() ? s.positions[n] : "");
+            for (BatterColumn c : AllBatterColumns) {
+                fields.push_back(line ? std::to_string(at(line->batting, c)) : "");
+            }
+            for (PitcherColumn c : AllPitcherColumns) {
+                if (!line) {
+                    fields.emplace_back();
+                } else if (c == PitcherColumn::IP) {
+                    const Innings pitched = inningsOf(line->innings);
+                    fields.push_back(std::to_string(pitched.whole) + "." +
+                                     std::to_string(pitched.outs));
+                } else {
+                    fields.push_back(std::to_string(at(line->pitching, c)));
+                }
+            }
+            out += csvLine(fields);
+        };
+        if (g.lines.empty()) {
+            row(nullptr, 0);
+        }
+        for (std::size_t n = 0; n < g.lines.size(); ++n) {
+            row(&g.lines[n], n);
+        }
+    }
+    return out;
+}
+
+} // namespace il::domain

@@ -1,0 +1,563 @@
+#include "domain/league/GamesImport.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "data/Csv.h"
+#include "data/GameState.h"
+#include "data/Innings.h"
+#include "data/LeagueTeamList.h"
+#include "data/TeamFileImage.h"
+#include "data/TeamFileName.h"
+#include "data/TeamRecords.h"
+#include "domain/game/FieldText.h"
+#include "domain/game/GameColumns.h"
+#include "domain/game/GameRoster.h"
+#include "domain/game/LineRules.h"
+#include "domain/league/RosterImport.h"
+#include "domain/season/SeasonFileUpdate.h"
+#include "domain/season/SeasonJournal.h"
+#include "services/Ascii.h"
+#include "services/CodePage437.h"
+#include "services/FileStore.h"
+#include "services/Files.h"
+
+namespace il::domain {
+
+namespace {
+
+// A name as the import compares it: without its padding, in lower case.
+std::string folded(std::string_view codes) {
+    std::string t = unpadded(codes);
+    std::transform(t.begin(), t.end(), t.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return t;
+}
+
+// A uniform number as the import compares it: "07" and "7" are one number.
+std::string numberKey(std::string_view codes) {
+    std::string t = unpadded(codes);
+    const std::size_t first = t.find_first_not_of('0');
+    return first == std::string::npos ? (t.empty() ? "" : "0") : t.substr(first);
+}
+
+std::string shown(std::string_view codes) {
+    return cp437::toUtf8(unpadded(codes));
+}
+
+std::string playerName(const JournalLine& line) {
+    std::string name = shown(line.firstName);
+    name += (name.empty() ? "" : " ") + shown(line.lastName);
+    const std::string number = unpadded(line.number);
+    return number.empty() ? name : name + " #" + number;
+}
+
+// Who a line is for on the roster: his slot (from 0), or why no one is, or that he is not
+// on it at all.
+struct Found {
+    std::optional<std::size_t> slot;
+    std::string problem;
+    bool notOnRoster = false;
+};
+
+Found findPlayer(const std::vector<RosterEntry>& roster, const JournalLine& line) {
+    const std::string last = folded(line.lastName);
+    const std::string first = folded(line.firstName);
+    const std::string number = numberKey(line.number);
+    std::vector<std::size_t> named;
+    std::vector<std::size_t> numbered;
+    for (std::size_t i = 0; i < roster.size(); ++i) {
+        if (folded(roster[i].LastName) == last && folded(roster[i].FirstName) == first) {
+            named.push_back(i);
+            if (numberKey(roster[i].Number) == number) {
+                numbered.push_back(i);
+            }
+        }
+    }
+    Found found;
+    const std::vector<std::size_t>& matches = number.empty() ? named : numbered;
+    if (matches.size() == 1) {
+        found.slot = matches.front();
+    } else if (matches.size() > 1) {
+        found.problem = playerName(line) + ": " + std::to_string(matches.size()) +
+                        " players of the roster have that name" +
+                        (number.empty() ? "; the number column tells them apart"
+                                        : " and number, and cannot be told apart");
+    } else if (!named.empty()) {
+        found.problem = playerName(line) + ": the roster has " + shown(line.firstName) + " " +
+                        shown(line.lastName) + " as #" + unpadded(roster[named.front()].Number) +
+                        ", not #" + unpadded(line.number);
+    } else {
+        found.notOnRoster = true;
+    }
+    return found;
+}
+
+// A player to be added to a team's roster, and the sides that need him.
+struct NewPlayer {
+    std::string last;  // code page
+    std::string first; // code page
+    std::string number;
+    std::string position;
+    std::vector<std::size_t> sides;
+    std::vector<int> rows;
+};
+
+std::string playerKey(const JournalLine& line) {
+    return folded(line.lastName) + "\n" + folded(line.firstName) + "\n" + numberKey(line.number);
+}
+
+// The roster form of the players to add, as import-roster reads it; numbers not given are the
+// lowest the roster has free.
+std::string rosterCsv(std::vector<NewPlayer>& players, const std::vector<RosterEntry>& roster) {
+    std::set<std::string> used;
+    for (const RosterEntry& e : roster) {
+        used.insert(numberKey(e.Number));
+    }
+    for (const NewPlayer& p : players) {
+        if (!p.number.empty()) {
+            used.insert(numberKey(p.number));
+        }
+    }
+    std::string csv = csvLine({"last", "first", "number", "position"});
+    for (NewPlayer& p : players) {
+        if (p.number.empty()) {
+            for (int n = 1; n <= 99; ++n) {
+                const std::string candidate = std::to_string(n % 99); // 1 ... 98, then 0
+                if (used.insert(candidate).second) {
+                    p.number = candidate;
+                    break;
+                }
+            }
+        }
+        csv += csvLine({cp437::toUtf8(p.last), cp437::toUtf8(p.first), numberKey(p.number),
+                        p.position.empty() ? "0" : p.position});
+    }
+    return csv;
+}
+
+// The rules of the grids and the team update that one side breaks, by row.
+std::vector<GamesFileProblem> ruleProblems(const GameSide& side) {
+    std::vector<GamesFileProblem> problems;
+    const int firstRow = side.rows.empty() ? 0 : side.rows.front();
+    std::vector<BattingLine> batting;
+    std::vector<PitchingLine> pitching;
+    for (std::size_t i = 0; i < side.game.lines.size(); ++i) {
+        const JournalLine& line = side.game.lines[i];
+        const int row = i < side.rows.size() ? side.rows[i] : firstRow;
+        for (const std::string& p : batterLineProblems(line.batting)) {
+            problems.push_back({row, playerName(line) + ", batting: " + p});
+        }
+        for (const std::string& p : pitcherLineProblems(line.pitching, inningsOf(line.innings))) {
+            problems.push_back({row, playerName(line) + ", pitching: " + p});
+        }
+        batting.push_back(line.batting);
+        pitching.push_back(line.pitching);
+    }
+    for (const std::string& p : gameLineProblems(batting, pitching)) {
+        problems.push_back({firstRow, p});
+    }
+    for (const std::string& p :
+         lineScoreProblems(side.game.gameInnings, side.game.standardInnings, side.game.lineScore)) {
+        problems.push_back({firstRow, "line score: " + p});
+    }
+    if (side.game.lines.size() > static_cast<std::size_t>(GameState::Slots)) {
+        problems.push_back({firstRow, "more than 80 players' lines"});
+    }
+    return problems;
+}
+
+// The game state the screens would hold for `side` once entered: each line in the slot of
+// its player (`slots`), the team totals worked out as the entry screens work them out, the
+// game-winning RBI named as the batter entry names him.
+GameState sideState(const GameSide& side, const std::vector<RosterEntry>& roster,
+                    const std::vector<std::size_t>& slots, const std::string& fileName,
+                    const std::string& team) {
+    JournalGame j = side.game;
+    for (std::size_t i = 0; i < j.lines.size(); ++i) {
+        j.lines[i].lastName = roster[slots[i]].LastName;
+        j.lines[i].firstName = roster[slots[i]].FirstName;
+    }
+    GameState g = enteredGameState(j, roster); // options, line score and team totals
+    g.BatterGame = {};
+    g.PitcherGame = {};
+    g.PitcherInnings = {};
+    g.GameWinningRbiName.clear();
+    for (std::size_t i = 0; i < j.lines.size(); ++i) {
+        const Slot n = slots[i] + 1;
+        const JournalLine& line = j.lines[i];
+        for (BatterColumn c : AllBatterColumns) {
+            batter(g, n, c) = static_cast<std::int16_t>(at(line.batting, c));
+        }
+        for (PitcherColumn c : AllPitcherColumns) {
+            pitcher(g, n, c) = static_cast<std::int16_t>(at(line.pitching, c));
+        }
+        g.PitcherInnings[n] = static_cast<float>(line.innings);
+        if (at(line.batting, BatterColumn::GWB) == 1) {
+            const RosterEntry& e = roster[slots[i]];
+            const char first = e.FirstName.empty() ? ' ' : e.FirstName.front();
+            const std::string initial = first == ' ' ? "  " : std::string{first, '.'};
+            g.GameWinningRbiName = gameWinningRbiName(initial, fitLeft(e.LastName, 17));
+        }
+    }
+    g.TeamFileName = fileName;
+    g.TeamName = team;
+    g.SeasonUpdated = False;
+    return g;
+}
+
+// The innings as outs: the game state holds them as a float, the journal read back as the
+// nearest double of their text, and 6.2 is not the same number in both.
+int outsOf(double innings) {
+    const Innings i = inningsOf(innings);
+    return i.whole * 3 + i.outs;
+}
+
+bool sameLines(const std::vector<JournalLine>& a, const std::vector<JournalLine>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const JournalLine& x, const JournalLine& y) {
+                          return x.lastName == y.lastName && x.firstName == y.firstName &&
+                                 x.number == y.number && x.batting == y.batting &&
+                                 x.pitching == y.pitching && outsOf(x.innings) == outsOf(y.innings);
+                      });
+}
+
+bool sameJournalGame(const JournalGame& a, const JournalGame& b) {
+    return !a.removed && !b.removed && a.date == b.date && a.opponent == b.opponent &&
+           sameLines(a.lines, b.lines);
+}
+
+// The sides of one team of the league, in the order of the file.
+struct TeamSides {
+    std::string team; // as the list holds it, or as it is to be added
+    bool isNew = false;
+    std::vector<std::size_t> sides;
+};
+
+} // namespace
+
+GamesImportResult importGames(Files& files, const std::string& listName, const GamesFile& file,
+                              const GamesImportOptions& options,
+                              const GamesImportProgress& progress) {
+    GamesImportResult result;
+    result.problems = file.problems;
+    result.refused = file.refused;
+    const std::vector<GameSide>& sides = file.sides;
+    std::vector<bool> refused(sides.size(), false);
+    std::vector<std::pair<std::size_t, std::string>> done; // by side, put in file order at the end
+    auto refuse = [&](std::size_t s, std::vector<GamesFileProblem> why) {
+        for (GamesFileProblem& p : why) {
+            result.problems.push_back(std::move(p));
+        }
+        if (!refused[s]) {
+            refused[s] = true;
+            result.refused.push_back("game " + sides[s].key + " of " + sides[s].team);
+        }
+    };
+    auto firstRow = [&](std::size_t s) {
+        return sides[s].rows.empty() ? 0 : sides[s].rows.front();
+    };
+
+    // No other copy changes the list, a team file or a journal from here to the last game.
+    auto held = files.lock(listName);
+    LeagueTeamList list = LeagueTeamList::load(files, listName);
+    LeagueTeamList grown = list; // with the teams to be made, to check that each fits in
+
+    // Each side's team.
+    std::vector<TeamSides> teams;
+    std::map<std::string, std::size_t> teamOf; // upper-case name -> teams
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        cp437::Conversion name = cp437::fromUtf8(sides[s].team);
+        if (!name.ok()) {
+            refuse(s, {{firstRow(s), "team: " + name.problem}});
+            continue;
+        }
+        const std::string upper = toUpperAscii(unpadded(name.codes));
+        auto it = teamOf.find(upper);
+        if (it == teamOf.end()) {
+            TeamSides t;
+            for (const std::string& n : list.names()) {
+                if (toUpperAscii(unpadded(n)) == upper) {
+                    t.team = n;
+                }
+            }
+            std::string why;
+            if (t.team.empty() && !options.newTeams) {
+                why = "the team " + sides[s].team +
+                      " is not in the league (give --new-team to make it a team of the league)";
+            } else if (t.team.empty()) {
+                t.team = upper;
+                t.isNew = true;
+                const std::string fileName = teamFileName("", "", upper);
+                if (upper.size() > static_cast<std::size_t>(LeagueTeamList::EntryWidth)) {
+                    why = "the team name " + sides[s].team + " is longer than 14 characters";
+                } else if (files.probe(fileName)) {
+                    why = "a file " + cp437::toUtf8(fileName) +
+                          " is there already and is not written over";
+                } else {
+                    for (const std::string& n : grown.names()) {
+                        if (teamFileBase(n) == teamFileBase(upper)) {
+                            why = "the team " + sides[s].team + " would share its team file with " +
+                                  shown(n) +
+                                  " (a team file is named by the first eight "
+                                  "characters of the team's name)";
+                        }
+                    }
+                }
+                if (why.empty()) {
+                    try {
+                        grown.add(upper);
+                    } catch (const RuntimeError& e) {
+                        why = "the team " + sides[s].team +
+                              " cannot be added to the league: " + e.what();
+                    }
+                }
+            }
+            if (!why.empty()) {
+                // Every side of the team is refused for the same reason, once by its row.
+                t.team.clear();
+                teamOf.emplace(upper, teams.size());
+                teams.push_back(t);
+                refuse(s, {{firstRow(s), why}});
+                continue;
+            }
+            it = teamOf.emplace(upper, teams.size()).first;
+            teams.push_back(t);
+        }
+        TeamSides& t = teams[it->second];
+        if (t.team.empty()) {
+            refuse(s, {{firstRow(s), "the team " + sides[s].team + " is refused (above)"}});
+            continue;
+        }
+        t.sides.push_back(s);
+    }
+
+    // Each team's sides against the rules, and the players its rosters lack.
+    struct Plan {
+        std::string fileName;
+        TeamFileImage image;
+        std::vector<NewPlayer> wanted;
+        std::vector<NewPlayer> adding; // as they are added, their numbers given
+        std::string csv;               // the roster form of `adding`
+    };
+    std::vector<Plan> plans;
+    for (TeamSides& t : teams) {
+        const std::string fileName = t.team.empty() ? "" : teamFileName("", "", t.team);
+        Plan plan{fileName,
+                  t.team.empty() ? TeamFileImage::fromBytes("", "")
+                  : t.isNew      ? TeamFileImage::formatted(fileName)
+                                 : TeamFileImage::load(files, fileName),
+                  {},
+                  {},
+                  {}};
+        const std::vector<RosterEntry> roster =
+            t.team.empty() ? std::vector<RosterEntry>{} : plan.image.roster();
+        std::map<std::string, std::size_t> wantedAt;
+        for (std::size_t s : t.sides) {
+            const GameSide& side = sides[s];
+            std::vector<GamesFileProblem> why = ruleProblems(side);
+            std::set<std::string> seen;
+            for (std::size_t i = 0; i < side.game.lines.size(); ++i) {
+                const JournalLine& line = side.game.lines[i];
+                const int row = i < side.rows.size() ? side.rows[i] : firstRow(s);
+                if (!seen.insert(playerKey(line)).second) {
+                    why.push_back({row, playerName(line) + ": a second line for him in the game"});
+                    continue;
+                }
+                Found f = findPlayer(roster, line);
+                if (!f.problem.empty()) {
+                    why.push_back({row, f.problem});
+                } else if (f.notOnRoster && !options.addPlayers) {
+                    why.push_back({row, playerName(line) + " is not on the roster of " +
+                                            shown(t.team) +
+                                            " (a misspelt name would file his line under a "
+                                            "player who does not exist; --add-players adds "
+                                            "him through the player form's rules)"});
+                } else if (f.notOnRoster) {
+                    auto [at, isNew] = wantedAt.emplace(playerKey(line), plan.wanted.size());
+                    if (isNew) {
+                        plan.wanted.push_back({line.lastName,
+                                               line.firstName,
+                                               unpadded(line.number),
+                                               i < side.positions.size() ? side.positions[i] : "",
+                                               {},
+                                               {}});
+                    }
+                    plan.wanted[at->second].sides.push_back(s);
+                    plan.wanted[at->second].rows.push_back(row);
+                }
+            }
+            if (!why.empty()) {
+                refuse(s, std::move(why));
+            }
+        }
+        plans.push_back(std::move(plan));
+    }
+
+    // The players to add, through the player form's rules: a player they refuse refuses the
+    // sides that need him. A game is refused whole: a side refused refuses the other side of
+    // its game (the same key and date). Until nothing more is refused.
+    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> gameSides;
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+        gameSides[{sides[s].key, sides[s].game.date}].push_back(s);
+    }
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t n = 0; n < teams.size(); ++n) {
+            if (teams[n].team.empty()) {
+                continue;
+            }
+            Plan& plan = plans[n];
+            plan.adding.clear();
+            for (const NewPlayer& p : plan.wanted) {
+                if (std::any_of(p.sides.begin(), p.sides.end(),
+                                [&](std::size_t s) { return !refused[s]; })) {
+                    plan.adding.push_back(p);
+                }
+            }
+            const std::vector<RosterEntry> roster = plan.image.roster();
+            plan.csv = rosterCsv(plan.adding, roster);
+            TeamFileImage trial = plan.image;
+            for (const ImportProblem& p : importRoster(trial, plan.csv)) {
+                const std::size_t k = static_cast<std::size_t>(std::max(p.line - 2, 0));
+                if (p.line < 2 || k >= plan.adding.size()) {
+                    throw RuntimeError(err::BadFileName, "players not added: " + p.reason);
+                }
+                const NewPlayer& player = plan.adding[k];
+                for (std::size_t i = 0; i < player.sides.size(); ++i) {
+                    if (!refused[player.sides[i]]) {
+                        refuse(
+                            player.sides[i],
+                            {{player.rows[i], cp437::toUtf8(unpadded(player.first)) + " " +
+                                                  cp437::toUtf8(unpadded(player.last)) +
+                                                  " cannot be added to the roster: " + p.reason}});
+                        more = true;
+                    }
+                }
+            }
+        }
+        for (const auto& [game, inGame] : gameSides) {
+            for (std::size_t s : inGame) {
+                if (!refused[s]) {
+                    continue;
+                }
+                for (std::size_t other : inGame) {
+                    if (!refused[other]) {
+                        refuse(other,
+                               {{firstRow(other), "the other side of game " + game.first + ", " +
+                                                      sides[s].team + "'s, is refused (its line " +
+                                                      std::to_string(firstRow(s)) +
+                                                      "): a game goes in whole or not"}});
+                        more = true;
+                    }
+                }
+            }
+        }
+    }
+
+    // The changes: each team's new players (and a new team), then its games one by one.
+    std::size_t processed = 0;
+    const std::size_t total = sides.size();
+    for (std::size_t n = 0; n < teams.size(); ++n) {
+        const TeamSides& t = teams[n];
+        Plan& plan = plans[n];
+        const bool anySide =
+            std::any_of(t.sides.begin(), t.sides.end(), [&](std::size_t s) { return !refused[s]; });
+        if (t.team.empty() || !anySide) {
+            processed += t.sides.size();
+            if (progress) {
+                progress(processed, total);
+            }
+            continue;
+        }
+        TeamFileImage image = plan.image;
+        if (!plan.adding.empty()) {
+            importRoster(image, plan.csv);
+        }
+        for (const NewPlayer& p : plan.adding) {
+            done.emplace_back(
+                p.sides.front(),
+                shown(t.team) + ": " + cp437::toUtf8(unpadded(p.first)) + " " +
+                    cp437::toUtf8(unpadded(p.last)) + " #" + p.number +
+                    (options.dryRun ? " would be added to the roster" : " added to the roster"));
+        }
+        if (t.isNew || !plan.adding.empty()) {
+            if (t.isNew) {
+                ++result.teamsMade;
+                done.emplace_back(t.sides.front(),
+                                  shown(t.team) + (options.dryRun
+                                                       ? " would be made a team of the league"
+                                                       : " made a team of the league"));
+            }
+            result.playersAdded += static_cast<int>(plan.adding.size());
+            if (!options.dryRun) {
+                LeagueImport made = importIntoLeague(files, listName, t.team, t.isNew, plan.csv);
+                if (!made.problems.empty()) {
+                    throw RuntimeError(err::BadFileName,
+                                       "the players of " + shown(t.team) +
+                                           " were not added: " + made.problems.front().reason);
+                }
+                for (RuntimeError& e : made.afterCommit) {
+                    result.afterCommit.push_back(std::move(e));
+                }
+                image = TeamFileImage::load(files, plan.fileName);
+            }
+        }
+        const std::vector<RosterEntry> roster = image.roster();
+        const std::string& fileName = plan.fileName;
+
+        std::vector<JournalGame> journal;
+        if (!t.isNew) {
+            journal = liveJournal(files, fileName);
+        }
+        for (std::size_t s : t.sides) {
+            ++processed;
+            if (!refused[s]) {
+                const GameSide& side = sides[s];
+                std::vector<std::size_t> slots;
+                for (const JournalLine& line : side.game.lines) {
+                    slots.push_back(*findPlayer(roster, line).slot);
+                }
+                GameState g = sideState(side, roster, slots, fileName, t.team);
+                JournalGame line = journalGame(g, roster, side.game.date);
+                line.inningsUnknown = side.game.inningsUnknown;
+                const std::string what = shown(t.team) + " " + side.game.date + " vs " +
+                                         shown(side.game.opponent) + " (game " + side.key + ")";
+                if (std::any_of(journal.begin(), journal.end(),
+                                [&](const JournalGame& j) { return sameJournalGame(j, line); })) {
+                    ++result.alreadyIn;
+                    done.emplace_back(s, what + ": in the journal already, left alone");
+                } else {
+                    if (!options.dryRun) {
+                        for (const SeasonUpdateNotice& notice :
+                             addGameToTeamFile(files, g, side.game.date,
+                                               {.inningsUnknown = side.game.inningsUnknown})) {
+                            result.notices.push_back(notice.what);
+                        }
+                    }
+                    ++result.added;
+                    journal.push_back(std::move(line));
+                    done.emplace_back(s, what + (options.dryRun ? ": would be added" : ": added"));
+                }
+            }
+            if (progress) {
+                progress(processed, total);
+            }
+        }
+    }
+    std::stable_sort(done.begin(), done.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [side, text] : done) {
+        result.done.push_back(std::move(text));
+    }
+    std::stable_sort(
+        result.problems.begin(), result.problems.end(),
+        [](const GamesFileProblem& a, const GamesFileProblem& b) { return a.row < b.row; });
+    return result;
+}
+
+} // namespace il::domain
