@@ -65,6 +65,9 @@ void appendTable(std::string& out, const Table& table) {
         if (!c.figure) {
             out += " class=\"t\"";
         }
+        if (c.lowerIsBetter) {
+            out += " data-sort=\"low\"";
+        }
         if (!c.title.empty()) {
             out += " title=\"";
             appendEscaped(out, c.title);

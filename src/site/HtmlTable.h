@@ -17,6 +17,8 @@ struct Column {
     std::string heading; // the short name the table shows ("AB")
     std::string title;   // what it stands for, shown on hover and read aloud; may be empty
     bool figure = true;
+    // Sorted lowest first at the first click (an ERA, games behind): the best first.
+    bool lowerIsBetter = false;
 };
 
 // A table as the pages write it: a caption, headings with scope, the first cell of each row a
