@@ -140,6 +140,16 @@ std::vector<GameQuestion> gameQuestions(const SiteGame& game) {
     if (game.visitorSide && game.homeSide) {
         for (domain::ProofQuestion& q :
              domain::proveSides(game.visitorSide->game, game.homeSide->game)) {
+            // The proof names the sides "this side" and "the other side": here the visitors'
+            // and the home side's names.
+            for (const auto& [said, name] :
+                 {std::pair<std::string, std::string>{"the other side", game.homeName},
+                  {"this side", game.visitorName}}) {
+                for (std::size_t at = q.figures.find(said); at != std::string::npos;
+                     at = q.figures.find(said, at + name.size())) {
+                    q.figures.replace(at, said.size(), name);
+                }
+            }
             questions.push_back({"Both sides", std::move(q)});
         }
     }

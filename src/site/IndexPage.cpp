@@ -65,8 +65,9 @@ void appendStandings(std::string& out, const SiteLeague& league) {
              figure(s.percentage), figure(s.gamesBehind), text(recordOr(s, s.home)),
              text(recordOr(s, s.away)), text(recordOr(s, s.lastTen)),
              text(s.fromPitchers || s.streak.empty() ? "-" : s.streak),
-             figure(std::to_string(s.runsScored)), figure(std::to_string(s.runsAllowed)),
-             figure(differenceText(s.runsScored - s.runsAllowed)),
+             figure(std::to_string(s.runsScored)),
+             figure(s.fromPitchers ? "-" : std::to_string(s.runsAllowed)),
+             figure(s.fromPitchers ? "-" : differenceText(s.runsScored - s.runsAllowed)),
              text(s.expected ? recordShown(s.expected->won, s.expected->lost) : "-")});
         if (s.fromPitchers) {
             fromPitchers += (fromPitchers.empty() ? "" : ", ") + s.team->name;
@@ -77,9 +78,9 @@ void appendStandings(std::string& out, const SiteLeague& league) {
         out += "<p class=\"note\">";
         appendEscaped(out, fromPitchers);
         out += ": the game journal does not hold the season, so W and L are the pitchers' wins "
-               "and losses and RS and RA the batters' runs and the pitchers' runs allowed, as the "
-               "team file keeps them; ties, home and away, the last ten and the streak are not "
-               "known (\"-\").</p>\n";
+               "and losses and RS the batters' runs, as the team file keeps them; ties, home and "
+               "away, the last ten, the streak and the runs allowed (the team file keeps only "
+               "the earned ones) are not known (\"-\").</p>\n";
     }
 }
 

@@ -63,11 +63,10 @@ void fromTeamFile(Standing& s, const SiteTeam& team) {
     s.won = columnSum(team, true, "W");
     s.lost = columnSum(team, true, "L");
     s.runsScored = columnSum(team, false, "R");
-    s.runsAllowed = columnSum(team, true, "R");
 }
 
 std::optional<Record> expectedRecord(const Standing& s) {
-    if (s.runsScored + s.runsAllowed == 0) {
+    if (s.fromPitchers || s.runsScored + s.runsAllowed == 0) {
         return std::nullopt;
     }
     const double scored = std::pow(static_cast<double>(s.runsScored), PythagoreanExponent);

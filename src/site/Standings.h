@@ -17,9 +17,9 @@ struct Record {
 
 // A team's place in the league, as the standings of the reference sites show it. From its
 // journal's games when the journal holds its season; else (`fromPitchers`) W and L are the
-// sums of its pitchers' wins and losses in the team file and the runs the sums of its batters'
-// runs and its pitchers' runs allowed, and what only the games can tell (ties, home and away,
-// the last ten, the streak) is not known.
+// sums of its pitchers' wins and losses in the team file and RS the sum of its batters' runs,
+// and what only the games can tell (ties, home and away, the last ten, the streak, and the runs
+// allowed, which the team file keeps only as earned runs) is not known.
 struct Standing {
     const SiteTeam* team = nullptr;
     int won = 0;
@@ -33,9 +33,9 @@ struct Standing {
     Record lastTen;     // the last ten games played, by date
     std::string streak; // "W3", "L1", "T1"; empty without games
     int runsScored = 0;
-    int runsAllowed = 0;
+    int runsAllowed = 0; // not known with `fromPitchers`
     // The record the runs would give, (RS^1.83 / (RS^1.83 + RA^1.83)) x (W + L), rounded; none
-    // without runs.
+    // without runs, or without the runs allowed.
     std::optional<Record> expected;
 };
 
