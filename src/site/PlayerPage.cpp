@@ -240,7 +240,10 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
         appendTable(main, season);
         appendSeasonNotes(main, {}, false);
     } else {
-        main += "<p class=\"without\">No plate appearance this season.</p>\n";
+        // A pitcher who has not batted: no row of noughts, his fielding in a line.
+        main += "<p class=\"without\">No plate appearance this season; in the field PO ";
+        main += value(player.batting, "PO") + ", A " + value(player.batting, "A") + ", E " +
+                value(player.batting, "E") + ".</p>\n";
     }
     if (pitcher) {
         Table pitching;
@@ -257,7 +260,11 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
     Table batting;
     Table pitching;
     if (slot <= GameState::Slots) {
-        batting = battingByGame(team, slot, page);
+        // The same rule as the season line's: no batting game by game without a plate
+        // appearance (his fielding is in each game's box).
+        if (plateAppearances(player) > 0 || team.totalsBeforeJournal) {
+            batting = battingByGame(team, slot, page);
+        }
         pitching = pitchingByGame(team, player, slot, page);
     }
     main += "<h2>Games</h2>\n";
@@ -273,7 +280,9 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
     if (!batting.rows.empty() || !pitching.rows.empty()) {
         main += "<h2>Splits</h2>\n<p>From the games of the journal: home and away, by month, "
                 "against each opponent, by day and night.</p>\n";
-        appendBattingSplits(main, team, slot);
+        if (!batting.rows.empty()) {
+            appendBattingSplits(main, team, slot);
+        }
         appendPitchingSplits(main, team, player, slot);
     }
     return pageText(page, player.name + ", " + team.name, main,
