@@ -12,6 +12,11 @@ void appendCell(std::string& out, const Cell& cell, bool heading) {
     if (!cell.figure && !heading) {
         out += " class=\"t\"";
     }
+    if (!cell.sortKey.empty()) {
+        out += " data-key=\"";
+        appendEscaped(out, cell.sortKey);
+        out += "\"";
+    }
     out += '>';
     if (!cell.link.empty()) {
         out += "<a href=\"";

@@ -11,6 +11,9 @@ struct Cell {
     std::string text;
     std::string link; // relative to the page; none when empty
     bool figure = false;
+    // What the sort takes in place of the text, when the text is a sign: the leader's games
+    // behind "-" sorts as 0.
+    std::string sortKey{};
 };
 
 struct Column {

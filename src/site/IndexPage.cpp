@@ -29,6 +29,15 @@ std::string differenceText(int difference) {
     return text + std::to_string(difference);
 }
 
+// The leader's "-" sorts as none behind.
+Cell gamesBehindCell(const Standing& s) {
+    Cell c = figure(s.gamesBehind);
+    if (s.gamesBehind == "-") {
+        c.sortKey = "0";
+    }
+    return c;
+}
+
 void appendStandings(std::string& out, const SiteLeague& league) {
     const std::vector<Standing> table = standings(league);
     const std::string through = standingsThrough(league);
@@ -62,7 +71,7 @@ void appendStandings(std::string& out, const SiteLeague& league) {
         t.rows.push_back(
             {text(s.team->name, linkFrom(Path, s.team->page)), figure(std::to_string(s.won)),
              figure(std::to_string(s.lost)), figure(s.fromPitchers ? "-" : std::to_string(s.tied)),
-             figure(s.percentage), figure(s.gamesBehind), text(recordOr(s, s.home)),
+             figure(s.percentage), gamesBehindCell(s), text(recordOr(s, s.home)),
              text(recordOr(s, s.away)), text(recordOr(s, s.lastTen)),
              text(s.fromPitchers || s.streak.empty() ? "-" : s.streak),
              figure(std::to_string(s.runsScored)),

@@ -23,7 +23,8 @@ document.querySelectorAll('table.sortable').forEach(function (table) {
       var body = table.tBodies[0];
       var rows = Array.prototype.slice.call(body.rows);
       var key = function (row) {
-        var t = row.cells[column].textContent.trim();
+        var cell = row.cells[column];
+        var t = cell.hasAttribute('data-key') ? cell.getAttribute('data-key') : cell.textContent.trim();
         return figure ? parseFloat(t) : t;
       };
       rows.sort(function (a, b) {

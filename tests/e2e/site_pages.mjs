@@ -195,6 +195,16 @@ export async function checkSitePages({ site, league, exported, open, evaluate, n
       const halves = first.won - w.won + (w.lost - first.lost);
       expect(`index.html ${w.Team}`, 'GB', got.GB, halves <= 0 ? '-' : `${Math.floor(halves / 2)}${halves % 2 ? '.5' : ''}`);
     });
+    // Games behind sorts the leader ("-", none behind) first, then by the games.
+    const gb = await evaluate(tab, `(() => {
+      const t = document.getElementById('standings');
+      const i = [...t.tHead.rows[0].cells].findIndex((c) => c.textContent.trim() === 'GB');
+      t.tHead.rows[0].cells[i].querySelector('button').click();
+      return [...t.tBodies[0].rows].map((r) => r.cells[i].textContent.trim());
+    })()`);
+    figures++;
+    const behind = gb.map((x) => (x === '-' ? 0 : parseFloat(x)));
+    if (gb[0] !== '-' || behind.some((x, i) => i > 0 && behind[i - 1] > x)) fail(`index.html: GB sorts as ${gb.join(' ')}`);
     const latest = games.reduce((d, g) => (g.date > d ? g.date : d), '');
     if (index.paragraphs.through !== `The season through ${latest}.`) fail(`index.html: "${index.paragraphs.through}", the last game is of ${latest}`);
   }
