@@ -1,5 +1,8 @@
 #include "site/GameLines.h"
 
+#include <algorithm>
+#include <string>
+
 #include "data/Innings.h"
 
 namespace il::site {
@@ -54,6 +57,7 @@ std::vector<Column> gameBattingColumns() {
 
 std::vector<Column> gamePitchingColumns() {
     std::vector<Column> columns{{"Dec", "Decision: win, loss or save", false},
+                                {"GS", "Game started", true},
                                 {"IP", "Innings pitched", true}};
     for (const auto& [c, shown] : PitchingShown) {
         columns.push_back({shown.heading, shown.title, true});
@@ -70,8 +74,10 @@ std::vector<Cell> gameBattingCells(const GameState& game, domain::Slot slot) {
 }
 
 std::vector<Cell> gamePitchingCells(const GameState& game, domain::Slot slot) {
-    std::vector<Cell> cells{text(decision(game, slot)),
-                            figure(inningsShown(game.PitcherInnings[slot]))};
+    std::vector<Cell> cells{
+        text(decision(game, slot)),
+        figure(std::to_string(domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1 : 0)),
+        figure(inningsShown(game.PitcherInnings[slot]))};
     for (const auto& [c, shown] : PitchingShown) {
         cells.push_back(figure(std::to_string(domain::pitcher(game, slot, c))));
     }
@@ -108,6 +114,34 @@ std::string decision(const GameState& game, domain::Slot slot) {
         return "S";
     }
     return {};
+}
+
+std::vector<Cell> totalsRow(const std::vector<std::vector<Cell>>& rows, std::size_t firstFigure,
+                            std::size_t end) {
+    std::vector<Cell> totals{text("Totals")};
+    if (rows.empty()) {
+        return totals;
+    }
+    for (std::size_t c = 1; c < std::min(end, rows.front().size()); ++c) {
+        if (c < firstFigure) {
+            totals.push_back(text(""));
+            continue;
+        }
+        if (rows.front()[c].text.find('.') != std::string::npos) { // innings: in outs
+            Innings total;
+            for (const auto& r : rows) {
+                total = addInnings(total, readInnings(r[c].text));
+            }
+            totals.push_back(figure(inningsNotation(total)));
+            continue;
+        }
+        int sum = 0;
+        for (const auto& r : rows) {
+            sum += std::stoi(r[c].text);
+        }
+        totals.push_back(figure(std::to_string(sum)));
+    }
+    return totals;
 }
 
 std::string inningsShown(double innings) {

@@ -25,6 +25,12 @@ bool pitched(const GameState& game, domain::Slot slot);
 // "W", "L", "S" or nothing, from the pitching line.
 std::string decision(const GameState& game, domain::Slot slot);
 
+// The "Totals" row below the rows of a table of game lines: the figures of the columns from
+// `firstFigure` to before `end` added up (innings in outs: 6.2 and 2.2 are 9.1), the columns
+// before them blank.
+std::vector<Cell> totalsRow(const std::vector<std::vector<Cell>>& rows, std::size_t firstFigure,
+                            std::size_t end = static_cast<std::size_t>(-1));
+
 // The game's innings pitched in the files' notation (6.2), from the game state's value.
 std::string inningsShown(double innings);
 

@@ -4,6 +4,7 @@
 #include "data/Innings.h"
 #include "domain/game/GameColumns.h"
 #include "site/GameLines.h"
+#include "site/GameSummary.h"
 #include "site/HtmlTable.h"
 #include "site/HtmlText.h"
 #include "site/PageFrame.h"
@@ -34,7 +35,6 @@ int inningRuns(const SideView& s, std::size_t inning) {
 
 void appendLineScore(std::string& out, const SideView& visitor, const SideView& home,
                      const std::string& page) {
-    const TeamGame* any = visitor.side ? visitor.side : home.side;
     // Records that kept no runs by inning give the totals alone: no inning is shown.
     const bool inningsUnknown = (visitor.side && visitor.side->game.inningsUnknown) ||
                                 (home.side && home.side->game.inningsUnknown);
@@ -70,7 +70,7 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
                 unplayed ? "x" : std::to_string(inningRuns(*s, static_cast<std::size_t>(i)))));
         }
         const int runs = s->side ? domain::at(s->side->game.lineTotals, LineRow::Runs)
-                                 : domain::at(any->game.lineTotals, LineRow::OpponentRuns);
+                                 : domain::at(s->other->game.lineTotals, LineRow::OpponentRuns);
         row.push_back(figure(std::to_string(runs)));
         row.push_back(figure(
             s->side ? std::to_string(domain::at(s->side->game.lineTotals, LineRow::Hits)) : "-"));
@@ -81,31 +81,87 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
     appendTable(out, t);
 }
 
-std::vector<Cell> totalsRow(const std::vector<std::vector<Cell>>& rows, std::size_t firstFigure) {
-    std::vector<Cell> totals{text("Totals")};
-    if (rows.empty()) {
-        return totals;
+// The final score in a box narrow enough for a phone, above the line score by inning, whose R,
+// H and E columns a phone shows only after a sideways scroll.
+void appendScore(std::string& out, const SiteGame& game) {
+    Table t;
+    t.id = "score";
+    t.caption = "Final";
+    t.columns = {
+        {"Team", "", false}, {"R", "Runs", true}, {"H", "Hits", true}, {"E", "Errors", true}};
+    auto row = [&](const SiteTeam* team, const TeamGame* side, const std::string& name, int runs) {
+        auto count = [&](LineRow r) {
+            return side ? std::to_string(domain::at(side->game.lineTotals, r)) : std::string("-");
+        };
+        t.rows.push_back({text(name, team ? linkFrom(game.page, team->page) : ""),
+                          figure(std::to_string(runs)), figure(count(LineRow::Hits)),
+                          figure(count(LineRow::Errors))});
+    };
+    row(game.visitor, game.visitorSide, game.visitorName, visitorRuns(game));
+    row(game.home, game.homeSide, game.homeName, homeRuns(game));
+    appendTable(out, t);
+}
+
+// W, L and S under the line score, each pitcher with his record after the game.
+void appendDecisions(std::string& out, const SiteGame& game) {
+    const std::vector<Decision> decisions = gameDecisions(game);
+    if (decisions.empty()) {
+        return;
     }
-    for (std::size_t c = 1; c < rows.front().size(); ++c) {
-        if (c < firstFigure) {
-            totals.push_back(text(""));
-            continue;
+    out += "<p class=\"decisions\">";
+    for (std::size_t i = 0; i < decisions.size(); ++i) {
+        const Decision& d = decisions[i];
+        out += i ? "; " : "";
+        out += "<span class=\"decision\">";
+        out += d.kind;
+        out += ": <a href=\"";
+        appendEscaped(out, linkFrom(game.page, d.player->page));
+        out += "\">";
+        appendEscaped(out, d.player->name);
+        out += "</a>";
+        if (!d.record().empty()) {
+            appendEscaped(out, " (" + d.record() + ")");
         }
-        if (rows.front()[c].text.find('.') != std::string::npos) { // innings: in outs
-            Innings total;
-            for (const auto& r : rows) {
-                total = addInnings(total, readInnings(r[c].text));
+        out += "</span>";
+    }
+    out += "</p>\n";
+}
+
+// The game's proof: that its figures agree, or each question it leaves.
+void appendProof(std::string& out, const SiteGame& game) {
+    const std::vector<GameQuestion> questions = gameQuestions(game);
+    const bool bothSides = game.visitorSide && game.homeSide;
+    if (questions.empty()) {
+        out += "<p class=\"proof proven\">Proven: ";
+        out += bothSides ? "the figures of both sides agree with each other and across the two."
+                         : "the figures of this side's line agree with each other (the other "
+                           "side is not in the league).";
+        out += "</p>\n";
+        return;
+    }
+    out += "<h2>Questions</h2>\n<p class=\"proof questions\">The figures of this game do not "
+           "all agree: ";
+    out += std::to_string(questions.size());
+    out += questions.size() == 1 ? " question" : " questions";
+    out += ", as <code>inningledger prove</code> asks them. The figures are shown as they were "
+           "entered.</p>\n<ul class=\"questions\">\n";
+    for (const GameQuestion& q : questions) {
+        out += "<li>";
+        appendEscaped(out, q.side);
+        out += ", ";
+        appendEscaped(out, q.question.rule);
+        for (const domain::ProofRule& rule : domain::ProofRules) {
+            if (q.question.rule == rule.name) {
+                out += " (";
+                appendEscaped(out, rule.asks);
+                out += ")";
             }
-            totals.push_back(figure(inningsNotation(total)));
-            continue;
         }
-        int sum = 0;
-        for (const auto& r : rows) {
-            sum += std::stoi(r[c].text);
-        }
-        totals.push_back(figure(std::to_string(sum)));
+        out += ": ";
+        appendEscaped(out, fromCodes(q.question.figures));
+        out += "</li>\n";
     }
-    return totals;
+    out += "</ul>\n";
 }
 
 void appendLines(std::string& out, const SideView& s, const std::string& page) {
@@ -129,6 +185,7 @@ void appendLines(std::string& out, const SideView& s, const std::string& page) {
     for (const Column& c : gamePitchingColumns()) {
         pitching.columns.push_back(c);
     }
+    std::vector<std::vector<Cell>> relievers;
     for (std::size_t i = 0; i < s.team->players.size(); ++i) {
         const domain::Slot slot = i + 1;
         const SitePlayer& p = s.team->players[i];
@@ -147,8 +204,14 @@ void appendLines(std::string& out, const SideView& s, const std::string& page) {
             for (Cell& c : gamePitchingCells(s.side->lines, slot)) {
                 row.push_back(std::move(c));
             }
-            pitching.rows.push_back(std::move(row));
+            // The starting pitcher first, then the others in roster order.
+            const bool started =
+                domain::pitcher(s.side->lines, slot, domain::PitcherColumn::GS) > 0;
+            (started ? pitching.rows : relievers).push_back(std::move(row));
         }
+    }
+    for (auto& row : relievers) {
+        pitching.rows.push_back(std::move(row));
     }
     batting.footer.push_back(totalsRow(batting.rows, 1));
     pitching.footer.push_back(totalsRow(pitching.rows, 2));
@@ -203,9 +266,16 @@ std::string gamePage(const SiteGame& game) {
     const SideView visitor{game.visitor, game.visitorSide, game.homeSide, game.visitorName,
                            "visitor"};
     const SideView home{game.home, game.homeSide, game.visitorSide, game.homeName, "home"};
-    const TeamGame& any = game.homeSide ? *game.homeSide : *game.visitorSide;
+    const TeamGame& any = anySide(game);
     std::string main;
+    main += "<p class=\"matchup\">";
+    appendEscaped(main, game.visitorName + " at " + game.homeName +
+                            (any.game.date.empty() ? "" : ", " + any.game.date));
+    main += "</p>\n";
+    appendScore(main, game);
     appendLineScore(main, visitor, home, game.page);
+    appendDecisions(main, game);
+    appendProof(main, game);
     main += "<dl class=\"facts\">\n";
     appendFact(main, "Date", any.game.date);
     appendFact(main, "Time",
@@ -236,9 +306,7 @@ std::string gamePage(const SiteGame& game) {
     main += "</dl>\n";
     appendLines(main, visitor, game.page);
     appendLines(main, home, game.page);
-    const std::string title = game.visitorName + " at " + game.homeName +
-                              (any.game.date.empty() ? "" : ", " + any.game.date);
-    return pageText(game.page, title, main, false);
+    return pageText(game.page, scoreHeading(game), main, false);
 }
 
 } // namespace il::site

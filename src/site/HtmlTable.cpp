@@ -12,6 +12,11 @@ void appendCell(std::string& out, const Cell& cell, bool heading) {
     if (!cell.figure && !heading) {
         out += " class=\"t\"";
     }
+    if (!cell.sortKey.empty()) {
+        out += " data-key=\"";
+        appendEscaped(out, cell.sortKey);
+        out += "\"";
+    }
     out += '>';
     if (!cell.link.empty()) {
         out += "<a href=\"";
@@ -64,6 +69,9 @@ void appendTable(std::string& out, const Table& table) {
         out += "<th scope=\"col\"";
         if (!c.figure) {
             out += " class=\"t\"";
+        }
+        if (c.lowerIsBetter) {
+            out += " data-sort=\"low\"";
         }
         if (!c.title.empty()) {
             out += " title=\"";

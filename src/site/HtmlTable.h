@@ -11,12 +11,17 @@ struct Cell {
     std::string text;
     std::string link; // relative to the page; none when empty
     bool figure = false;
+    // What the sort takes in place of the text, when the text is a sign: the leader's games
+    // behind "-" sorts as 0.
+    std::string sortKey{};
 };
 
 struct Column {
     std::string heading; // the short name the table shows ("AB")
     std::string title;   // what it stands for, shown on hover and read aloud; may be empty
     bool figure = true;
+    // Sorted lowest first at the first click (an ERA, games behind): the best first.
+    bool lowerIsBetter = false;
 };
 
 // A table as the pages write it: a caption, headings with scope, the first cell of each row a

@@ -3,6 +3,7 @@
 #include "site/HtmlTable.h"
 #include "site/HtmlText.h"
 #include "site/Leaders.h"
+#include "site/NumberStyle.h"
 #include "site/PageFrame.h"
 #include "site/Pages.h"
 #include "site/Standings.h"
@@ -19,7 +20,31 @@ std::string minimumText(double value) {
     return text;
 }
 
+std::string recordOr(const Standing& s, const Record& r) {
+    return s.fromPitchers ? "-" : recordShown(r.won, r.lost, r.tied);
+}
+
+std::string differenceText(int difference) {
+    std::string text(difference > 0 ? 1 : 0, '+'); // not "+" added: GCC 12 warns falsely
+    return text + std::to_string(difference);
+}
+
+// The leader's "-" sorts as none behind.
+Cell gamesBehindCell(const Standing& s) {
+    Cell c = figure(s.gamesBehind);
+    if (s.gamesBehind == "-") {
+        c.sortKey = "0";
+    }
+    return c;
+}
+
 void appendStandings(std::string& out, const SiteLeague& league) {
+    const std::vector<Standing> table = standings(league);
+    const std::string through = standingsThrough(league);
+    out += "<p class=\"through\">";
+    out += through.empty() ? "No game is in the teams' journals yet."
+                           : "The season through " + escaped(through) + ".";
+    out += "</p>\n";
     Table t;
     t.id = "standings";
     t.caption = "Standings";
@@ -29,14 +54,43 @@ void appendStandings(std::string& out, const SiteLeague& league) {
                  {"L", "Lost", true},
                  {"T", "Tied", true},
                  {"PCT", "Winning percentage, W / (W + L)", true},
-                 {"GB", "Games behind the first", true}};
-    for (const Standing& s : standings(league)) {
-        t.rows.push_back({text(s.team->name, linkFrom(Path, s.team->page)),
-                          figure(std::to_string(s.won)), figure(std::to_string(s.lost)),
-                          figure(std::to_string(s.tied)), figure(s.percentage),
-                          figure(s.gamesBehind)});
+                 {"GB", "Games behind the first", true, true},
+                 {"Home", "Record at home", false},
+                 {"Away", "Record away", false},
+                 {"L10", "Record in the last ten games", false},
+                 {"Strk", "Streak: the last game's result and how many in a row", false},
+                 {"RS", "Runs scored", true},
+                 {"RA", "Runs allowed", true},
+                 {"Diff", "Run difference, RS - RA", true},
+                 {"X-W-L",
+                  "Expected record from the runs: W + L games at RS^1.83 / (RS^1.83 + "
+                  "RA^1.83)",
+                  false}};
+    std::string fromPitchers;
+    for (const Standing& s : table) {
+        t.rows.push_back(
+            {text(s.team->name, linkFrom(Path, s.team->page)), figure(std::to_string(s.won)),
+             figure(std::to_string(s.lost)), figure(s.fromPitchers ? "-" : std::to_string(s.tied)),
+             figure(s.percentage), gamesBehindCell(s), text(recordOr(s, s.home)),
+             text(recordOr(s, s.away)), text(recordOr(s, s.lastTen)),
+             text(s.fromPitchers || s.streak.empty() ? "-" : s.streak),
+             figure(std::to_string(s.runsScored)),
+             figure(s.fromPitchers ? "-" : std::to_string(s.runsAllowed)),
+             figure(s.fromPitchers ? "-" : differenceText(s.runsScored - s.runsAllowed)),
+             text(s.expected ? recordShown(s.expected->won, s.expected->lost) : "-")});
+        if (s.fromPitchers) {
+            fromPitchers += (fromPitchers.empty() ? "" : ", ") + s.team->name;
+        }
     }
     appendTable(out, t);
+    if (!fromPitchers.empty()) {
+        out += "<p class=\"note\">";
+        appendEscaped(out, fromPitchers);
+        out += ": the game journal does not hold the season, so W and L are the pitchers' wins "
+               "and losses and RS the batters' runs, as the team file keeps them; ties, home and "
+               "away, the last ten, the streak and the runs allowed (the team file keeps only "
+               "the earned ones) are not known (\"-\").</p>\n";
+    }
 }
 
 void appendLeaders(std::string& out, const SiteLeague& league) {
@@ -72,6 +126,9 @@ void appendLeaders(std::string& out, const SiteLeague& league) {
 std::string indexPage(const SiteLeague& league) {
     std::string main;
     appendStandings(main, league);
+    main += "<p class=\"results\"><a href=\"";
+    appendEscaped(main, linkFrom(Path, ResultsPath));
+    main += "\">Results: every game by date</a></p>\n";
     appendLeaders(main, league);
     main += "<h2>Teams</h2>\n<ul class=\"teams\">\n";
     for (const SiteTeam& team : league.teams) {

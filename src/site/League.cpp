@@ -95,14 +95,18 @@ bool atHome(const domain::JournalGame& g) {
     return g.homeOrVisitor == 1;
 }
 
-// The other team's side of the same game: its date, the names crossed, the places and the
-// score mirrored.
-bool sidesOfOneGame(const SiteTeam& a, const TeamGame& x, const SiteTeam& b, const TeamGame& y) {
+// The other team's side of the same game: its date, the names crossed, the places, and (when
+// `scoreMirrored`) the score mirrored. Sides whose scores disagree are still one game, paired
+// after every side that agrees has found its own, so that the game's page asks its questions
+// (as `prove` pairs them).
+bool sidesOfOneGame(const SiteTeam& a, const TeamGame& x, const SiteTeam& b, const TeamGame& y,
+                    bool scoreMirrored) {
     using domain::LineRow;
     return x.game.date == y.game.date && sameName(x.opponent, b.name) &&
            sameName(y.opponent, a.name) && atHome(x.game) != atHome(y.game) &&
-           total(x.game, LineRow::Runs) == total(y.game, LineRow::OpponentRuns) &&
-           total(y.game, LineRow::Runs) == total(x.game, LineRow::OpponentRuns);
+           (!scoreMirrored ||
+            (total(x.game, LineRow::Runs) == total(y.game, LineRow::OpponentRuns) &&
+             total(y.game, LineRow::Runs) == total(x.game, LineRow::OpponentRuns)));
 }
 
 } // namespace
@@ -247,47 +251,58 @@ SiteLeague readLeague(Files& files) {
 }
 
 void pairGames(SiteLeague& league) {
-    std::set<const TeamGame*> paired;
-    std::set<std::string> pages;
     std::map<std::string, std::vector<SiteTeam*>> byName;
     for (SiteTeam& t : league.teams) {
         byName[lowerCase(t.name)].push_back(&t);
     }
+    // Each side's other side, first among the sides whose scores agree, then among the rest.
+    std::map<const TeamGame*, std::pair<SiteTeam*, TeamGame*>> partner;
+    for (const bool scoreMirrored : {true, false}) {
+        for (SiteTeam& a : league.teams) {
+            for (TeamGame& x : a.games) {
+                if (partner.count(&x)) {
+                    continue;
+                }
+                auto named = byName.find(lowerCase(x.opponent));
+                if (named == byName.end()) {
+                    continue;
+                }
+                for (SiteTeam* b : named->second) {
+                    if (b == &a || partner.count(&x)) {
+                        continue;
+                    }
+                    for (TeamGame& y : b->games) {
+                        if (!partner.count(&y) && sidesOfOneGame(a, x, *b, y, scoreMirrored)) {
+                            partner[&x] = {b, &y};
+                            partner[&y] = {&a, &x};
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::set<const TeamGame*> paged;
+    std::set<std::string> pages;
     for (SiteTeam& a : league.teams) {
         for (TeamGame& x : a.games) {
-            if (paired.count(&x)) {
+            if (paged.count(&x)) {
                 continue;
             }
             SiteGame game;
-            const std::string& opponent = x.opponent;
-            (atHome(x.game) ? game.home : game.visitor) = &a;
-            (atHome(x.game) ? game.homeSide : game.visitorSide) = &x;
-            (atHome(x.game) ? game.homeName : game.visitorName) = a.name;
-            (atHome(x.game) ? game.visitorName : game.homeName) = opponent;
+            const bool home = atHome(x.game);
+            (home ? game.home : game.visitor) = &a;
+            (home ? game.homeSide : game.visitorSide) = &x;
+            (home ? game.homeName : game.visitorName) = a.name;
+            (home ? game.visitorName : game.homeName) = x.opponent;
             TeamGame* other = nullptr;
-            auto named = byName.find(lowerCase(opponent));
-            for (SiteTeam* found :
-                 named == byName.end() ? std::vector<SiteTeam*>{} : named->second) {
-                SiteTeam& b = *found;
-                if (&b == &a) {
-                    continue;
-                }
-                for (TeamGame& y : b.games) {
-                    if (!paired.count(&y) && sidesOfOneGame(a, x, b, y)) {
-                        other = &y;
-                        (atHome(x.game) ? game.visitor : game.home) = &b;
-                        break;
-                    }
-                }
-                if (other) {
-                    break;
-                }
+            if (auto p = partner.find(&x); p != partner.end()) {
+                other = p->second.second;
+                (home ? game.visitor : game.home) = p->second.first;
+                (home ? game.visitorSide : game.homeSide) = other;
+                paged.insert(other);
             }
-            if (other) {
-                paired.insert(other);
-                (atHome(x.game) ? game.visitorSide : game.homeSide) = other;
-            }
-            paired.insert(&x);
+            paged.insert(&x);
             std::string date = x.game.date.empty() ? "undated" : x.game.date;
             game.page = uniquePage(pages, "games/" + slugOf(date) + "-" + slugOf(game.visitorName) +
                                               "-at-" + slugOf(game.homeName));

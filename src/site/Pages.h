@@ -16,6 +16,9 @@ std::string teamPage(const SiteTeam& team, const SiteLeague& league);
 // One game: the line score by inning, both sides' lines where the league has them, the
 // decisions, the game-winning RBI, the umpires and scorers.
 std::string gamePage(const SiteGame& game);
+// "results.html": every game of the season by date, its score, its decisions and its proof.
+inline constexpr const char* ResultsPath = "results.html";
+std::string resultsPage(const SiteLeague& league);
 // A player's season line and his lines game by game.
 std::string playerPage(const SiteLeague& league, const SiteTeam& team, const SitePlayer& player,
                        std::size_t slot);

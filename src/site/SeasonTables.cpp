@@ -3,8 +3,12 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <span>
 
+#include "site/HtmlText.h"
+#include "site/NumberStyle.h"
 #include "site/PageFrame.h"
+#include "site/Standings.h"
 
 namespace il::site {
 
@@ -41,7 +45,7 @@ const std::map<std::string, std::string>& titles() {
         {"IP", "Innings pitched"},
         {"ER", "Earned runs"},
         {"ERA", "Earned run average"},
-        {"PCT", "Winning percentage"},
+        {"PCT", "Winning percentage, W / (W + L)"},
     };
     return t;
 }
@@ -51,6 +55,57 @@ const std::string& value(const ExportRow& row, const char* column) {
 }
 
 } // namespace
+
+std::string figureShown(const ExportRow& row, const std::string& column, const std::string& text) {
+    if (column == "AVG" || column == "OBP" || column == "SLG") {
+        return pointText(text);
+    }
+    if (column == "ERA") {
+        return eraShown(text, readInnings(value(row, "IP")));
+    }
+    if (column == "PCT") {
+        return percentageShown(std::atol(value(row, "W").c_str()),
+                               std::atol(value(row, "L").c_str()));
+    }
+    return text;
+}
+
+int plateAppearances(const SitePlayer& player) {
+    int sum = 0;
+    for (const char* c : {"AB", "BB", "SH", "SF"}) { // BB holds the hit-by-pitch too
+        sum += std::atoi(value(player.batting, c).c_str());
+    }
+    return sum;
+}
+
+void appendSeasonNotes(std::string& out, const std::vector<const SitePlayer*>& players,
+                       bool pitching) {
+    if (!pitching) {
+        out += "<p class=\"note\">BB counts the walks and the times hit by a pitch together, as "
+               "the team file keeps them; the game lines show them apart (BB, HBP).</p>\n";
+        return;
+    }
+    std::string differs;
+    for (const SitePlayer* p : players) {
+        const ExportRow& row = p->pitching;
+        const std::string rounded =
+            eraRoundedWhereItDiffers(value(row, "ERA"), std::atoi(value(row, "ER").c_str()),
+                                     p->eraInnings, readInnings(value(row, "IP")));
+        if (!rounded.empty()) {
+            differs += (differs.empty() ? "" : "; ") + p->name + " " +
+                       eraShown(value(row, "ERA"), readInnings(value(row, "IP"))) + " (rounded " +
+                       rounded + ")";
+        }
+    }
+    out += "<p class=\"note\">ERA is earned runs times the innings of a standard game over the "
+           "innings pitched, as the team data base works it and its team report prints it: cut "
+           "to four characters, not rounded";
+    if (!differs.empty()) {
+        out += ". Where that differs from rounding: ";
+        appendEscaped(out, differs);
+    }
+    out += ". No out pitched: \"-\".</p>\n";
+}
 
 std::string positionName(const std::string& code) {
     static constexpr std::array<const char*, 10> Names{"DH", "P",  "C",  "1B", "2B",
@@ -68,7 +123,12 @@ std::vector<Column> seasonColumns(const std::vector<std::string>& figures, bool 
     columns.push_back({"T", "Throws", false});
     for (const std::string& f : figures) {
         auto t = titles().find(f);
-        columns.push_back({f, t == titles().end() ? std::string() : t->second, true});
+        Column c{f, t == titles().end() ? std::string() : t->second, true};
+        if (!pitching && f == "BB") {
+            c.title = BattingWalksTitle;
+        }
+        c.lowerIsBetter = pitching && f == "ERA";
+        columns.push_back(std::move(c));
     }
     return columns;
 }
@@ -82,8 +142,9 @@ std::vector<Cell> seasonCells(const SitePlayer& player, bool pitching, const std
         cells.push_back(text(value(row, "bats")));
     }
     cells.push_back(text(value(row, "throws")));
-    for (const std::string& f : row.figures()) {
-        cells.push_back(figure(f));
+    const std::span<const std::string> figures = row.figures();
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        cells.push_back(figure(figureShown(row, (*row.columns)[IdentityColumns + i], figures[i])));
     }
     return cells;
 }

@@ -11,6 +11,7 @@ void makeSite(const SiteLeague& league,
     take("style.css", std::string(styleSheet()));
     take("sort.js", std::string(sortScript()));
     take("index.html", indexPage(league));
+    take(ResultsPath, resultsPage(league));
     for (const SiteTeam& team : league.teams) {
         take(team.page, teamPage(team, league));
         for (std::size_t i = 0; i < team.players.size(); ++i) {

@@ -21,7 +21,7 @@ th,td{padding:.25rem .5rem;border-bottom:1px solid #d9dde3;white-space:nowrap}
 thead th{background:#e8edf3;border-bottom:2px solid #9aa7b6}
 tfoot th,tfoot td{font-weight:600;border-top:2px solid #9aa7b6}
 td,th[scope=col]{text-align:right}
-th[scope=row],.t{text-align:left}
+th[scope=row],td.t,th.t{text-align:left}
 th[scope=row]{font-weight:400}
 th button{font:inherit;font-weight:600;background:none;border:0;padding:0;cursor:pointer;color:inherit}
 th[aria-sort=ascending] button::after{content:" \25B2"}

@@ -1,9 +1,12 @@
 #include "domain/game/GameColumns.h"
+#include "site/GameSummary.h"
 #include "site/HtmlTable.h"
 #include "site/HtmlText.h"
+#include "site/NumberStyle.h"
 #include "site/PageFrame.h"
 #include "site/Pages.h"
 #include "site/SeasonTables.h"
+#include "site/Standings.h"
 
 namespace il::site {
 
@@ -11,6 +14,15 @@ namespace {
 
 std::string resultText(int gameResult) {
     return gameResult == 1 ? "W" : gameResult == 2 ? "L" : gameResult == 3 ? "T" : "";
+}
+
+// The team's pitchers' decisions in the game: "W: Ann Smith (3-1); S: Carl Ode (4)".
+std::string decisionsText(const SiteTeam& team, const TeamGame& g) {
+    std::string shown;
+    for (const Decision& d : sideDecisions(team, g)) {
+        shown += (shown.empty() ? "" : "; ") + std::string(1, d.kind) + ": " + d.shown();
+    }
+    return shown;
 }
 
 void appendGameLog(std::string& out, const SiteTeam& team, const SiteLeague& league) {
@@ -23,18 +35,30 @@ void appendGameLog(std::string& out, const SiteTeam& team, const SiteLeague& lea
                  {"Place", "Home or away", false},
                  {"Result", "Won, lost or tied", false},
                  {"Score", "Runs for and against", false},
+                 {"Record", "Won-lost(-tied) after the game", false},
+                 {"Decisions",
+                  "The team's pitchers' win, loss or save, with their records after "
+                  "the game",
+                  false},
                  {"Inn", "Innings", true},
                  {"Time", "Day or night", false}};
-    for (const TeamGame& g : team.games) {
+    Record record;
+    for (const TeamGame* game : gamesByDate(team)) {
+        const TeamGame& g = *game;
         const std::string& opponent = g.opponent;
         const int runs = domain::at(g.game.lineTotals, domain::LineRow::Runs);
         const int against = domain::at(g.game.lineTotals, domain::LineRow::OpponentRuns);
+        record.won += g.game.gameResult == 1;
+        record.lost += g.game.gameResult == 2;
+        record.tied += g.game.gameResult == 3;
         t.rows.push_back(
             {text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(team.page, g.page)),
              text(opponent, teamLink(league, opponent, team.page)),
              text(g.game.homeOrVisitor == 1 ? "Home" : "Away"), text(resultText(g.game.gameResult)),
-             text(std::to_string(runs) + "-" + std::to_string(against)),
-             figure(std::to_string(g.game.gameInnings)),
+             text(recordShown(runs, against)),
+             text(team.totalsBeforeJournal ? ""
+                                           : recordShown(record.won, record.lost, record.tied)),
+             text(decisionsText(team, g)), figure(std::to_string(g.game.gameInnings)),
              text(g.game.dayNight == 1   ? "Day"
                   : g.game.dayNight == 2 ? "Night"
                                          : "")});
@@ -65,17 +89,44 @@ std::string teamPage(const SiteTeam& team, const SiteLeague& league) {
     pitching.caption = "Season pitching";
     pitching.sortable = true;
     pitching.columns = seasonColumns(league.pitchingFigures, true);
+    std::vector<const SitePlayer*> pitchers;
+    std::vector<const SitePlayer*> withoutPlateAppearance;
     for (const SitePlayer& p : team.players) {
-        batting.rows.push_back(seasonCells(p, false, team.page));
+        // A pitcher who has not batted would be a row of noughts: he is named below instead.
+        if (plateAppearances(p) > 0) {
+            batting.rows.push_back(seasonCells(p, false, team.page));
+        } else {
+            withoutPlateAppearance.push_back(&p);
+        }
         if (hasPitched(p)) {
             pitching.rows.push_back(seasonCells(p, true, team.page));
+            pitchers.push_back(&p);
         }
     }
-    appendTable(main, batting);
+    if (batting.rows.empty()) {
+        main += "<p>No one has batted for this team yet.</p>\n";
+    } else {
+        appendTable(main, batting);
+        appendSeasonNotes(main, {}, false);
+    }
+    if (!withoutPlateAppearance.empty()) {
+        main += "<p class=\"without\">Without a plate appearance, so not in the batting table: ";
+        for (std::size_t i = 0; i < withoutPlateAppearance.size(); ++i) {
+            const SitePlayer& p = *withoutPlateAppearance[i];
+            main += i ? ", " : "";
+            main += "<a href=\"";
+            appendEscaped(main, linkFrom(team.page, p.page));
+            main += "\">";
+            appendEscaped(main, p.name);
+            main += "</a>";
+        }
+        main += ".</p>\n";
+    }
     if (pitching.rows.empty()) {
         main += "<p>No one has pitched for this team yet.</p>\n";
     } else {
         appendTable(main, pitching);
+        appendSeasonNotes(main, pitchers, true);
     }
     main += "<h2>Games</h2>\n";
     appendGameLog(main, team, league);

@@ -95,7 +95,7 @@ page="$WORK/site/games/2026-04-03-bayport-at-riverton.html"
 [[ -f $page ]] || fail "no page of the game under its new date: $(ls "$WORK/site/games" | head -3)"
 [[ ! -e $WORK/site/games/2026-04-05-bayport-at-riverton.html ]] || fail "the page of the old date is left"
 # (The home side is named as BAYPORT's line now names its opponent.)
-for text in "<h1>BAYPORT at Riverton, 2026-04-03</h1>" "<dt>Time</dt><dd>Day" \
+for text in "<p class=\"matchup\">BAYPORT at Riverton, 2026-04-03</p>" "<dt>Time</dt><dd>Day" \
     "<dt>Umpires</dt><dd>Ann Arbiter, Bo Base, Cy Corner" "<dd>Vic Visitor, Hal Home"; do
     grep -q "$text" "$page" || fail "the game's page lacks '$text'"
 done

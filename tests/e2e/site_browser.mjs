@@ -7,6 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL, fileURLToPath } from 'node:url';
+import { checkSitePages } from './site_pages.mjs';
 
 const [siteArgument, exportFile, browserUrl] = process.argv.slice(2);
 const site = path.resolve(siteArgument);
@@ -156,19 +157,24 @@ const readPage = `(() => {
     };
   }
   const addresses = [...document.querySelectorAll('[href],[src]')].map((e) => e.href || e.src);
-  return { title: document.querySelector('h1').textContent, tables, addresses };
+  const withoutLinks = [...document.querySelectorAll('p.without a')].map((a) => ({ text: a.textContent, href: a.href }));
+  return { title: document.querySelector('h1').textContent, tables, addresses, withoutLinks };
 })()`;
 
 const identity = new Set(['team', 'last', 'first', 'number', 'position', 'bats', 'throws']);
 const nameOf = (row) => [row.first, row.last].filter((s) => s).join(' ');
 
 // Every figure column of `table` the export has, cell by cell, for the row's export record.
+// The site shows a PCT as W / (W + L) in thousandths (the export: per cent, to a tenth), and an
+// ERA without an out pitched as "-" (the export: 0).
 function compareRow(where, table, cells, record) {
   table.headings.forEach((heading, i) => {
     if (!(heading in record) || identity.has(heading)) return;
     const want = record[heading];
     const got = cells[i];
-    const same = want === null ? got === '' : Math.abs(parseFloat(got) - want) < 1e-9;
+    let same = want === null ? got === '' : Math.abs(parseFloat(got) - want) < 1e-9;
+    if (heading === 'PCT') same = Math.abs(parseFloat(got) * 100 - want) <= 0.05 + 1e-9;
+    if (heading === 'ERA' && record.IP === '0.0') same = got === '-';
     if (!same) fail(`${where}: ${heading} is ${got}, the export has ${want}`);
   });
 }
@@ -181,9 +187,11 @@ for (const file of teamPages) {
   await open(tab, file);
   const current = tab.current;
   const p = await evaluate(tab, readPage);
-  const batting = exported.batting.filter((r) => r.team === p.title);
+  // A player without a plate appearance is left out of the batting table (named below it).
+  const roster = exported.batting.filter((r) => r.team === p.title);
+  const batting = roster.filter((r) => r.AB + r.BB + r.SH + r.SF > 0);
   const pitching = exported.pitching.filter((r) => r.team === p.title);
-  if (batting.length === 0) fail(`${current}: no export rows for team ${p.title}`);
+  if (roster.length === 0) fail(`${current}: no export rows for team ${p.title}`);
   const tb = p.tables.batting;
   if (!tb || tb.rows.length !== batting.length) fail(`${current}: ${tb ? tb.rows.length : 0} batting rows, the export ${batting.length}`);
   batting.forEach((record, i) => {
@@ -203,6 +211,11 @@ for (const file of teamPages) {
   const nonZero = (v) => (typeof v === 'string' ? v !== '' && Number(v) !== 0 : Boolean(v));
   const pitched = pitching.filter((r) => Object.entries(r).some(([k, v]) => !identity.has(k) && nonZero(v)));
   const tp = p.tables.pitching || { rows: [], headings: [] };
+  for (const record of roster.filter((r) => !batting.includes(r))) {
+    const link = p.withoutLinks.find((l) => l.text === nameOf(record));
+    if (!link) fail(`${current}: ${nameOf(record)}, without a plate appearance, is not named`);
+    else checkedPlayers.set(fileURLToPath(link.href), [record, pitching.find((r) => r.number === record.number)]);
+  }
   if (tp.rows.length !== pitched.length) fail(`${current}: ${tp.rows.length} pitching rows, ${pitched.length} pitched`);
   pitched.forEach((record, i) => {
     const row = tp.rows[i];
@@ -248,8 +261,9 @@ async function checkPage(tab, file) {
   if (expected) {
     const [batting, pitching] = expected;
     const sb = p.tables['season-batting'];
-    if (!sb) fail(`${current}: no season batting table`);
-    else {
+    if (!sb) {
+      if (batting.AB + batting.BB + batting.SH + batting.SF > 0) fail(`${current}: no season batting table`);
+    } else {
       compareRow(`${current}`, sb, sb.rows[0].cells, batting);
       figures += sb.headings.filter((h) => h in batting && !identity.has(h)).length;
     }
@@ -275,8 +289,12 @@ for (const width of [1280, 390]) {
   if (w.scroll > w.client) fail(`index.html at ${width} px scrolls sideways: ${w.scroll} > ${w.client}`);
 }
 
+const pages = await checkSitePages({ site, league: path.dirname(site), exported, open, evaluate, newTab, send, fail });
+
 for (const t of tabs) await send('Target.closeTarget', { targetId: t.targetId });
 socket.close();
-console.log(`${allPages.length} pages, ${links} links, ${figures} figures compared with the export`);
+console.log(`${allPages.length} pages, ${links} links, ${figures} figures compared with the export; ` +
+  `${pages.figures} figures of the standings, results, game, team and player pages against the journals ` +
+  `and the export, the score in sight at 390 px on ${pages.games} game pages`);
 for (const f of failures.slice(0, 40)) console.log('FAIL ' + f);
 process.exit(failures.length ? 1 : 0);

@@ -20,9 +20,11 @@
 #include "domain/season/SeasonFileUpdate.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
+#include "site/GameSummary.h"
 #include "site/HtmlText.h"
 #include "site/Leaders.h"
 #include "site/League.h"
+#include "site/NumberStyle.h"
 #include "site/PageFrame.h"
 #include "site/Pages.h"
 #include "site/Site.h"
@@ -247,6 +249,249 @@ TEST(SiteStandings, PercentageAndGamesBehindFromTheJournals) {
     EXPECT_EQ(table[2].gamesBehind, "3.5");
 }
 
+// The body rows of table `id` on `page`, each cell's text (a link's text for a linked cell).
+std::vector<std::vector<std::string>> rowsOf(const std::string& page, const std::string& id) {
+    const std::size_t table = page.find("<table id=\"" + id + "\"");
+    const std::size_t body = page.find("<tbody>", table);
+    const std::size_t end = page.find("</tbody>", body);
+    std::vector<std::vector<std::string>> rows;
+    if (table == std::string::npos || body == std::string::npos) {
+        return rows;
+    }
+    const std::regex row("<tr>(.*?)</tr>");
+    const std::regex cell("<t[hd][^>]*>(?:<a [^>]*>)?([^<]*)(?:</a>)?</t[hd]>");
+    const std::string part = page.substr(body, end - body);
+    for (auto r = std::sregex_iterator(part.begin(), part.end(), row); r != std::sregex_iterator();
+         ++r) {
+        const std::string cells = (*r)[1];
+        std::vector<std::string>& texts = rows.emplace_back();
+        for (auto c = std::sregex_iterator(cells.begin(), cells.end(), cell);
+             c != std::sregex_iterator(); ++c) {
+            texts.push_back((*c)[1]);
+        }
+    }
+    return rows;
+}
+
+// A journal game of a hand-made team: its date, place, score and the result the score gives.
+TeamGame playedGame(const std::string& date, bool home, int runs, int against) {
+    TeamGame g;
+    g.game.date = date;
+    g.opponent = "OUTSIDERS";
+    g.game.opponent = "OUTSIDERS";
+    g.game.homeOrVisitor = home ? 1 : 2;
+    g.game.gameResult = runs > against ? 1 : runs < against ? 2 : 3;
+    g.game.gameInnings = g.game.standardInnings = 9;
+    domain::at(g.game.lineTotals, domain::LineRow::Runs) = runs;
+    domain::at(g.game.lineTotals, domain::LineRow::OpponentRuns) = against;
+    return g;
+}
+
+// A player of a hand-made team with the given season counts in both export tables.
+SitePlayer seasonPlayer(const std::string& last, const std::map<std::string, std::string>& batting,
+                        const std::map<std::string, std::string>& pitching) {
+    static const domain::SeasonExport tables;
+    static const auto battingColumns =
+        std::make_shared<const std::vector<std::string>>(tables.batting.header);
+    static const auto pitchingColumns =
+        std::make_shared<const std::vector<std::string>>(tables.pitching.header);
+    SitePlayer p = namedPlayer(last, "A", "1");
+    auto row = [](const auto& columns, const std::map<std::string, std::string>& counts) {
+        ExportRow r{columns, std::vector<std::string>(columns->size(), "0")};
+        for (std::size_t i = 0; i < columns->size(); ++i) {
+            auto given = counts.find((*columns)[i]);
+            r.values[i] = given != counts.end() ? given->second : i < IdentityColumns ? "" : "0";
+        }
+        return r;
+    };
+    p.batting = row(battingColumns, batting);
+    p.batting.values[1] = last;
+    p.pitching = row(pitchingColumns, pitching);
+    return p;
+}
+
+// The standings' columns worked by hand for a fixture of three teams: one with eleven games
+// added out of their order (so that the last ten, the streak and the home and away records
+// must go by date), one of three games, and one whose season the journal does not hold (its
+// W-L its pitchers', its runs the team file's).
+TEST(SiteStandings, EveryColumnAgainstAHandWorkedFixture) {
+    SiteLeague league;
+    league.teams.resize(3);
+    SiteTeam& a = league.teams[0];
+    a.name = "ALDEN";
+    // date, home, runs, against: W L W T W L W L W W W by date.
+    const std::vector<TeamGame> byDate = {
+        playedGame("2026-04-01", true, 5, 3), playedGame("2026-04-02", false, 2, 4),
+        playedGame("2026-04-03", true, 6, 1), playedGame("2026-04-04", false, 3, 3),
+        playedGame("2026-04-05", true, 1, 0), playedGame("2026-04-06", false, 0, 2),
+        playedGame("2026-04-07", true, 7, 5), playedGame("2026-04-08", false, 4, 6),
+        playedGame("2026-04-09", true, 2, 1), playedGame("2026-04-10", false, 8, 3),
+        playedGame("2026-04-11", true, 3, 2)};
+    for (std::size_t i : {10u, 3u, 0u, 7u, 1u, 9u, 2u, 5u, 8u, 4u, 6u}) { // as they were added
+        a.games.push_back(byDate[i]);
+    }
+    SiteTeam& b = league.teams[1];
+    b.name = "BRANT";
+    b.games = {playedGame("2026-04-01", false, 1, 0), playedGame("2026-04-02", true, 2, 1),
+               playedGame("2026-04-03", false, 0, 5)};
+    SiteTeam& c = league.teams[2];
+    c.name = "CORLISS";
+    c.totalsBeforeJournal = true;
+    c.players = {seasonPlayer("ONE", {{"R", "12"}}, {{"W", "4"}, {"L", "2"}, {"ER", "9"}}),
+                 seasonPlayer("TWO", {{"R", "8"}}, {{"W", "1"}, {"L", "1"}, {"ER", "6"}})};
+    namePages(league);
+    pairGames(league);
+
+    const std::vector<std::vector<std::string>> want = {
+        // Team, W, L, T, PCT, GB, Home, Away, L10, Strk, RS, RA, Diff, X-W-L
+        // ALDEN: RS 41, RA 30; 10 x 41^1.83 / (41^1.83 + 30^1.83) = 6.39.
+        {"ALDEN", "7", "3", "1", ".700", "-", "6-0", "1-3-1", "6-3-1", "W3", "41", "30", "+11",
+         "6-4"},
+        // BRANT: 3 x 3^1.83 / (3^1.83 + 6^1.83) = 0.66; (7 - 2 + 1 - 3) / 2 = 1.5 behind.
+        {"BRANT", "2", "1", "0", ".667", "1.5", "1-0", "1-1", "2-1", "L1", "3", "6", "-3", "1-2"},
+        // CORLISS: the team file's W, L and R; no runs allowed (it keeps earned runs only).
+        {"CORLISS", "5", "3", "-", ".625", "1", "-", "-", "-", "-", "20", "-", "-", "-"},
+    };
+    const std::string index = indexPage(league);
+    EXPECT_EQ(rowsOf(index, "standings"), want);
+    EXPECT_NE(index.find("The season through 2026-04-11."), std::string::npos);
+    EXPECT_NE(index.find("CORLISS: the game journal does not hold the season, so W and L are the "
+                         "pitchers' wins and losses"),
+              std::string::npos);
+}
+
+TEST(SiteNumbers, OneStyleForAveragesPercentagesAndErasWithoutInnings) {
+    EXPECT_EQ(thousandthsShown(244), ".244");
+    EXPECT_EQ(thousandthsShown(5), ".005");
+    EXPECT_EQ(thousandthsShown(1000), "1.000");
+    EXPECT_EQ(percentageShown(3, 2), ".600");
+    EXPECT_EQ(percentageShown(2, 1), ".667");
+    EXPECT_EQ(percentageShown(0, 0), ".000");
+    EXPECT_EQ(percentageShown(4, 0), "1.000");
+    EXPECT_EQ(pointText("0.244"), ".244");
+    EXPECT_EQ(eraShown("0.00", Innings{0, 0}), "-"); // a run in no innings: no figure
+    EXPECT_EQ(eraShown(".500", Innings{18, 0}), "0.500");
+    EXPECT_EQ(eraShown("3.85", Innings{7, 0}), "3.85");
+    // 3 earned runs in 7 innings of 9: 3.857..., which the team data base cuts to 3.85.
+    EXPECT_EQ(eraRoundedWhereItDiffers("3.85", 3, 9, Innings{7, 0}), "3.86");
+    EXPECT_EQ(eraRoundedWhereItDiffers("4.50", 4, 9, Innings{8, 0}), "");
+    EXPECT_EQ(eraRoundedWhereItDiffers("0.00", 1, 9, Innings{0, 0}), "");
+    EXPECT_EQ(recordShown(12, 8), "12-8");
+    EXPECT_EQ(recordShown(1, 3, 1), "1-3-1");
+}
+
+// A pitcher's side of a game: his slot's decision and start, and the innings he pitched.
+void pitcherLine(TeamGame& g, domain::Slot slot, domain::PitcherColumn decision, bool started,
+                 float innings) {
+    domain::pitcher(g.lines, slot, domain::PitcherColumn::G) = 1;
+    if (decision != domain::PitcherColumn::G) {
+        domain::pitcher(g.lines, slot, decision) = 1;
+    }
+    domain::pitcher(g.lines, slot, domain::PitcherColumn::GS) = started ? 1 : 0;
+    g.lines.PitcherInnings[slot] = innings;
+}
+
+// The game page leads with the score, the winner first and the innings beyond the standard;
+// the decisions follow the line score with the records after the game (counted by date, not
+// by the order the games were added), the starting pitcher heads his side's pitching, and the
+// questions of a game whose figures do not agree are listed.
+TEST(SiteGamePage, ScoreFirstDecisionsWithRecordsStarterFirstAndTheQuestions) {
+    using domain::PitcherColumn;
+    SiteLeague league;
+    league.teams.resize(2);
+    SiteTeam& lakeview = league.teams[0];
+    lakeview.name = "LAKEVIEW";
+    lakeview.players = {namedPlayer("Closer", "Cy", "1"), namedPlayer("Relief", "Ray", "2"),
+                        namedPlayer("Starter", "Stan", "3")};
+    SiteTeam& bayport = league.teams[1];
+    bayport.name = "BAYPORT";
+    bayport.players = {namedPlayer("Loser", "Lou", "1")};
+    // Lakeview's side, added after a game of a later day in which Ray Relief lost, and a game of
+    // an earlier day in which he won.
+    TeamGame later = playedGame("2026-05-03", true, 1, 2);
+    pitcherLine(later, 2, PitcherColumn::L, false, 1.0f);
+    TeamGame earlier = playedGame("2026-04-20", true, 5, 2);
+    pitcherLine(earlier, 2, PitcherColumn::W, false, 2.0f);
+    TeamGame home = playedGame("2026-05-01", true, 4, 3);
+    home.opponent = "BAYPORT";
+    home.game.opponent = "BAYPORT";
+    home.game.gameInnings = 12;
+    home.game.lineScore[domain::index(domain::LineRow::Runs)] = {0, 0, 0, 1, 0, 0,
+                                                                 2, 0, 0, 0, 0, 1};
+    pitcherLine(home, 3, PitcherColumn::G, true, 8.0f);
+    pitcherLine(home, 2, PitcherColumn::W, false, 3.0f);
+    pitcherLine(home, 1, PitcherColumn::S, false, 1.0f);
+    lakeview.games = {later, home, earlier};
+    TeamGame visitor = playedGame("2026-05-01", false, 3, 4);
+    visitor.opponent = "LAKEVIEW";
+    visitor.game.opponent = "LAKEVIEW";
+    visitor.game.gameInnings = 12;
+    pitcherLine(visitor, 1, PitcherColumn::L, true, 11.2f);
+    bayport.games = {visitor};
+    namePages(league);
+    pairGames(league);
+
+    const SiteGame* game = nullptr;
+    for (const SiteGame& g : league.games) {
+        game = g.visitorSide && g.homeSide ? &g : game;
+    }
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(scoreHeading(*game), "LAKEVIEW 4, BAYPORT 3 (12 inn.)");
+    const std::string page = gamePage(*game);
+    EXPECT_NE(page.find("<h1>LAKEVIEW 4, BAYPORT 3 (12 inn.)</h1>"), std::string::npos);
+    EXPECT_EQ(rowsOf(page, "score"), (std::vector<std::vector<std::string>>{
+                                         {"BAYPORT", "3", "0", "0"}, {"LAKEVIEW", "4", "0", "0"}}));
+    const std::size_t lineScore = page.find("<table id=\"line-score\"");
+    const std::size_t decisions = page.find("<p class=\"decisions\">");
+    ASSERT_NE(decisions, std::string::npos);
+    EXPECT_LT(lineScore, decisions);
+    const std::string told = page.substr(decisions, page.find("</p>", decisions) - decisions);
+    const std::regex tags("<[^>]*>");
+    EXPECT_EQ(std::regex_replace(told, tags, ""),
+              "W: Ray Relief (2-0); L: Lou Loser (0-1); S: Cy Closer (1)");
+    const std::vector<std::vector<std::string>> pitching = rowsOf(page, "pitching-home");
+    ASSERT_EQ(pitching.size(), 3u);
+    EXPECT_EQ(pitching[0][0], "Stan Starter");
+    EXPECT_EQ(pitching[0][2], "1"); // GS
+    EXPECT_EQ(pitching[1][0], "Cy Closer");
+    // The hand-made lines hold no batter: the runs rows do not agree with the players' runs.
+    EXPECT_EQ(page.find("class=\"proof proven\""), std::string::npos);
+    EXPECT_NE(page.find("<h2>Questions</h2>"), std::string::npos);
+    EXPECT_NE(page.find("<li>LAKEVIEW, runs row (the batters&#39; runs add up to the line "
+                        "score&#39;s Runs row): batters&#39; R 0, Runs row 4</li>"),
+              std::string::npos);
+}
+
+// Two sides whose scores disagree are still one game: one page, whose questions say where.
+TEST(SiteGamePage, SidesWhoseScoresDisagreeShareOnePageThatAsksWhy) {
+    SiteLeague league;
+    league.teams.resize(2);
+    league.teams[0].name = "LAKEVIEW";
+    league.teams[1].name = "BAYPORT";
+    using domain::LineRow;
+    TeamGame home = playedGame("2026-05-01", true, 4, 3);
+    home.opponent = home.game.opponent = "BAYPORT";
+    home.game.lineScore[domain::index(LineRow::Runs)] = {4};
+    home.game.lineScore[domain::index(LineRow::OpponentRuns)] = {3};
+    TeamGame visitor = playedGame("2026-05-01", false, 2, 4); // the visitors' scorer has 2
+    visitor.opponent = visitor.game.opponent = "LAKEVIEW";
+    visitor.game.lineScore[domain::index(LineRow::Runs)] = {2};
+    visitor.game.lineScore[domain::index(LineRow::OpponentRuns)] = {4};
+    league.teams[0].games = {home};
+    league.teams[1].games = {visitor};
+    namePages(league);
+    pairGames(league);
+    ASSERT_EQ(league.games.size(), 1u);
+    const std::string page = gamePage(league.games[0]);
+    EXPECT_NE(page.find("<li>Both sides, other side&#39;s runs (each side&#39;s Opp. Runs row is "
+                        "the other side&#39;s Runs row, inning by inning): inning 1: "
+                        "LAKEVIEW&#39;s Opp. Runs 3, BAYPORT&#39;s Runs 2</li>"),
+              std::string::npos)
+        << page;
+    EXPECT_EQ(visitorRuns(league.games[0]), 2); // each side's runs as its own scorer has them
+    EXPECT_EQ(homeRuns(league.games[0]), 4);
+}
+
 TEST(Site, EveryGameOnePageBothSidesAndTheSameBytesEveryTime) {
     League played(true);
     const SiteLeague league = readLeague(played.files);
@@ -268,11 +513,16 @@ TEST(Site, EveryGameOnePageBothSidesAndTheSameBytesEveryTime) {
         }
         return n;
     }();
-    EXPECT_EQ(files.size(), 3 + league.teams.size() + players + league.games.size());
+    // The style sheet, the script, the index and the results, then the pages of each.
+    EXPECT_EQ(files.size(), 4 + league.teams.size() + players + league.games.size());
     for (const auto& [path, text] : files) {
         if (path.ends_with(".html")) {
             EXPECT_EQ(text.rfind("<!DOCTYPE html>", 0), 0u) << path;
             EXPECT_EQ(text.find("http"), std::string::npos) << path << " names an outside address";
+        }
+        // The sample league's games are played by the rules: every one of them proves.
+        if (path.starts_with("games/")) {
+            EXPECT_NE(text.find("<p class=\"proof proven\">"), std::string::npos) << path;
         }
     }
     EXPECT_EQ(siteFiles(readLeague(played.files)), files);
