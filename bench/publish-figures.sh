@@ -23,7 +23,7 @@ done
 echo -n "publish over the same site: "
 timed taskset -c 0 "$BUILD/inningledger" publish --folder "$WORK/league" --output "$WORK/site"
 "$BUILD/inningledger" publish --folder "$WORK/league" --output "$WORK/again" >/dev/null
-diff -r "$WORK/site" "$WORK/again" >/dev/null && echo "two runs: the same bytes" ||
+diff -r --exclude=.inningledger-site-inputs "$WORK/site" "$WORK/again" >/dev/null && echo "two runs: the same bytes" ||
     echo "two runs: DIFFERENT bytes"
 echo "site: $(find "$WORK/site" -type f | wc -l) files, $(du -sb "$WORK/site" | cut -f1) bytes" \
     "($(du -sh "$WORK/site" | cut -f1) on the disk)"

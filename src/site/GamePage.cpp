@@ -8,6 +8,7 @@
 #include "site/HtmlText.h"
 #include "site/PageFrame.h"
 #include "site/Pages.h"
+#include "site/ResultsFeed.h"
 
 namespace il::site {
 
@@ -195,7 +196,7 @@ void appendFact(std::string& out, const char* term, const std::string& value) {
 
 } // namespace
 
-std::string gamePage(const SiteGame& game) {
+std::string gamePage(const SiteLeague& league, const SiteGame& game) {
     const SideView visitor{game.visitor, game.visitorSide, game.homeSide, game.visitorName,
                            "visitor"};
     const SideView home{game.home, game.homeSide, game.visitorSide, game.homeName, "home"};
@@ -234,7 +235,12 @@ std::string gamePage(const SiteGame& game) {
     appendLines(main, home, game.page);
     const std::string title = game.visitorName + " at " + game.homeName +
                               (any.game.date.empty() ? "" : ", " + any.game.date);
-    return pageText(game.page, title, main, false);
+    return pageText(league,
+                    {game.page, title,
+                     scoreLine(game) + (any.game.date.empty() ? "" : " on " + any.game.date) +
+                         ": the line score and both teams' lines.",
+                     false, false},
+                    main);
 }
 
 } // namespace il::site

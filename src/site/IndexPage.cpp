@@ -3,6 +3,7 @@
 #include "site/HtmlTable.h"
 #include "site/HtmlText.h"
 #include "site/Leaders.h"
+#include "site/LeagueTables.h"
 #include "site/PageFrame.h"
 #include "site/Pages.h"
 #include "site/Standings.h"
@@ -64,7 +65,11 @@ void appendLeaders(std::string& out, const SiteLeague& league) {
         }
         appendTable(out, t);
     }
-    out += "</div>\n";
+    out += "</div>\n<p>The whole league's tables: <a href=\"";
+    out += EveryPlayerPath;
+    out += "\">every player</a>, <a href=\"";
+    out += QualifiedPath;
+    out += "\">qualified players</a>.</p>\n";
 }
 
 } // namespace
@@ -82,7 +87,10 @@ std::string indexPage(const SiteLeague& league) {
         main += "</a></li>\n";
     }
     main += "</ul>\n";
-    return pageText(Path, "League", main, true);
+    const std::string site = leagueTitle(league.settings);
+    return pageText(league,
+                    {Path, site, "Standings, league leaders and teams of " + site + ".", true, false},
+                    main);
 }
 
 std::string teamLink(const SiteLeague& league, const std::string& name, const std::string& from) {

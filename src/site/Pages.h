@@ -15,7 +15,7 @@ std::string indexPage(const SiteLeague& league);
 std::string teamPage(const SiteTeam& team, const SiteLeague& league);
 // One game: the line score by inning, both sides' lines where the league has them, the
 // decisions, the game-winning RBI, the umpires and scorers.
-std::string gamePage(const SiteGame& game);
+std::string gamePage(const SiteLeague& league, const SiteGame& game);
 // A player's season line and his lines game by game.
 std::string playerPage(const SiteLeague& league, const SiteTeam& team, const SitePlayer& player,
                        std::size_t slot);

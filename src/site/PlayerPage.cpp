@@ -106,8 +106,11 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
     if (!pitching.rows.empty()) {
         appendTable(main, pitching);
     }
-    return pageText(page, player.name + ", " + team.name, main,
-                    !batting.rows.empty() || !pitching.rows.empty());
+    return pageText(league,
+                    {page, player.name + ", " + team.name,
+                     player.name + " of " + team.name + ": the season line and his games.",
+                     !batting.rows.empty() || !pitching.rows.empty(), false},
+                    main);
 }
 
 } // namespace il::site

@@ -1,6 +1,7 @@
 #include "site/SiteFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -110,6 +111,35 @@ std::set<std::string> manifestPaths(const fs::path& manifest) {
     return paths;
 }
 
+// `bytes` written beside `target` and renamed over it.
+void replace(const fs::path& target, const std::string& bytes) {
+    std::string asideName(1, '.');
+    asideName += target.filename().string();
+    asideName += ".part";
+    const fs::path aside = target.parent_path() / asideName;
+    writeNew(aside, bytes);
+    if (::rename(aside.c_str(), target.c_str()) != 0) {
+        const int why = errno;
+        ::unlink(aside.c_str());
+        fail(target, std::strerror(why));
+    }
+}
+
+// The file's size, time stamp and inode, when it is a regular file (not a link).
+bool stampOf(const fs::path& path, std::uintmax_t& size, long long& modified,
+             std::uintmax_t& inode) {
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    size = static_cast<std::uintmax_t>(st.st_size);
+    modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    inode = st.st_ino;
+    return true;
+}
+
+constexpr std::string_view InputsHeading = "inningledger site inputs 1";
+
 } // namespace
 
 SiteFolder::SiteFolder(fs::path root) : root_(std::move(root)) {
@@ -135,22 +165,60 @@ SiteFolder::SiteFolder(fs::path root) : root_(std::move(root)) {
 void SiteFolder::put(const std::string& path, const std::string& bytes) {
     written_.insert(path);
     const fs::path target = root_ / path;
-    if (holds(target, bytes)) {
-        return;
+    if (!holds(target, bytes)) {
+        replace(target, bytes);
     }
-    std::string asideName(1, '.');
-    asideName += target.filename().string();
-    asideName += ".part";
-    const fs::path aside = target.parent_path() / asideName;
-    writeNew(aside, bytes);
-    if (::rename(aside.c_str(), target.c_str()) != 0) {
-        const int why = errno;
-        ::unlink(aside.c_str());
-        fail(target, std::strerror(why));
+    record(path);
+}
+
+void SiteFolder::record(const std::string& path) {
+    Stamp s;
+    if (stampOf(root_ / path, s.size, s.modified, s.inode)) {
+        stamps_[path] = s;
+    } else {
+        stamps_.erase(path);
     }
 }
 
-std::size_t SiteFolder::finish() {
+bool SiteFolder::upToDate(const std::string& inputs, std::vector<std::string>& notes) const {
+    notes.clear();
+    const fs::path file = root_ / InputsName;
+    std::error_code error;
+    if (inputs.empty() || !fs::is_regular_file(fs::symlink_status(file, error))) {
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line) || line != InputsHeading || !std::getline(in, line) ||
+        line != "inputs " + inputs) {
+        return false;
+    }
+    bool manifest = false;
+    while (std::getline(in, line)) {
+        if (line.starts_with("note ")) {
+            notes.push_back(line.substr(5));
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string kind;
+        Stamp kept;
+        std::string path;
+        if (!(fields >> kind >> kept.size >> kept.modified >> kept.inode) || kind != "file" ||
+            fields.get() != ' ' || !std::getline(fields, path) ||
+            (path != ManifestName && !isSitePath(path))) {
+            return false;
+        }
+        Stamp now;
+        if (!stampOf(root_ / path, now.size, now.modified, now.inode) || now.size != kept.size ||
+            now.modified != kept.modified || now.inode != kept.inode) {
+            return false;
+        }
+        manifest = manifest || path == ManifestName;
+    }
+    return manifest && in.eof();
+}
+
+std::size_t SiteFolder::finish(const std::string& inputs, const std::vector<std::string>& notes) {
     const fs::path manifest = root_ / ManifestName;
     std::size_t removed = 0;
     for (const std::string& old : manifestPaths(manifest)) {
@@ -168,6 +236,25 @@ std::size_t SiteFolder::finish() {
     }
     put(ManifestName, text);
     written_.erase(ManifestName);
+    const fs::path record = root_ / InputsName;
+    if (inputs.empty()) {
+        std::error_code ignored;
+        fs::remove(record, ignored);
+        return removed;
+    }
+    std::string kept = std::string(InputsHeading) + "\ninputs " + inputs + "\n";
+    for (const std::string& note : notes) {
+        kept += "note ";
+        for (char c : note) {
+            kept += c == '\n' || c == '\r' ? ' ' : c;
+        }
+        kept += '\n';
+    }
+    for (const auto& [path, s] : stamps_) {
+        kept += "file " + std::to_string(s.size) + " " + std::to_string(s.modified) + " " +
+                std::to_string(s.inode) + " " + path + "\n";
+    }
+    replace(record, kept);
     return removed;
 }
 

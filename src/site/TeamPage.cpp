@@ -4,6 +4,8 @@
 #include "site/PageFrame.h"
 #include "site/Pages.h"
 #include "site/SeasonTables.h"
+#include "site/ShortLines.h"
+#include "site/SiteSettings.h"
 
 namespace il::site {
 
@@ -71,6 +73,7 @@ std::string teamPage(const SiteTeam& team, const SiteLeague& league) {
             pitching.rows.push_back(seasonCells(p, true, team.page));
         }
     }
+    appendShortLines(main, team);
     appendTable(main, batting);
     if (pitching.rows.empty()) {
         main += "<p>No one has pitched for this team yet.</p>\n";
@@ -79,7 +82,12 @@ std::string teamPage(const SiteTeam& team, const SiteLeague& league) {
     }
     main += "<h2>Games</h2>\n";
     appendGameLog(main, team, league);
-    return pageText(team.page, team.name, main, true);
+    return pageText(league,
+                    {team.page, team.name,
+                     team.name + " in " + leagueTitle(league.settings) +
+                         ": season batting and pitching, and the game log.",
+                     true, false},
+                    main);
 }
 
 } // namespace il::site

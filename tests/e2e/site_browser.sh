@@ -21,7 +21,7 @@ started=$(date +%s.%N)
 "$BIN" publish --folder "$WORK/league" >"$WORK/out" || fail "publish: $(cat "$WORK/out")"
 grep -q "written to $WORK/league/site" "$WORK/out" || fail "publish did not say where: $(cat "$WORK/out")"
 "$BIN" publish --folder "$WORK/league" --output "$WORK/again" >/dev/null || fail "publish again"
-diff -r "$WORK/league/site" "$WORK/again" >/dev/null || fail "a second run wrote other bytes"
+diff -r --exclude=.inningledger-site-inputs "$WORK/league/site" "$WORK/again" >/dev/null || fail "a second run wrote other bytes"
 "$BIN" export --folder "$WORK/league" --format json >"$WORK/export.json" || fail "export"
 
 # tidy: errors only (its warnings are matters of taste); the pages must have none.

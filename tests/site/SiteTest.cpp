@@ -401,7 +401,7 @@ TEST(SiteGamePage, PitchersWhoDidNotBatKeepTheirFieldingInTheBox) {
     }
     ASSERT_EQ(journalAssists, 3);
     const std::map<std::string, std::string> box =
-        footerOf(gamePage(site.games[0]), "batting-home");
+        footerOf(gamePage(site, site.games[0]), "batting-home");
     ASSERT_FALSE(box.empty());
     EXPECT_EQ(box.at("E"), std::to_string(domain::at(journal.lineTotals, LineRow::Errors)));
     EXPECT_EQ(box.at("A"), std::to_string(journalAssists));
