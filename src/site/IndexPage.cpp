@@ -41,7 +41,7 @@ void appendStandings(std::string& out, const SiteLeague& league) {
 }
 
 void appendLeaders(std::string& out, const SiteLeague& league) {
-    out += "<h2>League leaders</h2>\n<p>To lead in AVG, OBP or SLG a batter needs ";
+    out += "<h2>League leaders</h2>\n<p>To lead in AVG, OBP, SLG or OPS a batter needs ";
     out += minimumText(PlateAppearancesPerTeamGame);
     out += " plate appearances (AB + BB + SH + SF) per game of his team; to lead in ERA a "
            "pitcher needs ";
@@ -88,9 +88,9 @@ std::string indexPage(const SiteLeague& league) {
     }
     main += "</ul>\n";
     const std::string site = leagueTitle(league.settings);
-    return pageText(league,
-                    {Path, site, "Standings, league leaders and teams of " + site + ".", true, false},
-                    main);
+    return pageText(
+        league, {Path, site, "Standings, league leaders and teams of " + site + ".", true, false},
+        main);
 }
 
 std::string teamLink(const SiteLeague& league, const std::string& name, const std::string& from) {

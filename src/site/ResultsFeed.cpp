@@ -45,12 +45,11 @@ std::string scoreLine(const SiteGame& game) {
            std::to_string(visitorFirst ? home : visitor);
 }
 
-std::string resultsFeed(const SiteLeague& league) {
+std::string resultsFeed(const SiteLeague& league, std::size_t games) {
     const std::string site = leagueTitle(league.settings);
     std::vector<const SiteGame*> latest;
     // The games are in the order of their pages, which begin with the date.
-    for (auto g = league.games.rbegin(); g != league.games.rend() && latest.size() < FeedGames;
-         ++g) {
+    for (auto g = league.games.rbegin(); g != league.games.rend() && latest.size() < games; ++g) {
         if (!sideOf(*g).game.date.empty()) {
             latest.push_back(&*g);
         }
@@ -80,8 +79,9 @@ std::string resultsFeed(const SiteLeague& league) {
         out += "</id>\n<updated>" + date + "T00:00:00Z</updated>\n<link href=\"";
         appendEscaped(out, address(league, g->page));
         out += "\"/>\n";
-        appendElement(out, "summary", g->visitorName + " at " + g->homeName + ", " + date + ": " +
-                                          scoreLine(*g) + ".");
+        appendElement(out, "summary",
+                      g->visitorName + " at " + g->homeName + ", " + date + ": " + scoreLine(*g) +
+                          ".");
         out += "</entry>\n";
     }
     out += "</feed>\n";

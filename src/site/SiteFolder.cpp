@@ -48,29 +48,28 @@ bool isSitePath(const std::string& path) {
     return false;
 }
 
-// The file's bytes when it is a regular file (not a link) holding exactly `size` bytes.
+// Whether the regular file at `path` holds exactly `bytes` (its size known to be theirs).
 bool holds(const fs::path& path, const std::string& bytes) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
-    if (error || !fs::is_regular_file(status) || fs::file_size(path, error) != bytes.size() ||
-        error) {
-        return false;
-    }
     std::ifstream in(path, std::ios::binary);
     std::string old(bytes.size(), '\0');
     return in.read(old.data(), static_cast<std::streamsize>(old.size())) && old == bytes;
 }
 
-// Writes `bytes` to a new file at `path` (a link or file of that name is taken away first, so
-// that the write never goes through a link). It is not flushed to the disk one by one: an
+// Writes `bytes` to a new file at `path` (a file of that name left by an interrupted run is
+// taken away first; O_EXCL and O_NOFOLLOW make sure that the write never goes through a
+// link) and returns its status as written. It is not flushed to the disk one by one: an
 // interrupted run or a full disk fails before the rename, and a page a machine crash leaves
 // torn differs from what the next run makes, which then writes it again (a flush a page cost
 // a first run of the largest league six times the time).
-void writeNew(const fs::path& path, const std::string& bytes) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        fail(path, std::strerror(errno));
+struct stat writeNew(const fs::path& path, const std::string& bytes) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(path.c_str(), Flags, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            fail(path, std::strerror(errno));
+        }
+        fd = ::open(path.c_str(), Flags, 0644);
     }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         fail(path, std::strerror(errno));
     }
@@ -88,11 +87,15 @@ void writeNew(const fs::path& path, const std::string& bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0) {
-        const int why = errno;
+    // Its time stamp and inode are the page's from here on: a close and a rename keep them.
+    struct stat written {};
+    const bool known = ::fstat(fd, &written) == 0;
+    const int why = errno;
+    if (::close(fd) != 0 || !known) {
         ::unlink(path.c_str());
-        fail(path, std::strerror(why));
+        fail(path, std::strerror(known ? errno : why));
     }
+    return written;
 }
 
 // The paths of the earlier run's manifest that name files of the site.
@@ -111,31 +114,23 @@ std::set<std::string> manifestPaths(const fs::path& manifest) {
     return paths;
 }
 
-// `bytes` written beside `target` and renamed over it.
-void replace(const fs::path& target, const std::string& bytes) {
+// `bytes` written beside `target` and renamed over it; the new file's status.
+struct stat replace(const fs::path& target, const std::string& bytes) {
     std::string asideName(1, '.');
     asideName += target.filename().string();
     asideName += ".part";
     const fs::path aside = target.parent_path() / asideName;
-    writeNew(aside, bytes);
+    const struct stat written = writeNew(aside, bytes);
     if (::rename(aside.c_str(), target.c_str()) != 0) {
         const int why = errno;
         ::unlink(aside.c_str());
         fail(target, std::strerror(why));
     }
+    return written;
 }
 
-// The file's size, time stamp and inode, when it is a regular file (not a link).
-bool stampOf(const fs::path& path, std::uintmax_t& size, long long& modified,
-             std::uintmax_t& inode) {
-    struct stat st{};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return false;
-    }
-    size = static_cast<std::uintmax_t>(st.st_size);
-    modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    inode = st.st_ino;
-    return true;
+long long nanoseconds(const struct timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
 constexpr std::string_view InputsHeading = "inningledger site inputs 1";
@@ -165,19 +160,20 @@ SiteFolder::SiteFolder(fs::path root) : root_(std::move(root)) {
 void SiteFolder::put(const std::string& path, const std::string& bytes) {
     written_.insert(path);
     const fs::path target = root_ / path;
-    if (!holds(target, bytes)) {
-        replace(target, bytes);
+    struct stat st {};
+    const bool there = ::lstat(target.c_str(), &st) == 0;
+    if (!there && errno != ENOENT) {
+        fail(target, std::strerror(errno));
     }
-    record(path);
-}
-
-void SiteFolder::record(const std::string& path) {
-    Stamp s;
-    if (stampOf(root_ / path, s.size, s.modified, s.inode)) {
-        stamps_[path] = s;
-    } else {
-        stamps_.erase(path);
+    if (!there) {
+        // A new page: there is no old one to keep whole, so it is written in its place (a page
+        // an interrupted run leaves torn is not what the next run makes, which writes it again).
+        st = writeNew(target, bytes);
+    } else if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != bytes.size() ||
+               !holds(target, bytes)) {
+        st = replace(target, bytes);
     }
+    stamps_[path] = {static_cast<std::uintmax_t>(st.st_size), nanoseconds(st.st_mtim), st.st_ino};
 }
 
 bool SiteFolder::upToDate(const std::string& inputs, std::vector<std::string>& notes) const {
@@ -208,9 +204,10 @@ bool SiteFolder::upToDate(const std::string& inputs, std::vector<std::string>& n
             (path != ManifestName && !isSitePath(path))) {
             return false;
         }
-        Stamp now;
-        if (!stampOf(root_ / path, now.size, now.modified, now.inode) || now.size != kept.size ||
-            now.modified != kept.modified || now.inode != kept.inode) {
+        struct stat st {};
+        if (::lstat((root_ / path).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            static_cast<std::uintmax_t>(st.st_size) != kept.size ||
+            nanoseconds(st.st_mtim) != kept.modified || st.st_ino != kept.inode) {
             return false;
         }
         manifest = manifest || path == ManifestName;

@@ -60,8 +60,6 @@ class SiteFolder {
         long long modified = 0; // nanoseconds
         std::uintmax_t inode = 0;
     };
-    void record(const std::string& path);
-
     std::set<std::string> written_;
     std::map<std::string, Stamp> stamps_;
 };

@@ -33,7 +33,8 @@ class Digest {
     std::string hex() const {
         const XXH128_hash_t h = XXH3_128bits_digest(state_.get());
         char text[33];
-        std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(h.high64),
+        std::snprintf(text, sizeof text, "%016llx%016llx",
+                      static_cast<unsigned long long>(h.high64),
                       static_cast<unsigned long long>(h.low64));
         return text;
     }
@@ -72,7 +73,8 @@ std::string programMark(std::string_view version) {
     std::ifstream self("/proc/self/exe", std::ios::binary);
     std::array<char, 1 << 16> block{};
     while (self.read(block.data(), block.size()) || self.gcount() > 0) {
-        digest.add("program", std::string_view(block.data(), static_cast<std::size_t>(self.gcount())));
+        digest.add("program",
+                   std::string_view(block.data(), static_cast<std::size_t>(self.gcount())));
     }
     return std::string(version) + " " + digest.hex();
 }

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
@@ -98,8 +98,8 @@ int runPublish(const PublishLine& line) {
         if (settings != kept) {
             site::keepSiteSettings(league.files(), settings);
         }
-        const std::string inputs = site::inputsDigest(league.files(), settings,
-                                                      site::programMark(INNINGLEDGER_VERSION));
+        const std::string inputs =
+            site::inputsDigest(league.files(), settings, site::programMark(INNINGLEDGER_VERSION));
         std::vector<std::string> notes;
         if (folder.upToDate(inputs, notes)) {
             for (const std::string& note : notes) {
