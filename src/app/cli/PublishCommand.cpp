@@ -22,28 +22,29 @@ namespace il {
 
 namespace {
 
+// Each line is a paragraph, wrapped to the terminal by the help's layout.
 constexpr const char* PublishDescription =
     "Writes the league's web site.\n"
-    "A static site, to be opened from disk or put on any web host. Into SITE (site/ in the\n"
-    "league folder when not given; not -, as a site is a folder):\n"
-    "index.html with the standings, the league leaders (with the minimums they need, stated\n"
-    "on the page) and the teams; a page for each team with its season batting and pitching\n"
-    "tables, the same figures as export gives, sortable by a heading where script runs, and\n"
-    "its game log; a page for each game of the journals, both teams' lines on one page when\n"
-    "both are in the league; and one for each player with his season and his games. The\n"
-    "pages load nothing from outside, and the same league gives the same bytes: only pages\n"
-    "whose bytes change are written, each through a file beside it and a rename, and the\n"
-    "pages of an earlier run (listed in SITE/.inningledger-site) that the league no longer\n"
-    "has are removed; no other file is, and nothing is written through a link. Journal\n"
-    "lines that do not read are named, and counted for nothing.\n"
-    "Beside them: players.html and qualified.html, the whole league's batting and pitching\n"
-    "(every player, or those who qualify for the rate figures), results.xml, an Atom feed of\n"
-    "the latest results, and sitemap.xml, every page's address (relative to the site, or\n"
-    "whole with --base-url).\n"
-    "--title and --base-url are kept in tlxsite.txt in the league folder for the next run\n"
-    "(an empty text forgets one). A league whose files, settings and program are those of\n"
-    "the last run, over a site whose files are as that run left them, is not made again;\n"
-    "a page removed or changed by hand is put back.";
+    "A static site, to be opened from disk or put on any web host. Into SITE (site/ in the "
+    "league folder when not given; not -, as a site is a folder): index.html with the "
+    "standings, the league leaders (with the minimums they need, stated on the page) and the "
+    "teams; players.html and qualified.html with the whole league's batting and pitching "
+    "(every player, or those who qualify for the rate figures); a page for each team with a "
+    "short line of each player, its season batting and pitching tables, the same figures as "
+    "export gives, sortable by a heading where script runs, and its game log; a page for each "
+    "game of the journals, both teams' lines on one page when both are in the league; one for "
+    "each player with his season and his games; results.xml, an Atom feed of the latest "
+    "results; and sitemap.xml, every page's address (relative to the site, or whole under "
+    "--base-url).\n"
+    "The pages load nothing from outside, and the same league gives the same bytes: only "
+    "pages whose bytes change are written, and the pages of an earlier run (listed in "
+    "SITE/.inningledger-site) that the league no longer has are removed; no other file is, "
+    "and nothing is written through a link. Journal lines that do not read are named, and "
+    "counted for nothing.\n"
+    "--title and --base-url are kept in tlxsite.txt in the league folder for the next run (an "
+    "empty text forgets one). A league whose files, settings and program are those of the "
+    "last run, over a site whose files are as that run left them, is not made again; a page "
+    "removed or changed by hand is put back.";
 
 constexpr const char* PublishFooter = "Exit status: 0 written, 1 on a problem, 2 on bad usage.";
 
