@@ -1,6 +1,7 @@
 // Takes the screenshots of a published site that the documentation shows: the index, a team
 // page, a game page, a player page and the results page (where the site has one), each at a
-// desktop's width (1280 x 1000) and a phone's (390 x 844), as PNG files.
+// desktop's width (1280 x 1000) and a phone's (390 x 844), and a team page on a phone in the
+// dark scheme, as PNG files.
 //
 // node [--experimental-websocket] site_screenshots.mjs SITE OUT_FOLDER DEVTOOLS_WS_URL
 import fs from 'node:fs';
@@ -36,5 +37,10 @@ for (const [width, height, suffix] of [[1280, 1000, ''], [390, 844, '-390']]) {
     taken.push(`${path.basename(picture)} (${page})`);
   }
 }
+await tab.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: 'dark' }] });
+await open(tab, path.join(site, firstOf('teams')), site);
+const { data } = await tab.send('Page.captureScreenshot', { format: 'png' });
+fs.writeFileSync(path.join(out, 'site-team-dark-390.png'), Buffer.from(data, 'base64'));
+taken.push(`site-team-dark-390.png (${firstOf('teams')}, dark)`);
 await close([tab]);
 console.log(taken.join('\n'));
