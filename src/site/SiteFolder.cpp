@@ -55,24 +55,14 @@ bool holds(const fs::path& path, const std::string& bytes) {
     return in.read(old.data(), static_cast<std::streamsize>(old.size())) && old == bytes;
 }
 
-// Writes `bytes` to a new file at `path` (a file of that name left by an interrupted run is
-// taken away first; O_EXCL and O_NOFOLLOW make sure that the write never goes through a
-// link) and returns its status as written. It is not flushed to the disk one by one: an
-// interrupted run or a full disk fails before the rename, and a page a machine crash leaves
-// torn differs from what the next run makes, which then writes it again (a flush a page cost
-// a first run of the largest league six times the time).
-struct stat writeNew(const fs::path& path, const std::string& bytes) {
-    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = ::open(path.c_str(), Flags, 0644);
-    if (fd < 0 && errno == EEXIST) {
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            fail(path, std::strerror(errno));
-        }
-        fd = ::open(path.c_str(), Flags, 0644);
-    }
-    if (fd < 0) {
-        fail(path, std::strerror(errno));
-    }
+constexpr int NewFile = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
+// Writes `bytes` into the new file `fd` at `path` and closes it, returning its status as
+// written; the file is taken away again when that fails. It is not flushed to the disk one by
+// one: an interrupted run or a full disk fails before the rename, and a page a machine crash
+// leaves torn differs from what the next run makes, which then writes it again (a flush a
+// page cost a first run of the largest league six times the time).
+struct stat writeInto(int fd, const fs::path& path, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -96,6 +86,23 @@ struct stat writeNew(const fs::path& path, const std::string& bytes) {
         fail(path, std::strerror(known ? errno : why));
     }
     return written;
+}
+
+// Writes `bytes` to a new file at `path` (a file of that name left by an interrupted run is
+// taken away first; O_EXCL and O_NOFOLLOW make sure that the write never goes through a
+// link) and returns its status as written.
+struct stat writeNew(const fs::path& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), NewFile, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            fail(path, std::strerror(errno));
+        }
+        fd = ::open(path.c_str(), NewFile, 0644);
+    }
+    if (fd < 0) {
+        fail(path, std::strerror(errno));
+    }
+    return writeInto(fd, path, bytes);
 }
 
 // The paths of the earlier run's manifest that name files of the site.
@@ -161,14 +168,14 @@ void SiteFolder::put(const std::string& path, const std::string& bytes) {
     written_.insert(path);
     const fs::path target = root_ / path;
     struct stat st {};
-    const bool there = ::lstat(target.c_str(), &st) == 0;
-    if (!there && errno != ENOENT) {
+    // A new page (the common case of a first run): there is no old one to keep whole, so it is
+    // written in its place (a page an interrupted run leaves torn is not what the next run
+    // makes, which writes it again).
+    const int fd = ::open(target.c_str(), NewFile, 0644);
+    if (fd >= 0) {
+        st = writeInto(fd, target, bytes);
+    } else if (errno != EEXIST || ::lstat(target.c_str(), &st) != 0) {
         fail(target, std::strerror(errno));
-    }
-    if (!there) {
-        // A new page: there is no old one to keep whole, so it is written in its place (a page
-        // an interrupted run leaves torn is not what the next run makes, which writes it again).
-        st = writeNew(target, bytes);
     } else if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != bytes.size() ||
                !holds(target, bytes)) {
         st = replace(target, bytes);
