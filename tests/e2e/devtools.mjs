@@ -66,66 +66,68 @@ async function connect(url) {
   ws.close = () => sock.destroy();
   return ws;
 }
+// The browser at `browserUrl` (its DevTools WebSocket): `send` a command, `newTab` (each
+// with a `send` of its own), `open` a file in a tab and wait for its load, `evaluate` an
+// expression there, and `close` the tabs and the connection.
 export async function browser(browserUrl) {
-const socket = await connect(browserUrl);
-let nextId = 1;
-const waiting = new Map();
-const listeners = [];
-socket.onmessage = (event) => {
-  const message = JSON.parse(event.data);
-  if (message.id && waiting.has(message.id)) {
-    const { resolve, reject } = waiting.get(message.id);
-    waiting.delete(message.id);
-    message.error ? reject(new Error(JSON.stringify(message.error))) : resolve(message.result);
-  } else if (message.method) {
-    for (const listen of listeners) listen(message);
+  const socket = await connect(browserUrl);
+  let nextId = 1;
+  const waiting = new Map();
+  const listeners = [];
+  socket.onmessage = (event) => {
+    const message = JSON.parse(event.data);
+    if (message.id && waiting.has(message.id)) {
+      const { resolve, reject } = waiting.get(message.id);
+      waiting.delete(message.id);
+      message.error ? reject(new Error(JSON.stringify(message.error))) : resolve(message.result);
+    } else if (message.method) {
+      for (const listen of listeners) listen(message);
+    }
+  };
+  const send = (method, params = {}, sessionId) =>
+    new Promise((resolve, reject) => {
+      const id = nextId++;
+      waiting.set(id, { resolve, reject });
+      socket.send(JSON.stringify({ id, method, params, sessionId }));
+    });
+
+  // A tab of its own for each of a few pages read at once; `watch(tab, message)` hears every
+  // event of the tab, and `tab.current` names the page it shows.
+  async function newTab(watch = () => {}) {
+    const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
+    const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
+    const tab = { targetId, sessionId, current: '' };
+    tab.send = (method, params) => send(method, params, sessionId);
+    listeners.push((m) => {
+      if (m.sessionId === sessionId) watch(tab, m);
+    });
+    for (const domain of ['Page', 'Runtime', 'Log', 'Network']) await tab.send(`${domain}.enable`);
+    return tab;
   }
-};
-const send = (method, params = {}, sessionId) =>
-  new Promise((resolve, reject) => {
-    const id = nextId++;
-    waiting.set(id, { resolve, reject });
-    socket.send(JSON.stringify({ id, method, params, sessionId }));
-  });
 
-// A tab of its own for each of a few pages read at once; a problem is laid to the page the
-// tab shows.
-// `watch(tab, message)` hears every event of the tab.
-async function newTab(watch = () => {}) {
-  const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
-  const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
-  const tab = { targetId, sessionId, current: '' };
-  tab.send = (method, params) => send(method, params, sessionId);
-  listeners.push((m) => {
-    if (m.sessionId === sessionId) watch(tab, m);
-  });
-  for (const domain of ['Page', 'Runtime', 'Log', 'Network']) await tab.send(`${domain}.enable`);
-  return tab;
-}
+  async function open(tab, file, site = path.dirname(file)) {
+    tab.current = path.relative(site, file);
+    const loaded = new Promise((resolve) => {
+      const listen = (m) => {
+        if (m.sessionId === tab.sessionId && m.method === 'Page.loadEventFired') {
+          listeners.splice(listeners.indexOf(listen), 1);
+          resolve();
+        }
+      };
+      listeners.push(listen);
+    });
+    await tab.send('Page.navigate', { url: pathToFileURL(file).href });
+    await loaded;
+  }
 
-async function open(tab, file, site = path.dirname(file)) {
-  tab.current = path.relative(site, file);
-  const loaded = new Promise((resolve) => {
-    const listen = (m) => {
-      if (m.sessionId === tab.sessionId && m.method === 'Page.loadEventFired') {
-        listeners.splice(listeners.indexOf(listen), 1);
-        resolve();
-      }
-    };
-    listeners.push(listen);
-  });
-  await tab.send('Page.navigate', { url: pathToFileURL(file).href });
-  await loaded;
-}
-
-async function evaluate(tab, expression) {
-  const { result, exceptionDetails } = await tab.send('Runtime.evaluate', { expression, returnByValue: true });
-  if (exceptionDetails) throw new Error(`${tab.current}: ${exceptionDetails.text}`);
-  return result.value;
-}
-const close = async (tabs) => {
-  for (const t of tabs) await send('Target.closeTarget', { targetId: t.targetId });
-  socket.close();
-};
-return { send, newTab, open, evaluate, close };
+  async function evaluate(tab, expression) {
+    const { result, exceptionDetails } = await tab.send('Runtime.evaluate', { expression, returnByValue: true });
+    if (exceptionDetails) throw new Error(`${tab.current}: ${exceptionDetails.text}`);
+    return result.value;
+  }
+  const close = async (tabs) => {
+    for (const t of tabs) await send('Target.closeTarget', { targetId: t.targetId });
+    socket.close();
+  };
+  return { send, newTab, open, evaluate, close };
 }
