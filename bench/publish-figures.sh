@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Publish figures: the largest league the files hold (99 teams of 80 players, 40 game days
 # played from zero through the season update) published on one core, three times into an
-# empty folder, then once more over the same site (unchanged pages are not rewritten); the
-# site's size, the same bytes from two runs, and tidy's verdict on every page.
+# empty folder, then once more over the same site (an unchanged league over an untouched site
+# is not made again), and once after a page was removed by hand (the site is made again and
+# only that page written); the site's size, the same bytes from two runs, and tidy's verdict
+# on every page.
 # Usage: bash bench/publish-figures.sh path/to/build [folder]
 #   build: the build folder holding inningledger and bench_big_league; folder: where the
 #   league and the site are written (default a new folder under the current one).
@@ -22,8 +24,11 @@ for run in 1 2 3; do
 done
 echo -n "publish over the same site: "
 timed taskset -c 0 "$BUILD/inningledger" publish --folder "$WORK/league" --output "$WORK/site"
+rm "$(find "$WORK/site/players" -name '*.html' | sort | head -n 1)"
+echo -n "publish after a page was removed by hand: "
+timed taskset -c 0 "$BUILD/inningledger" publish --folder "$WORK/league" --output "$WORK/site"
 "$BUILD/inningledger" publish --folder "$WORK/league" --output "$WORK/again" >/dev/null
-diff -r "$WORK/site" "$WORK/again" >/dev/null && echo "two runs: the same bytes" ||
+diff -r --exclude=.inningledger-site-inputs "$WORK/site" "$WORK/again" >/dev/null && echo "two runs: the same bytes" ||
     echo "two runs: DIFFERENT bytes"
 echo "site: $(find "$WORK/site" -type f | wc -l) files, $(du -sb "$WORK/site" | cut -f1) bytes" \
     "($(du -sh "$WORK/site" | cut -f1) on the disk)"

@@ -9,6 +9,7 @@
 #include "site/HtmlText.h"
 #include "site/PageFrame.h"
 #include "site/Pages.h"
+#include "site/ResultsFeed.h"
 
 namespace il::site {
 
@@ -262,7 +263,7 @@ void appendFact(std::string& out, const char* term, const std::string& value) {
 
 } // namespace
 
-std::string gamePage(const SiteGame& game) {
+std::string gamePage(const SiteLeague& league, const SiteGame& game) {
     const SideView visitor{game.visitor, game.visitorSide, game.homeSide, game.visitorName,
                            "visitor"};
     const SideView home{game.home, game.homeSide, game.visitorSide, game.homeName, "home"};
@@ -306,7 +307,12 @@ std::string gamePage(const SiteGame& game) {
     main += "</dl>\n";
     appendLines(main, visitor, game.page);
     appendLines(main, home, game.page);
-    return pageText(game.page, scoreHeading(game), main, false);
+    return pageText(league,
+                    {game.page, scoreHeading(game),
+                     scoreHeading(game) + (any.game.date.empty() ? "" : " on " + any.game.date) +
+                         ": the line score and both teams' lines.",
+                     false, false},
+                    main);
 }
 
 } // namespace il::site

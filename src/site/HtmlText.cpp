@@ -1,16 +1,28 @@
 #include "site/HtmlText.h"
 
+#include <array>
+
 #include "services/CodePage437.h"
 
 namespace il::site {
 
 void appendEscaped(std::string& out, std::string_view text) {
-    // Most texts hold nothing to escape: they are copied whole, up to each character that is.
+    // Most texts hold nothing to escape: they are copied whole, up to each character that is
+    // (found by a table: a search for any of five characters costs a call a character).
+    static constexpr auto Special = [] {
+        std::array<bool, 256> special{};
+        for (const char c : std::string_view("&<>\"'")) {
+            special[static_cast<unsigned char>(c)] = true;
+        }
+        return special;
+    }();
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t special = text.find_first_of("&<>\"'", at);
-        out.append(
-            text.substr(at, special == std::string_view::npos ? text.size() - at : special - at));
-        if (special == std::string_view::npos) {
+        std::size_t special = at;
+        while (special < text.size() && !Special[static_cast<unsigned char>(text[special])]) {
+            ++special;
+        }
+        out.append(text.substr(at, special - at));
+        if (special == text.size()) {
             return;
         }
         at = special + 1;

@@ -3,6 +3,7 @@
 #include "site/HtmlTable.h"
 #include "site/HtmlText.h"
 #include "site/Leaders.h"
+#include "site/LeagueTables.h"
 #include "site/NumberStyle.h"
 #include "site/PageFrame.h"
 #include "site/Pages.h"
@@ -94,7 +95,7 @@ void appendStandings(std::string& out, const SiteLeague& league) {
 }
 
 void appendLeaders(std::string& out, const SiteLeague& league) {
-    out += "<h2>League leaders</h2>\n<p>To lead in AVG, OBP or SLG a batter needs ";
+    out += "<h2>League leaders</h2>\n<p>To lead in AVG, OBP, SLG or OPS a batter needs ";
     out += minimumText(PlateAppearancesPerTeamGame);
     out += " plate appearances (AB + BB + SH + SF) per game of his team; to lead in ERA a "
            "pitcher needs ";
@@ -118,7 +119,11 @@ void appendLeaders(std::string& out, const SiteLeague& league) {
         }
         appendTable(out, t);
     }
-    out += "</div>\n";
+    out += "</div>\n<p>The whole league's tables: <a href=\"";
+    out += EveryPlayerPath;
+    out += "\">every player</a>, <a href=\"";
+    out += QualifiedPath;
+    out += "\">qualified players</a>.</p>\n";
 }
 
 } // namespace
@@ -139,7 +144,10 @@ std::string indexPage(const SiteLeague& league) {
         main += "</a></li>\n";
     }
     main += "</ul>\n";
-    return pageText(Path, "League", main, true);
+    const std::string site = leagueTitle(league.settings);
+    return pageText(
+        league, {Path, site, "Standings, league leaders and teams of " + site + ".", true, false},
+        main);
 }
 
 std::string teamLink(const SiteLeague& league, const std::string& name, const std::string& from) {

@@ -1,10 +1,12 @@
 #include "site/Leaders.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "data/Innings.h"
+#include "site/SeasonTables.h"
 #include "site/Standings.h"
 
 namespace il::site {
@@ -13,11 +15,6 @@ namespace {
 
 int count(const ExportRow& row, const char* column) {
     return std::atoi(row[column].c_str());
-}
-
-int plateAppearances(const SitePlayer& p) {
-    return count(p.batting, "AB") + count(p.batting, "BB") + count(p.batting, "SH") +
-           count(p.batting, "SF");
 }
 
 struct Board {
@@ -51,6 +48,9 @@ double unrounded(const Board& b, const SitePlayer& p) {
             count(bat, "H") + count(bat, "2B") + 2 * count(bat, "3B") + 3 * count(bat, "HR");
         return ratio(bases, count(bat, "AB"));
     }
+    if (figure == "OPS") {
+        return onBasePlusSlugging(p);
+    }
     if (figure == "ERA") {
         const std::string& ip = p.pitching["IP"];
         const std::size_t point = ip.find('.');
@@ -65,6 +65,7 @@ constexpr Board Boards[] = {
     {"leaders-avg", "AVG", "Batting average", false, false, true, Board::PlateAppearances},
     {"leaders-obp", "OBP", "On-base percentage", false, false, true, Board::PlateAppearances},
     {"leaders-slg", "SLG", "Slugging average", false, false, true, Board::PlateAppearances},
+    {"leaders-ops", "OPS", "On-base plus slugging", false, false, true, Board::PlateAppearances},
     {"leaders-hr", "HR", "Home runs", false, false, false, Board::None},
     {"leaders-rbi", "RBI", "Runs batted in", false, false, false, Board::None},
     {"leaders-sb", "SB", "Stolen bases", false, false, false, Board::None},
@@ -75,6 +76,27 @@ constexpr Board Boards[] = {
 };
 
 } // namespace
+
+bool qualifiesToBat(const SiteTeam& team, const SitePlayer& player) {
+    return plateAppearances(player) >= PlateAppearancesPerTeamGame * team.teamGames;
+}
+
+bool qualifiesToPitch(const SiteTeam& team, const SitePlayer& player) {
+    const double innings = trueInnings(readInnings(player.pitching["IP"]));
+    return innings > 0 && innings >= InningsPerTeamGame * team.teamGames;
+}
+
+double onBasePlusSlugging(const SitePlayer& player) {
+    constexpr Board Obp{"", "OBP", "", false, false, true, Board::None};
+    constexpr Board Slg{"", "SLG", "", false, false, true, Board::None};
+    return unrounded(Obp, player) + unrounded(Slg, player);
+}
+
+std::string opsText(const SitePlayer& player) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", onBasePlusSlugging(player));
+    return pointText(text);
+}
 
 std::vector<LeaderBoard> leaderBoards(const SiteLeague& league) {
     std::vector<LeaderBoard> boards;
@@ -87,24 +109,21 @@ std::vector<LeaderBoard> leaderBoards(const SiteLeague& league) {
         for (const SiteTeam& team : league.teams) {
             for (const SitePlayer& p : team.players) {
                 const ExportRow& row = b.pitching ? p.pitching : p.batting;
-                const std::string& value = row[b.figure];
+                const bool ops = std::string_view(b.figure) == "OPS";
+                const std::string value = ops ? opsText(p) : row[b.figure];
                 if (value.empty()) {
                     continue;
                 }
-                if (b.minimum == Board::PlateAppearances &&
-                    plateAppearances(p) < PlateAppearancesPerTeamGame * team.teamGames) {
-                    continue;
-                }
-                const double innings = trueInnings(readInnings(p.pitching["IP"]));
-                if (b.minimum == Board::Innings &&
-                    (innings <= 0 || innings < InningsPerTeamGame * team.teamGames)) {
+                if ((b.minimum == Board::PlateAppearances && !qualifiesToBat(team, p)) ||
+                    (b.minimum == Board::Innings && !qualifiesToPitch(team, p))) {
                     continue;
                 }
                 const double key = unrounded(b, p);
                 if (b.minimum == Board::None && key <= 0) {
                     continue;
                 }
-                candidates.push_back({key, {&team, &p, b.average ? pointText(value) : value, ""}});
+                candidates.push_back(
+                    {key, {&team, &p, b.average && !ops ? pointText(value) : value, ""}});
             }
         }
         std::stable_sort(candidates.begin(), candidates.end(),

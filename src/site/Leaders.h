@@ -28,7 +28,17 @@ inline constexpr double PlateAppearancesPerTeamGame = 3.1;
 inline constexpr double InningsPerTeamGame = 1.0;
 inline constexpr int LeadersShown = 5;
 
-// AVG OBP SLG HR RBI SB, then ERA W SO SV, each ranked on the unrounded figure: the first
+// Whether the player has the plate appearances to rank in AVG, OBP, SLG and OPS, and the
+// innings to rank in ERA.
+bool qualifiesToBat(const SiteTeam& team, const SitePlayer& player);
+bool qualifiesToPitch(const SiteTeam& team, const SitePlayer& player);
+
+// On-base plus slugging, from the player's counts (not from the rounded OBP and SLG), and as
+// the pages show it (".812", "1.045").
+double onBasePlusSlugging(const SitePlayer& player);
+std::string opsText(const SitePlayer& player);
+
+// AVG OBP SLG OPS HR RBI SB, then ERA W SO SV, each ranked on the unrounded figure: the first
 // LeadersShown, and every player tied with the last of them; the tied in the order of the
 // league list and roster, each ranked "T-" and the place they share.
 std::vector<LeaderBoard> leaderBoards(const SiteLeague& league);

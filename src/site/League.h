@@ -10,6 +10,7 @@
 
 #include "data/GameState.h"
 #include "domain/journal/GameJournal.h"
+#include "site/SiteSettings.h"
 
 namespace il {
 class Files;
@@ -82,6 +83,7 @@ struct SiteGame {
 };
 
 struct SiteLeague {
+    SiteSettings settings; // the league's name and address, as publish keeps them
     // The export tables' figure columns in their order (after the player's name, number,
     // position and hands).
     std::vector<std::string> battingFigures;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "site/HtmlText.h"
+#include "site/LeagueTables.h"
+#include "site/ResultsFeed.h"
+#include "site/SiteSettings.h"
 
 namespace il::site {
 
@@ -23,25 +26,83 @@ std::string linkFrom(const std::string& from, const std::string& to) {
     return up + to;
 }
 
-std::string pageText(const std::string& path, const std::string& title, const std::string& main,
-                     bool sortable) {
-    std::string out;
-    out.reserve(main.size() + 1024);
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    appendEscaped(out, title);
-    out += "</title>\n<link rel=\"stylesheet\" href=\"";
-    appendEscaped(out, linkFrom(path, "style.css"));
+namespace {
+
+void appendMeta(std::string& out, const char* attribute, const char* name,
+                const std::string& content) {
+    out += "<meta ";
+    out += attribute;
+    out += "=\"";
+    out += name;
+    out += "\" content=\"";
+    appendEscaped(out, content);
     out += "\">\n";
-    if (sortable) {
-        out += "<script src=\"";
-        appendEscaped(out, linkFrom(path, "sort.js"));
-        out += "\" defer></script>\n";
+}
+
+void appendScript(std::string& out, const std::string& path, const char* script) {
+    out += "<script src=\"";
+    appendEscaped(out, linkFrom(path, script));
+    out += "\" defer></script>\n";
+}
+
+void appendNavLink(std::string& out, const std::string& path, const char* to, const char* text) {
+    out += "<a href=\"";
+    appendEscaped(out, linkFrom(path, to));
+    out += "\">";
+    out += text;
+    out += "</a>";
+}
+
+} // namespace
+
+std::string pageText(const SiteLeague& league, const PageHead& head, const std::string& main) {
+    const std::string& path = head.path;
+    const std::string site = leagueTitle(league.settings);
+    std::string out;
+    out.reserve(main.size() + 2048);
+    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+           "<meta name=\"color-scheme\" content=\"light dark\">\n<title>";
+    appendEscaped(out, head.title);
+    if (head.title != site) {
+        out += " - ";
+        appendEscaped(out, site);
     }
-    out += "</head>\n<body>\n<header><nav><a href=\"";
+    out += "</title>\n";
+    appendMeta(out, "name", "description", head.description);
+    appendMeta(out, "property", "og:type", "website");
+    appendMeta(out, "property", "og:site_name", site);
+    appendMeta(out, "property", "og:title", head.title);
+    appendMeta(out, "property", "og:description", head.description);
+    if (!league.settings.baseUrl.empty()) {
+        const std::string address = league.settings.baseUrl + path;
+        appendMeta(out, "property", "og:url", address);
+        out += "<link rel=\"canonical\" href=\"";
+        appendEscaped(out, address);
+        out += "\">\n";
+    }
+    out += "<link rel=\"stylesheet\" href=\"";
+    appendEscaped(out, linkFrom(path, "style.css"));
+    out += "\">\n<link rel=\"alternate\" type=\"application/atom+xml\" title=\"Results\" href=\"";
+    appendEscaped(out, linkFrom(path, FeedPath));
+    out += "\">\n";
+    if (head.sortable) {
+        appendScript(out, path, "sort.js");
+    }
+    if (head.searchable) {
+        appendScript(out, path, "search.js");
+    }
+    out += "</head>\n<body>\n<header><nav>";
+    out += "<a class=\"home\" href=\"";
     appendEscaped(out, linkFrom(path, "index.html"));
-    out += "\">League</a></nav></header>\n<main>\n<h1>";
-    appendEscaped(out, title);
+    out += "\">";
+    appendEscaped(out, site);
+    out += "</a> ";
+    appendNavLink(out, path, EveryPlayerPath, "Players");
+    out += " ";
+    appendNavLink(out, path, FeedPath, "Feed");
+    out += "</nav></header>\n<main>\n<h1>";
+    appendEscaped(out, head.title);
     out += "</h1>\n";
     out += main;
     out += "</main>\n</body>\n</html>\n";

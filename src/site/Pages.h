@@ -15,7 +15,7 @@ std::string indexPage(const SiteLeague& league);
 std::string teamPage(const SiteTeam& team, const SiteLeague& league);
 // One game: the line score by inning, both sides' lines where the league has them, the
 // decisions, the game-winning RBI, the umpires and scorers.
-std::string gamePage(const SiteGame& game);
+std::string gamePage(const SiteLeague& league, const SiteGame& game);
 // "results.html": every game of the season by date, its score, its decisions and its proof.
 inline constexpr const char* ResultsPath = "results.html";
 std::string resultsPage(const SiteLeague& league);

@@ -285,8 +285,11 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
         }
         appendPitchingSplits(main, team, player, slot);
     }
-    return pageText(page, player.name + ", " + team.name, main,
-                    !batting.rows.empty() || !pitching.rows.empty());
+    return pageText(league,
+                    {page, player.name + ", " + team.name,
+                     player.name + " of " + team.name + ": the season line, his games and splits.",
+                     !batting.rows.empty() || !pitching.rows.empty(), false},
+                    main);
 }
 
 } // namespace il::site

@@ -61,7 +61,11 @@ std::string resultsPage(const SiteLeague& league) {
         main += "<p>Each game once, by date; the date leads to the game's page.</p>\n";
         appendTable(main, t);
     }
-    return pageText(ResultsPath, "Results", main, !t.rows.empty());
+    return pageText(league,
+                    {ResultsPath, "Results",
+                     "Every game of the season by date: the score, the decisions and the proof.",
+                     !t.rows.empty(), false},
+                    main);
 }
 
 } // namespace il::site

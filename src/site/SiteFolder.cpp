@@ -1,6 +1,7 @@
 #include "site/SiteFolder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,32 +48,21 @@ bool isSitePath(const std::string& path) {
     return false;
 }
 
-// The file's bytes when it is a regular file (not a link) holding exactly `size` bytes.
+// Whether the regular file at `path` holds exactly `bytes` (its size known to be theirs).
 bool holds(const fs::path& path, const std::string& bytes) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(path, error);
-    if (error || !fs::is_regular_file(status) || fs::file_size(path, error) != bytes.size() ||
-        error) {
-        return false;
-    }
     std::ifstream in(path, std::ios::binary);
     std::string old(bytes.size(), '\0');
     return in.read(old.data(), static_cast<std::streamsize>(old.size())) && old == bytes;
 }
 
-// Writes `bytes` to a new file at `path` (a link or file of that name is taken away first, so
-// that the write never goes through a link). It is not flushed to the disk one by one: an
-// interrupted run or a full disk fails before the rename, and a page a machine crash leaves
-// torn differs from what the next run makes, which then writes it again (a flush a page cost
-// a first run of the largest league six times the time).
-void writeNew(const fs::path& path, const std::string& bytes) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        fail(path, std::strerror(errno));
-    }
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        fail(path, std::strerror(errno));
-    }
+constexpr int NewFile = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
+// Writes `bytes` into the new file `fd` at `path` and closes it, returning its status as
+// written; the file is taken away again when that fails. It is not flushed to the disk one by
+// one: an interrupted run or a full disk fails before the rename, and a page a machine crash
+// leaves torn differs from what the next run makes, which then writes it again (a flush a
+// page cost a first run of the largest league six times the time).
+struct stat writeInto(int fd, const fs::path& path, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -87,11 +77,32 @@ void writeNew(const fs::path& path, const std::string& bytes) {
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0) {
-        const int why = errno;
+    // Its time stamp and inode are the page's from here on: a close and a rename keep them.
+    struct stat written {};
+    const bool known = ::fstat(fd, &written) == 0;
+    const int why = errno;
+    if (::close(fd) != 0 || !known) {
         ::unlink(path.c_str());
-        fail(path, std::strerror(why));
+        fail(path, std::strerror(known ? errno : why));
     }
+    return written;
+}
+
+// Writes `bytes` to a new file at `path` (a file of that name left by an interrupted run is
+// taken away first; O_EXCL and O_NOFOLLOW make sure that the write never goes through a
+// link) and returns its status as written.
+struct stat writeNew(const fs::path& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), NewFile, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            fail(path, std::strerror(errno));
+        }
+        fd = ::open(path.c_str(), NewFile, 0644);
+    }
+    if (fd < 0) {
+        fail(path, std::strerror(errno));
+    }
+    return writeInto(fd, path, bytes);
 }
 
 // The paths of the earlier run's manifest that name files of the site.
@@ -109,6 +120,27 @@ std::set<std::string> manifestPaths(const fs::path& manifest) {
     }
     return paths;
 }
+
+// `bytes` written beside `target` and renamed over it; the new file's status.
+struct stat replace(const fs::path& target, const std::string& bytes) {
+    std::string asideName(1, '.');
+    asideName += target.filename().string();
+    asideName += ".part";
+    const fs::path aside = target.parent_path() / asideName;
+    const struct stat written = writeNew(aside, bytes);
+    if (::rename(aside.c_str(), target.c_str()) != 0) {
+        const int why = errno;
+        ::unlink(aside.c_str());
+        fail(target, std::strerror(why));
+    }
+    return written;
+}
+
+long long nanoseconds(const struct timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+constexpr std::string_view InputsHeading = "inningledger site inputs 1";
 
 } // namespace
 
@@ -135,22 +167,62 @@ SiteFolder::SiteFolder(fs::path root) : root_(std::move(root)) {
 void SiteFolder::put(const std::string& path, const std::string& bytes) {
     written_.insert(path);
     const fs::path target = root_ / path;
-    if (holds(target, bytes)) {
-        return;
+    struct stat st {};
+    // A new page (the common case of a first run): there is no old one to keep whole, so it is
+    // written in its place (a page an interrupted run leaves torn is not what the next run
+    // makes, which writes it again).
+    const int fd = ::open(target.c_str(), NewFile, 0644);
+    if (fd >= 0) {
+        st = writeInto(fd, target, bytes);
+    } else if (errno != EEXIST || ::lstat(target.c_str(), &st) != 0) {
+        fail(target, std::strerror(errno));
+    } else if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != bytes.size() ||
+               !holds(target, bytes)) {
+        st = replace(target, bytes);
     }
-    std::string asideName(1, '.');
-    asideName += target.filename().string();
-    asideName += ".part";
-    const fs::path aside = target.parent_path() / asideName;
-    writeNew(aside, bytes);
-    if (::rename(aside.c_str(), target.c_str()) != 0) {
-        const int why = errno;
-        ::unlink(aside.c_str());
-        fail(target, std::strerror(why));
-    }
+    stamps_[path] = {static_cast<std::uintmax_t>(st.st_size), nanoseconds(st.st_mtim), st.st_ino};
 }
 
-std::size_t SiteFolder::finish() {
+bool SiteFolder::upToDate(const std::string& inputs, std::vector<std::string>& notes) const {
+    notes.clear();
+    const fs::path file = root_ / InputsName;
+    std::error_code error;
+    if (inputs.empty() || !fs::is_regular_file(fs::symlink_status(file, error))) {
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line) || line != InputsHeading || !std::getline(in, line) ||
+        line != "inputs " + inputs) {
+        return false;
+    }
+    bool manifest = false;
+    while (std::getline(in, line)) {
+        if (line.starts_with("note ")) {
+            notes.push_back(line.substr(5));
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string kind;
+        Stamp kept;
+        std::string path;
+        if (!(fields >> kind >> kept.size >> kept.modified >> kept.inode) || kind != "file" ||
+            fields.get() != ' ' || !std::getline(fields, path) ||
+            (path != ManifestName && !isSitePath(path))) {
+            return false;
+        }
+        struct stat st {};
+        if (::lstat((root_ / path).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            static_cast<std::uintmax_t>(st.st_size) != kept.size ||
+            nanoseconds(st.st_mtim) != kept.modified || st.st_ino != kept.inode) {
+            return false;
+        }
+        manifest = manifest || path == ManifestName;
+    }
+    return manifest && in.eof();
+}
+
+std::size_t SiteFolder::finish(const std::string& inputs, const std::vector<std::string>& notes) {
     const fs::path manifest = root_ / ManifestName;
     std::size_t removed = 0;
     for (const std::string& old : manifestPaths(manifest)) {
@@ -168,6 +240,25 @@ std::size_t SiteFolder::finish() {
     }
     put(ManifestName, text);
     written_.erase(ManifestName);
+    const fs::path record = root_ / InputsName;
+    if (inputs.empty()) {
+        std::error_code ignored;
+        fs::remove(record, ignored);
+        return removed;
+    }
+    std::string kept = std::string(InputsHeading) + "\ninputs " + inputs + "\n";
+    for (const std::string& note : notes) {
+        kept += "note ";
+        for (char c : note) {
+            kept += c == '\n' || c == '\r' ? ' ' : c;
+        }
+        kept += '\n';
+    }
+    for (const auto& [path, s] : stamps_) {
+        kept += "file " + std::to_string(s.size) + " " + std::to_string(s.modified) + " " +
+                std::to_string(s.inode) + " " + path + "\n";
+    }
+    replace(record, kept);
     return removed;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace il::site {
 
@@ -22,6 +25,9 @@ struct SiteFolderError : std::runtime_error {
 class SiteFolder {
   public:
     static constexpr const char* ManifestName = ".inningledger-site";
+    // Beside the manifest: the digest of the inputs the last run made the site from, what it
+    // had to say of them, and each file it wrote as it left it (size, time stamp, inode).
+    static constexpr const char* InputsName = ".inningledger-site-inputs";
 
     // Makes the folder and its page folders where they are missing; SiteFolderError when
     // one cannot be made or is not a folder of the site's own.
@@ -33,16 +39,29 @@ class SiteFolder {
     // never a part. SiteFolderError when it cannot be written.
     void put(const std::string& path, const std::string& bytes);
 
+    // Whether a run from inputs of digest `inputs` would leave the site as it is: the last run
+    // kept that digest, and every file it wrote (the manifest too) is still as it left it,
+    // neither removed, nor replaced, nor written to since (by its size, time stamp and inode).
+    // `notes` gets what that run had to say of its inputs.
+    bool upToDate(const std::string& inputs, std::vector<std::string>& notes) const;
+
     // After the last put: removes the files of the earlier run's manifest that this run did
     // not put (regular files only, where the manifest's line names a page of the site), and
-    // writes this run's manifest. Returns how many were removed.
-    std::size_t finish();
+    // writes this run's manifest, and with `inputs` (a digest) the record upToDate reads, with
+    // `notes`. Returns how many were removed.
+    std::size_t finish(const std::string& inputs = {}, const std::vector<std::string>& notes = {});
 
     const std::filesystem::path& root() const { return root_; }
 
   private:
     std::filesystem::path root_;
+    struct Stamp {
+        std::uintmax_t size = 0;
+        long long modified = 0; // nanoseconds
+        std::uintmax_t inode = 0;
+    };
     std::set<std::string> written_;
+    std::map<std::string, Stamp> stamps_;
 };
 
 } // namespace il::site

@@ -6,6 +6,8 @@
 #include "site/PageFrame.h"
 #include "site/Pages.h"
 #include "site/SeasonTables.h"
+#include "site/ShortLines.h"
+#include "site/SiteSettings.h"
 #include "site/Standings.h"
 
 namespace il::site {
@@ -103,6 +105,7 @@ std::string teamPage(const SiteTeam& team, const SiteLeague& league) {
             pitchers.push_back(&p);
         }
     }
+    appendShortLines(main, team);
     if (batting.rows.empty()) {
         main += "<p>No one has batted for this team yet.</p>\n";
     } else {
@@ -130,7 +133,12 @@ std::string teamPage(const SiteTeam& team, const SiteLeague& league) {
     }
     main += "<h2>Games</h2>\n";
     appendGameLog(main, team, league);
-    return pageText(team.page, team.name, main, true);
+    return pageText(league,
+                    {team.page, team.name,
+                     team.name + " in " + leagueTitle(league.settings) +
+                         ": season batting and pitching, and the game log.",
+                     true, false},
+                    main);
 }
 
 } // namespace il::site

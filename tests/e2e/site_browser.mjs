@@ -1,145 +1,37 @@
 // Opens every page of a published site in headless Chromium over the DevTools protocol and
-// reads the DOM: every figure of the team and player pages against the export's JSON, every
-// link and every loaded file inside the site, no script error, and no sideways scroll of the
-// index at a desktop's and a phone's width.
+// reads the DOM: every figure of the team, player and league pages (and of the team's short
+// lines, OPS among them) against the export's JSON, every link and every loaded file inside
+// the site, no script error, each page's description and Open Graph tags, no sideways scroll
+// of any page at a phone's width (nor of one of each kind at a desktop's) but inside a table's
+// own box, the name column kept in place when a table scrolls, the search box, the dark
+// scheme, and the sitemap and the feed against the site's pages.
 //
-// node [--experimental-websocket] site_browser.mjs SITE EXPORT.json DEVTOOLS_WS_URL
+// node [--experimental-websocket] site_browser.mjs SITE EXPORT.json DEVTOOLS_WS_URL TITLE
 import fs from 'node:fs';
 import path from 'node:path';
-import { pathToFileURL, fileURLToPath } from 'node:url';
+import { fileURLToPath } from 'node:url';
+import { browser } from './devtools.mjs';
 import { checkSitePages } from './site_pages.mjs';
 
-const [siteArgument, exportFile, browserUrl] = process.argv.slice(2);
+const [siteArgument, exportFile, browserUrl, leagueTitle] = process.argv.slice(2);
 const site = path.resolve(siteArgument);
 const exported = JSON.parse(fs.readFileSync(exportFile, 'utf8'));
 const failures = [];
 const fail = (message) => failures.push(message);
 
-// Node 20's WebSocket (behind --experimental-websocket) when there is one; else a small client
-// of the protocol's text frames over a plain socket, which is all the DevTools need.
-async function connect(url) {
-  if (typeof WebSocket === 'function') {
-    const ws = new WebSocket(url);
-    await new Promise((resolve, reject) => {
-      ws.onopen = resolve;
-      ws.onerror = () => reject(new Error('cannot reach the browser at ' + url));
-    });
-    return ws;
-  }
-  const { default: net } = await import('node:net');
-  const { randomBytes } = await import('node:crypto');
-  const u = new URL(url);
-  const sock = net.connect(Number(u.port), u.hostname);
-  const ws = { onmessage: null };
-  let buffer = Buffer.alloc(0);
-  let open = false;
-  let parts = [];
-  await new Promise((resolve, reject) => {
-    sock.on('error', () => reject(new Error('cannot reach the browser at ' + url)));
-    sock.on('connect', () => sock.write(`GET ${u.pathname} HTTP/1.1\r\nHost: ${u.host}\r\n` +
-      'Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\n' +
-      `Sec-WebSocket-Key: ${randomBytes(16).toString('base64')}\r\n\r\n`));
-    sock.on('data', (chunk) => {
-      buffer = Buffer.concat([buffer, chunk]);
-      if (!open) {
-        const end = buffer.indexOf('\r\n\r\n');
-        if (end < 0) return;
-        if (!buffer.subarray(0, end).toString().startsWith('HTTP/1.1 101')) return reject(new Error('no WebSocket'));
-        buffer = buffer.subarray(end + 4);
-        open = true;
-        resolve();
-      }
-      for (;;) { // the server's frames are not masked
-        if (buffer.length < 2) return;
-        let length = buffer[1] & 0x7f, at = 2;
-        if (length === 126) { if (buffer.length < 4) return; length = buffer.readUInt16BE(2); at = 4; }
-        else if (length === 127) { if (buffer.length < 10) return; length = Number(buffer.readBigUInt64BE(2)); at = 10; }
-        if (buffer.length < at + length) return;
-        const fin = buffer[0] & 0x80, opcode = buffer[0] & 0x0f;
-        if (opcode <= 2) parts.push(buffer.subarray(at, at + length));
-        buffer = buffer.subarray(at + length);
-        if (fin && opcode <= 2 && ws.onmessage) {
-          ws.onmessage({ data: Buffer.concat(parts).toString('utf8') });
-          parts = [];
-        }
-      }
-    });
-  });
-  ws.send = (text) => { // a client's frames are masked
-    const data = Buffer.from(text, 'utf8');
-    const head = data.length < 126 ? Buffer.from([0x81, 0x80 | data.length])
-      : data.length < 65536 ? Buffer.from([0x81, 0xfe, data.length >> 8, data.length & 0xff])
-      : Buffer.concat([Buffer.from([0x81, 0xff]), (() => { const b = Buffer.alloc(8); b.writeBigUInt64BE(BigInt(data.length)); return b; })()]);
-    const mask = randomBytes(4);
-    for (let i = 0; i < data.length; i++) data[i] ^= mask[i % 4];
-    sock.write(Buffer.concat([head, mask, data]));
-  };
-  ws.close = () => sock.destroy();
-  return ws;
-}
-const socket = await connect(browserUrl);
-let nextId = 1;
-const waiting = new Map();
-const listeners = [];
-socket.onmessage = (event) => {
-  const message = JSON.parse(event.data);
-  if (message.id && waiting.has(message.id)) {
-    const { resolve, reject } = waiting.get(message.id);
-    waiting.delete(message.id);
-    message.error ? reject(new Error(JSON.stringify(message.error))) : resolve(message.result);
-  } else if (message.method) {
-    for (const listen of listeners) listen(message);
+const { send, newTab, open: openIn, evaluate, close } = await browser(browserUrl);
+// Script errors, console errors and every load from outside the site are faults of the page.
+const watch = (tab, m) => {
+  const where = tab.current;
+  if (m.method === 'Runtime.exceptionThrown') fail(`${where}: script error ${m.params.exceptionDetails.text}`);
+  if (m.method === 'Runtime.consoleAPICalled' && m.params.type === 'error') fail(`${where}: console error`);
+  if (m.method === 'Log.entryAdded' && m.params.entry.level === 'error') fail(`${where}: ${m.params.entry.text}`);
+  if (m.method === 'Network.requestWillBeSent') {
+    const url = m.params.request.url;
+    if (!url.startsWith('file://') && !url.startsWith('data:')) fail(`${where}: loads ${url} from outside`);
   }
 };
-const send = (method, params = {}, sessionId) =>
-  new Promise((resolve, reject) => {
-    const id = nextId++;
-    waiting.set(id, { resolve, reject });
-    socket.send(JSON.stringify({ id, method, params, sessionId }));
-  });
-
-// A tab of its own for each of a few pages read at once; a problem is laid to the page the
-// tab shows.
-async function newTab() {
-  const { targetId } = await send('Target.createTarget', { url: 'about:blank' });
-  const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
-  const tab = { targetId, sessionId, current: '' };
-  tab.send = (method, params) => send(method, params, sessionId);
-  listeners.push((m) => {
-    if (m.sessionId !== sessionId) return;
-    const where = tab.current;
-    if (m.method === 'Runtime.exceptionThrown') fail(`${where}: script error ${m.params.exceptionDetails.text}`);
-    if (m.method === 'Runtime.consoleAPICalled' && m.params.type === 'error') fail(`${where}: console error`);
-    if (m.method === 'Log.entryAdded' && m.params.entry.level === 'error') fail(`${where}: ${m.params.entry.text}`);
-    if (m.method === 'Network.requestWillBeSent') {
-      const url = m.params.request.url;
-      if (!url.startsWith('file://') && !url.startsWith('data:')) fail(`${where}: loads ${url} from outside`);
-    }
-  });
-  for (const domain of ['Page', 'Runtime', 'Log', 'Network']) await tab.send(`${domain}.enable`);
-  return tab;
-}
-
-async function open(tab, file) {
-  tab.current = path.relative(site, file);
-  const loaded = new Promise((resolve) => {
-    const listen = (m) => {
-      if (m.sessionId === tab.sessionId && m.method === 'Page.loadEventFired') {
-        listeners.splice(listeners.indexOf(listen), 1);
-        resolve();
-      }
-    };
-    listeners.push(listen);
-  });
-  await tab.send('Page.navigate', { url: pathToFileURL(file).href });
-  await loaded;
-}
-
-async function evaluate(tab, expression) {
-  const { result, exceptionDetails } = await tab.send('Runtime.evaluate', { expression, returnByValue: true });
-  if (exceptionDetails) throw new Error(`${tab.current}: ${exceptionDetails.text}`);
-  return result.value;
-}
+const open = (tab, file) => openIn(tab, file, site);
 
 // The page's tables by id (headings and body rows as texts, the first cell's link) and every
 // address the page names.
@@ -161,6 +53,12 @@ const readPage = `(() => {
   return { title: document.querySelector('h1').textContent, tables, addresses, withoutLinks };
 })()`;
 
+// OBP + SLG from the export's counts, unrounded.
+const opsOf = (r) => (r.AB + r.BB + r.SF > 0 ? (r.H + r.BB) / (r.AB + r.BB + r.SF) : 0) +
+  (r.AB > 0 ? (r.H + r['2B'] + 2 * r['3B'] + 3 * r.HR) / r.AB : 0);
+const closeTo = (text, value, within) => Math.abs(parseFloat(text) - value) <= within;
+const recordsByPage = new Map(); // player page -> { batting, pitching, team }
+
 const identity = new Set(['team', 'last', 'first', 'number', 'position', 'bats', 'throws']);
 const nameOf = (row) => [row.first, row.last].filter((s) => s).join(' ');
 
@@ -179,7 +77,7 @@ function compareRow(where, table, cells, record) {
   });
 }
 
-const tab = await newTab();
+const tab = await newTab(watch);
 let figures = 0;
 const checkedPlayers = new Map(); // player page -> [batting record, pitching record]
 const teamPages = fs.readdirSync(path.join(site, 'teams')).map((f) => path.join(site, 'teams', f));
@@ -205,6 +103,18 @@ for (const file of teamPages) {
     // The export's pitching table lists only those who have pitched.
     const pitched = pitching.find((r) => r.number === record.number);
     checkedPlayers.set(fileURLToPath(row.link), [record, pitched]);
+    recordsByPage.set(path.relative(site, fileURLToPath(row.link)), { batting: record, pitching: pitched, team: p.title });
+  });
+  // The short lines before the wide tables: AVG, HR, RBI, OPS; W-L, ERA, SO.
+  const short = p.tables['batting-short'];
+  const batted = batting.filter((r) => r.AB + r.BB + r.SH + r.SF > 0);
+  if (!short || short.rows.length !== batted.length) fail(`${current}: the short batting line has ${short ? short.rows.length : 0} rows, ${batted.length} batted`);
+  else batted.forEach((r, i) => {
+    const c = short.rows[i].cells;
+    if (c[0] !== nameOf(r) || !closeTo(c[1], r.AVG, 1e-9) || Number(c[2]) !== r.HR || Number(c[3]) !== r.RBI || !closeTo(c[4], opsOf(r), 0.0006)) {
+      fail(`${current}: short batting line of ${nameOf(r)} is ${c.join(' ')}`);
+    }
+    figures += 4;
   });
   // The pitching table holds every player with any pitching figure, in roster order.
   // A figure counts when it is not zero: IP comes as a string in the innings notation ("0.0").
@@ -214,7 +124,11 @@ for (const file of teamPages) {
   for (const record of roster.filter((r) => !batting.includes(r))) {
     const link = p.withoutLinks.find((l) => l.text === nameOf(record));
     if (!link) fail(`${current}: ${nameOf(record)}, without a plate appearance, is not named`);
-    else checkedPlayers.set(fileURLToPath(link.href), [record, pitching.find((r) => r.number === record.number)]);
+    else {
+      const pitchedToo = pitching.find((r) => r.number === record.number);
+      checkedPlayers.set(fileURLToPath(link.href), [record, pitchedToo]);
+      recordsByPage.set(path.relative(site, fileURLToPath(link.href)), { batting: record, pitching: pitchedToo, team: p.title });
+    }
   }
   if (tp.rows.length !== pitched.length) fail(`${current}: ${tp.rows.length} pitching rows, ${pitched.length} pitched`);
   pitched.forEach((record, i) => {
@@ -222,6 +136,11 @@ for (const file of teamPages) {
     if (!row || row.cells[0] !== nameOf(record)) return fail(`${current}: pitching row ${i + 1} is not ${nameOf(record)}`);
     compareRow(`${current} ${nameOf(record)} pitching`, tp, row.cells, record);
     figures += tp.headings.filter((h) => h in record && !identity.has(h)).length;
+    const s = (p.tables['pitching-short'] || { rows: [] }).rows[i];
+    if (!s || s.cells[0] !== nameOf(record) || s.cells[1] !== `${record.W}-${record.L}` || !closeTo(s.cells[2], record.ERA, 1e-9) || Number(s.cells[3]) !== record.SO) {
+      fail(`${current}: short pitching line of ${nameOf(record)} is ${s ? s.cells.join(' ') : 'missing'}`);
+    }
+    figures += 3;
   });
   // Sorting by a heading keeps every row and puts the column in order.
   const sorted = await evaluate(tab, `(() => {
@@ -244,10 +163,25 @@ const walk = (dir) => {
 };
 walk(site);
 let links = 0;
+const readHead = `(() => {
+  const meta = (key) => { const m = document.querySelector('meta[name="' + key + '"],meta[property="' + key + '"]'); return m ? m.content : ''; };
+  return { description: meta('description'), ogTitle: meta('og:title'), ogDescription: meta('og:description'),
+    site: meta('og:site_name'), title: document.title, home: document.querySelector('header a.home').textContent,
+    scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth };
+})()`;
+const widthCheck = (where, h, width) => {
+  if (h.scroll > h.client) fail(`${where} at ${width} px scrolls sideways: ${h.scroll} > ${h.client}`);
+};
 async function checkPage(tab, file) {
   await open(tab, file);
   const current = tab.current;
   const p = await evaluate(tab, readPage);
+  const h = await evaluate(tab, readHead);
+  if (!h.description || h.ogDescription !== h.description || h.ogTitle !== p.title || h.site !== leagueTitle ||
+      h.home !== leagueTitle || !h.title.includes(leagueTitle)) {
+    fail(`${current}: description or Open Graph tags wrong: ${JSON.stringify(h)}`);
+  }
+  widthCheck(current, h, 390);
   for (const [id, t] of Object.entries(p.tables)) {
     if (!t.caption || !t.scopes) fail(`${current}: table ${id} without a caption or a heading's scope`);
   }
@@ -276,23 +210,137 @@ async function checkPage(tab, file) {
   }
 }
 const queue = allPages.sort().slice();
-const tabs = [tab, ...(await Promise.all([1, 2, 3, 4, 5].map(() => newTab())))];
+const tabs = [tab, ...(await Promise.all([1, 2, 3, 4, 5].map(() => newTab(watch))))];
+const phone = { width: 390, height: 844, deviceScaleFactor: 1, mobile: true };
+for (const t of tabs) await t.send('Emulation.setDeviceMetricsOverride', phone);
 await Promise.all(tabs.map(async (t) => {
   while (queue.length) await checkPage(t, queue.shift());
 }));
 for (const missing of checkedPlayers.keys()) fail(`${path.relative(site, missing)}: a player page the team page names is missing`);
 
-for (const width of [1280, 390]) {
-  await tab.send('Emulation.setDeviceMetricsOverride', { width, height: 900, deviceScaleFactor: 1, mobile: width < 600 });
-  await open(tab, path.join(site, 'index.html'));
-  const w = await evaluate(tab, '({ scroll: document.documentElement.scrollWidth, client: document.documentElement.clientWidth })');
-  if (w.scroll > w.client) fail(`index.html at ${width} px scrolls sideways: ${w.scroll} > ${w.client}`);
+// A page of each kind at a desktop's width too.
+const firstOf = (folder) => path.join(site, folder, fs.readdirSync(path.join(site, folder)).sort()[0]);
+const kinds = [path.join(site, 'index.html'), path.join(site, 'players.html'), firstOf('teams'), firstOf('games'), firstOf('players')];
+await tab.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 900, deviceScaleFactor: 1, mobile: false });
+for (const file of kinds) {
+  await open(tab, file);
+  widthCheck(tab.current, await evaluate(tab, readHead), 1280);
 }
 
+// On a phone a wide table scrolls in its own box and keeps the names in view.
+await tab.send('Emulation.setDeviceMetricsOverride', phone);
+await open(tab, firstOf('teams'));
+const sticky = await evaluate(tab, `(() => {
+  const box = document.getElementById('batting').closest('.scroll');
+  const name = document.querySelector('#batting tbody th');
+  const before = name.getBoundingClientRect().left;
+  box.scrollLeft = 600;
+  return { scrolled: box.scrollLeft, before, after: name.getBoundingClientRect().left, visible: name.getBoundingClientRect().right > 0 };
+})()`);
+if (!(sticky.scrolled > 0) || Math.abs(sticky.after - sticky.before) > 1 || !sticky.visible) {
+  fail(`${tab.current}: the name column does not stay in place when the table scrolls: ${JSON.stringify(sticky)}`);
+}
+
+// The dark scheme follows the system's.
+const background = () => evaluate(tab, 'getComputedStyle(document.body).backgroundColor');
+const light = await background();
+await tab.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: 'dark' }] });
+const dark = await background();
+await tab.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-color-scheme', value: 'light' }] });
+const dim = (c) => c.match(/\d+/g).slice(0, 3).reduce((a, b) => a + Number(b), 0);
+if (!(dim(dark) < 150 && dim(light) > 600)) fail(`the dark scheme: light ${light}, dark ${dark}`);
+
+// The whole league's tables: every player (and every one who pitched) with the export's
+// figures and OPS; the qualified a part of them; the two pages linked both ways.
+const leagueRows = {};
+for (const page of ['players.html', 'qualified.html']) {
+  await open(tab, path.join(site, page));
+  const p = await evaluate(tab, readPage);
+  leagueRows[page] = p;
+  const other = page === 'players.html' ? 'qualified.html' : 'players.html';
+  if (!p.addresses.some((a) => a.endsWith('/' + other))) fail(`${page}: no link to ${other}`);
+  for (const [id, kind] of [['league-batting', 'batting'], ['league-pitching', 'pitching']]) {
+    const t = p.tables[id];
+    if (!t) { if (page === 'players.html') fail(`${page}: no table ${id}`); continue; }
+    for (const row of t.rows) {
+      const r = recordsByPage.get(path.relative(site, fileURLToPath(row.link)));
+      if (!r || !r[kind] || row.cells[1] !== r.team) { fail(`${page}: ${row.cells[0]} is no player of the export`); continue; }
+      compareRow(`${page} ${row.cells[0]}`, t, row.cells, r[kind]);
+      figures += t.headings.filter((h) => h in r[kind] && !identity.has(h)).length;
+      if (kind === 'batting') {
+        const i = t.headings.indexOf('OPS');
+        if (!closeTo(row.cells[i], opsOf(r.batting), 0.0006)) fail(`${page} ${row.cells[0]}: OPS ${row.cells[i]}`);
+        figures++;
+      }
+    }
+  }
+}
+const everyBatting = leagueRows['players.html'].tables['league-batting'].rows;
+const battedInExport = exported.batting.filter((r) => r.AB + r.BB + r.SH + r.SF > 0).length;
+if (everyBatting.length !== battedInExport) fail(`players.html: ${everyBatting.length} batters, the export ${battedInExport} with a plate appearance`);
+const qualified = leagueRows['qualified.html'].tables['league-batting'];
+if (!qualified || qualified.rows.length === 0 || qualified.rows.length >= everyBatting.length) {
+  fail(`qualified.html: ${qualified ? qualified.rows.length : 0} of ${everyBatting.length} batters`);
+}
+// Every leader in AVG and OPS is among the qualified, and the OPS leaders' figures are right.
+await open(tab, path.join(site, 'index.html'));
+const index = await evaluate(tab, readPage);
+const qualifiedNames = new Set(qualified.rows.map((r) => r.cells[0] + '|' + r.cells[1]));
+const opsColumn = qualified.headings.indexOf('OPS');
+const qualifiedOps = new Map(qualified.rows.map((r) => [r.cells[0] + '|' + r.cells[1], r.cells[opsColumn]]));
+for (const id of ['leaders-avg', 'leaders-ops']) {
+  const board = index.tables[id];
+  if (!board || board.rows.length === 0) { fail(`index.html: no board ${id}`); continue; }
+  for (const row of board.rows) {
+    if (!qualifiedNames.has(row.cells[1] + '|' + row.cells[2])) fail(`index.html ${id}: ${row.cells[1]} is not among the qualified`);
+    if (id === 'leaders-ops' && qualifiedOps.get(row.cells[1] + '|' + row.cells[2]) !== row.cells[3]) {
+      fail(`index.html: the OPS leader ${row.cells[1]} has ${row.cells[3]}, the league's table ${qualifiedOps.get(row.cells[1] + '|' + row.cells[2])}`);
+    }
+  }
+}
+
+// The search box: the script's own, filtering by a player's or team's name; the list whole
+// without it.
+const raw = fs.readFileSync(path.join(site, 'players.html'), 'utf8');
+if (/<input/.test(raw)) fail('players.html holds a search box without script');
+await open(tab, path.join(site, 'players.html'));
+const searched = await evaluate(tab, `(() => {
+  const box = document.getElementById('search');
+  if (!box) return null;
+  const rows = [...document.querySelectorAll('#league-batting tbody tr')];
+  const shown = () => rows.filter((r) => !r.hidden);
+  const wanted = rows[rows.length - 1].cells[0].textContent.trim();
+  box.value = wanted.toUpperCase();
+  box.dispatchEvent(new Event('input'));
+  const found = shown().map((r) => r.cells[0].textContent.trim() + ' ' + r.cells[1].textContent.trim());
+  box.value = '';
+  box.dispatchEvent(new Event('input'));
+  return { wanted, found, all: shown().length, rows: rows.length };
+})()`);
+if (!searched) fail('players.html: no search box where script runs');
+else if (searched.found.length === 0 || !searched.found.every((f) => f.toLowerCase().includes(searched.wanted.toLowerCase())) ||
+         searched.found.length === searched.rows || searched.all !== searched.rows) {
+  fail(`players.html: searching for ${searched.wanted} showed ${searched.found.length} rows (${searched.all} of ${searched.rows} after)`);
+}
+
+// The sitemap names every page once; the feed's entries are games of the site, newest first.
+const htmlPages = allPages.map((f) => path.relative(site, f)).filter((f) => !f.startsWith('.')).sort();
+const locs = [...fs.readFileSync(path.join(site, 'sitemap.xml'), 'utf8').matchAll(/<loc>([^<]*)<\/loc>/g)].map((m) => m[1]).sort();
+if (JSON.stringify(locs) !== JSON.stringify(htmlPages)) fail(`sitemap.xml: ${locs.length} addresses for ${htmlPages.length} pages`);
+const feed = fs.readFileSync(path.join(site, 'results.xml'), 'utf8');
+const entries = [...feed.matchAll(/<entry>[\s\S]*?<title>([^<]*)<\/title>[\s\S]*?<updated>([^<]*)<\/updated>[\s\S]*?<link href="([^"]*)"\/>/g)];
+const games = fs.readdirSync(path.join(site, 'games')).length;
+if (entries.length !== Math.min(50, games)) fail(`results.xml: ${entries.length} entries for ${games} games`);
+entries.forEach((e, i) => {
+  if (!fs.existsSync(path.join(site, e[3]))) fail(`results.xml: ${e[3]} is no page`);
+  if (i > 0 && entries[i - 1][2] < e[2]) fail('results.xml: the entries are not newest first');
+  if (!/^.+ \d+, .+ \d+$/.test(e[1])) fail(`results.xml: the title ${e[1]} is not a score`);
+});
+
+// The standings, results, game, team and player pages against the journals and the export.
 const pages = await checkSitePages({ site, league: path.dirname(site), exported, open, evaluate, newTab, send, fail });
 
-for (const t of tabs) await send('Target.closeTarget', { targetId: t.targetId });
-socket.close();
+await close(tabs);
 console.log(`${allPages.length} pages, ${links} links, ${figures} figures compared with the export; ` +
   `${pages.figures} figures of the standings, results, game, team and player pages against the journals ` +
   `and the export, the score in sight at 390 px on ${pages.games} game pages`);

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # "inningledger publish" on the sample league, read back by tidy and by a real browser: every
 # page valid HTML, the same bytes from a second run, and in headless Chromium (over the
-# DevTools protocol, site_browser.mjs) every figure of the team and player pages equal to the
-# export's, every link resolving inside the site, nothing loaded from outside, no script error,
-# and no sideways scroll of the index at 1280 and 390 pixels.
+# DevTools protocol, site_browser.mjs) every figure of the team, player and league pages equal
+# to the export's, every link resolving inside the site, nothing loaded from outside, no script
+# error, each page's description and Open Graph tags, no sideways scroll of any page at 390
+# pixels (nor of a page of each kind at 1280) outside a table's own box, the name column kept
+# in place, the search box, the dark scheme, the sitemap and the feed.
 #
 # Usage: bash site_browser.sh path/to/inningledger
 BIN=${1:-}
@@ -18,10 +20,11 @@ node --experimental-websocket -e '' 2>/dev/null && websocket=(--experimental-web
 started=$(date +%s.%N)
 
 "$BIN" sample "$WORK/league" >/dev/null || fail "sample"
-"$BIN" publish --folder "$WORK/league" >"$WORK/out" || fail "publish: $(cat "$WORK/out")"
+title="Fenwick County League"
+"$BIN" publish --folder "$WORK/league" --title "$title" >"$WORK/out" || fail "publish: $(cat "$WORK/out")"
 grep -q "written to $WORK/league/site" "$WORK/out" || fail "publish did not say where: $(cat "$WORK/out")"
 "$BIN" publish --folder "$WORK/league" --output "$WORK/again" >/dev/null || fail "publish again"
-diff -r "$WORK/league/site" "$WORK/again" >/dev/null || fail "a second run wrote other bytes"
+diff -r --exclude=.inningledger-site-inputs "$WORK/league/site" "$WORK/again" >/dev/null || fail "a second run wrote other bytes"
 "$BIN" export --folder "$WORK/league" --format json >"$WORK/export.json" || fail "export"
 
 # tidy: errors only (its warnings are matters of taste); the pages must have none.
@@ -32,6 +35,21 @@ while IFS= read -r page; do
         fail "tidy finds errors in ${page#$WORK/}: $(head -n 5 "$WORK/tidy")"
 done < <(find "$WORK/league/site" -name '*.html' | sort)
 [[ $pages -gt 100 ]] || fail "only $pages pages"
+# The sitemap and the feed are well-formed XML of their kinds.
+python3 - "$WORK/league/site" <<'PY' || fail "the sitemap or the feed is not as it should be"
+import sys, xml.etree.ElementTree as T
+site = sys.argv[1]
+urls = T.parse(site + "/sitemap.xml").getroot()
+assert urls.tag == "{http://www.sitemaps.org/schemas/sitemap/0.9}urlset", urls.tag
+feed = T.parse(site + "/results.xml").getroot()
+atom = "{http://www.w3.org/2005/Atom}"
+assert feed.tag == atom + "feed", feed.tag
+for need in ("id", "title", "updated", "author"):
+    assert feed.find(atom + need) is not None, need
+for entry in feed.findall(atom + "entry"):
+    for need in ("id", "title", "updated", "link"):
+        assert entry.find(atom + need) is not None, need
+PY
 
 # A browser of its own: a new empty profile, nothing fetched in the background.
 sandbox=()
@@ -50,7 +68,7 @@ port=$(sed -n 1p "$WORK/profile/DevToolsActivePort")
 endpoint=$(sed -n 2p "$WORK/profile/DevToolsActivePort")
 
 node "${websocket[@]}" --no-warnings "$HERE/site_browser.mjs" "$WORK/league/site" \
-    "$WORK/export.json" "ws://127.0.0.1:$port$endpoint" >"$WORK/browser" 2>&1 ||
+    "$WORK/export.json" "ws://127.0.0.1:$port$endpoint" "$title" >"$WORK/browser" 2>&1 ||
     fail "in the browser: $(head -n 20 "$WORK/browser")"
 seconds=$(echo "$(date +%s.%N) $started" | awk '{ printf "%.1f", $1 - $2 }')
 echo "PASS: $pages pages tidy, the same bytes twice, and in Chromium: $(cat "$WORK/browser") ($seconds s)"

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "site/SiteFolder.h"
 
@@ -72,6 +74,55 @@ TEST(SiteFolder, PagesThatAreLinksAreReplacedNeverWrittenThrough) {
     EXPECT_FALSE(fs::is_symlink(fs::symlink_status(site / "teams" / "kept.html")));
     EXPECT_EQ(contents(site / "teams" / "kept.html"), "ours, a third time");
     EXPECT_EQ(contents(outside), "theirs");
+}
+
+// A site is up to date for the inputs its last run kept while every file that run wrote is as
+// it left it: a page removed, rewritten or changed in place (its size kept) makes it not.
+TEST(SiteFolder, UpToDateOnlyForTheSameInputsOverAnUntouchedSite) {
+    TempFolder t;
+    const fs::path site = t.path / "site";
+    auto publish = [&](const std::string& inputs) {
+        SiteFolder folder(site);
+        folder.put("index.html", "<p>index</p>");
+        folder.put("teams/a.html", "<p>team a</p>");
+        folder.finish(inputs, {"a line that does not read"});
+    };
+    publish("digest-1");
+    std::vector<std::string> notes;
+    EXPECT_TRUE(SiteFolder(site).upToDate("digest-1", notes));
+    EXPECT_EQ(notes, std::vector<std::string>{"a line that does not read"});
+    EXPECT_FALSE(SiteFolder(site).upToDate("digest-2", notes));
+    EXPECT_FALSE(SiteFolder(site).upToDate("", notes));
+
+    const std::function<void()> handWork[] = {
+        [&] { fs::remove(site / "teams" / "a.html"); },
+        [&] { write(site / "teams" / "a.html", "<p>team b</p>"); }, // the same size
+        [&] {
+            std::fstream f(site / "index.html", std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(3);
+            f.put('X'); // in place: the same file, the same size
+        },
+        [&] { fs::remove(site / SiteFolder::ManifestName); },
+        [&] {
+            write(site / SiteFolder::InputsName, "inningledger site inputs 1\ninputs digest-1\n");
+        },
+    };
+    for (std::size_t i = 0; i < std::size(handWork); ++i) {
+        publish("digest-1");
+        ASSERT_TRUE(SiteFolder(site).upToDate("digest-1", notes)) << i;
+        ::usleep(20000); // a time stamp the file system can tell from the run's
+        handWork[i]();
+        EXPECT_FALSE(SiteFolder(site).upToDate("digest-1", notes)) << i;
+    }
+    // A run that keeps no inputs leaves none to trust.
+    publish("digest-1");
+    {
+        SiteFolder folder(site);
+        folder.put("index.html", "<p>index</p>");
+        folder.finish();
+    }
+    EXPECT_FALSE(fs::exists(site / SiteFolder::InputsName));
+    EXPECT_FALSE(SiteFolder(site).upToDate("digest-1", notes));
 }
 
 // A page folder that is a file or a link is refused before anything is written.

@@ -27,7 +27,10 @@
 #include "site/NumberStyle.h"
 #include "site/PageFrame.h"
 #include "site/Pages.h"
+#include "site/ResultsFeed.h"
 #include "site/Site.h"
+#include "site/SiteInputs.h"
+#include "site/SiteSettings.h"
 #include "site/Standings.h"
 #include "support/FakeEnvironment.h"
 
@@ -437,7 +440,7 @@ TEST(SiteGamePage, ScoreFirstDecisionsWithRecordsStarterFirstAndTheQuestions) {
     }
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(scoreHeading(*game), "LAKEVIEW 4, BAYPORT 3 (12 inn.)");
-    const std::string page = gamePage(*game);
+    const std::string page = gamePage(league, *game);
     EXPECT_NE(page.find("<h1>LAKEVIEW 4, BAYPORT 3 (12 inn.)</h1>"), std::string::npos);
     EXPECT_EQ(rowsOf(page, "score"), (std::vector<std::vector<std::string>>{
                                          {"BAYPORT", "3", "0", "0"}, {"LAKEVIEW", "4", "0", "0"}}));
@@ -482,7 +485,7 @@ TEST(SiteGamePage, SidesWhoseScoresDisagreeShareOnePageThatAsksWhy) {
     namePages(league);
     pairGames(league);
     ASSERT_EQ(league.games.size(), 1u);
-    const std::string page = gamePage(league.games[0]);
+    const std::string page = gamePage(league, league.games[0]);
     EXPECT_NE(page.find("<li>Both sides, other side&#39;s runs (each side&#39;s Opp. Runs row is "
                         "the other side&#39;s Runs row, inning by inning): inning 1: "
                         "LAKEVIEW&#39;s Opp. Runs 3, BAYPORT&#39;s Runs 2</li>"),
@@ -513,8 +516,9 @@ TEST(Site, EveryGameOnePageBothSidesAndTheSameBytesEveryTime) {
         }
         return n;
     }();
-    // The style sheet, the script, the index and the results, then the pages of each.
-    EXPECT_EQ(files.size(), 4 + league.teams.size() + players + league.games.size());
+    // style.css, sort.js, search.js, index.html, results.html, players.html, qualified.html,
+    // results.xml and sitemap.xml, beside a page for each team, player and game.
+    EXPECT_EQ(files.size(), 9 + league.teams.size() + players + league.games.size());
     for (const auto& [path, text] : files) {
         if (path.ends_with(".html")) {
             EXPECT_EQ(text.rfind("<!DOCTYPE html>", 0), 0u) << path;
@@ -651,12 +655,127 @@ TEST(SiteGamePage, PitchersWhoDidNotBatKeepTheirFieldingInTheBox) {
     }
     ASSERT_EQ(journalAssists, 3);
     const std::map<std::string, std::string> box =
-        footerOf(gamePage(site.games[0]), "batting-home");
+        footerOf(gamePage(site, site.games[0]), "batting-home");
     ASSERT_FALSE(box.empty());
     EXPECT_EQ(box.at("E"), std::to_string(domain::at(journal.lineTotals, LineRow::Errors)));
     EXPECT_EQ(box.at("A"), std::to_string(journalAssists));
     EXPECT_EQ(box.at("PO"), "27");
     EXPECT_EQ(box.at("AB"), "8");
+}
+
+// The league's name and address are kept beside the league list for the next run; what
+// cannot head a page or be an address is refused, and a kept file's bad line passed over.
+TEST(SiteSettings, KeptForTheNextRunAndCheckedBeforeUse) {
+    League league(false);
+    EXPECT_EQ(readSiteSettings(league.files), SiteSettings{});
+    EXPECT_EQ(leagueTitle({}), "League");
+    const SiteSettings kept{"Fenwick County League \xC3\xA9t\xC3\xA9", "https://example.org/l/"};
+    keepSiteSettings(league.files, kept);
+    EXPECT_EQ(readSiteSettings(league.files), kept);
+    EXPECT_EQ(league.files.readWhole(SiteSettingsName),
+              "title=Fenwick County League \xC3\xA9t\xC3\xA9\nbase-url=https://example.org/l/\n");
+    EXPECT_EQ(settingsFrom("base-url=https://x.org\r\ntitle=two\tparts\nwho=me\n"),
+              (SiteSettings{"", "https://x.org/"}));
+
+    const std::pair<std::string, bool> titles[] = {
+        {"Fenwick County League", true},
+        {"", true},
+        {std::string(TitleLimit, 'x'), true},
+        {std::string(TitleLimit + 1, 'x'), false},
+        {"two\nlines", false},
+        {"a\ttab", false},
+        {"bad \xC3 byte", false},
+        {"overlong \xC0\xAF", false},
+        {"surrogate \xED\xA0\x80", false},
+        {"cut short \xE2\x82", false},
+        {"euro \xE2\x82\xAC", true},
+    };
+    for (const auto& [title, good] : titles) {
+        EXPECT_EQ(titleFault(title).empty(), good) << title;
+    }
+    const std::pair<const char*, bool> urls[] = {
+        {"https://example.org/league/", true}, {"http://example.org", true},
+        {"ftp://example.org/", false},         {"example.org", false},
+        {"https://example.org/a b", false},    {"https://example.org/\"x", false},
+        {"https://example.org/?q=1", false},   {"https://ex\xC3\xA9.org/", false},
+    };
+    for (const auto& [url, good] : urls) {
+        EXPECT_EQ(baseUrlFault(url).empty(), good) << url;
+    }
+}
+
+// The digest of a site's inputs changes with every file the pages are made from and with the
+// settings and the program, and only with them.
+TEST(SiteInputs, EveryInputChangesTheDigest) {
+    League league(true);
+    const std::string first = inputsDigest(league.files, {}, "1.0");
+    EXPECT_EQ(inputsDigest(league.files, {}, "1.0"), first);
+    EXPECT_NE(inputsDigest(league.files, {"A League", ""}, "1.0"), first);
+    EXPECT_NE(inputsDigest(league.files, {"", "https://example.org/"}, "1.0"), first);
+    EXPECT_NE(inputsDigest(league.files, {}, "1.1"), first);
+    league.files.writeFile("notes.txt", "a file publish does not read");
+    EXPECT_EQ(inputsDigest(league.files, {}, "1.0"), first);
+
+    const std::string team = teamFileName("", "", domain::sampleTeamNames().front());
+    const std::string journal = domain::journalFileName(team);
+    const std::string lines = league.files.readWhole(journal);
+    league.files.writeFile(journal, lines + "{}\n");
+    EXPECT_NE(inputsDigest(league.files, {}, "1.0"), first);
+    league.files.remove(journal);
+    const std::string without = inputsDigest(league.files, {}, "1.0");
+    EXPECT_NE(without, first);
+    league.files.writeFile(journal, "");
+    EXPECT_NE(inputsDigest(league.files, {}, "1.0"), without); // an empty journal is not none
+    league.files.writeFile(journal, lines);
+    EXPECT_EQ(inputsDigest(league.files, {}, "1.0"), first);
+    std::string bytes = league.files.readWhole(team);
+    bytes.back() = static_cast<char>(bytes.back() ^ 1);
+    league.files.writeFile(team, bytes);
+    EXPECT_NE(inputsDigest(league.files, {}, "1.0"), first);
+}
+
+// The feed holds the latest games, newest first, each with its score; the sitemap every page;
+// both with relative addresses, or whole ones with the league's address.
+TEST(SiteFeed, LatestGamesFirstAndAddressesRelativeOrWhole) {
+    League played(true);
+    SiteLeague league = readLeague(played.files);
+    constexpr std::size_t Latest = 10;
+    ASSERT_GT(league.games.size(), Latest);
+    const std::string feed = resultsFeed(league, Latest);
+    const std::regex entry("<entry>\n<title>([^<]*)</title>\n<id>([^<]*)</id>\n<updated>([^<]*)"
+                           "</updated>\n<link href=\"([^\"]*)\"/>");
+    std::vector<std::smatch> entries;
+    for (auto i = std::sregex_iterator(feed.begin(), feed.end(), entry);
+         i != std::sregex_iterator(); ++i) {
+        entries.push_back(*i);
+    }
+    ASSERT_EQ(entries.size(), Latest);
+    const SiteGame& latest = league.games.back();
+    EXPECT_EQ(entries[0][4].str(), latest.page);
+    EXPECT_EQ(entries[0][1].str(), scoreLine(latest));
+    EXPECT_EQ(entries[0][2].str(), "urn:inningledger:" + latest.page);
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        EXPECT_GE(entries[i - 1][3].str(), entries[i][3].str());
+    }
+    // The winner first: "LAKEVIEW 4, BAYPORT 3".
+    const TeamGame& home = *latest.homeSide;
+    const int runs = domain::at(home.game.lineTotals, domain::LineRow::Runs);
+    const int against = domain::at(home.game.lineTotals, domain::LineRow::OpponentRuns);
+    EXPECT_EQ(scoreLine(latest).rfind(runs >= against ? latest.homeName : latest.visitorName, 0),
+              0u);
+
+    const std::string relative = sitemap(league, {"index.html", "teams/bayport.html"});
+    EXPECT_NE(relative.find("<loc>teams/bayport.html</loc>"), std::string::npos);
+    league.settings.baseUrl = "https://example.org/league/";
+    EXPECT_NE(sitemap(league, {"teams/bayport.html"})
+                  .find("<loc>https://example.org/league/teams/bayport.html</loc>"),
+              std::string::npos);
+    EXPECT_NE(resultsFeed(league).find("<id>https://example.org/league/" + latest.page + "</id>"),
+              std::string::npos);
+    const std::string index = indexPage(league);
+    EXPECT_NE(
+        index.find("<meta property=\"og:url\" content=\"https://example.org/league/index.html\">"),
+        std::string::npos);
 }
 
 } // namespace
