@@ -8,7 +8,7 @@
 #include "data/GameState.h"
 #include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
-#include "data/TeamFileName.h"
+#include "data/TeamFiles.h"
 #include "data/TeamRecords.h"
 #include "domain/game/GameRoster.h"
 #include "domain/journal/GameJournal.h"
@@ -47,9 +47,10 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                                                   const std::string& date) {
     // No other copy of the system writes the team file, its backup or its journal from this
     // read to the last rename, so the game is added to the file as it is on the disk.
-    const std::string teamFileName = game.TeamFileName;
+    const TeamFiles names(game.TeamFileName);
+    const std::string& teamFileName = names.teamFile;
     auto held = files.lock(teamFileName);
-    finishPendingChange(files, teamFileName);
+    finishPendingChange(files, names);
     const std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
     const std::vector<RosterEntry> roster = TeamFileImage::fromBytes(teamFileName, before).roster();
     // Each line goes to the player it was typed for, wherever the roster holds him now.
@@ -59,10 +60,10 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
         throw PlayersNotOnRoster(std::move(notOnRoster));
     }
     SeasonAddition added = addGameToSeason(before, matched, teamFileName);
-    const std::string team = journalTeam(teamFileName);
+    const std::string& team = names.base;
 
     std::vector<SeasonUpdateNotice> notices;
-    const std::string journalName = journalFileName(teamFileName);
+    const std::string& journalName = names.journal;
     std::unique_ptr<StoredFile> journal;
     std::string lineStart;
     bool damagedLeftInPlace = false;
@@ -78,8 +79,8 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                      setAsideDamagedLines(files, teamFileName, date, &afterSetAside)) {
                     what += (what.empty() ? "" : "; ") + line;
                 }
-                what = "damaged lines of " + journalName + " set aside in " +
-                       damagedLinesName(teamFileName) + ": " + what;
+                what = "damaged lines of " + journalName + " set aside in " + names.damaged + ": " +
+                       what;
             } catch (const RuntimeError& e) {
                 // The update goes on all the same: its line starts on a line of its own, and
                 // the damaged one stays where it is for `check` to report.
@@ -91,7 +92,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                 // The journal is between its two versions: it is finished first, or the
                 // update fails on the disk's error with nothing of the game written.
                 try {
-                    finishPendingChange(files, teamFileName);
+                    finishPendingChange(files, names);
                 } catch (const RuntimeError&) {
                     throw afterSetAside.front();
                 }
@@ -113,11 +114,11 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     // update cuts the journal back to its last whole line. After a damaged end left in place
     // that would cut the damaged line too: the intent is then a file of its own, which says
     // where the update's bytes begin.
-    TeamFileChange change(files, teamFileName, "season update",
+    TeamFileChange change(files, names, "season update",
                           damagedLeftInPlace ? TeamFileChange::Intent::File
                                              : TeamFileChange::Intent::JournalLine);
     change.put(teamFileName, std::move(added.teamFile));
-    change.put(teamBackupName(teamFileName), before);
+    change.put(names.backup, before);
     change.append(journalName, lineStart + journalLine(line) + "\n", std::move(journal));
     std::vector<RuntimeError> afterCommit = change.commit();
 
