@@ -27,6 +27,8 @@ field() {
 # row FIGURE VALUE LIMIT OK
 row() { printf '%-58s %12s %14s  %s\n' "$1" "$2" "$3" "$4"; }
 within() { awk -v v="$1" -v l="$2" 'BEGIN { exit !(v + 0 <= l + 0) }' && echo ok || echo OVER; }
+# A figure that could not be read fails the script at its end, after every row is printed.
+unread=0
 
 echo "Figures of $BUILD beside their limits (whole outputs in $OUT)"
 row "figure" "measured" "limit" ""
@@ -53,9 +55,15 @@ for games in 1 100 500; do
         grep -oE '[0-9]+\.[0-9]+ times' | head -1 | grep -oE '[0-9]+\.[0-9]+' || true)
     row "season update after $games game(s) / the fewest calls" "${ratio:-?}" "1.3" \
         "$([ -n "$ratio" ] && within "$ratio" 1.3 || echo "not read")"
+    [ -n "$ratio" ] || unread=1
 done
 for games in 100 500; do
     cost=$(same "$games" || true)
     row "season update after $games games / after 1 game" "${cost:-?}" "1.1" \
         "$([ -n "$cost" ] && within "$cost" 1.1 || echo "not read")"
+    [ -n "$cost" ] || unread=1
 done
+if [ "$unread" -ne 0 ]; then
+    echo "some figures could not be read from the outputs in $OUT" >&2
+    exit 1
+fi

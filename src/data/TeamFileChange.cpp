@@ -293,6 +293,10 @@ void TeamFileChange::put(std::string_view name, std::string bytes) {
     }
 }
 
+void TeamFileChange::putAsItStands(std::string_view name, std::string_view of) {
+    puts_.push_back({plainFileName(name), {}, plainFileName(of)});
+}
+
 void TeamFileChange::append(std::string_view name, std::string bytes,
                             std::unique_ptr<StoredFile> opened) {
     appends_.push_back({plainFileName(name), std::move(bytes)});
@@ -400,7 +404,11 @@ void TeamFileChange::stage() {
         files_.writeFile(names_.intent, intentText());
     }
     for (const Put& p : puts_) {
-        files_.writeFile(names_.staged(p.name), p.bytes);
+        if (p.sameAs.empty()) {
+            files_.writeFile(names_.staged(p.name), p.bytes);
+        } else {
+            files_.link(names_.beside(p.sameAs), names_.staged(p.name));
+        }
     }
     if (withIntentFile && !putsTeamFile()) {
         intentWritten_ = true;
@@ -463,7 +471,12 @@ std::vector<RuntimeError> TeamFileChange::finish() {
                 files_.rename(names_.beside(name), names_.beside(aside));
             }
         }
-        if (puts_.size() > (putsTeamFile() ? 1u : 0u) || !moves_.empty()) {
+        // The other names on the disk before the intent file goes. A change whose intent is
+        // its journal line has nothing to remove after them and needs no sync of its own: a
+        // rename lost to a crash leaves its staged file, which the next start puts in place
+        // (the team file is then the one the line makes).
+        if (intent_ == Intent::File &&
+            (puts_.size() > (putsTeamFile() ? 1u : 0u) || !moves_.empty())) {
             files_.syncFolder(names_.teamFile);
         }
         if (intentWritten_) {

@@ -364,13 +364,24 @@ std::string HostFileStore::read(const std::string& path, std::size_t limit) {
     return reader.readAt(0, size);
 }
 
-std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
+std::unique_ptr<StoredFile> HostFileStore::open(const std::string& path) {
+    return openFile(path, true);
+}
+
+std::unique_ptr<StoredFile> HostFileStore::openExisting(const std::string& path) {
+    return openFile(path, false);
+}
+
+std::unique_ptr<StoredFile> HostFileStore::openFile(const std::string& linkedPath, bool create) {
     const std::string path = followInsideFolder(linkedPath);
     constexpr int flags = O_RDWR;
     struct stat seen {};
     UniqueFd fd = openWithoutWaiting(path, flags, seen);
     bool created = false;
     bool readOnly = false;
+    if (!fd && errno == ENOENT && !create) {
+        return nullptr; // no such file, or no such folder: absent, as present() tells it
+    }
     if (!fd && errno == ENOENT) {
         fd = openWithoutWaiting(path, flags | O_CREAT | O_EXCL, seen, 0644);
         created = static_cast<bool>(fd);
@@ -384,6 +395,9 @@ std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
         fd = openWithoutWaiting(path, O_RDONLY, seen);
         readOnly = static_cast<bool>(fd);
         if (!fd && errno == ENOENT) {
+            if (!create) {
+                return nullptr;
+            }
             errno = denied; // absent, and its folder may not be written: it cannot be made
         }
     }
@@ -543,6 +557,25 @@ void HostFileStore::writeFile(const std::string& path, const std::string& bytes)
     syncData(fd.get(), path);
     if (fd.close() != 0) {
         failErrno("cannot write", path, errno);
+    }
+}
+
+void HostFileStore::link(const std::string& linkedFrom, const std::string& to) {
+    const std::string from = followInsideFolder(linkedFrom);
+    for (bool again = true;; again = false) {
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            return;
+        }
+        if (errno == EEXIST && again && ::unlink(to.c_str()) == 0) {
+            continue; // a file of an earlier change that was not cleared: it is replaced
+        }
+        if (errno == EPERM || errno == EXDEV || errno == EOPNOTSUPP || errno == EMLINK ||
+            errno == ENOSYS) {
+            // A file system without second names (a drive formatted for another system).
+            FileStore::link(from, to);
+            return;
+        }
+        failMissing("cannot link " + from + " to", to, errno);
     }
 }
 

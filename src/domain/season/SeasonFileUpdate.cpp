@@ -67,8 +67,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     std::unique_ptr<StoredFile> journal;
     std::string lineStart;
     bool damagedLeftInPlace = false;
-    if (files.probe(journalName)) {
-        journal = files.open(journalName);
+    if ((journal = files.openIfPresent(journalName))) {
         JournalEnd end = readJournalEnd(*journal);
         if (damagedEnd(end, team)) {
             journal.reset();
@@ -118,7 +117,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                           damagedLeftInPlace ? TeamFileChange::Intent::File
                                              : TeamFileChange::Intent::JournalLine);
     change.put(teamFileName, std::move(added.teamFile));
-    change.put(names.backup, before);
+    change.putAsItStands(names.backup, names.teamFile);
     change.append(journalName, lineStart + journalLine(line) + "\n", std::move(journal));
     std::vector<RuntimeError> afterCommit = change.commit();
 
