@@ -256,10 +256,14 @@ SeasonChange rebuildSeason(Files& files, std::string_view teamFileName) {
 }
 
 std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName) {
+    return journalDisagreements(files, teamFileName, readJournalRecords(files, teamFileName));
+}
+
+std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName,
+                                              const std::vector<JournalRecord>& records) {
     const std::string current = files.readWhole(teamFileName);
-    std::optional<std::string> rebuilt = rebuiltFrom(
-        current, liveRecords(readJournalRecords(files, teamFileName), totalsDigest(current)),
-        teamFileName);
+    std::optional<std::string> rebuilt =
+        rebuiltFrom(current, liveRecords(records, totalsDigest(current)), teamFileName);
     if (!rebuilt) {
         return {};
     }
