@@ -283,23 +283,33 @@ TeamFileChange::TeamFileChange(Files& files, TeamFiles names, std::string operat
 TeamFileChange::~TeamFileChange() = default;
 
 void TeamFileChange::put(std::string_view name, std::string bytes) {
-    Put p{plainFileName(name), std::move(bytes)};
-    // The team file goes first: a staged backup without a staged team file beside it is a
-    // change that reached its commit point.
-    if (p.name == names_.plain) {
-        puts_.insert(puts_.begin(), std::move(p));
-    } else {
-        puts_.push_back(std::move(p));
+    std::string plain = plainFileName(name);
+    if (plain == names_.plain) {
+        putTeamFile(std::move(bytes));
+        return;
     }
+    std::string file = names_.beside(plain);
+    std::string staged = names_.staged(plain);
+    puts_.push_back({std::move(plain), std::move(bytes), std::move(file), std::move(staged)});
 }
 
-void TeamFileChange::putAsItStands(std::string_view name, std::string_view of) {
-    puts_.push_back({plainFileName(name), {}, plainFileName(of)});
+void TeamFileChange::putTeamFile(std::string bytes) {
+    // The team file goes first: a staged backup without a staged team file beside it is a
+    // change that reached its commit point.
+    puts_.insert(puts_.begin(),
+                 {names_.plain, std::move(bytes), names_.teamFile, names_.stagedTeamFile});
+}
+
+void TeamFileChange::keepTeamFileAsBackup() {
+    puts_.push_back(
+        {plainFileName(names_.backup), {}, names_.backup, names_.stagedBackup, names_.teamFile});
 }
 
 void TeamFileChange::append(std::string_view name, std::string bytes,
                             std::unique_ptr<StoredFile> opened) {
-    appends_.push_back({plainFileName(name), std::move(bytes)});
+    std::string plain = plainFileName(name);
+    std::string file = names_.beside(plain);
+    appends_.push_back({std::move(plain), std::move(bytes), std::move(file), {}});
     appendTo_.push_back(std::move(opened));
 }
 
@@ -382,7 +392,7 @@ void TeamFileChange::stage() {
     const bool withIntentFile = intent_ == Intent::File;
     // A rename that cannot be made is found before anything is written.
     for (const Put& p : puts_) {
-        files_.checkReplaceable(names_.beside(p.name));
+        files_.checkReplaceable(p.file);
     }
     // So is a league list that cannot be read, or is full: it is read once, here.
     if (!leagueList_.empty()) {
@@ -391,8 +401,8 @@ void TeamFileChange::stage() {
     }
     appendFrom_.clear();
     for (std::size_t i = 0; i < appends_.size(); ++i) {
-        if (!appendTo_[i] && files_.probe(names_.beside(appends_[i].name))) {
-            appendTo_[i] = files_.open(names_.beside(appends_[i].name));
+        if (!appendTo_[i] && files_.probe(appends_[i].file)) {
+            appendTo_[i] = files_.open(appends_[i].file);
         }
         appendFrom_.push_back(appendTo_[i] ? appendTo_[i]->size() : -1); // -1: made here
     }
@@ -405,9 +415,9 @@ void TeamFileChange::stage() {
     }
     for (const Put& p : puts_) {
         if (p.sameAs.empty()) {
-            files_.writeFile(names_.staged(p.name), p.bytes);
+            files_.writeFile(p.staged, p.bytes);
         } else {
-            files_.link(names_.beside(p.sameAs), names_.staged(p.name));
+            files_.link(p.sameAs, p.staged);
         }
     }
     if (withIntentFile && !putsTeamFile()) {
@@ -422,7 +432,7 @@ void TeamFileChange::stage() {
     for (std::size_t i = 0; i < appends_.size(); ++i) {
         appended_ = static_cast<int>(i) + 1;
         if (!appendTo_[i]) {
-            appendTo_[i] = files_.open(names_.beside(appends_[i].name));
+            appendTo_[i] = files_.open(appends_[i].file);
             // Made here, so empty: an append never starts at byte 0 of a file with bytes.
             if (appendTo_[i]->size() != 0) {
                 throw RuntimeError(err::PermissionDenied,
@@ -456,7 +466,7 @@ std::vector<RuntimeError> TeamFileChange::finish() {
         }
         for (const Put& p : puts_) {
             if (p.name != names_.plain) {
-                files_.rename(names_.staged(p.name), names_.beside(p.name));
+                files_.rename(p.staged, p.file);
             }
         }
         // A removed team file goes before the files of its seasons are moved aside, so that
@@ -495,16 +505,15 @@ void TeamFileChange::undo() {
         const auto n = static_cast<std::size_t>(i);
         try {
             appendTo_[n].reset();
-            takeBack(files_, names_.intent, names_.beside(appends_[n].name), appendFrom_[n],
+            takeBack(files_, names_.intent, appends_[n].file, appendFrom_[n],
                      static_cast<std::int64_t>(appends_[n].bytes.size()));
         } catch (const RuntimeError&) {
         }
     }
     for (const Put& p : puts_) {
         try {
-            const std::string staged = names_.staged(p.name);
-            if (files_.probe(staged)) {
-                files_.remove(staged);
+            if (files_.probe(p.staged)) {
+                files_.remove(p.staged);
             }
         } catch (const RuntimeError&) {
         }

@@ -49,10 +49,11 @@ class TeamFileChange {
 
     // The new version of a file beside the team file, or of the team file itself.
     void put(std::string_view name, std::string bytes);
-    // The new version of the file `name` is the file `of` as it stands before the change (the
-    // team file, for its backup), staged as a second name of it: none of its bytes written
-    // again, and none to sync, since they are on the disk already.
-    void putAsItStands(std::string_view name, std::string_view of);
+    void putTeamFile(std::string bytes);
+    // The backup's new version is the team file as it stands before the change, staged as a
+    // second name of it: none of its bytes written again, and none to sync, since they are on
+    // the disk already.
+    void keepTeamFileAsBackup();
     // Bytes appended to a file beside the team file; cut off again when the change is undone.
     // `opened` is the file when the caller has it open already.
     void append(std::string_view name, std::string bytes,
@@ -70,10 +71,13 @@ class TeamFileChange {
     std::vector<RuntimeError> commit();
 
   private:
+    // A file put or appended to, its names worked out once.
     struct Put {
         std::string name; // beside the team file, as the folder calls it
         std::string bytes;
-        std::string sameAs{}; // putAsItStands: the file whose bytes these are
+        std::string file;     // its name beside the team file (drive and folders kept)
+        std::string staged;   // where its new version is written first (puts only)
+        std::string sameAs{}; // keepTeamFileAsBackup: the file whose bytes these are
     };
     bool putsTeamFile() const;
     // Everything before the commit point: what cannot be done found first, the intent and

@@ -116,8 +116,8 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     TeamFileChange change(files, names, "season update",
                           damagedLeftInPlace ? TeamFileChange::Intent::File
                                              : TeamFileChange::Intent::JournalLine);
-    change.put(teamFileName, std::move(added.teamFile));
-    change.putAsItStands(names.backup, names.teamFile);
+    change.putTeamFile(std::move(added.teamFile));
+    change.keepTeamFileAsBackup();
     change.append(journalName, lineStart + journalLine(line) + "\n", std::move(journal));
     std::vector<RuntimeError> afterCommit = change.commit();
 
