@@ -41,6 +41,56 @@ bool damagedEnd(const JournalEnd& end, const std::string& team) {
     return !named.empty() && named != cp437::toUtf8(team);
 }
 
+// The journal opened for the update's line (nothing when there is none yet). A damaged end is
+// set aside first; when that fails it is left in place, and the update's line starts on a
+// line of its own. Either is told in `notices`.
+struct JournalForLine {
+    std::unique_ptr<StoredFile> file;
+    std::string lineStart;
+    bool damagedLeftInPlace = false;
+};
+
+JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const std::string& date,
+                                  std::vector<SeasonUpdateNotice>& notices) {
+    JournalForLine journal;
+    journal.file = files.openIfPresent(names.journal);
+    if (!journal.file) {
+        return journal;
+    }
+    const JournalEnd end = readJournalEnd(*journal.file);
+    if (!damagedEnd(end, names.base)) {
+        return journal;
+    }
+    journal.file.reset();
+    std::vector<RuntimeError> afterSetAside;
+    std::string what;
+    try {
+        for (const std::string& line :
+             setAsideDamagedLines(files, names.teamFile, date, &afterSetAside)) {
+            what += (what.empty() ? "" : "; ") + line;
+        }
+        what = "damaged lines of " + names.journal + " set aside in " + names.damaged + ": " + what;
+    } catch (const RuntimeError& e) {
+        // The update goes on all the same: its line starts on a line of its own, and the
+        // damaged one stays where it is for `check` to report.
+        what = "damaged lines of " + names.journal + " left in place (" + e.what() + ")";
+        journal.lineStart = end.cutShort() ? "\n" : "";
+        journal.damagedLeftInPlace = true;
+    }
+    if (!afterSetAside.empty()) {
+        // The journal is between its two versions: it is finished first, or the update fails
+        // on the disk's error with nothing of the game written.
+        try {
+            finishPendingChange(files, names);
+        } catch (const RuntimeError&) {
+            throw afterSetAside.front();
+        }
+    }
+    notices.push_back({SeasonUpdateNotice::Kind::JournalLinesSetAside, err::BadRecordNumber, what});
+    journal.file = files.open(names.journal);
+    return journal;
+}
+
 } // namespace
 
 std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
@@ -63,44 +113,7 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     const std::string& team = names.base;
 
     std::vector<SeasonUpdateNotice> notices;
-    const std::string& journalName = names.journal;
-    std::unique_ptr<StoredFile> journal;
-    std::string lineStart;
-    bool damagedLeftInPlace = false;
-    if ((journal = files.openIfPresent(journalName))) {
-        JournalEnd end = readJournalEnd(*journal);
-        if (damagedEnd(end, team)) {
-            journal.reset();
-            std::vector<RuntimeError> afterSetAside;
-            std::string what;
-            try {
-                for (const std::string& line :
-                     setAsideDamagedLines(files, teamFileName, date, &afterSetAside)) {
-                    what += (what.empty() ? "" : "; ") + line;
-                }
-                what = "damaged lines of " + journalName + " set aside in " + names.damaged + ": " +
-                       what;
-            } catch (const RuntimeError& e) {
-                // The update goes on all the same: its line starts on a line of its own, and
-                // the damaged one stays where it is for `check` to report.
-                what = "damaged lines of " + journalName + " left in place (" + e.what() + ")";
-                lineStart = end.cutShort() ? "\n" : "";
-                damagedLeftInPlace = true;
-            }
-            if (!afterSetAside.empty()) {
-                // The journal is between its two versions: it is finished first, or the
-                // update fails on the disk's error with nothing of the game written.
-                try {
-                    finishPendingChange(files, names);
-                } catch (const RuntimeError&) {
-                    throw afterSetAside.front();
-                }
-            }
-            notices.push_back(
-                {SeasonUpdateNotice::Kind::JournalLinesSetAside, err::BadRecordNumber, what});
-            journal = files.open(journalName);
-        }
-    }
+    JournalForLine journal = openJournalForLine(files, names, date, notices);
 
     JournalRecord line;
     line.game = journalGame(matched, roster, date);
@@ -114,11 +127,12 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     // that would cut the damaged line too: the intent is then a file of its own, which says
     // where the update's bytes begin.
     TeamFileChange change(files, names, "season update",
-                          damagedLeftInPlace ? TeamFileChange::Intent::File
-                                             : TeamFileChange::Intent::JournalLine);
+                          journal.damagedLeftInPlace ? TeamFileChange::Intent::File
+                                                     : TeamFileChange::Intent::JournalLine);
     change.putTeamFile(std::move(added.teamFile));
     change.keepTeamFileAsBackup();
-    change.append(journalName, lineStart + journalLine(line) + "\n", std::move(journal));
+    change.append(names.journal, journal.lineStart + journalLine(line) + "\n",
+                  std::move(journal.file));
     std::vector<RuntimeError> afterCommit = change.commit();
 
     game = std::move(matched);
