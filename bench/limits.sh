@@ -2,9 +2,10 @@
 # Every performance figure the system keeps to, measured on the current build and printed
 # beside its limit: the terminal's writes and bytes, the first screen with the sound unset
 # against the sound off, the printer's writes, and the season update against a plain program
-# making the fewest calls its files need, after 1, 100 and 500 games. The figures come from
-# the scripts beside this one (terminal-figures.sh, printer-figures.sh, season-update.sh),
-# whose whole output is kept in the folder given (default a new one under the current).
+# making the least a safe update must make (the floor), after 1, 100 and 500 games. The
+# figures come from the scripts beside this one (terminal-figures.sh, printer-figures.sh,
+# season-update.sh), whose whole output is kept in the folder given (default a new one under
+# the current). A figure that cannot be read is shown as such and fails the script.
 # Usage: bash bench/limits.sh path/to/build [output-folder]
 set -euo pipefail
 
@@ -53,7 +54,7 @@ row "PDF printer writes for two reports (two files)" "$pdf" "2 (one a file)" "$(
 for games in 1 100 500; do
     ratio=$(grep -m1 -E "^after +$games games? +in the journal" "$OUT/season.txt" |
         grep -oE '[0-9]+\.[0-9]+ times' | head -1 | grep -oE '[0-9]+\.[0-9]+' || true)
-    row "season update after $games game(s) / the fewest calls" "${ratio:-?}" "1.3" \
+    row "season update after $games game(s) / the floor" "${ratio:-?}" "1.3" \
         "$([ -n "$ratio" ] && within "$ratio" 1.3 || echo "not read")"
     [ -n "$ratio" ] || unread=1
 done
