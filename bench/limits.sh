@@ -2,9 +2,10 @@
 # Every performance figure the system keeps to, measured on the current build and printed
 # beside its limit: the terminal's writes and bytes, the first screen with the sound unset
 # against the sound off, the printer's writes, and the season update against a plain program
-# making the fewest calls its files need, after 1, 100 and 500 games. The figures come from
-# the scripts beside this one (terminal-figures.sh, printer-figures.sh, season-update.sh),
-# whose whole output is kept in the folder given (default a new one under the current).
+# making the least a safe update must make (the floor), after 1, 100 and 500 games. The
+# figures come from the scripts beside this one (terminal-figures.sh, printer-figures.sh,
+# season-update.sh), whose whole output is kept in the folder given (default a new one under
+# the current). A figure that cannot be read is shown as such and fails the script.
 # Usage: bash bench/limits.sh path/to/build [output-folder]
 set -euo pipefail
 
@@ -27,6 +28,8 @@ field() {
 # row FIGURE VALUE LIMIT OK
 row() { printf '%-58s %12s %14s  %s\n' "$1" "$2" "$3" "$4"; }
 within() { awk -v v="$1" -v l="$2" 'BEGIN { exit !(v + 0 <= l + 0) }' && echo ok || echo OVER; }
+# A figure that could not be read fails the script at its end, after every row is printed.
+unread=0
 
 echo "Figures of $BUILD beside their limits (whole outputs in $OUT)"
 row "figure" "measured" "limit" ""
@@ -51,11 +54,17 @@ row "PDF printer writes for two reports (two files)" "$pdf" "2 (one a file)" "$(
 for games in 1 100 500; do
     ratio=$(grep -m1 -E "^after +$games games? +in the journal" "$OUT/season.txt" |
         grep -oE '[0-9]+\.[0-9]+ times' | head -1 | grep -oE '[0-9]+\.[0-9]+' || true)
-    row "season update after $games game(s) / the fewest calls" "${ratio:-?}" "1.3" \
+    row "season update after $games game(s) / the floor" "${ratio:-?}" "1.3" \
         "$([ -n "$ratio" ] && within "$ratio" 1.3 || echo "not read")"
+    [ -n "$ratio" ] || unread=1
 done
 for games in 100 500; do
     cost=$(same "$games" || true)
     row "season update after $games games / after 1 game" "${cost:-?}" "1.1" \
         "$([ -n "$cost" ] && within "$cost" 1.1 || echo "not read")"
+    [ -n "$cost" ] || unread=1
 done
+if [ "$unread" -ne 0 ]; then
+    echo "some figures could not be read from the outputs in $OUT" >&2
+    exit 1
+fi

@@ -9,6 +9,7 @@
 #include "data/Json.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
+#include "data/TeamFiles.h"
 #include "services/Ascii.h"
 #include "services/CodePage437.h"
 #include "services/FileStore.h"
@@ -17,15 +18,6 @@
 namespace il {
 
 namespace {
-
-constexpr std::string_view StagedSuffix = ".staged";
-constexpr std::string_view IntentSuffix = ".PENDING.json";
-
-std::string baseOf(std::string_view teamFileName) {
-    std::string plain = plainFileName(teamFileName);
-    auto dot = plain.rfind('.');
-    return dot == std::string::npos ? plain : plain.substr(0, dot);
-}
 
 // The parsed intent file.
 struct Plan {
@@ -206,10 +198,9 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 // another team's), a removal only the team file, a move onto a name that is free, each append
 // within the bytes it says it added, the league list the league's and its team this one. A
 // hand-made or damaged intent is so refused instead of cutting or removing what is not its.
-void checkPlan(Files& files, const Plan& plan, std::string_view teamFileName,
-               const std::string& intent) {
-    const std::string team = plainFileName(teamFileName);
-    const std::string base = baseOf(teamFileName) + ".";
+void checkPlan(Files& files, const Plan& plan, const TeamFiles& names, const std::string& intent) {
+    const std::string& team = names.plain;
+    const std::string base = names.base + ".";
     auto ownFile = [&](const std::string& name, const char* what) {
         const bool plain = name.find_first_of("/\\:") == std::string::npos;
         const bool own = name.size() > base.size() && name.compare(0, base.size(), base) == 0 &&
@@ -247,8 +238,7 @@ void checkPlan(Files& files, const Plan& plan, std::string_view teamFileName,
     for (const auto& [name, aside] : plan.moves) {
         ownFile(name, "the file moved");
         ownFile(aside, "the name moved to");
-        if (files.probe(nameBeside(teamFileName, name)) &&
-            files.probe(nameBeside(teamFileName, aside))) {
+        if (files.probe(names.beside(name)) && files.probe(names.beside(aside))) {
             disagrees(intent, "it moves " + name + " over " + aside + ", which is there");
         }
     }
@@ -267,55 +257,59 @@ void checkPlan(Files& files, const Plan& plan, std::string_view teamFileName,
 
 // Whether the change of `plan` reached its commit point: it puts no team file (its intent was
 // the commit point), or the team file on the disk is the one it makes.
-bool isCommitted(Files& files, const Plan& plan, std::string_view teamFileName) {
+bool isCommitted(Files& files, const Plan& plan, const TeamFiles& names) {
     return plan.commitDigest.empty() ||
-           (files.probe(teamFileName) &&
-            fileDigest(files.readWhole(teamFileName)) == plan.commitDigest);
+           (files.probe(names.teamFile) &&
+            fileDigest(files.readWhole(names.teamFile)) == plan.commitDigest);
 }
 
 // checkPlan, and for a change to be undone every append as it would be taken back, all before
 // any of it is.
-void checkAgainstFiles(Files& files, const Plan& plan, bool committed,
-                       std::string_view teamFileName, const std::string& intent) {
-    checkPlan(files, plan, teamFileName, intent);
+void checkAgainstFiles(Files& files, const Plan& plan, bool committed, const TeamFiles& names,
+                       const std::string& intent) {
+    checkPlan(files, plan, names, intent);
     if (!committed) {
         for (const Plan::Append& a : plan.appends) {
-            appendedLength(files, intent, nameBeside(teamFileName, a.file), a.from, a.length);
+            appendedLength(files, intent, names.beside(a.file), a.from, a.length);
         }
     }
 }
 
 } // namespace
 
-std::string stagedName(std::string_view teamFileName, std::string_view name) {
-    std::string staged(1, '.');
-    staged.append(plainFileName(name)).append(StagedSuffix);
-    return nameBeside(teamFileName, staged);
-}
+TeamFileChange::TeamFileChange(Files& files, TeamFiles names, std::string operation, Intent intent)
+    : files_(files), names_(std::move(names)), operation_(std::move(operation)), intent_(intent) {}
 
-std::string intentName(std::string_view teamFileName) {
-    return nameBeside(teamFileName, baseOf(teamFileName) + std::string(IntentSuffix));
-}
-
-TeamFileChange::TeamFileChange(Files& files, std::string teamFileName, std::string operation,
-                               Intent intent)
-    : files_(files), teamFileName_(std::move(teamFileName)), operation_(std::move(operation)),
-      intent_(intent) {}
+TeamFileChange::~TeamFileChange() = default;
 
 void TeamFileChange::put(std::string_view name, std::string bytes) {
-    Put p{plainFileName(name), std::move(bytes)};
+    std::string plain = plainFileName(name);
+    if (plain == names_.plain) {
+        putTeamFile(std::move(bytes));
+        return;
+    }
+    std::string file = names_.beside(plain);
+    std::string staged = names_.staged(plain);
+    puts_.push_back({std::move(plain), std::move(bytes), std::move(file), std::move(staged)});
+}
+
+void TeamFileChange::putTeamFile(std::string bytes) {
     // The team file goes first: a staged backup without a staged team file beside it is a
     // change that reached its commit point.
-    if (p.name == plainFileName(teamFileName_)) {
-        puts_.insert(puts_.begin(), std::move(p));
-    } else {
-        puts_.push_back(std::move(p));
-    }
+    puts_.insert(puts_.begin(),
+                 {names_.plain, std::move(bytes), names_.teamFile, names_.stagedTeamFile});
+}
+
+void TeamFileChange::keepTeamFileAsBackup() {
+    puts_.push_back(
+        {plainFileName(names_.backup), {}, names_.backup, names_.stagedBackup, names_.teamFile});
 }
 
 void TeamFileChange::append(std::string_view name, std::string bytes,
                             std::unique_ptr<StoredFile> opened) {
-    appends_.push_back({plainFileName(name), std::move(bytes)});
+    std::string plain = plainFileName(name);
+    std::string file = names_.beside(plain);
+    appends_.push_back({std::move(plain), std::move(bytes), std::move(file), {}});
     appendTo_.push_back(std::move(opened));
 }
 
@@ -340,12 +334,12 @@ void TeamFileChange::leaveLeague(std::string listName, std::string teamName) {
 std::string TeamFileChange::intentText() const {
     Json j = Json::object();
     j["operation"] = text(operation_);
-    j["teamFile"] = text(plainFileName(teamFileName_));
+    j["teamFile"] = text(names_.plain);
     j["commitDigest"] = "";
     j["puts"] = Json::array();
     for (const Put& p : puts_) {
         j["puts"].push_back(text(p.name));
-        if (p.name == plainFileName(teamFileName_)) {
+        if (p.name == names_.plain) {
             j["commitDigest"] = fileDigest(p.bytes);
         }
     }
@@ -370,154 +364,173 @@ std::string TeamFileChange::intentText() const {
     return j.dump() + "\n";
 }
 
+bool TeamFileChange::putsTeamFile() const {
+    return !puts_.empty() && puts_.front().name == names_.plain;
+}
+
 std::vector<RuntimeError> TeamFileChange::commit() {
-    auto held = files_.lock(teamFileName_);
-    const std::string teamFile = plainFileName(teamFileName_);
-    auto beside = [&](const std::string& name) { return nameBeside(teamFileName_, name); };
-    const bool putsTeamFile = !puts_.empty() && puts_.front().name == teamFile;
-    const bool withIntentFile = intent_ == Intent::File;
-    int appended = 0;
-    bool committed = false;
-    std::vector<RuntimeError> failures;
-    std::unique_ptr<FolderLock> listHeld;
-    std::optional<std::string> newList;
+    auto held = files_.lock(names_.teamFile);
+    appended_ = 0;
+    committed_ = false;
     try {
-        // A rename that cannot be made is found before anything is written.
-        for (const Put& p : puts_) {
-            files_.checkReplaceable(beside(p.name));
-        }
-        // So is a league list that cannot be read, or is full: it is read once, here.
-        if (!leagueList_.empty()) {
-            listHeld = files_.lock(leagueList_);
-            newList = changedLeague(files_, leagueList_, joins_, leaves_);
-        }
-        appendFrom_.clear();
-        for (std::size_t i = 0; i < appends_.size(); ++i) {
-            if (!appendTo_[i] && files_.probe(beside(appends_[i].name))) {
-                appendTo_[i] = files_.open(beside(appends_[i].name));
-            }
-            appendFrom_.push_back(appendTo_[i] ? appendTo_[i]->size() : -1); // -1: made here
-        }
-        // A change of the team file says first what it makes: until the team file is its new
-        // version, the next start undoes it. A change without one is committed by its intent,
-        // written once every new version is whole on the disk.
-        if (withIntentFile && putsTeamFile) {
-            intentWritten_ = true;
-            files_.writeFile(intentName(teamFileName_), intentText());
-        }
-        for (const Put& p : puts_) {
-            files_.writeFile(stagedName(teamFileName_, p.name), p.bytes);
-        }
-        if (withIntentFile && !putsTeamFile) {
-            intentWritten_ = true;
-            files_.writeFile(intentName(teamFileName_), intentText());
-            committed = true;
-        }
-        if (withIntentFile) {
-            // The intent and the staged files have their names on the disk before the commit.
-            files_.syncFolder(teamFileName_);
-        }
-        for (std::size_t i = 0; i < appends_.size(); ++i) {
-            appended = static_cast<int>(i) + 1;
-            if (!appendTo_[i]) {
-                appendTo_[i] = files_.open(beside(appends_[i].name));
-                // Made here, so empty: an append never starts at byte 0 of a file with bytes.
-                if (appendTo_[i]->size() != 0) {
-                    throw RuntimeError(err::PermissionDenied,
-                                       "file " + appends_[i].name +
-                                           " was made by someone else while it was appended to");
-                }
-            }
-            appendTo_[i]->writeAt(std::max<std::int64_t>(appendFrom_[i], 0), appends_[i].bytes);
-            appendTo_[i]->sync();
-        }
-        if (putsTeamFile) {
-            files_.rename(stagedName(teamFileName_, teamFile), teamFileName_);
-            committed = true;
-        }
+        stage();
+        passCommitPoint();
     } catch (const RuntimeError& e) {
-        if (!committed) {
-            undo(appended);
+        listHeld_.reset();
+        if (!committed_) {
+            undo();
             throw;
         }
-        failures.push_back(e);
-        return failures;
+        return {e};
     }
+    std::vector<RuntimeError> failures = finish();
+    listHeld_.reset();
+    return failures;
+}
 
+void TeamFileChange::stage() {
+    const bool withIntentFile = intent_ == Intent::File;
+    // A rename that cannot be made is found before anything is written.
+    for (const Put& p : puts_) {
+        files_.checkReplaceable(p.file);
+    }
+    // So is a league list that cannot be read, or is full: it is read once, here.
+    if (!leagueList_.empty()) {
+        listHeld_ = files_.lock(leagueList_);
+        newList_ = changedLeague(files_, leagueList_, joins_, leaves_);
+    }
+    appendFrom_.clear();
+    for (std::size_t i = 0; i < appends_.size(); ++i) {
+        if (!appendTo_[i] && files_.probe(appends_[i].file)) {
+            appendTo_[i] = files_.open(appends_[i].file);
+        }
+        appendFrom_.push_back(appendTo_[i] ? appendTo_[i]->size() : -1); // -1: made here
+    }
+    // A change of the team file says first what it makes: until the team file is its new
+    // version, the next start undoes it. A change without one is committed by its intent,
+    // written once every new version is whole on the disk.
+    if (withIntentFile && putsTeamFile()) {
+        intentWritten_ = true;
+        files_.writeFile(names_.intent, intentText());
+    }
+    for (const Put& p : puts_) {
+        if (p.sameAs.empty()) {
+            files_.writeFile(p.staged, p.bytes);
+        } else {
+            files_.link(p.sameAs, p.staged);
+        }
+    }
+    if (withIntentFile && !putsTeamFile()) {
+        intentWritten_ = true;
+        files_.writeFile(names_.intent, intentText());
+        committed_ = true;
+    }
+    if (withIntentFile) {
+        // The intent and the staged files have their names on the disk before the commit.
+        files_.syncFolder(names_.teamFile);
+    }
+    for (std::size_t i = 0; i < appends_.size(); ++i) {
+        appended_ = static_cast<int>(i) + 1;
+        if (!appendTo_[i]) {
+            appendTo_[i] = files_.open(appends_[i].file);
+            // Made here, so empty: an append never starts at byte 0 of a file with bytes.
+            if (appendTo_[i]->size() != 0) {
+                throw RuntimeError(err::PermissionDenied,
+                                   "file " + appends_[i].name +
+                                       " was made by someone else while it was appended to");
+            }
+        }
+        appendTo_[i]->writeAt(std::max<std::int64_t>(appendFrom_[i], 0), appends_[i].bytes);
+        appendTo_[i]->sync();
+    }
+}
+
+void TeamFileChange::passCommitPoint() {
+    if (putsTeamFile()) {
+        files_.rename(names_.stagedTeamFile, names_.teamFile);
+        committed_ = true;
+    }
+}
+
+std::vector<RuntimeError> TeamFileChange::finish() {
     // The commit point is passed: the change stands, whatever fails from here on, and what is
     // left undone is finished by the next start.
     try {
-        if (putsTeamFile) {
-            files_.syncFolder(teamFileName_);
+        if (putsTeamFile()) {
+            files_.syncFolder(names_.teamFile);
         }
         // The league list first: a team leaves it before its files go, and joins it once its
         // team file is in place.
-        if (newList) {
-            files_.replaceWhole(leagueList_, *newList);
+        if (newList_) {
+            files_.replaceWhole(leagueList_, *newList_);
         }
         for (const Put& p : puts_) {
-            if (p.name != teamFile) {
-                files_.rename(stagedName(teamFileName_, p.name), beside(p.name));
+            if (p.name != names_.plain) {
+                files_.rename(p.staged, p.file);
             }
         }
         // A removed team file goes before the files of its seasons are moved aside, so that
         // no team file is ever left without them.
         for (const std::string& r : removals_) {
-            if (files_.probe(beside(r))) {
-                files_.remove(beside(r));
+            if (files_.probe(names_.beside(r))) {
+                files_.remove(names_.beside(r));
             }
         }
         for (const auto& [name, aside] : moves_) {
-            if (files_.probe(beside(name))) {
-                files_.rename(beside(name), beside(aside));
+            if (files_.probe(names_.beside(name))) {
+                files_.rename(names_.beside(name), names_.beside(aside));
             }
         }
-        if (puts_.size() > (putsTeamFile ? 1u : 0u) || !moves_.empty()) {
-            files_.syncFolder(teamFileName_);
+        // The other names on the disk before the intent file goes. A change whose intent is
+        // its journal line has nothing to remove after them and needs no sync of its own: a
+        // rename lost to a crash leaves its staged file, which the next start puts in place
+        // (the team file is then the one the line makes).
+        if (intent_ == Intent::File &&
+            (puts_.size() > (putsTeamFile() ? 1u : 0u) || !moves_.empty())) {
+            files_.syncFolder(names_.teamFile);
         }
         if (intentWritten_) {
-            files_.remove(intentName(teamFileName_));
+            files_.remove(names_.intent);
         }
     } catch (const RuntimeError& e) {
-        failures.push_back(e);
+        return {e};
     }
-    return failures;
+    return {};
 }
 
-void TeamFileChange::undo(int appended) {
+void TeamFileChange::undo() {
     // Each step on its own: what cannot be undone now is undone by the next start. The intent
     // goes last, so that it is there while anything of the change is.
-    for (int i = 0; i < appended; ++i) {
+    for (int i = 0; i < appended_; ++i) {
         const auto n = static_cast<std::size_t>(i);
         try {
             appendTo_[n].reset();
-            takeBack(files_, intentName(teamFileName_), nameBeside(teamFileName_, appends_[n].name),
-                     appendFrom_[n], static_cast<std::int64_t>(appends_[n].bytes.size()));
+            takeBack(files_, names_.intent, appends_[n].file, appendFrom_[n],
+                     static_cast<std::int64_t>(appends_[n].bytes.size()));
         } catch (const RuntimeError&) {
         }
     }
     for (const Put& p : puts_) {
         try {
-            const std::string staged = stagedName(teamFileName_, p.name);
-            if (files_.probe(staged)) {
-                files_.remove(staged);
+            if (files_.probe(p.staged)) {
+                files_.remove(p.staged);
             }
         } catch (const RuntimeError&) {
         }
     }
     if (intentWritten_) {
         try {
-            files_.remove(intentName(teamFileName_));
+            files_.remove(names_.intent);
         } catch (const RuntimeError&) {
         }
     }
 }
 
-PendingChange findPendingChange(Files& files, std::string_view teamFileName) {
+PendingChange findPendingChange(Files& files, const TeamFiles& names) {
     PendingChange found;
-    const std::string base = baseOf(teamFileName);
-    const std::string intent = plainFileName(intentName(teamFileName));
-    for (const std::string& name : files.namesBeside(teamFileName)) {
+    const std::string& base = names.base;
+    const std::string intent = plainFileName(names.intent);
+    for (const std::string& name : files.namesBeside(names.teamFile)) {
         std::string_view part = lastNamePart(name);
         if (part == intent) {
             found.intentFile = true;
@@ -530,19 +543,19 @@ PendingChange findPendingChange(Files& files, std::string_view teamFileName) {
     return found;
 }
 
-std::string pendingOperation(Files& files, std::string_view teamFileName) {
+std::string pendingOperation(Files& files, const TeamFiles& names) {
     try {
-        return planFromText(files.readWhole(intentName(teamFileName))).operation;
+        return planFromText(files.readWhole(names.intent)).operation;
     } catch (const std::runtime_error&) {
         return "an unreadable change";
     }
 }
 
-std::optional<std::string> pendingDisagreement(Files& files, std::string_view teamFileName) {
-    const std::string intent = intentName(teamFileName);
+std::optional<std::string> pendingDisagreement(Files& files, const TeamFiles& names) {
+    const std::string& intent = names.intent;
     try {
         const Plan plan = planFromText(files.readWhole(intent));
-        checkAgainstFiles(files, plan, isCommitted(files, plan, teamFileName), teamFileName,
+        checkAgainstFiles(files, plan, isCommitted(files, plan, names), names,
                           plainFileName(intent));
     } catch (const RuntimeError& e) {
         return std::string(e.what());
@@ -552,14 +565,12 @@ std::optional<std::string> pendingDisagreement(Files& files, std::string_view te
     return std::nullopt;
 }
 
-std::optional<std::string> finishPendingIntent(Files& files, std::string_view teamFileName) {
-    const std::string intent = intentName(teamFileName);
+std::optional<std::string> finishPendingIntent(Files& files, const TeamFiles& names) {
+    const std::string& intent = names.intent;
     if (!files.probe(intent)) {
         return std::nullopt;
     }
-    auto beside = [&](const std::string& name) {
-        return nameBeside(teamFileName, plainFileName(name));
-    };
+    auto beside = [&](const std::string& name) { return names.beside(plainFileName(name)); };
     std::optional<Plan> plan;
     const std::string intentText = files.readWhole(intent); // a failed read says why
     try {
@@ -567,15 +578,15 @@ std::optional<std::string> finishPendingIntent(Files& files, std::string_view te
     } catch (const std::runtime_error&) {
         // An intent cut short while it was written: the change never went further.
     }
-    const std::string team = plainFileName(teamFileName);
-    const bool committed = plan && isCommitted(files, *plan, teamFileName);
+    const std::string& team = names.plain;
+    const bool committed = plan && isCommitted(files, *plan, names);
     if (plan) {
-        checkAgainstFiles(files, *plan, committed, teamFileName, plainFileName(intent));
+        checkAgainstFiles(files, *plan, committed, names, plainFileName(intent));
     }
     if (committed) {
         changeLeague(files, plan->leagueList, plan->joins, plan->leaves);
         for (const std::string& p : plan->puts) {
-            const std::string staged = stagedName(teamFileName, p);
+            const std::string staged = names.staged(p);
             if (!files.probe(staged)) {
                 continue;
             }
@@ -601,11 +612,11 @@ std::optional<std::string> finishPendingIntent(Files& files, std::string_view te
                 takeBack(files, plainFileName(intent), beside(a.file), a.from, a.length);
             }
         }
-        for (const std::string& staged : findPendingChange(files, teamFileName).staged) {
+        for (const std::string& staged : findPendingChange(files, names).staged) {
             files.remove(staged);
         }
     }
-    files.syncFolder(teamFileName);
+    files.syncFolder(names.teamFile);
     files.remove(intent);
     const std::string what = plan ? plan->operation : std::string("change");
     return std::string(committed ? "finished" : "undid") + " an interrupted " + what + " of " +

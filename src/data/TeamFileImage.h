@@ -58,6 +58,15 @@ class TeamFileImage {
     // figures leaves everything else of the file as it found it.
     template <typename View> View view(int record) const { return decode<View>(rawRecord(record)); }
     template <typename View> void setView(int record, const View& view) {
+        const auto start = static_cast<std::size_t>(record - 1) * TeamRecordLength;
+        if (record >= 1 && start + TeamRecordLength <= bytes_.size() && fitsOneRecord<View>()) {
+            // The record is there: each field set straight into the image, as below.
+            for (const auto& f : View::Fields) {
+                f.fieldSpec().fitInto(bytes_.data() + start + static_cast<std::size_t>(f.offset),
+                                      view.*f.member);
+            }
+            return;
+        }
         std::string bytes(rawRecord(record));
         bytes.resize(static_cast<std::size_t>(TeamRecordLength), ' ');
         const std::string encoded = encode(view);
@@ -87,6 +96,15 @@ class TeamFileImage {
     TeamFileImage(std::string name, std::string bytes)
         : name_(std::move(name)), bytes_(std::move(bytes)) {}
     std::string_view rawRecord(int number) const;
+    // Whether every field of the view lies within one record.
+    template <typename View> static bool fitsOneRecord() {
+        for (const auto& f : View::Fields) {
+            if (f.offset < 0 || f.offset + f.width > TeamRecordLength) {
+                return false;
+            }
+        }
+        return true;
+    }
     void putRecord(int number, std::string_view bytes);
     void checkBlockRecords(int first, int count, bool reading) const;
 

@@ -1,7 +1,7 @@
 #include "data/TeamRestore.h"
 
 #include "data/TeamFileChange.h"
-#include "data/TeamFileName.h"
+#include "data/TeamFiles.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -10,14 +10,14 @@ namespace il {
 
 std::vector<RuntimeError> restoreTeamBackup(Files& files, std::string_view teamFileName) {
     auto held = files.lock(teamFileName); // from the first read to the last write
-    const std::string backupName = teamBackupName(teamFileName);
-    if (!files.probe(backupName)) {
+    const TeamFiles names(teamFileName);
+    if (!files.probe(names.backup)) {
         throw RuntimeError(err::FileNotFound,
-                           "no backup " + backupName + " of " + std::string(teamFileName));
+                           "no backup " + names.backup + " of " + std::string(teamFileName));
     }
-    TeamFileChange swap(files, std::string(teamFileName), "restore");
-    swap.put(teamFileName, files.readWhole(backupName));
-    swap.put(backupName, files.readWhole(teamFileName));
+    TeamFileChange swap(files, names, "restore");
+    swap.put(names.teamFile, files.readWhole(names.backup));
+    swap.put(names.backup, files.readWhole(names.teamFile));
     return swap.commit();
 }
 

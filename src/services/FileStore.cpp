@@ -26,6 +26,14 @@ std::string FileStore::read(const std::string& path, std::size_t limit) {
     return file->readAt(0, size);
 }
 
+std::unique_ptr<StoredFile> FileStore::openExisting(const std::string& path) {
+    return present(path) ? open(path) : nullptr;
+}
+
+void FileStore::link(const std::string& from, const std::string& to) {
+    writeFile(to, read(from, std::size_t{1} << 30));
+}
+
 bool isReplaceLeftover(const std::string& name) {
     constexpr std::string_view Mark = ".new-";
     auto mark = name.rfind(Mark);

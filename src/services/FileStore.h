@@ -41,6 +41,10 @@ class FileStore {
     virtual ~FileStore() = default;
     // Opens for reading and writing, creating the file when absent.
     virtual std::unique_ptr<StoredFile> open(const std::string& path) = 0;
+    // Opens a file that is there for reading and writing: nothing when it is absent (where
+    // present() answers false), and every other failure raised as open() raises it. One open
+    // where present() and open() take two.
+    virtual std::unique_ptr<StoredFile> openExisting(const std::string& path);
     // Whether a file is at `path`: true when a regular file there opens for reading, false
     // when nothing is there (no such file, or no such folder). Anything else is no answer and
     // raises RuntimeError with the true error: a file that may not be read (70), a disk that
@@ -62,6 +66,11 @@ class FileStore {
     // Every name made, renamed or removed in the folder of `path` is on the disk when it
     // returns.
     virtual void syncFolder(const std::string& path) = 0;
+    // Makes `to` (in the folder of `from`; nothing there) hold the bytes the file `from` holds
+    // now, with none of them written again: on a store that has them, a second name of the
+    // same file, which a later rename over `from` leaves as it was; elsewhere a copy, written
+    // and synced as writeFile makes it. Its name reaches the disk with the folder's next sync.
+    virtual void link(const std::string& from, const std::string& to);
     // Refuses (RuntimeError 75) when something other than a regular file stands at `path` (a
     // folder, a pipe, a device), so that a change can find out before its commit point that
     // a rename over it would fail. Nothing there, or a regular file, passes.
@@ -105,10 +114,12 @@ bool isReplaceLeftover(const std::string& name);
 class MemoryFileStore final : public FileStore {
   public:
     std::unique_ptr<StoredFile> open(const std::string& path) override;
+    std::unique_ptr<StoredFile> openExisting(const std::string& path) override;
     bool present(const std::string& path) override;
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
     void writeFile(const std::string& path, const std::string& bytes) override;
+    void link(const std::string& from, const std::string& to) override;
     void rename(const std::string& from, const std::string& to) override;
     void syncFolder(const std::string& path) override;
     void checkReplaceable(const std::string& path) override;
@@ -151,10 +162,11 @@ class MemoryFileStore final : public FileStore {
 
     // --- One fault at one step ------------------------------------------------------------
     // The steps the store takes, as the host store takes them: a write, a save point of a
-    // file, a new file's name, a rename, a folder's sync, a removal, a cut. A whole-file
+    // file, a new file's name, a second name of a file, a rename, a folder's sync, a removal,
+    // a cut. A whole-file
     // replace takes four: the new content written aside (".NAME.new-N"), synced, renamed over
     // the old file, the folder synced. A removal is the removal and the folder's sync.
-    enum class Step { Write, Sync, Create, Rename, FolderSync, Remove, Truncate };
+    enum class Step { Write, Sync, Create, Link, Rename, FolderSync, Remove, Truncate };
     struct StepTaken {
         Step step;
         std::string path;

@@ -194,6 +194,14 @@ std::unique_ptr<StoredFile> Files::open(std::string_view name) {
     return store_.open(hostPath(name));
 }
 
+std::unique_ptr<StoredFile> Files::openIfPresent(std::string_view name) {
+    return store_.openExisting(hostPath(name));
+}
+
+void Files::link(std::string_view from, std::string_view to) {
+    store_.link(hostPath(from), hostPath(to));
+}
+
 void Files::writeFile(std::string_view name, const std::string& bytes) {
     store_.writeFile(hostPath(name), bytes);
 }

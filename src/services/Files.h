@@ -62,7 +62,10 @@ class Files {
     // The single steps of a change of several files (FileStore::writeFile and the rest), by
     // the old names.
     std::unique_ptr<StoredFile> open(std::string_view name);
+    // The file opened when it is there, nothing when it is absent (probe's "no"): one look.
+    std::unique_ptr<StoredFile> openIfPresent(std::string_view name);
     void writeFile(std::string_view name, const std::string& bytes);
+    void link(std::string_view from, std::string_view to);
     void rename(std::string_view from, std::string_view to);
     void syncFolder(std::string_view name);
     void checkReplaceable(std::string_view name);

@@ -182,6 +182,14 @@ std::unique_ptr<StoredFile> MemoryFileStore::open(const std::string& path) {
     return std::make_unique<MemoryStoredFile>(state_, path);
 }
 
+std::unique_ptr<StoredFile> MemoryFileStore::openExisting(const std::string& path) {
+    state_->look(Look::Open, path);
+    if (state_->folders.count(path) != 0) {
+        throw RuntimeError(err::PathFileAccess, "cannot open " + path + ": a folder");
+    }
+    return exists(path) ? std::make_unique<MemoryStoredFile>(state_, path) : nullptr;
+}
+
 std::vector<std::string> MemoryFileStore::paths() const {
     std::vector<std::string> out;
     for (const auto& [path, bytes] : state_->files) {
@@ -262,6 +270,17 @@ void MemoryFileStore::writeFile(const std::string& path, const std::string& byte
         state_->fail(path);
     }
     ++state_->syncs[path];
+}
+
+void MemoryFileStore::link(const std::string& from, const std::string& to) {
+    if (!exists(from)) {
+        throw RuntimeError(err::FileNotFound, "cannot link " + from + ": no such file");
+    }
+    state_->step(Step::Link, to);
+    if (state_->failsNow(false)) {
+        state_->fail(to);
+    }
+    state_->files[to] = state_->files.at(from);
 }
 
 void MemoryFileStore::rename(const std::string& from, const std::string& to) {

@@ -18,8 +18,14 @@ std::string numberText(double value) {
         return " 0";
     }
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(std::fabs(v)));
-    std::string digits = buf;
+    // Seven significant digits as printf's %.7G writes them (the standard defines this form of
+    // to_chars so), without printf's slower way there: a team's season update formats hundreds.
+    auto written = std::to_chars(buf, buf + sizeof buf, static_cast<double>(std::fabs(v)),
+                                 std::chars_format::general, 7);
+    std::string digits(buf, written.ptr);
+    if (auto e = digits.find('e'); e != std::string::npos) {
+        digits[e] = 'E';
+    }
     // Exponent form keeps the old run-time's look: 1E+07.
     if (auto e = digits.find('E'); e != std::string::npos) {
         std::string mant = digits.substr(0, e);

@@ -115,6 +115,43 @@ struct HostFileStoreTest : ::testing::Test {
     HostFileStore store;
 };
 
+// Both stores alike: a file opened only when it is there, and a second name of a file that
+// keeps its bytes when the file is then replaced by a rename (a team file kept as its backup).
+void expectSecondNamesAndOpensOfWhatIsThere(FileStore& store, const std::string& folder) {
+    const std::string team = folder + "TIGERS.TEM", staged = folder + ".TIGERS.TEM.staged";
+    const std::string backup = folder + ".TIGERS.BAK.staged";
+    EXPECT_EQ(store.openExisting(team), nullptr);
+    EXPECT_FALSE(store.present(team)) << "nothing made by a look";
+    store.writeFile(team, "old");
+    auto opened = store.openExisting(team);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->readAt(0, 10), "old");
+    opened.reset();
+    store.writeFile(backup, "left by a change that never began");
+    store.link(team, backup);
+    store.writeFile(staged, "new");
+    store.rename(staged, team);
+    EXPECT_EQ(store.read(team, 100), "new");
+    EXPECT_EQ(store.read(backup, 100), "old");
+    EXPECT_EQ(errorOf([&] { store.link(folder + "none.dat", folder + "x.dat"); }),
+              err::FileNotFound);
+}
+
+TEST(MemoryFileStoreTest, SecondNamesAndOpensOfWhatIsThere) {
+    MemoryFileStore store;
+    expectSecondNamesAndOpensOfWhatIsThere(store, "");
+}
+
+TEST_F(HostFileStoreTest, SecondNamesAndOpensOfWhatIsThere) {
+    expectSecondNamesAndOpensOfWhatIsThere(store, dir / "");
+    struct stat team {
+    }, backup{};
+    ASSERT_EQ(::stat((dir / ".TIGERS.BAK.staged").c_str(), &backup), 0);
+    ASSERT_EQ(::stat((dir / "TIGERS.TEM").c_str(), &team), 0);
+    EXPECT_NE(team.st_ino, backup.st_ino);
+    EXPECT_EQ(backup.st_nlink, 1u) << "the old team file's only name is now the backup's";
+}
+
 TEST_F(HostFileStoreTest, OpenCreatesAndHandlesShareOneFile) {
     std::string path = dir / "f.dat";
     EXPECT_FALSE(store.present(path));

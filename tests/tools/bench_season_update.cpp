@@ -2,10 +2,10 @@
 // added into the team file as TLX07 adds it (domain::addGameToTeamFile: the team file read,
 // the game worked out in memory, the new team file and its backup written, the game's line
 // appended to the journal), with 1, 100 and 500 games already in the journal, each run on the
-// same season again. Beside it, in the same run and taking turns with it, a plain program
-// making the fewest calls the update's files need: the team file read; the new file and the
-// backup each written aside, synced, renamed into place and the folder synced; one line
-// appended to the journal and synced.
+// same season again. Beside it, in the same run and taking turns with it, the floor: a plain
+// program making the least any safe update of the team file and its journal must make (the
+// team file read, its new version written aside, synced and renamed into place, one line
+// appended to the journal and synced), with no backup, no recovery and no checks.
 //
 // Usage: bench_season_update FOLDER [RUNS]      the timings (RUNS default 200)
 //        bench_season_update --one FOLDER GAMES one update after GAMES games, between two
@@ -199,8 +199,9 @@ void writeAside(const fs::path& folder, const std::string& name, const std::stri
     }
 }
 
-// The fewest calls the update's files need, with bytes of the same sizes.
-void plainUpdate(const fs::path& folder, const std::string& newTeam, const std::string& line) {
+// The floor, with bytes of the same sizes: the team file read, its new version written aside,
+// synced and renamed over it, one line appended to the journal and synced (2 syncs, 1 rename).
+void floorUpdate(const fs::path& folder, const std::string& newTeam, const std::string& line) {
     const std::string team = (folder / "PLAIN.TEM").string();
     int fd = ::open(team.c_str(), O_RDONLY | O_CLOEXEC);
     std::string old(newTeam.size(), '\0');
@@ -208,12 +209,17 @@ void plainUpdate(const fs::path& folder, const std::string& newTeam, const std::
         ::close(fd) != 0) {
         die("cannot read " + team);
     }
-    writeAside(folder, "PLAIN.BAK", old);
-    writeAside(folder, "PLAIN.TEM", newTeam);
+    const std::string aside = (folder / ".PLAIN.TEM.aside").string();
+    fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 ||
+        ::write(fd, newTeam.data(), newTeam.size()) != static_cast<ssize_t>(newTeam.size()) ||
+        ::fdatasync(fd) != 0 || ::close(fd) != 0 || ::rename(aside.c_str(), team.c_str()) != 0) {
+        die("cannot write " + aside);
+    }
     const std::string journal = (folder / "PLAIN.GAMES.jsonl").string();
     fd = ::open(journal.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()) ||
-        ::fsync(fd) != 0 || ::close(fd) != 0) {
+        ::fdatasync(fd) != 0 || ::close(fd) != 0) {
         die("cannot append to " + journal);
     }
 }
@@ -226,9 +232,11 @@ int timings(const fs::path& folder, int runs) {
                 il::TeamFile::MaxPlayers, bench.teamBytes.size(), runs, bench.work.c_str());
     std::printf("measured: the whole update as TLX07 makes it (the folder's lock, what a killed "
                 "copy left, the team file read, the journal's last line read, the new team file "
-                "and the backup written aside and synced, one journal line appended and synced, "
-                "two renames each with its folder's sync), and taking turns with it the fewest "
-                "calls those files need\n");
+                "written aside and synced, the old one kept as the backup, one journal line "
+                "appended and synced, the team file renamed and its folder synced, the backup "
+                "renamed), and taking turns with it the floor (the team file read, its new "
+                "version written aside, synced and renamed, one journal line appended and "
+                "synced)\n");
     int have = 0;
     double firstMedian = 0;
     for (int games : {1, 100, 500}) {
@@ -250,7 +258,7 @@ int timings(const fs::path& folder, int runs) {
                 die("the update did not go through");
             }
             t0 = Clock::now();
-            plainUpdate(bench.work, added.teamFile, line + "\n");
+            floorUpdate(bench.work, added.teamFile, line + "\n");
             plain.push_back(microseconds(Clock::now() - t0));
         }
         if (bench.files.readWhole(TeamName) !=
@@ -261,7 +269,7 @@ int timings(const fs::path& folder, int runs) {
         Spread u = spread(update), p = spread(plain);
         firstMedian = games == 1 ? u.median : firstMedian;
         std::printf("after %3d game%s in the journal (%ju bytes): update median %.0f us (best "
-                    "%.0f, worst %.0f); fewest calls median %.0f us: %.2f times; %.2f times "
+                    "%.0f, worst %.0f); floor median %.0f us: %.2f times; %.2f times "
                     "the update after 1 game\n",
                     games, games == 1 ? " " : "s", start.journal, u.median, u.best, u.worst,
                     p.median, u.median / p.median, u.median / firstMedian);

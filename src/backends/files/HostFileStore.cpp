@@ -113,6 +113,33 @@ std::string followInsideFolder(const std::string& path) {
     return target;
 }
 
+// One look at a name that a rename is to replace: a link followed to its file (in its own
+// folder), anything but a regular file refused (RuntimeError 75), what is there left in `seen`
+// (all zero when nothing is). Returns the path the rename goes to.
+std::string lookAtReplaced(const std::string& linkedPath, struct stat& seen) {
+    std::string path = linkedPath;
+    seen = {};
+    bool there = ::lstat(path.c_str(), &seen) == 0;
+    if (there && S_ISLNK(seen.st_mode)) {
+        path = followInsideFolder(linkedPath);
+        there = ::lstat(path.c_str(), &seen) == 0;
+    }
+    if (!there) {
+        const int failed = errno;
+        seen = {};
+        if (failed == ENOENT) {
+            return path;
+        }
+        failErrno("cannot look at", path, failed);
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        throw RuntimeError(err::PathFileAccess,
+                           "cannot replace " + path + ": not a regular file (" +
+                               (S_ISDIR(seen.st_mode) ? "a folder" : "a pipe or a device") + ")");
+    }
+    return path;
+}
+
 void syncData(int fd, const std::string& path) {
     while (::fdatasync(fd) != 0) {
         if (errno != EINTR) {
@@ -254,6 +281,9 @@ struct HostFileStore::LockTable {
     };
     std::mutex mutex;
     std::map<std::string, Held> held; // by the folder's real path
+    // The real path of each folder held, by the path it was asked for with, so that taking a
+    // held lock again needs no walk of its path.
+    std::map<std::string, std::string> realOf;
 };
 
 namespace {
@@ -270,6 +300,7 @@ class HostFolderLock final : public FolderLock {
         auto it = table_->held.find(key_);
         if (it != table_->held.end() && --it->second.count == 0) {
             table_->held.erase(it);
+            std::erase_if(table_->realOf, [&](const auto& alias) { return alias.second == key_; });
         }
     }
 
@@ -291,6 +322,14 @@ HostFileStore::~HostFileStore() = default;
 
 std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path) {
     const std::string folder = folderOf(path);
+    {
+        std::lock_guard guard(locks_->mutex);
+        auto alias = locks_->realOf.find(folder);
+        if (alias != locks_->realOf.end()) {
+            ++locks_->held.at(alias->second).count;
+            return std::make_unique<HostFolderLock>(locks_, alias->second);
+        }
+    }
     std::string key = realPath(folder);
     if (key.empty()) {
         key = folder;
@@ -299,6 +338,7 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
     auto it = locks_->held.find(key);
     if (it != locks_->held.end()) {
         ++it->second.count;
+        locks_->realOf[folder] = key;
         return std::make_unique<HostFolderLock>(locks_, key);
     }
     UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -307,6 +347,7 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
             // A folder that may not be listed cannot be locked; its writes say for themselves
             // whether they may be made.
             locks_->held[key].count = 1;
+            locks_->realOf[folder] = key;
             return std::make_unique<HostFolderLock>(locks_, key);
         }
         failMissing("cannot lock the folder of", path, errno);
@@ -334,6 +375,7 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
     auto& held = locks_->held[key];
     held.folder = std::move(dir);
     held.count = 1;
+    locks_->realOf[folder] = key;
     return std::make_unique<HostFolderLock>(locks_, key);
 }
 
@@ -364,13 +406,24 @@ std::string HostFileStore::read(const std::string& path, std::size_t limit) {
     return reader.readAt(0, size);
 }
 
-std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
+std::unique_ptr<StoredFile> HostFileStore::open(const std::string& path) {
+    return openFile(path, true);
+}
+
+std::unique_ptr<StoredFile> HostFileStore::openExisting(const std::string& path) {
+    return openFile(path, false);
+}
+
+std::unique_ptr<StoredFile> HostFileStore::openFile(const std::string& linkedPath, bool create) {
     const std::string path = followInsideFolder(linkedPath);
     constexpr int flags = O_RDWR;
     struct stat seen {};
     UniqueFd fd = openWithoutWaiting(path, flags, seen);
     bool created = false;
     bool readOnly = false;
+    if (!fd && errno == ENOENT && !create) {
+        return nullptr; // no such file, or no such folder: absent, as present() tells it
+    }
     if (!fd && errno == ENOENT) {
         fd = openWithoutWaiting(path, flags | O_CREAT | O_EXCL, seen, 0644);
         created = static_cast<bool>(fd);
@@ -384,6 +437,9 @@ std::unique_ptr<StoredFile> HostFileStore::open(const std::string& linkedPath) {
         fd = openWithoutWaiting(path, O_RDONLY, seen);
         readOnly = static_cast<bool>(fd);
         if (!fd && errno == ENOENT) {
+            if (!create) {
+                return nullptr;
+            }
             errno = denied; // absent, and its folder may not be written: it cannot be made
         }
     }
@@ -515,20 +571,8 @@ void HostFileStore::replace(const std::string& linkedPath, const std::string& by
 }
 
 void HostFileStore::checkReplaceable(const std::string& linkedPath) {
-    const std::string path = followInsideFolder(linkedPath);
     struct stat present {};
-    if (::lstat(path.c_str(), &present) != 0) {
-        if (errno == ENOENT) {
-            return;
-        }
-        failErrno("cannot look at", path, errno);
-    }
-    if (!S_ISREG(present.st_mode)) {
-        throw RuntimeError(err::PathFileAccess,
-                           "cannot replace " + path + ": not a regular file (" +
-                               (S_ISDIR(present.st_mode) ? "a folder" : "a pipe or a device") +
-                               ")");
-    }
+    lookAtReplaced(linkedPath, present);
 }
 
 void HostFileStore::writeFile(const std::string& path, const std::string& bytes) {
@@ -546,12 +590,29 @@ void HostFileStore::writeFile(const std::string& path, const std::string& bytes)
     }
 }
 
+void HostFileStore::link(const std::string& linkedFrom, const std::string& to) {
+    const std::string from = followInsideFolder(linkedFrom);
+    for (bool again = true;; again = false) {
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            return;
+        }
+        if (errno == EEXIST && again && ::unlink(to.c_str()) == 0) {
+            continue; // a file of an earlier change that was not cleared: it is replaced
+        }
+        if (errno == EPERM || errno == EXDEV || errno == EOPNOTSUPP || errno == EMLINK ||
+            errno == ENOSYS) {
+            // A file system without second names (a drive formatted for another system).
+            FileStore::link(from, to);
+            return;
+        }
+        failMissing("cannot link " + from + " to", to, errno);
+    }
+}
+
 void HostFileStore::rename(const std::string& from, const std::string& linkedTo) {
-    const std::string to = followInsideFolder(linkedTo);
-    checkReplaceable(to);
-    // The new version keeps the permissions of the file it replaces.
     struct stat old {};
-    if (::stat(to.c_str(), &old) == 0) {
+    const std::string to = lookAtReplaced(linkedTo, old);
+    if (old.st_mode != 0) {
         struct stat made {};
         if (::stat(from.c_str(), &made) == 0 && (made.st_mode & 07777) != (old.st_mode & 07777)) {
             ::chmod(from.c_str(), old.st_mode & 07777);

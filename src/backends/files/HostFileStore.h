@@ -19,10 +19,12 @@ class HostFileStore final : public FileStore {
     HostFileStore& operator=(const HostFileStore&) = delete;
 
     std::unique_ptr<StoredFile> open(const std::string& path) override;
+    std::unique_ptr<StoredFile> openExisting(const std::string& path) override;
     bool present(const std::string& path) override;
     void remove(const std::string& path) override;
     void replace(const std::string& path, const std::string& bytes) override;
     void writeFile(const std::string& path, const std::string& bytes) override;
+    void link(const std::string& from, const std::string& to) override;
     void rename(const std::string& from, const std::string& to) override;
     void syncFolder(const std::string& path) override;
     void checkReplaceable(const std::string& path) override;
@@ -35,6 +37,8 @@ class HostFileStore final : public FileStore {
     struct LockTable; // the folders this store holds locked, shared with its locks
 
   private:
+    // open() and openExisting(): the file made when absent only when `create`.
+    std::unique_ptr<StoredFile> openFile(const std::string& path, bool create);
     std::chrono::milliseconds lockWait_;
     std::shared_ptr<LockTable> locks_;
 };

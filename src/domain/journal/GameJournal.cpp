@@ -7,6 +7,7 @@
 #include "data/FileDigest.h"
 #include "data/GameState.h"
 #include "data/Innings.h"
+#include "data/TeamFiles.h"
 #include "data/TeamRecords.h"
 #include "domain/game/GameColumns.h"
 #include "domain/journal/JournalLineFormat.h"
@@ -376,16 +377,7 @@ JournalGame journalGameFromJson(const Json& json) {
 }
 
 std::string journalFileName(std::string_view teamFileName) {
-    std::string name(teamFileName);
-    auto dot = name.rfind('.');
-    auto separator = name.find_last_of("\\:/");
-    if (dot != std::string::npos && (separator == std::string::npos || dot > separator)) {
-        name.erase(dot);
-    }
-    while (!name.empty() && name.back() == ' ') {
-        name.pop_back();
-    }
-    return name + ".GAMES.jsonl";
+    return TeamFiles(teamFileName).journal;
 }
 
 namespace {
@@ -466,9 +458,7 @@ JournalRecord journalRecordFromJson(const Json& json) {
 }
 
 std::string journalTeam(std::string_view teamFileName) {
-    std::string plain = plainFileName(teamFileName);
-    auto dot = plain.rfind('.');
-    return dot == std::string::npos ? plain : plain.substr(0, dot);
+    return TeamFiles(teamFileName).base;
 }
 
 namespace {

@@ -8,7 +8,7 @@
 namespace il::domain {
 
 std::string damagedLinesName(std::string_view teamFileName) {
-    return nameBeside(teamFileName, journalTeam(teamFileName) + ".GAMES.damaged");
+    return TeamFiles(teamFileName).damaged;
 }
 
 std::vector<std::string> setAsideDamagedLines(Files& files, std::string_view teamFileName,
@@ -40,7 +40,7 @@ std::vector<std::string> setAsideDamagedLines(Files& files, std::string_view tea
     if (setAside.empty()) {
         return setAside;
     }
-    TeamFileChange change(files, std::string(teamFileName), "setting damaged journal lines aside");
+    TeamFileChange change(files, TeamFiles(teamFileName), "setting damaged journal lines aside");
     change.put(keptIn, std::move(kept));
     change.put(journal, journalText(records));
     std::vector<RuntimeError> failures = change.commit();

@@ -44,7 +44,9 @@ std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFil
     }
     if (journalThere) {
         try {
-            for (const JournalRecord& r : readJournalRecords(files, teamFileName)) {
+            // Read and parsed once, for its damaged lines and for the totals' rebuild.
+            const std::vector<JournalRecord> records = readJournalRecords(files, teamFileName);
+            for (const JournalRecord& r : records) {
                 if (r.damaged()) {
                     problems.push_back({journal, 0, "",
                                         "line " + std::to_string(r.line) + " does not read (" +
@@ -53,7 +55,7 @@ std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFil
                                             "longer claims to hold every game before it"});
                 }
             }
-            for (const std::string& d : journalDisagreements(files, teamFileName)) {
+            for (const std::string& d : journalDisagreements(files, teamFileName, records)) {
                 problems.push_back({journal, 0, "", "the season totals disagree: " + d});
             }
         } catch (const RuntimeError& e) {

@@ -384,7 +384,7 @@ LeagueImport importIntoLeague(Files& files, const std::string& listName, const s
     // A new team's file and its place in the list go in as one recoverable change: the team
     // file's rename is its commit point, and the list follows it (a copy killed between the
     // two has the next start add the name).
-    TeamFileChange change(files, fileName, "new team");
+    TeamFileChange change(files, TeamFiles(fileName), "new team");
     change.put(fileName, image.bytes());
     change.joinLeague(listName, team);
     result.afterCommit = change.commit();

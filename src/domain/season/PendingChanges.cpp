@@ -5,7 +5,7 @@
 
 #include "data/FileDigest.h"
 #include "data/TeamFileChange.h"
-#include "data/TeamFileName.h"
+#include "data/TeamFiles.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/journal/JournalEnd.h"
 #include "domain/journal/JournalLineFormat.h"
@@ -46,14 +46,14 @@ std::optional<std::string> teamOfLeftover(std::string_view name) {
 }
 
 // A season update cut short: its intent is the journal's last whole line.
-std::string finishSeasonUpdate(Files& files, std::string_view teamFileName,
+std::string finishSeasonUpdate(Files& files, const TeamFiles& names,
                                const std::vector<std::string>& staged) {
-    const std::string stagedTeam = stagedName(teamFileName, teamFileName);
-    const std::string stagedBackup = stagedName(teamFileName, teamBackupName(teamFileName));
+    const std::string& stagedTeam = names.stagedTeamFile;
+    const std::string& stagedBackup = names.stagedBackup;
     const bool haveStagedTeam = files.probe(stagedTeam);
     const std::string onDisk =
-        files.probe(teamFileName) ? fileDigest(files.readWhole(teamFileName)) : std::string();
-    const std::string journalName = journalFileName(teamFileName);
+        files.probe(names.teamFile) ? fileDigest(files.readWhole(names.teamFile)) : std::string();
+    const std::string& journalName = names.journal;
     std::unique_ptr<StoredFile> journal;
     JournalEnd end;
     std::optional<JournalRecord> last;
@@ -65,7 +65,7 @@ std::string finishSeasonUpdate(Files& files, std::string_view teamFileName,
         } catch (const std::exception&) {
         }
     }
-    const std::string team = plainFileName(teamFileName);
+    const std::string& team = names.plain;
     const bool committed =
         !haveStagedTeam && last && last->totalsDigest == onDisk && last->previousDigest != onDisk;
     if (committed) {
@@ -81,8 +81,8 @@ std::string finishSeasonUpdate(Files& files, std::string_view teamFileName,
                                        "remove " +
                                        plainFileName(stagedBackup));
             }
-            files.rename(stagedBackup, teamBackupName(teamFileName));
-            files.syncFolder(teamFileName);
+            files.rename(stagedBackup, names.backup);
+            files.syncFolder(names.teamFile);
         }
         return "finished an interrupted season update of " + team;
     }
@@ -111,29 +111,32 @@ std::string finishSeasonUpdate(Files& files, std::string_view teamFileName,
 
 } // namespace
 
-std::optional<std::string> finishPendingChange(Files& files, std::string_view teamFileName) {
-    auto held = files.lock(teamFileName);
-    PendingChange left = findPendingChange(files, teamFileName);
+std::optional<std::string> finishPendingChange(Files& files, const TeamFiles& names) {
+    auto held = files.lock(names.teamFile);
+    PendingChange left = findPendingChange(files, names);
     if (left.empty()) {
         return std::nullopt;
     }
     if (left.intentFile) {
-        return finishPendingIntent(files, teamFileName);
+        return finishPendingIntent(files, names);
     }
-    const std::string stagedTeam = plainFileName(stagedName(teamFileName, teamFileName));
-    const std::string stagedBackup =
-        plainFileName(stagedName(teamFileName, teamBackupName(teamFileName)));
+    const std::string stagedTeam = plainFileName(names.stagedTeamFile);
+    const std::string stagedBackup = plainFileName(names.stagedBackup);
     for (const std::string& name : left.staged) {
         std::string_view part = lastNamePart(name);
         if (part == stagedTeam || part == stagedBackup) {
-            return finishSeasonUpdate(files, teamFileName, left.staged);
+            return finishSeasonUpdate(files, names, left.staged);
         }
     }
     // Staged by a change that never wrote its intent: it never began.
     for (const std::string& name : left.staged) {
         files.remove(name);
     }
-    return "removed the files of a change of " + plainFileName(teamFileName) + " that never began";
+    return "removed the files of a change of " + names.plain + " that never began";
+}
+
+std::optional<std::string> finishPendingChange(Files& files, std::string_view teamFileName) {
+    return finishPendingChange(files, TeamFiles(teamFileName));
 }
 
 std::vector<std::string> finishPendingChanges(Files& files, std::string_view nameInFolder) {
@@ -190,9 +193,9 @@ std::vector<Leftover> leftoverChanges(Files& files, std::string_view nameInFolde
         const std::string part(lastNamePart(name));
         std::optional<std::string> team = teamOfLeftover(part);
         if (team && endsWith(part, IntentEnd)) {
-            const std::string teamFile = nameBeside(nameInFolder, *team + std::string(TeamEnd));
-            const std::optional<std::string> refused = pendingDisagreement(files, teamFile);
-            found.push_back({part, "an interrupted " + pendingOperation(files, teamFile) + " of " +
+            const TeamFiles teamFiles(nameBeside(nameInFolder, *team + std::string(TeamEnd)));
+            const std::optional<std::string> refused = pendingDisagreement(files, teamFiles);
+            found.push_back({part, "an interrupted " + pendingOperation(files, teamFiles) + " of " +
                                        *team + std::string(TeamEnd) +
                                        (refused ? "; " + *refused : next)});
         } else if (team) {

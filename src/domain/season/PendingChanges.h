@@ -7,6 +7,7 @@
 
 namespace il {
 class Files;
+struct TeamFiles;
 } // namespace il
 
 namespace il::domain {
@@ -18,6 +19,7 @@ namespace il::domain {
 // in place) and undone otherwise (its staged files removed, its line and anything cut short
 // after it taken back). Made under the folder's lock. Returns what was done, nothing when
 // nothing was left; a step that fails raises its RuntimeError.
+std::optional<std::string> finishPendingChange(Files& files, const TeamFiles& names);
 std::optional<std::string> finishPendingChange(Files& files, std::string_view teamFileName);
 
 // finishPendingChange for every team file that has something left beside it in the folder of

@@ -8,7 +8,7 @@
 #include "data/GameState.h"
 #include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
-#include "data/TeamFileName.h"
+#include "data/TeamFiles.h"
 #include "data/TeamRecords.h"
 #include "domain/game/GameRoster.h"
 #include "domain/journal/GameJournal.h"
@@ -46,6 +46,56 @@ bool damagedEnd(const JournalEnd& end, const std::string& team) {
     return !lineDamage(end.lastLine, team).empty();
 }
 
+// The journal opened for the update's line (nothing when there is none yet). A damaged end is
+// set aside first; when that fails it is left in place, and the update's line starts on a
+// line of its own. Either is told in `notices`.
+struct JournalForLine {
+    std::unique_ptr<StoredFile> file;
+    std::string lineStart;
+    bool damagedLeftInPlace = false;
+};
+
+JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const std::string& date,
+                                  std::vector<SeasonUpdateNotice>& notices) {
+    JournalForLine journal;
+    journal.file = files.openIfPresent(names.journal);
+    if (!journal.file) {
+        return journal;
+    }
+    const JournalEnd end = readJournalEnd(*journal.file);
+    if (!damagedEnd(end, names.base)) {
+        return journal;
+    }
+    journal.file.reset();
+    std::vector<RuntimeError> afterSetAside;
+    std::string what;
+    try {
+        for (const std::string& line :
+             setAsideDamagedLines(files, names.teamFile, date, &afterSetAside)) {
+            what += (what.empty() ? "" : "; ") + line;
+        }
+        what = "damaged lines of " + names.journal + " set aside in " + names.damaged + ": " + what;
+    } catch (const RuntimeError& e) {
+        // The update goes on all the same: its line starts on a line of its own, and the
+        // damaged one stays where it is for `check` to report.
+        what = "damaged lines of " + names.journal + " left in place (" + e.what() + ")";
+        journal.lineStart = end.cutShort() ? "\n" : "";
+        journal.damagedLeftInPlace = true;
+    }
+    if (!afterSetAside.empty()) {
+        // The journal is between its two versions: it is finished first, or the update fails
+        // on the disk's error with nothing of the game written.
+        try {
+            finishPendingChange(files, names);
+        } catch (const RuntimeError&) {
+            throw afterSetAside.front();
+        }
+    }
+    notices.push_back({SeasonUpdateNotice::Kind::JournalLinesSetAside, err::BadRecordNumber, what});
+    journal.file = files.open(names.journal);
+    return journal;
+}
+
 } // namespace
 
 std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
@@ -53,9 +103,10 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                                                   const GameLineNotes& notes) {
     // No other copy of the system writes the team file, its backup or its journal from this
     // read to the last rename, so the game is added to the file as it is on the disk.
-    const std::string teamFileName = game.TeamFileName;
+    const TeamFiles names(game.TeamFileName);
+    const std::string& teamFileName = names.teamFile;
     auto held = files.lock(teamFileName);
-    finishPendingChange(files, teamFileName);
+    finishPendingChange(files, names);
     const std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
     const std::vector<RosterEntry> roster = TeamFileImage::fromBytes(teamFileName, before).roster();
     // Each line goes to the player it was typed for, wherever the roster holds him now.
@@ -65,48 +116,10 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
         throw PlayersNotOnRoster(std::move(notOnRoster));
     }
     SeasonAddition added = addGameToSeason(before, matched, teamFileName);
-    const std::string team = journalTeam(teamFileName);
+    const std::string& team = names.base;
 
     std::vector<SeasonUpdateNotice> notices;
-    const std::string journalName = journalFileName(teamFileName);
-    std::unique_ptr<StoredFile> journal;
-    std::string lineStart;
-    bool damagedLeftInPlace = false;
-    if (files.probe(journalName)) {
-        journal = files.open(journalName);
-        JournalEnd end = readJournalEnd(*journal);
-        if (damagedEnd(end, team)) {
-            journal.reset();
-            std::vector<RuntimeError> afterSetAside;
-            std::string what;
-            try {
-                for (const std::string& line :
-                     setAsideDamagedLines(files, teamFileName, date, &afterSetAside)) {
-                    what += (what.empty() ? "" : "; ") + line;
-                }
-                what = "damaged lines of " + journalName + " set aside in " +
-                       damagedLinesName(teamFileName) + ": " + what;
-            } catch (const RuntimeError& e) {
-                // The update goes on all the same: its line starts on a line of its own, and
-                // the damaged one stays where it is for `check` to report.
-                what = "damaged lines of " + journalName + " left in place (" + e.what() + ")";
-                lineStart = end.cutShort() ? "\n" : "";
-                damagedLeftInPlace = true;
-            }
-            if (!afterSetAside.empty()) {
-                // The journal is between its two versions: it is finished first, or the
-                // update fails on the disk's error with nothing of the game written.
-                try {
-                    finishPendingChange(files, teamFileName);
-                } catch (const RuntimeError&) {
-                    throw afterSetAside.front();
-                }
-            }
-            notices.push_back(
-                {SeasonUpdateNotice::Kind::JournalLinesSetAside, err::BadRecordNumber, what});
-            journal = files.open(journalName);
-        }
-    }
+    JournalForLine journal = openJournalForLine(files, names, date, notices);
 
     JournalRecord line;
     line.game = journalGame(matched, roster, date);
@@ -120,12 +133,13 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     // update cuts the journal back to its last whole line. After a damaged end left in place
     // that would cut the damaged line too: the intent is then a file of its own, which says
     // where the update's bytes begin.
-    TeamFileChange change(files, teamFileName, "season update",
-                          damagedLeftInPlace ? TeamFileChange::Intent::File
-                                             : TeamFileChange::Intent::JournalLine);
-    change.put(teamFileName, std::move(added.teamFile));
-    change.put(teamBackupName(teamFileName), before);
-    change.append(journalName, lineStart + journalLine(line) + "\n", std::move(journal));
+    TeamFileChange change(files, names, "season update",
+                          journal.damagedLeftInPlace ? TeamFileChange::Intent::File
+                                                     : TeamFileChange::Intent::JournalLine);
+    change.putTeamFile(std::move(added.teamFile));
+    change.keepTeamFileAsBackup();
+    change.append(names.journal, journal.lineStart + journalLine(line) + "\n",
+                  std::move(journal.file));
     std::vector<RuntimeError> afterCommit = change.commit();
 
     game = std::move(matched);

@@ -86,11 +86,12 @@ std::optional<std::string> rebuiltFrom(const std::string& before,
 
 SeasonChange writeSeason(Files& files, std::string_view teamFileName, const char* operation,
                          const std::string& before, std::string after, const JournalRecord* line) {
-    TeamFileChange change(files, std::string(teamFileName), operation);
-    change.put(teamFileName, std::move(after));
-    change.put(teamBackupName(teamFileName), before);
+    const TeamFiles names(teamFileName);
+    TeamFileChange change(files, names, operation);
+    change.put(names.teamFile, std::move(after));
+    change.put(names.backup, before);
     if (line) {
-        change.append(journalFileName(teamFileName), journalLine(*line) + "\n");
+        change.append(names.journal, journalLine(*line) + "\n");
     }
     return {true, change.commit()};
 }
@@ -346,10 +347,14 @@ SeasonChange rebuildSeason(Files& files, std::string_view teamFileName) {
 }
 
 std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName) {
+    return journalDisagreements(files, teamFileName, readJournalRecords(files, teamFileName));
+}
+
+std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName,
+                                              const std::vector<JournalRecord>& records) {
     const std::string current = files.readWhole(teamFileName);
-    std::optional<std::string> rebuilt = rebuiltFrom(
-        current, liveRecords(readJournalRecords(files, teamFileName), totalsDigest(current)),
-        teamFileName);
+    std::optional<std::string> rebuilt =
+        rebuiltFrom(current, liveRecords(records, totalsDigest(current)), teamFileName);
     if (!rebuilt) {
         return {};
     }

@@ -84,5 +84,9 @@ SeasonChange rebuildSeason(Files& files, std::string_view teamFileName);
 // What disagrees between the team file and a journal that holds every game of the season:
 // one text a player; none when they agree or the journal does not hold every game.
 std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName);
+// The same with the journal's records read already (readJournalRecords), so that a command
+// that reads them for more than this parses the journal once.
+std::vector<std::string> journalDisagreements(Files& files, std::string_view teamFileName,
+                                              const std::vector<JournalRecord>& records);
 
 } // namespace il::domain

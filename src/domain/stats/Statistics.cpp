@@ -96,9 +96,13 @@ std::string pctText(int wins, int losses) {
     if (wins <= 0) {
         return "000";
     }
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", roundToInt(winningPercentage(wins, losses)));
-    return digits;
+    // Three digits at least, zeros in front ("%03d").
+    const int pct = roundToInt(winningPercentage(wins, losses));
+    std::string digits = std::to_string(pct < 0 ? -pct : pct);
+    if (digits.size() < (pct < 0 ? 2u : 3u)) {
+        digits.insert(0, (pct < 0 ? 2u : 3u) - digits.size(), '0');
+    }
+    return pct < 0 ? "-" + digits : digits;
 }
 
 std::string percentageText(float pct) {

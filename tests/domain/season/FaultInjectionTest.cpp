@@ -198,6 +198,8 @@ const char* stepName(Step s) {
         return "fsync";
     case Step::Create:
         return "create";
+    case Step::Link:
+        return "link";
     case Step::Rename:
         return "rename";
     case Step::FolderSync:

@@ -46,6 +46,10 @@ class CountingStore final : public FileStore {
     std::unique_ptr<StoredFile> open(const std::string& path) override {
         return std::make_unique<Counted>(inner_.open(path), *this, path);
     }
+    std::unique_ptr<StoredFile> openExisting(const std::string& path) override {
+        std::unique_ptr<StoredFile> file = inner_.openExisting(path);
+        return file ? std::make_unique<Counted>(std::move(file), *this, path) : nullptr;
+    }
     bool present(const std::string& path) override { return inner_.present(path); }
     void remove(const std::string& path) override { inner_.remove(path); }
     void replace(const std::string& path, const std::string& bytes) override {
@@ -56,6 +60,7 @@ class CountingStore final : public FileStore {
         written[path] += bytes.size();
         inner_.writeFile(path, bytes);
     }
+    void link(const std::string& from, const std::string& to) override { inner_.link(from, to); }
     void rename(const std::string& from, const std::string& to) override {
         inner_.rename(from, to);
     }
@@ -168,6 +173,7 @@ struct Season {
 TEST(SeasonChange, TheUpdateReadsEachFileOnceWritesEachOnceAndAppendsOneLine) {
     Season s(40); // a journal longer than what the update reads of it
     const std::string journalBefore = s.file(s.journalPath);
+    const std::string teamBefore = s.file(s.teamPath);
     CountingStore counting(s.h.store);
     FakeEnvironment env;
     Files files(counting, env, "data");
@@ -180,27 +186,28 @@ TEST(SeasonChange, TheUpdateReadsEachFileOnceWritesEachOnceAndAppendsOneLine) {
     const std::size_t line = journalAfter.size() - journalBefore.size();
     EXPECT_EQ(counting.written[s.journalPath], line) << "the journal is appended to, not rewritten";
     EXPECT_EQ(counting.written["data/.TIGERS.TEM.staged"], s.file(s.teamPath).size());
-    EXPECT_EQ(counting.written["data/.TIGERS.BAK.staged"], s.file(s.backupPath).size());
+    // The backup is the old team file under a second name: none of its bytes written again.
+    EXPECT_EQ(counting.written["data/.TIGERS.BAK.staged"], 0u);
+    EXPECT_EQ(s.file(s.backupPath), teamBefore) << "the backup is the team file before the game";
     EXPECT_EQ(counting.read[s.teamPath], s.file(s.backupPath).size()) << "the team file once";
     // Of the journal only its end, however long it is.
     EXPECT_LE(counting.read[s.journalPath], 32u * 1024u);
     EXPECT_LT(counting.read[s.journalPath], journalBefore.size());
     EXPECT_EQ(counting.read["data/TIGERS.BAK"], 0u);
 
-    // The steps on the disk: each new file written aside and synced, the journal's line and
-    // its sync, then the team file's rename and the backup's, each with its folder's sync.
+    // The steps on the disk: the new team file written aside and synced, the old one staged
+    // as the backup by a second name, the journal's line and its sync, the team file's rename
+    // (the commit point) and its folder's sync, then the backup's rename.
     using T = MemoryFileStore::StepTaken;
     const std::vector<std::pair<Step, std::string>> expected = {
         {Step::Write, "data/.TIGERS.TEM.staged"},
         {Step::Sync, "data/.TIGERS.TEM.staged"},
-        {Step::Write, "data/.TIGERS.BAK.staged"},
-        {Step::Sync, "data/.TIGERS.BAK.staged"},
+        {Step::Link, "data/.TIGERS.BAK.staged"},
         {Step::Write, s.journalPath},
         {Step::Sync, s.journalPath},
         {Step::Rename, s.teamPath},
         {Step::FolderSync, s.teamPath},
         {Step::Rename, s.backupPath},
-        {Step::FolderSync, s.teamPath},
     };
     std::vector<std::pair<Step, std::string>> taken;
     for (const T& t : s.h.store.steps()) {
