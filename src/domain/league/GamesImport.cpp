@@ -51,7 +51,12 @@ std::string shown(std::string_view codes) {
 
 std::string playerName(const JournalLine& line) {
     std::string name = shown(line.firstName);
-    name += (name.empty() ? "" : " ") + shown(line.lastName);
+    // Appended, not `(... ? "" : " ") + ...`: GCC 12 warns falsely (-Wrestrict) on a literal
+    // put before a temporary string.
+    if (!name.empty()) {
+        name += ' ';
+    }
+    name += shown(line.lastName);
     const std::string number = unpadded(line.number);
     return number.empty() ? name : name + " #" + number;
 }

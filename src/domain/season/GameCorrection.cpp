@@ -159,7 +159,11 @@ GameCorrection correctSeasonGame(Files& files, std::string_view teamFileName, in
     const JournalEnd end = readJournalEnd(*journal);
     // A line cut short is no change that went in (every change's line has its end of line):
     // it is kept as it is, and the correction starts on a line of its own after it.
-    const std::string bytes = (end.cutShort() ? "\n" : "") + journalLine(line) + "\n";
+    // Appended, not `(... ? "\n" : "") + ...`: GCC 12 warns falsely (-Wrestrict) on a literal
+    // put before a temporary string.
+    std::string bytes(end.cutShort() ? 1 : 0, '\n');
+    bytes += journalLine(line);
+    bytes += '\n';
     try {
         journal->writeAt(end.size, bytes);
         journal->sync();

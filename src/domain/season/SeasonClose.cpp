@@ -64,7 +64,12 @@ bool isSeasonFile(std::string_view name) {
 }
 
 std::string stagedOf(std::string_view name) {
-    return "." + std::string(name) + std::string(StagedEnd);
+    // Appended, not `"." + ...`: GCC 12 warns falsely (-Wrestrict) on a literal put before a
+    // temporary string.
+    std::string staged(1, '.');
+    staged += name;
+    staged += StagedEnd;
+    return staged;
 }
 
 // What the intent says: the season's name, the files and folders moved into its folder, the
