@@ -76,26 +76,45 @@ SeasonExport careerTables(Files& files, bool career) {
     return career ? domain::careerExport(careers) : domain::seasonLinesExport(careers);
 }
 
-int runExport(const ExportLine& line) {
-    LeagueCommand league("export", line.folder);
+// What is wrong with the options of the line, for the user; nothing when they go together.
+std::optional<std::string> optionProblem(const ExportLine& line) {
     if (!line.table.empty() && line.table != "batting" && line.table != "pitching") {
-        league.complain("--table takes batting or pitching, not '" + line.table +
-                        "' (try inningledger export --help)");
-        return 2;
+        return "--table takes batting or pitching, not '" + line.table +
+               "' (try inningledger export --help)";
     }
     if (line.format != "csv" && line.format != "json") {
-        league.complain("--format takes csv or json, not '" + line.format +
-                        "' (try inningledger export --help)");
-        return 2;
+        return "--format takes csv or json, not '" + line.format +
+               "' (try inningledger export --help)";
     }
     if (line.bom && line.format == "json") {
-        league.complain("--bom is for CSV: a JSON text has no byte-order mark (try inningledger "
-                        "export --help)");
-        return 2;
+        return std::string("--bom is for CSV: a JSON text has no byte-order mark (try inningledger "
+                           "export --help)");
     }
     if ((line.career || line.seasons) && (line.career == line.seasons || !line.teams.empty())) {
-        league.complain("--career and --seasons take every team, and one of them at a time "
-                        "(try inningledger export --help)");
+        return std::string("--career and --seasons take every team, and one of them at a time "
+                           "(try inningledger export --help)");
+    }
+    return std::nullopt;
+}
+
+// The table or tables of the export in the format the line asks for.
+std::string exportText(const ExportLine& line, const SeasonExport& out) {
+    if (line.format == "json") {
+        domain::ExportJson whole = out.toJson();
+        if (!line.table.empty()) {
+            whole = domain::ExportJson::object({{line.table, whole[line.table]}});
+        }
+        return whole.dump() + "\n";
+    }
+    // The byte-order mark, U+FEFF in UTF-8.
+    return std::string(line.bom ? "\xEF\xBB\xBF" : "") +
+           csvText(line.table == "pitching" ? out.pitchers() : out.batting);
+}
+
+int runExport(const ExportLine& line) {
+    LeagueCommand league("export", line.folder);
+    if (const std::optional<std::string> problem = optionProblem(line)) {
+        league.complain(*problem);
         return 2;
     }
     if (std::optional<std::string> home = leagueOfClosedSeason(line.folder);
@@ -137,18 +156,7 @@ int runExport(const ExportLine& line) {
     } catch (const RuntimeError& e) {
         return league.fail(e);
     }
-    std::string text;
-    if (line.format == "json") {
-        domain::ExportJson whole = out.toJson();
-        if (!line.table.empty()) {
-            whole = domain::ExportJson::object({{line.table, whole[line.table]}});
-        }
-        text = whole.dump() + "\n";
-    } else {
-        // The byte-order mark, U+FEFF in UTF-8.
-        text = std::string(line.bom ? "\xEF\xBB\xBF" : "") +
-               csvText(line.table == "pitching" ? out.pitchers() : out.batting);
-    }
+    const std::string text = exportText(line, out);
     if (line.output == "-") {
         // A failed write is reported with the others of the standard output, at the end.
         std::fwrite(text.data(), 1, text.size(), stdout);

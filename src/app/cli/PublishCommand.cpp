@@ -57,6 +57,23 @@ struct PublishLine {
 
 namespace fs = std::filesystem;
 
+// The site's settings as the league keeps them, with the title and the base address the line
+// gives, which the league keeps from now on.
+site::SiteSettings settingsOfRun(Files& files, const PublishLine& line) {
+    site::SiteSettings settings = site::readSiteSettings(files);
+    const site::SiteSettings kept = settings;
+    if (line.title) {
+        settings.title = *line.title;
+    }
+    if (line.baseUrl) {
+        settings.baseUrl = site::withEndSlash(*line.baseUrl);
+    }
+    if (settings != kept) {
+        site::keepSiteSettings(files, settings);
+    }
+    return settings;
+}
+
 int runPublish(const PublishLine& line) {
     LeagueCommand league("publish", line.folder);
     if (line.output == "-") {
@@ -88,17 +105,7 @@ int runPublish(const PublishLine& line) {
         if (!league.leagueTeams()) {
             return 1;
         }
-        site::SiteSettings settings = site::readSiteSettings(league.files());
-        const site::SiteSettings kept = settings;
-        if (line.title) {
-            settings.title = *line.title;
-        }
-        if (line.baseUrl) {
-            settings.baseUrl = site::withEndSlash(*line.baseUrl);
-        }
-        if (settings != kept) {
-            site::keepSiteSettings(league.files(), settings);
-        }
+        const site::SiteSettings settings = settingsOfRun(league.files(), line);
         const std::string inputs =
             site::inputsDigest(league.files(), settings, site::programMark(INNINGLEDGER_VERSION));
         std::vector<std::string> notes;

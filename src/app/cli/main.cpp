@@ -47,6 +47,20 @@ std::string baseName(const char* argv0) {
     return slash == std::string::npos ? s : s.substr(slash + 1);
 }
 
+// A change that a copy killed (or whose disk failed) half way left in the data folder or on
+// a drive is finished or undone before anything else reads those files.
+void finishInterruptedChanges(Files& files) {
+    std::vector<std::string> places = {"tlx01.dat"};
+    for (char drive = 'A'; drive <= 'G'; ++drive) {
+        places.push_back(std::string(1, drive) + ":\\tlx01.dat");
+    }
+    for (const std::string& place : places) {
+        for (const std::string& done : domain::finishPendingChanges(files, place)) {
+            std::fprintf(stderr, "inningledger: %s\n", done.c_str());
+        }
+    }
+}
+
 // Everything the system needs for one run in the real terminal.
 int runSystem(const std::string& first) {
     ProcessEnvironment env;
@@ -61,17 +75,7 @@ int runSystem(const std::string& first) {
     events.useClock(clock);
     HostFileStore store;
     Files files(store, env, ".");
-    // A change that a copy killed (or whose disk failed) half way left in the data folder or on
-    // a drive is finished or undone before anything else reads those files.
-    std::vector<std::string> places = {"tlx01.dat"};
-    for (char drive = 'A'; drive <= 'G'; ++drive) {
-        places.push_back(std::string(1, drive) + ":\\tlx01.dat");
-    }
-    for (const std::string& place : places) {
-        for (const std::string& done : domain::finishPendingChanges(files, place)) {
-            std::fprintf(stderr, "inningledger: %s\n", done.c_str());
-        }
-    }
+    finishInterruptedChanges(files);
     std::unique_ptr<ToneSink> toneSink;
     std::unique_ptr<PrinterSink> printerSink;
     // Filled in once the terminal is up: a printer that takes nothing is waited for with the

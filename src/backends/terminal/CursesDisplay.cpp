@@ -53,6 +53,20 @@ int cursorShape(const Console& screen) {
     return block ? BlockCursor : NormalCursor;
 }
 
+// What the changed cells of a row from `from` to `to` cost written one by one, the cursor at
+// `from`: a glyph each, and the cells or a move over each gap between them.
+int writingCost(const std::array<bool, Console::Columns + 1>& differs, int from, int to) {
+    int cost = 0;
+    int at = from;
+    for (int c = from; c <= to; ++c) {
+        if (differs[static_cast<std::size_t>(c)]) {
+            cost += c - at <= LongestRewrittenGap ? c - at + 1 : MoveCost + 1;
+            at = c + 1;
+        }
+    }
+    return cost;
+}
+
 std::size_t indexOf(int row, int col) {
     return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(Console::Columns) +
            static_cast<std::size_t>(col - 1);
@@ -166,7 +180,7 @@ int CursesDisplay::blankBottomOf(const Console& screen) const {
 }
 
 bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
-    std::array<bool, Console::Columns + 1> differs{};
+    RowChanges differs{};
     int changedCells = 0;
     for (int col = 1; col <= Console::Columns; ++col) {
         const Cell& cell = screen.cell(row, col);
@@ -198,51 +212,58 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
                                 COLS == Console::Columns && moves_.automaticMargins;
     const bool eraseTail = changedInTail > ErasedTailWorth || lastCellInTail;
     const int written = eraseTail ? tail - 1 : Console::Columns;
+    drawChangedCells(screen, row, differs, written);
+    if (eraseTail) {
+        eraseToEnd(row, tail, erases_.lineEnd);
+    }
+    return true;
+}
+
+int CursesDisplay::repeatedRun(const Console& screen, int row, int col, const RowChanges& differs,
+                               int written) const {
+    const Cell& cell = screen.cell(row, col);
+    if (!repeat_ || !repeatable(cell)) {
+        return 0;
+    }
+    int repeated = 1;
+    for (int next = col + 1; next <= written && differs[static_cast<std::size_t>(next)] &&
+                             screen.cell(row, next) == cell;
+         ++next) {
+        ++repeated;
+    }
+    if (row == Console::Rows && col + repeated - 1 == Console::Columns && LINES == Console::Rows &&
+        COLS == Console::Columns && moves_.automaticMargins) {
+        --repeated; // the bottom-right cell goes its own way
+    }
+    return repeated >= ShortestRepeatedRun ? repeated : 0;
+}
+
+int CursesDisplay::erasedStretchEnd(const Console& screen, int row, int col,
+                                    const RowChanges& differs, int written) const {
+    const Cell& cell = screen.cell(row, col);
+    if (!erases_.chars || !erasable(cell)) {
+        return 0;
+    }
+    int erasedTo = col;
+    for (int c = col + 1; c <= written && erasedAlike(screen.cell(row, c), cell); ++c) {
+        erasedTo = differs[static_cast<std::size_t>(c)] ? c : erasedTo;
+    }
+    return erasedTo;
+}
+
+void CursesDisplay::drawChangedCells(const Console& screen, int row, const RowChanges& differs,
+                                     int written) {
     for (int col = 1; col <= written; ++col) {
         if (!differs[static_cast<std::size_t>(col)]) {
             continue;
         }
-        const Cell& cell = screen.cell(row, col);
-        // What the changed cells from `from` to `to` cost written one by one, the cursor at
-        // `from`: a glyph each, and the cells or a move over each gap between them.
-        const auto writing = [&differs](int from, int to) {
-            int cost = 0;
-            int at = from;
-            for (int c = from; c <= to; ++c) {
-                if (differs[static_cast<std::size_t>(c)]) {
-                    cost += c - at <= LongestRewrittenGap ? c - at + 1 : MoveCost + 1;
-                    at = c + 1;
-                }
-            }
-            return cost;
-        };
-        // A run of this cell repeated, sent once with a count.
-        int repeated = 0;
-        if (repeat_ && repeatable(cell)) {
-            repeated = 1;
-            for (int next = col + 1; next <= written && differs[static_cast<std::size_t>(next)] &&
-                                     screen.cell(row, next) == cell;
-                 ++next) {
-                ++repeated;
-            }
-            if (row == Console::Rows && col + repeated - 1 == Console::Columns &&
-                LINES == Console::Rows && COLS == Console::Columns && moves_.automaticMargins) {
-                --repeated; // the bottom-right cell goes its own way
-            }
-            repeated = repeated >= ShortestRepeatedRun ? repeated : 0;
-        }
-        // The stretch of blanks from here that one erase shows, up to its last changed cell.
-        int erasedTo = 0;
-        if (erases_.chars && erasable(cell)) {
-            erasedTo = col;
-            for (int c = col + 1; c <= written && erasedAlike(screen.cell(row, c), cell); ++c) {
-                erasedTo = differs[static_cast<std::size_t>(c)] ? c : erasedTo;
-            }
-        }
+        const int repeated = repeatedRun(screen, row, col, differs, written);
+        const int erasedTo = erasedStretchEnd(screen, row, col, differs, written);
         const int stretchEnd = std::max(erasedTo, col + repeated - 1);
-        const int byWriting = writing(col, stretchEnd);
-        const int byRepeat =
-            repeated > 0 ? RepeatCost + writing(col + repeated, stretchEnd) : byWriting + 1;
+        const int byWriting = writingCost(differs, col, stretchEnd);
+        const int byRepeat = repeated > 0
+                                 ? RepeatCost + writingCost(differs, col + repeated, stretchEnd)
+                                 : byWriting + 1;
         const int byErase = erasedTo > 0 && erasedTo >= stretchEnd ? ErasedRunCost : byWriting + 1;
         if (byErase < byWriting && byErase <= byRepeat) {
             eraseCells(row, col, erasedTo - col + 1);
@@ -256,10 +277,6 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
         }
         drawCell(row, col);
     }
-    if (eraseTail) {
-        eraseToEnd(row, tail, erases_.lineEnd);
-    }
-    return true;
 }
 
 void CursesDisplay::repeatCell(int row, int col, int count) {

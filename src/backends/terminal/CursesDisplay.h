@@ -95,8 +95,21 @@ class CursesDisplay final : public Display {
     // The first row from which every cell to the end of the screen is shown by one erase in
     // the look of the screen's last cell; Rows + 1 when there is none.
     int blankBottomOf(const Console& screen) const;
+    // Which cells of a row differ from what the terminal shows, by column from 1.
+    using RowChanges = std::array<bool, Console::Columns + 1>;
     // Sends what changed on the row (every cell when `everyCell`); false when nothing did.
     bool drawRow(const Console& screen, int row, bool everyCell);
+    // Sends the changed cells of the row up to column `written`, each stretch of them the way
+    // that costs the fewest bytes: written, repeated or erased.
+    void drawChangedCells(const Console& screen, int row, const RowChanges& differs, int written);
+    // The length of the run of the cell at (row, col) repeated among the changed cells up to
+    // `written`, when sending it once with a count is worth it; 0 otherwise.
+    int repeatedRun(const Console& screen, int row, int col, const RowChanges& differs,
+                    int written) const;
+    // The last changed cell of the stretch of blanks from (row, col) that one erase shows; 0
+    // when the cell cannot be erased.
+    int erasedStretchEnd(const Console& screen, int row, int col, const RowChanges& differs,
+                         int written) const;
     void drawCell(int row, int col);
     // `count` copies of the cell at (row, col) with one repeat.
     void repeatCell(int row, int col, int count);

@@ -117,43 +117,41 @@ std::string codes(const std::string& utf8, const std::string& what, int row,
     return c.codes;
 }
 
-} // namespace
+using TeamNames = std::map<std::string, std::string>;                      // key -> name
+using People = std::map<std::string, std::pair<std::string, std::string>>; // retroID -> last, first
+using TeamLines = std::map<std::pair<std::string, std::string>, TeamLine>; // (game, team)
 
-GamesFile readDayByDay(std::string_view playingText, std::string_view teamsText,
-                       std::string_view peopleText, std::string_view teamNamesText) {
-    GamesFile file;
-    std::vector<GamesFileProblem>& problems = file.problems;
-    Table playing(playingText, "the playing file", problems);
-    Table teams(teamsText, "the team lines", problems);
-    Table people(peopleText, "the people file", problems);
-    const bool usable =
-        playing.needs({"game.key", "game.date", "team.alignment", "team.key", "opponent.key",
-                       "person.key"}) &&
-        teams.needs({"game.key", "team.key", "B_R", "B_H", "F_E", "B_LOB", "P_R", "P_OUT"}) &&
-        people.needs({"retroID", "nameFirst", "nameLast"});
-    std::map<std::string, std::string> teamName; // key -> name (UTF-8)
-    if (!teamNamesText.empty()) {
-        Table names(teamNamesText, "the team names", problems);
+// The teams' names by their keys, from the file of team names when there is one.
+TeamNames readTeamNames(std::string_view text, std::vector<GamesFileProblem>& problems) {
+    TeamNames teamName;
+    if (!text.empty()) {
+        Table names(text, "the team names", problems);
         if (names.needs({"team", "name"})) {
             for (std::size_t r = 0; r < names.rows(); ++r) {
                 teamName[names.text(r, "team")] = names.text(r, "name");
             }
         }
     }
-    if (!usable || !problems.empty()) {
-        return file;
-    }
-    auto nameOf = [&](const std::string& key) {
-        auto it = teamName.find(key);
-        return it == teamName.end() ? key : it->second;
-    };
+    return teamName;
+}
 
-    std::map<std::string, std::pair<std::string, std::string>> person; // retroID -> last, first
+std::string nameOf(const TeamNames& teamName, const std::string& key) {
+    auto it = teamName.find(key);
+    return it == teamName.end() ? key : it->second;
+}
+
+People readPeople(const Table& people) {
+    People person;
     for (std::size_t r = 0; r < people.rows(); ++r) {
         person[people.text(r, "retroID")] = {people.text(r, "nameLast"),
                                              people.text(r, "nameFirst")};
     }
-    std::map<std::pair<std::string, std::string>, TeamLine> teamLine; // (game, team)
+    return person;
+}
+
+// Each team's line of each game: the line score's totals, the result and the outs it made.
+TeamLines readTeamLines(Table& teams) {
+    TeamLines teamLine;
     for (std::size_t r = 0; r < teams.rows(); ++r) {
         TeamLine t;
         const int row = 0;
@@ -170,105 +168,116 @@ GamesFile readDayByDay(std::string_view playingText, std::string_view teamsText,
                                                 : 0;
         teamLine[{teams.text(r, "game.key"), teams.text(r, "team.key")}] = t;
     }
+    return teamLine;
+}
 
-    std::map<std::pair<std::string, std::string>, std::size_t> sideOf;
-    std::vector<bool> bad;
-    for (std::size_t r = 0; r < playing.rows(); ++r) {
-        const int row = playing.line(r);
-        const std::size_t before = problems.size();
-        const std::string game = playing.text(r, "game.key");
-        const std::string team = playing.text(r, "team.key");
-        const std::string opponent = playing.text(r, "opponent.key");
-        auto [it, isNew] = sideOf.emplace(std::make_pair(game, team), file.sides.size());
-        if (isNew) {
-            GameSide side;
-            side.key = game;
-            side.team = nameOf(team);
-            JournalGame& g = side.game;
-            g.date = playing.text(r, "game.date");
-            if (!calendarDate(g.date)) {
-                problems.push_back({row, "game.date '" + g.date +
-                                             "' is not a day of the calendar written YYYY-MM-DD"});
-            }
-            g.opponent = codes(nameOf(opponent), "opponent.key", row, problems);
-            if (team.empty() || opponent.empty()) {
-                problems.push_back({row, "no team.key or opponent.key"});
-            }
-            g.homeOrVisitor = playing.text(r, "team.alignment") == "1" ? 1 : 2;
-            g.standardInnings = 9;
-            g.dayNight = 1;
-            g.playingSurface = 1;
-            g.inningsUnknown = true;
-            auto own = teamLine.find({game, team});
-            auto other = teamLine.find({game, opponent});
-            if (own == teamLine.end()) {
-                problems.push_back({row, "the team lines hold no line of " + team + " in game " +
-                                             game + ": the line score's totals are unknown"});
-            } else {
-                g.lineTotals = own->second.totals;
-                const int outs =
-                    std::max(own->second.outs, other == teamLine.end() ? 0 : other->second.outs);
-                g.gameInnings = outs > 0 ? (outs + 2) / 3 : 9;
-                const int runs = g.lineTotals[index(LineRow::Runs)];
-                const int against = g.lineTotals[index(LineRow::OpponentRuns)];
-                g.gameResult = own->second.result != 0 ? own->second.result
-                               : runs > against        ? 1
-                               : runs < against        ? 2
-                                                       : 3;
-            }
-            if (g.gameInnings == 0) {
-                g.gameInnings = 9;
-            }
-            for (LineRow lr : AllLineRows) {
-                g.lineScore[index(lr)].assign(
-                    static_cast<std::size_t>(std::min(g.gameInnings, GameState::Innings)), 0);
-            }
-            file.sides.push_back(std::move(side));
-            bad.push_back(false);
-        }
-        GameSide& side = file.sides[it->second];
-        JournalLine line;
-        auto who = person.find(playing.text(r, "person.key"));
-        if (who == person.end()) {
-            problems.push_back({row, "person.key '" + playing.text(r, "person.key") +
-                                         "' is not in the people file"});
-        } else {
-            line.lastName = codes(who->second.first, "nameLast", row, problems);
-            line.firstName = codes(who->second.second, "nameFirst", row, problems);
-        }
-        for (const auto& [column, c] : BattingFrom) {
-            at(line.batting, c) = playing.count(r, column, row);
-        }
-        std::string position;
-        int most = -1;
-        for (const auto& [pos, code] : Positions) {
-            const std::string f = std::string("F_") + pos + "_";
-            at(line.batting, BatterColumn::PO) += playing.count(r, f + "PO", row);
-            at(line.batting, BatterColumn::A) += playing.count(r, f + "A", row);
-            at(line.batting, BatterColumn::E) += playing.count(r, f + "E", row);
-            const int played =
-                playing.count(r, f + "OUT", row) * 10 + playing.count(r, f + "G", row);
-            if (played > most && played > 0) {
-                most = played;
-                position.assign(1, code);
-            }
-        }
-        for (const auto& [column, c] : PitchingFrom) {
-            at(line.pitching, c) = playing.count(r, column, row);
-        }
-        const int outs = playing.count(r, "P_OUT", row);
-        const int whole = outs / 3;
-        at(line.pitching, PitcherColumn::IP) = whole;
-        line.innings = whole + (outs % 3) / 10.0;
-        side.game.lines.push_back(std::move(line));
-        side.rows.push_back(row);
-        side.positions.push_back(position);
-        if (problems.size() != before) {
-            bad[it->second] = true;
+// The line score's totals, the innings and the result of a side's game from the team lines of
+// the side and its opponent.
+void takeTeamLines(JournalGame& g, const TeamLines& teamLine, const std::string& game,
+                   const std::string& team, const std::string& opponent, int row,
+                   std::vector<GamesFileProblem>& problems) {
+    auto own = teamLine.find({game, team});
+    auto other = teamLine.find({game, opponent});
+    if (own == teamLine.end()) {
+        problems.push_back({row, "the team lines hold no line of " + team + " in game " + game +
+                                     ": the line score's totals are unknown"});
+        return;
+    }
+    g.lineTotals = own->second.totals;
+    const int outs = std::max(own->second.outs, other == teamLine.end() ? 0 : other->second.outs);
+    g.gameInnings = outs > 0 ? (outs + 2) / 3 : 9;
+    const int runs = g.lineTotals[index(LineRow::Runs)];
+    const int against = g.lineTotals[index(LineRow::OpponentRuns)];
+    g.gameResult = own->second.result != 0 ? own->second.result
+                   : runs > against        ? 1
+                   : runs < against        ? 2
+                                           : 3;
+}
+
+// A side's game as its first playing row and the team lines give it.
+GameSide newSide(const Table& playing, std::size_t r, const TeamNames& teamName,
+                 const TeamLines& teamLine, std::vector<GamesFileProblem>& problems) {
+    const int row = playing.line(r);
+    const std::string game = playing.text(r, "game.key");
+    const std::string team = playing.text(r, "team.key");
+    const std::string opponent = playing.text(r, "opponent.key");
+    GameSide side;
+    side.key = game;
+    side.team = nameOf(teamName, team);
+    JournalGame& g = side.game;
+    g.date = playing.text(r, "game.date");
+    if (!calendarDate(g.date)) {
+        problems.push_back(
+            {row, "game.date '" + g.date + "' is not a day of the calendar written YYYY-MM-DD"});
+    }
+    g.opponent = codes(nameOf(teamName, opponent), "opponent.key", row, problems);
+    if (team.empty() || opponent.empty()) {
+        problems.push_back({row, "no team.key or opponent.key"});
+    }
+    g.homeOrVisitor = playing.text(r, "team.alignment") == "1" ? 1 : 2;
+    g.standardInnings = 9;
+    g.dayNight = 1;
+    g.playingSurface = 1;
+    g.inningsUnknown = true;
+    takeTeamLines(g, teamLine, game, team, opponent, row, problems);
+    if (g.gameInnings == 0) {
+        g.gameInnings = 9;
+    }
+    for (LineRow lr : AllLineRows) {
+        g.lineScore[index(lr)].assign(
+            static_cast<std::size_t>(std::min(g.gameInnings, GameState::Innings)), 0);
+    }
+    return side;
+}
+
+// A player's line of a game, and the position he played most (blank when none).
+struct PlayedLine {
+    JournalLine line;
+    std::string position;
+};
+
+PlayedLine playerLine(Table& playing, std::size_t r, const People& person,
+                      std::vector<GamesFileProblem>& problems) {
+    const int row = playing.line(r);
+    PlayedLine played;
+    JournalLine& line = played.line;
+    auto who = person.find(playing.text(r, "person.key"));
+    if (who == person.end()) {
+        problems.push_back(
+            {row, "person.key '" + playing.text(r, "person.key") + "' is not in the people file"});
+    } else {
+        line.lastName = codes(who->second.first, "nameLast", row, problems);
+        line.firstName = codes(who->second.second, "nameFirst", row, problems);
+    }
+    for (const auto& [column, c] : BattingFrom) {
+        at(line.batting, c) = playing.count(r, column, row);
+    }
+    int most = -1;
+    for (const auto& [pos, code] : Positions) {
+        const std::string f = std::string("F_") + pos + "_";
+        at(line.batting, BatterColumn::PO) += playing.count(r, f + "PO", row);
+        at(line.batting, BatterColumn::A) += playing.count(r, f + "A", row);
+        at(line.batting, BatterColumn::E) += playing.count(r, f + "E", row);
+        const int games = playing.count(r, f + "OUT", row) * 10 + playing.count(r, f + "G", row);
+        if (games > most && games > 0) {
+            most = games;
+            played.position.assign(1, code);
         }
     }
-    // A problem of a whole file (a team line's figure) leaves no side to believe.
-    const bool wholeFileBad = std::any_of(problems.begin(), problems.end(),
+    for (const auto& [column, c] : PitchingFrom) {
+        at(line.pitching, c) = playing.count(r, column, row);
+    }
+    const int outs = playing.count(r, "P_OUT", row);
+    const int whole = outs / 3;
+    at(line.pitching, PitcherColumn::IP) = whole;
+    line.innings = whole + (outs % 3) / 10.0;
+    return played;
+}
+
+// Leaves out the sides with a refused row, and every side after a problem of a whole file (a
+// team line's figure), which leaves no side to believe.
+void dropRefusedSides(GamesFile& file, const std::vector<bool>& bad) {
+    const bool wholeFileBad = std::any_of(file.problems.begin(), file.problems.end(),
                                           [](const GamesFileProblem& p) { return p.row == 0; });
     std::vector<GameSide> good;
     for (std::size_t i = 0; i < file.sides.size(); ++i) {
@@ -279,6 +288,49 @@ GamesFile readDayByDay(std::string_view playingText, std::string_view teamsText,
         }
     }
     file.sides = std::move(good);
+}
+
+} // namespace
+
+GamesFile readDayByDay(std::string_view playingText, std::string_view teamsText,
+                       std::string_view peopleText, std::string_view teamNamesText) {
+    GamesFile file;
+    std::vector<GamesFileProblem>& problems = file.problems;
+    Table playing(playingText, "the playing file", problems);
+    Table teams(teamsText, "the team lines", problems);
+    Table people(peopleText, "the people file", problems);
+    const bool usable =
+        playing.needs({"game.key", "game.date", "team.alignment", "team.key", "opponent.key",
+                       "person.key"}) &&
+        teams.needs({"game.key", "team.key", "B_R", "B_H", "F_E", "B_LOB", "P_R", "P_OUT"}) &&
+        people.needs({"retroID", "nameFirst", "nameLast"});
+    const TeamNames teamName = readTeamNames(teamNamesText, problems);
+    if (!usable || !problems.empty()) {
+        return file;
+    }
+    const People person = readPeople(people);
+    const TeamLines teamLine = readTeamLines(teams);
+
+    std::map<std::pair<std::string, std::string>, std::size_t> sideOf;
+    std::vector<bool> bad;
+    for (std::size_t r = 0; r < playing.rows(); ++r) {
+        const std::size_t before = problems.size();
+        const auto key = std::make_pair(playing.text(r, "game.key"), playing.text(r, "team.key"));
+        auto [it, isNew] = sideOf.emplace(key, file.sides.size());
+        if (isNew) {
+            file.sides.push_back(newSide(playing, r, teamName, teamLine, problems));
+            bad.push_back(false);
+        }
+        GameSide& side = file.sides[it->second];
+        PlayedLine played = playerLine(playing, r, person, problems);
+        side.game.lines.push_back(std::move(played.line));
+        side.rows.push_back(playing.line(r));
+        side.positions.push_back(played.position);
+        if (problems.size() != before) {
+            bad[it->second] = true;
+        }
+    }
+    dropRefusedSides(file, bad);
     return file;
 }
 

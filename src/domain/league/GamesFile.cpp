@@ -286,6 +286,108 @@ std::string lower(std::string text) {
     return text;
 }
 
+// The columns the header row names, its faults (a column named twice or unknown, one the file
+// cannot do without) added to the file's problems.
+Header readHeader(const CsvRecord& names, int line, std::vector<GamesFileProblem>& problems) {
+    Header header;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string name = names[i];
+        const std::string lowered = lower(name);
+        // The player's, game's and line score's names in any case; the figures as written.
+        if (lowered.rfind("p.", 0) != 0 && isKnownColumn(lowered)) {
+            name = lowered;
+        }
+        if (!isKnownColumn(name)) {
+            header.unknown.push_back(names[i]);
+        } else if (!header.at.emplace(name, i).second) {
+            problems.push_back({line, "the column " + name + " is named twice"});
+        } else if (isLineScoreColumn(name) && name.find(".total") == std::string::npos) {
+            for (LineRow row : AllLineRows) {
+                const std::string prefix = LineRowColumns[index(row)];
+                if (name.compare(0, prefix.size(), prefix) == 0) {
+                    header.lastInning[index(row)] = std::max(header.lastInning[index(row)],
+                                                             std::stoi(name.substr(prefix.size())));
+                }
+            }
+        }
+    }
+    for (const std::string& u : header.unknown) {
+        problems.push_back(
+            {line, "no column is named '" + u + "' (inningledger import-games --help lists them)"});
+    }
+    for (const char* needed : {"date", "team", "opponent", "home", "innings", "last", "first"}) {
+        if (!header.at.count(needed)) {
+            problems.push_back({line, std::string("the column ") + needed + " is missing"});
+        }
+    }
+    return header;
+}
+
+// The file's sides as its rows are read, each with whether a row of it was refused.
+struct SidesRead {
+    GamesFile& file;
+    std::map<std::pair<std::string, std::string>, std::size_t> sideOf; // (game, team) -> side
+    std::vector<bool> bad;
+};
+
+// Adds a row to its side (a new one at the side's first row), or its problems to the file's.
+void addRow(SidesRead& read, Row& row, std::size_t fields, std::size_t headerFields) {
+    GamesFile& file = read.file;
+    if (fields != headerFields) {
+        row.problem("the row has " + std::to_string(fields) + " fields, the header " +
+                    std::to_string(headerFields) + " (a row cut short?)");
+    }
+    const std::string team = row.text("team");
+    if (team.empty()) {
+        row.problem("no team");
+    }
+    JournalGame game = gameOfRow(row);
+    std::optional<JournalLine> line = lineOfRow(row);
+    const auto key = std::make_pair(row.text("game"), lower(team));
+    auto [it, isNew] = read.sideOf.emplace(key, file.sides.size());
+    if (isNew) {
+        GameSide side;
+        side.key = row.text("game");
+        side.team = team;
+        side.game = game;
+        file.sides.push_back(std::move(side));
+        read.bad.push_back(false);
+    } else if (!sameGame(file.sides[it->second].game, game)) {
+        row.problem("the game's columns (date, opponent, home, innings, options, umpires, "
+                    "scorers, line score) differ from the side's first row, line " +
+                    std::to_string(file.sides[it->second].rows.empty()
+                                       ? 0
+                                       : file.sides[it->second].rows.front()));
+    }
+    GameSide& side = file.sides[it->second];
+    if (line) {
+        side.game.lines.push_back(std::move(*line));
+        side.rows.push_back(row.line());
+        side.positions.push_back(row.text("position"));
+    } else if (side.rows.empty()) {
+        side.rows.push_back(row.line());
+    }
+    if (!row.problems().empty()) {
+        read.bad[it->second] = true;
+        for (GamesFileProblem& p : row.problems()) {
+            file.problems.push_back(std::move(p));
+        }
+    }
+}
+
+// Leaves out the sides with a refused row, naming each among the file's refused games.
+void dropRefusedSides(GamesFile& file, const std::vector<bool>& bad) {
+    std::vector<GameSide> good;
+    for (std::size_t i = 0; i < file.sides.size(); ++i) {
+        if (bad[i]) {
+            file.refused.push_back("game " + file.sides[i].key + " of " + file.sides[i].team);
+        } else {
+            good.push_back(std::move(file.sides[i]));
+        }
+    }
+    file.sides = std::move(good);
+}
+
 } // namespace
 
 GamesFile readGamesCsv(std::string_view text) {
@@ -302,97 +404,16 @@ GamesFile readGamesCsv(std::string_view text) {
         file.problems.push_back({0, "the file is empty: it needs a header row naming the columns"});
         return file;
     }
-    Header header;
-    for (std::size_t i = 0; i < records[0].size(); ++i) {
-        std::string name = records[0][i];
-        const std::string lowered = lower(name);
-        // The player's, game's and line score's names in any case; the figures as written.
-        if (lowered.rfind("p.", 0) != 0 && isKnownColumn(lowered)) {
-            name = lowered;
-        }
-        if (!isKnownColumn(name)) {
-            header.unknown.push_back(records[0][i]);
-        } else if (!header.at.emplace(name, i).second) {
-            file.problems.push_back({lines[0], "the column " + name + " is named twice"});
-        } else if (isLineScoreColumn(name) && name.find(".total") == std::string::npos) {
-            for (LineRow row : AllLineRows) {
-                const std::string prefix = LineRowColumns[index(row)];
-                if (name.compare(0, prefix.size(), prefix) == 0) {
-                    header.lastInning[index(row)] = std::max(header.lastInning[index(row)],
-                                                             std::stoi(name.substr(prefix.size())));
-                }
-            }
-        }
-    }
-    for (const std::string& u : header.unknown) {
-        file.problems.push_back({lines[0], "no column is named '" + u +
-                                               "' (inningledger import-games --help lists them)"});
-    }
-    for (const char* needed : {"date", "team", "opponent", "home", "innings", "last", "first"}) {
-        if (!header.at.count(needed)) {
-            file.problems.push_back(
-                {lines[0], std::string("the column ") + needed + " is missing"});
-        }
-    }
+    const Header header = readHeader(records[0], lines[0], file.problems);
     if (!file.problems.empty()) {
         return file;
     }
-
-    std::map<std::pair<std::string, std::string>, std::size_t> sideOf; // (game, team) -> side
-    std::vector<bool> bad;
+    SidesRead read{file, {}, {}};
     for (std::size_t r = 1; r < records.size(); ++r) {
         Row row(header, records[r], lines[r]);
-        if (records[r].size() != records[0].size()) {
-            row.problem("the row has " + std::to_string(records[r].size()) +
-                        " fields, the header " + std::to_string(records[0].size()) +
-                        " (a row cut short?)");
-        }
-        const std::string team = row.text("team");
-        if (team.empty()) {
-            row.problem("no team");
-        }
-        JournalGame game = gameOfRow(row);
-        std::optional<JournalLine> line = lineOfRow(row);
-        const auto key = std::make_pair(row.text("game"), lower(team));
-        auto [it, isNew] = sideOf.emplace(key, file.sides.size());
-        if (isNew) {
-            GameSide side;
-            side.key = row.text("game");
-            side.team = team;
-            side.game = game;
-            file.sides.push_back(std::move(side));
-            bad.push_back(false);
-        } else if (!sameGame(file.sides[it->second].game, game)) {
-            row.problem("the game's columns (date, opponent, home, innings, options, umpires, "
-                        "scorers, line score) differ from the side's first row, line " +
-                        std::to_string(file.sides[it->second].rows.empty()
-                                           ? 0
-                                           : file.sides[it->second].rows.front()));
-        }
-        GameSide& side = file.sides[it->second];
-        if (line) {
-            side.game.lines.push_back(std::move(*line));
-            side.rows.push_back(row.line());
-            side.positions.push_back(row.text("position"));
-        } else if (side.rows.empty()) {
-            side.rows.push_back(row.line());
-        }
-        if (!row.problems().empty()) {
-            bad[it->second] = true;
-            for (GamesFileProblem& p : row.problems()) {
-                file.problems.push_back(std::move(p));
-            }
-        }
+        addRow(read, row, records[r].size(), records[0].size());
     }
-    std::vector<GameSide> good;
-    for (std::size_t i = 0; i < file.sides.size(); ++i) {
-        if (bad[i]) {
-            file.refused.push_back("game " + file.sides[i].key + " of " + file.sides[i].team);
-        } else {
-            good.push_back(std::move(file.sides[i]));
-        }
-    }
-    file.sides = std::move(good);
+    dropRefusedSides(file, read.bad);
     return file;
 }
 
@@ -414,13 +435,8 @@ const char* choiceText(int code, std::initializer_list<const char*> names) {
     return "";
 }
 
-} // namespace
-
-std::string gamesCsv(const std::vector<SideToWrite>& sides) {
-    int innings = 1;
-    for (const SideToWrite& s : sides) {
-        innings = std::max(innings, std::min(s.game->gameInnings, GameState::Innings));
-    }
+// The header row of a games file whose line scores run to `innings`.
+CsvRecord gamesCsvHeader(int innings) {
     CsvRecord header;
     for (const char* c : GameColumns) {
         header.emplace_back(c);
@@ -448,62 +464,80 @@ std::string gamesCsv(const std::vector<SideToWrite>& sides) {
     for (PitcherColumn c : AllPitcherColumns) {
         header.emplace_back(PitchingColumns[index(c)]);
     }
-    std::string out = csvLine(header);
+    return header;
+}
+
+// The game's fields, which begin every row of the side: the game, its options, umpires,
+// scorers and line score.
+CsvRecord gameFields(const SideToWrite& s, int innings) {
+    const JournalGame& g = *s.game;
+    CsvRecord game = {s.key,
+                      g.date,
+                      utf8(s.team),
+                      utf8(g.opponent),
+                      g.homeOrVisitor == 1 ? "1" : "0",
+                      std::to_string(g.gameInnings),
+                      std::to_string(g.standardInnings),
+                      choiceText(g.dayNight, {"day", "night"}),
+                      choiceText(g.playingSurface, {"grass", "turf"}),
+                      choiceText(g.gameResult, {"won", "lost", "tied"})};
+    for (int i = 1; i <= Umpires; ++i) {
+        game.push_back(utf8(g.umpires[static_cast<std::size_t>(i)]));
+    }
+    for (int i = 1; i <= Scorers; ++i) {
+        game.push_back(utf8(g.scorers[static_cast<std::size_t>(i)]));
+    }
+    for (LineRow r : AllLineRows) {
+        const std::vector<int>& cells = g.lineScore[index(r)];
+        for (std::size_t i = 0; i < static_cast<std::size_t>(innings); ++i) {
+            game.push_back(i < cells.size() && !g.inningsUnknown ? std::to_string(cells[i]) : "");
+        }
+    }
+    for (LineRow r : AllLineRows) {
+        game.push_back(std::to_string(g.lineTotals[index(r)]));
+    }
+    return game;
+}
+
+// One row of the side: the game's fields and the player's line `n` (blank without a line).
+CsvRecord playerRow(CsvRecord fields, const SideToWrite& s, const JournalLine* line,
+                    std::size_t n) {
+    fields.push_back(line ? utf8(line->lastName) : "");
+    fields.push_back(line ? utf8(line->firstName) : "");
+    fields.push_back(line ? utf8(line->number) : "");
+    fields.push_back(line && n < s.positions.size() ? s.positions[n] : "");
+    for (BatterColumn c : AllBatterColumns) {
+        fields.push_back(line ? std::to_string(at(line->batting, c)) : "");
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        if (!line) {
+            fields.emplace_back();
+        } else if (c == PitcherColumn::IP) {
+            const Innings pitched = inningsOf(line->innings);
+            fields.push_back(std::to_string(pitched.whole) + "." + std::to_string(pitched.outs));
+        } else {
+            fields.push_back(std::to_string(at(line->pitching, c)));
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+std::string gamesCsv(const std::vector<SideToWrite>& sides) {
+    int innings = 1;
+    for (const SideToWrite& s : sides) {
+        innings = std::max(innings, std::min(s.game->gameInnings, GameState::Innings));
+    }
+    std::string out = csvLine(gamesCsvHeader(innings));
     for (const SideToWrite& s : sides) {
         const JournalGame& g = *s.game;
-        CsvRecord game = {s.key,
-                          g.date,
-                          utf8(s.team),
-                          utf8(g.opponent),
-                          g.homeOrVisitor == 1 ? "1" : "0",
-                          std::to_string(g.gameInnings),
-                          std::to_string(g.standardInnings),
-                          choiceText(g.dayNight, {"day", "night"}),
-                          choiceText(g.playingSurface, {"grass", "turf"}),
-                          choiceText(g.gameResult, {"won", "lost", "tied"})};
-        for (int i = 1; i <= Umpires; ++i) {
-            game.push_back(utf8(g.umpires[static_cast<std::size_t>(i)]));
-        }
-        for (int i = 1; i <= Scorers; ++i) {
-            game.push_back(utf8(g.scorers[static_cast<std::size_t>(i)]));
-        }
-        for (LineRow r : AllLineRows) {
-            const std::vector<int>& cells = g.lineScore[index(r)];
-            for (std::size_t i = 0; i < static_cast<std::size_t>(innings); ++i) {
-                game.push_back(i < cells.size() && !g.inningsUnknown ? std::to_string(cells[i])
-                                                                     : "");
-            }
-        }
-        for (LineRow r : AllLineRows) {
-            game.push_back(std::to_string(g.lineTotals[index(r)]));
-        }
-        auto row = [&](const JournalLine* line, std::size_t n) {
-            CsvRecord fields = game;
-            fields.push_back(line ? utf8(line->lastName) : "");
-            fields.push_back(line ? utf8(line->firstName) : "");
-            fields.push_back(line ? utf8(line->number) : "");
-            fields.push_back(line && n < s.positions.size() ? s.positions[n] : "");
-            for (BatterColumn c : AllBatterColumns) {
-                fields.push_back(line ? std::to_string(at(line->batting, c)) : "");
-            }
-            for (PitcherColumn c : AllPitcherColumns) {
-                if (!line) {
-                    fields.emplace_back();
-                } else if (c == PitcherColumn::IP) {
-                    const Innings pitched = inningsOf(line->innings);
-                    fields.push_back(std::to_string(pitched.whole) + "." +
-                                     std::to_string(pitched.outs));
-                } else {
-                    fields.push_back(std::to_string(at(line->pitching, c)));
-                }
-            }
-            out += csvLine(fields);
-        };
+        const CsvRecord game = gameFields(s, innings);
         if (g.lines.empty()) {
-            row(nullptr, 0);
+            out += csvLine(playerRow(game, s, nullptr, 0));
         }
         for (std::size_t n = 0; n < g.lines.size(); ++n) {
-            row(&g.lines[n], n);
+            out += csvLine(playerRow(game, s, &g.lines[n], n));
         }
     }
     return out;

@@ -243,119 +243,194 @@ struct TeamSides {
     std::vector<std::size_t> sides;
 };
 
-} // namespace
+// A team's part of the import: its team file, and the players its rosters lack.
+struct Plan {
+    std::string fileName;
+    TeamFileImage image;
+    std::vector<NewPlayer> wanted;
+    std::vector<NewPlayer> adding; // as they are added, their numbers given
+    std::string csv;               // the roster form of `adding`
+};
 
-GamesImportResult importGames(Files& files, const std::string& listName, const GamesFile& file,
-                              const GamesImportOptions& options,
-                              const GamesImportProgress& progress) {
-    GamesImportResult result;
-    result.problems = file.problems;
-    result.refused = file.refused;
-    const std::vector<GameSide>& sides = file.sides;
-    std::vector<bool> refused(sides.size(), false);
-    std::vector<std::pair<std::size_t, std::string>> done; // by side, put in file order at the end
-    auto refuse = [&](std::size_t s, std::vector<GamesFileProblem> why) {
+// One import of a games file into the league, in its steps: each side's team found, each
+// team's sides checked against the rules and its rosters, the refusals carried through the
+// players to add and the games' other sides, and then the changes, team by team.
+class GamesImportRun {
+  public:
+    GamesImportRun(Files& files, const std::string& listName, const GamesFile& file,
+                   const GamesImportOptions& options, const GamesImportProgress& progress)
+        : files_(files), listName_(listName), sides_(file.sides), options_(options),
+          progress_(progress), refused_(file.sides.size(), false),
+          list_(LeagueTeamList::load(files, listName)), grown_(list_) {
+        result_.problems = file.problems;
+        result_.refused = file.refused;
+    }
+
+    // Each side's team: one of the league, or one to be made with --new-team.
+    void findTeams() {
+        for (std::size_t s = 0; s < sides_.size(); ++s) {
+            findTeam(s);
+        }
+    }
+
+    // Each team's sides against the rules, and the players its rosters lack.
+    void planTeams() {
+        for (const TeamSides& t : teams_) {
+            plans_.push_back(planOf(t));
+        }
+    }
+
+    // The players to add, through the player form's rules: a player they refuse refuses the
+    // sides that need him. A game is refused whole: a side refused refuses the other side of
+    // its game (the same key and date). Until nothing more is refused.
+    void settleRefusals() {
+        std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> gameSides;
+        for (std::size_t s = 0; s < sides_.size(); ++s) {
+            gameSides[{sides_[s].key, sides_[s].game.date}].push_back(s);
+        }
+        for (bool more = true; more;) {
+            more = false;
+            for (std::size_t n = 0; n < teams_.size(); ++n) {
+                if (!teams_[n].team.empty()) {
+                    more = refuseForPlayers(plans_[n]) || more;
+                }
+            }
+            more = refuseOtherSides(gameSides) || more;
+        }
+    }
+
+    // The changes: each team's new players (and a new team), then its games one by one.
+    void makeChanges() {
+        const std::size_t total = sides_.size();
+        for (std::size_t n = 0; n < teams_.size(); ++n) {
+            const TeamSides& t = teams_[n];
+            const bool anySide = std::any_of(t.sides.begin(), t.sides.end(),
+                                             [&](std::size_t s) { return !refused_[s]; });
+            if (t.team.empty() || !anySide) {
+                processed_ += t.sides.size();
+                if (progress_) {
+                    progress_(processed_, total);
+                }
+                continue;
+            }
+            const TeamFileImage image = addPlayers(t, plans_[n]);
+            addGames(t, plans_[n].fileName, image.roster());
+        }
+    }
+
+    // The result, what was done in the order of the file and the problems by its rows.
+    GamesImportResult finish() {
+        std::stable_sort(done_.begin(), done_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [side, text] : done_) {
+            result_.done.push_back(std::move(text));
+        }
+        std::stable_sort(
+            result_.problems.begin(), result_.problems.end(),
+            [](const GamesFileProblem& a, const GamesFileProblem& b) { return a.row < b.row; });
+        return std::move(result_);
+    }
+
+  private:
+    void refuse(std::size_t s, std::vector<GamesFileProblem> why) {
         for (GamesFileProblem& p : why) {
-            result.problems.push_back(std::move(p));
+            result_.problems.push_back(std::move(p));
         }
-        if (!refused[s]) {
-            refused[s] = true;
-            result.refused.push_back("game " + sides[s].key + " of " + sides[s].team);
+        if (!refused_[s]) {
+            refused_[s] = true;
+            result_.refused.push_back("game " + sides_[s].key + " of " + sides_[s].team);
         }
-    };
-    auto firstRow = [&](std::size_t s) {
-        return sides[s].rows.empty() ? 0 : sides[s].rows.front();
-    };
+    }
 
-    // No other copy changes the list, a team file or a journal from here to the last game.
-    auto held = files.lock(listName);
-    LeagueTeamList list = LeagueTeamList::load(files, listName);
-    LeagueTeamList grown = list; // with the teams to be made, to check that each fits in
+    int firstRow(std::size_t s) const {
+        return sides_[s].rows.empty() ? 0 : sides_[s].rows.front();
+    }
 
-    // Each side's team.
-    std::vector<TeamSides> teams;
-    std::map<std::string, std::size_t> teamOf; // upper-case name -> teams
-    for (std::size_t s = 0; s < sides.size(); ++s) {
-        cp437::Conversion name = cp437::fromUtf8(sides[s].team);
+    void findTeam(std::size_t s) {
+        cp437::Conversion name = cp437::fromUtf8(sides_[s].team);
         if (!name.ok()) {
             refuse(s, {{firstRow(s), "team: " + name.problem}});
-            continue;
+            return;
         }
         const std::string upper = toUpperAscii(unpadded(name.codes));
-        auto it = teamOf.find(upper);
-        if (it == teamOf.end()) {
+        auto it = teamOf_.find(upper);
+        if (it == teamOf_.end()) {
             TeamSides t;
-            for (const std::string& n : list.names()) {
-                if (toUpperAscii(unpadded(n)) == upper) {
-                    t.team = n;
-                }
-            }
-            std::string why;
-            if (t.team.empty() && !options.newTeams) {
-                why = "the team " + sides[s].team +
-                      " is not in the league (give --new-team to make it a team of the league)";
-            } else if (t.team.empty()) {
-                t.team = upper;
-                t.isNew = true;
-                const std::string fileName = teamFileName("", "", upper);
-                if (upper.size() > static_cast<std::size_t>(LeagueTeamList::EntryWidth)) {
-                    why = "the team name " + sides[s].team + " is longer than 14 characters";
-                } else if (files.probe(fileName)) {
-                    why = "a file " + cp437::toUtf8(fileName) +
-                          " is there already and is not written over";
-                } else {
-                    for (const std::string& n : grown.names()) {
-                        if (teamFileBase(n) == teamFileBase(upper)) {
-                            why = "the team " + sides[s].team + " would share its team file with " +
-                                  shown(n) +
-                                  " (a team file is named by the first eight "
-                                  "characters of the team's name)";
-                        }
-                    }
-                }
-                if (why.empty()) {
-                    try {
-                        grown.add(upper);
-                    } catch (const RuntimeError& e) {
-                        why = "the team " + sides[s].team +
-                              " cannot be added to the league: " + e.what();
-                    }
-                }
-            }
+            const std::string why = teamOfSide(s, upper, t);
             if (!why.empty()) {
                 // Every side of the team is refused for the same reason, once by its row.
                 t.team.clear();
-                teamOf.emplace(upper, teams.size());
-                teams.push_back(t);
+                teamOf_.emplace(upper, teams_.size());
+                teams_.push_back(t);
                 refuse(s, {{firstRow(s), why}});
-                continue;
+                return;
             }
-            it = teamOf.emplace(upper, teams.size()).first;
-            teams.push_back(t);
+            it = teamOf_.emplace(upper, teams_.size()).first;
+            teams_.push_back(t);
         }
-        TeamSides& t = teams[it->second];
+        TeamSides& t = teams_[it->second];
         if (t.team.empty()) {
-            refuse(s, {{firstRow(s), "the team " + sides[s].team + " is refused (above)"}});
-            continue;
+            refuse(s, {{firstRow(s), "the team " + sides_[s].team + " is refused (above)"}});
+            return;
         }
         t.sides.push_back(s);
     }
 
-    // Each team's sides against the rules, and the players its rosters lack.
-    struct Plan {
-        std::string fileName;
-        TeamFileImage image;
-        std::vector<NewPlayer> wanted;
-        std::vector<NewPlayer> adding; // as they are added, their numbers given
-        std::string csv;               // the roster form of `adding`
-    };
-    std::vector<Plan> plans;
-    for (TeamSides& t : teams) {
+    // The team of the side's first row (upper-case `upper`) into `t`: the league's, or a new
+    // one; why it cannot be, or nothing.
+    std::string teamOfSide(std::size_t s, const std::string& upper, TeamSides& t) {
+        for (const std::string& n : list_.names()) {
+            if (toUpperAscii(unpadded(n)) == upper) {
+                t.team = n;
+            }
+        }
+        if (t.team.empty() && !options_.newTeams) {
+            return "the team " + sides_[s].team +
+                   " is not in the league (give --new-team to make it a team of the league)";
+        }
+        if (!t.team.empty()) {
+            return {};
+        }
+        t.team = upper;
+        t.isNew = true;
+        std::string why = newTeamProblem(s, upper);
+        if (why.empty()) {
+            try {
+                grown_.add(upper);
+            } catch (const RuntimeError& e) {
+                why = "the team " + sides_[s].team + " cannot be added to the league: " + e.what();
+            }
+        }
+        return why;
+    }
+
+    // Why a team of the name cannot be made; nothing when it can.
+    std::string newTeamProblem(std::size_t s, const std::string& upper) const {
+        const std::string fileName = teamFileName("", "", upper);
+        if (upper.size() > static_cast<std::size_t>(LeagueTeamList::EntryWidth)) {
+            return "the team name " + sides_[s].team + " is longer than 14 characters";
+        }
+        if (files_.probe(fileName)) {
+            return "a file " + cp437::toUtf8(fileName) +
+                   " is there already and is not written over";
+        }
+        std::string why;
+        for (const std::string& n : grown_.names()) {
+            if (teamFileBase(n) == teamFileBase(upper)) {
+                why = "the team " + sides_[s].team + " would share its team file with " + shown(n) +
+                      " (a team file is named by the first eight "
+                      "characters of the team's name)";
+            }
+        }
+        return why;
+    }
+
+    Plan planOf(const TeamSides& t) {
         const std::string fileName = t.team.empty() ? "" : teamFileName("", "", t.team);
         Plan plan{fileName,
                   t.team.empty() ? TeamFileImage::fromBytes("", "")
                   : t.isNew      ? TeamFileImage::formatted(fileName)
-                                 : TeamFileImage::load(files, fileName),
+                                 : TeamFileImage::load(files_, fileName),
                   {},
                   {},
                   {}};
@@ -363,98 +438,101 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
             t.team.empty() ? std::vector<RosterEntry>{} : plan.image.roster();
         std::map<std::string, std::size_t> wantedAt;
         for (std::size_t s : t.sides) {
-            const GameSide& side = sides[s];
-            std::vector<GamesFileProblem> why = ruleProblems(side);
-            std::set<std::string> seen;
-            for (std::size_t i = 0; i < side.game.lines.size(); ++i) {
-                const JournalLine& line = side.game.lines[i];
-                const int row = i < side.rows.size() ? side.rows[i] : firstRow(s);
-                if (!seen.insert(playerKey(line)).second) {
-                    why.push_back({row, playerName(line) + ": a second line for him in the game"});
-                    continue;
-                }
-                Found f = findPlayer(roster, line);
-                if (!f.problem.empty()) {
-                    why.push_back({row, f.problem});
-                } else if (f.notOnRoster && !options.addPlayers) {
-                    why.push_back({row, playerName(line) + " is not on the roster of " +
-                                            shown(t.team) +
-                                            " (a misspelt name would file his line under a "
-                                            "player who does not exist; --add-players adds "
-                                            "him through the player form's rules)"});
-                } else if (f.notOnRoster) {
-                    auto [at, isNew] = wantedAt.emplace(playerKey(line), plan.wanted.size());
-                    if (isNew) {
-                        plan.wanted.push_back({line.lastName,
-                                               line.firstName,
-                                               unpadded(line.number),
-                                               i < side.positions.size() ? side.positions[i] : "",
-                                               {},
-                                               {}});
-                    }
-                    plan.wanted[at->second].sides.push_back(s);
-                    plan.wanted[at->second].rows.push_back(row);
-                }
-            }
+            std::vector<GamesFileProblem> why = sideProblems(s, t, roster, plan, wantedAt);
             if (!why.empty()) {
                 refuse(s, std::move(why));
             }
         }
-        plans.push_back(std::move(plan));
+        return plan;
     }
 
-    // The players to add, through the player form's rules: a player they refuse refuses the
-    // sides that need him. A game is refused whole: a side refused refuses the other side of
-    // its game (the same key and date). Until nothing more is refused.
-    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> gameSides;
-    for (std::size_t s = 0; s < sides.size(); ++s) {
-        gameSides[{sides[s].key, sides[s].game.date}].push_back(s);
-    }
-    for (bool more = true; more;) {
-        more = false;
-        for (std::size_t n = 0; n < teams.size(); ++n) {
-            if (teams[n].team.empty()) {
+    // What refuses the side: the rules it breaks, a player twice or not found, or not on the
+    // roster without --add-players. A player to add goes into the plan's wanted ones.
+    std::vector<GamesFileProblem> sideProblems(std::size_t s, const TeamSides& t,
+                                               const std::vector<RosterEntry>& roster, Plan& plan,
+                                               std::map<std::string, std::size_t>& wantedAt) {
+        const GameSide& side = sides_[s];
+        std::vector<GamesFileProblem> why = ruleProblems(side);
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < side.game.lines.size(); ++i) {
+            const JournalLine& line = side.game.lines[i];
+            const int row = i < side.rows.size() ? side.rows[i] : firstRow(s);
+            if (!seen.insert(playerKey(line)).second) {
+                why.push_back({row, playerName(line) + ": a second line for him in the game"});
                 continue;
             }
-            Plan& plan = plans[n];
-            plan.adding.clear();
-            for (const NewPlayer& p : plan.wanted) {
-                if (std::any_of(p.sides.begin(), p.sides.end(),
-                                [&](std::size_t s) { return !refused[s]; })) {
-                    plan.adding.push_back(p);
+            Found f = findPlayer(roster, line);
+            if (!f.problem.empty()) {
+                why.push_back({row, f.problem});
+            } else if (f.notOnRoster && !options_.addPlayers) {
+                why.push_back({row, playerName(line) + " is not on the roster of " + shown(t.team) +
+                                        " (a misspelt name would file his line under a "
+                                        "player who does not exist; --add-players adds "
+                                        "him through the player form's rules)"});
+            } else if (f.notOnRoster) {
+                auto [at, isNew] = wantedAt.emplace(playerKey(line), plan.wanted.size());
+                if (isNew) {
+                    plan.wanted.push_back({line.lastName,
+                                           line.firstName,
+                                           unpadded(line.number),
+                                           i < side.positions.size() ? side.positions[i] : "",
+                                           {},
+                                           {}});
                 }
+                plan.wanted[at->second].sides.push_back(s);
+                plan.wanted[at->second].rows.push_back(row);
             }
-            const std::vector<RosterEntry> roster = plan.image.roster();
-            plan.csv = rosterCsv(plan.adding, roster);
-            TeamFileImage trial = plan.image;
-            for (const ImportProblem& p : importRoster(trial, plan.csv)) {
-                const std::size_t k = static_cast<std::size_t>(std::max(p.line - 2, 0));
-                if (p.line < 2 || k >= plan.adding.size()) {
-                    throw RuntimeError(err::BadFileName, "players not added: " + p.reason);
-                }
-                const NewPlayer& player = plan.adding[k];
-                for (std::size_t i = 0; i < player.sides.size(); ++i) {
-                    if (!refused[player.sides[i]]) {
-                        refuse(
-                            player.sides[i],
-                            {{player.rows[i], cp437::toUtf8(unpadded(player.first)) + " " +
-                                                  cp437::toUtf8(unpadded(player.last)) +
-                                                  " cannot be added to the roster: " + p.reason}});
-                        more = true;
-                    }
+        }
+        return why;
+    }
+
+    // The team's players wanted by a side not refused, tried on its roster: a player the
+    // player form's rules refuse refuses his sides. True when a side was refused.
+    bool refuseForPlayers(Plan& plan) {
+        bool more = false;
+        plan.adding.clear();
+        for (const NewPlayer& p : plan.wanted) {
+            if (std::any_of(p.sides.begin(), p.sides.end(),
+                            [&](std::size_t s) { return !refused_[s]; })) {
+                plan.adding.push_back(p);
+            }
+        }
+        const std::vector<RosterEntry> roster = plan.image.roster();
+        plan.csv = rosterCsv(plan.adding, roster);
+        TeamFileImage trial = plan.image;
+        for (const ImportProblem& p : importRoster(trial, plan.csv)) {
+            const std::size_t k = static_cast<std::size_t>(std::max(p.line - 2, 0));
+            if (p.line < 2 || k >= plan.adding.size()) {
+                throw RuntimeError(err::BadFileName, "players not added: " + p.reason);
+            }
+            const NewPlayer& player = plan.adding[k];
+            for (std::size_t i = 0; i < player.sides.size(); ++i) {
+                if (!refused_[player.sides[i]]) {
+                    refuse(player.sides[i],
+                           {{player.rows[i], cp437::toUtf8(unpadded(player.first)) + " " +
+                                                 cp437::toUtf8(unpadded(player.last)) +
+                                                 " cannot be added to the roster: " + p.reason}});
+                    more = true;
                 }
             }
         }
+        return more;
+    }
+
+    // Refuses the other side of each game with a side refused. True when one was.
+    bool refuseOtherSides(
+        const std::map<std::pair<std::string, std::string>, std::vector<std::size_t>>& gameSides) {
+        bool more = false;
         for (const auto& [game, inGame] : gameSides) {
             for (std::size_t s : inGame) {
-                if (!refused[s]) {
+                if (!refused_[s]) {
                     continue;
                 }
                 for (std::size_t other : inGame) {
-                    if (!refused[other]) {
+                    if (!refused_[other]) {
                         refuse(other,
                                {{firstRow(other), "the other side of game " + game.first + ", " +
-                                                      sides[s].team + "'s, is refused (its line " +
+                                                      sides_[s].team + "'s, is refused (its line " +
                                                       std::to_string(firstRow(s)) +
                                                       "): a game goes in whole or not"}});
                         more = true;
@@ -462,107 +540,126 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
                 }
             }
         }
+        return more;
     }
 
-    // The changes: each team's new players (and a new team), then its games one by one.
-    std::size_t processed = 0;
-    const std::size_t total = sides.size();
-    for (std::size_t n = 0; n < teams.size(); ++n) {
-        const TeamSides& t = teams[n];
-        Plan& plan = plans[n];
-        const bool anySide =
-            std::any_of(t.sides.begin(), t.sides.end(), [&](std::size_t s) { return !refused[s]; });
-        if (t.team.empty() || !anySide) {
-            processed += t.sides.size();
-            if (progress) {
-                progress(processed, total);
-            }
-            continue;
-        }
+    // Adds the team's new players (making a new team), unless a dry run; the team file as
+    // its games are to find it.
+    TeamFileImage addPlayers(const TeamSides& t, const Plan& plan) {
         TeamFileImage image = plan.image;
         if (!plan.adding.empty()) {
             importRoster(image, plan.csv);
         }
         for (const NewPlayer& p : plan.adding) {
-            done.emplace_back(
+            done_.emplace_back(
                 p.sides.front(),
                 shown(t.team) + ": " + cp437::toUtf8(unpadded(p.first)) + " " +
                     cp437::toUtf8(unpadded(p.last)) + " #" + p.number +
-                    (options.dryRun ? " would be added to the roster" : " added to the roster"));
+                    (options_.dryRun ? " would be added to the roster" : " added to the roster"));
         }
-        if (t.isNew || !plan.adding.empty()) {
-            if (t.isNew) {
-                ++result.teamsMade;
-                done.emplace_back(t.sides.front(),
-                                  shown(t.team) + (options.dryRun
-                                                       ? " would be made a team of the league"
-                                                       : " made a team of the league"));
-            }
-            result.playersAdded += static_cast<int>(plan.adding.size());
-            if (!options.dryRun) {
-                LeagueImport made = importIntoLeague(files, listName, t.team, t.isNew, plan.csv);
-                if (!made.problems.empty()) {
-                    throw RuntimeError(err::BadFileName,
-                                       "the players of " + shown(t.team) +
-                                           " were not added: " + made.problems.front().reason);
-                }
-                for (RuntimeError& e : made.afterCommit) {
-                    result.afterCommit.push_back(std::move(e));
-                }
-                image = TeamFileImage::load(files, plan.fileName);
-            }
+        if (!t.isNew && plan.adding.empty()) {
+            return image;
         }
-        const std::vector<RosterEntry> roster = image.roster();
-        const std::string& fileName = plan.fileName;
+        if (t.isNew) {
+            ++result_.teamsMade;
+            done_.emplace_back(t.sides.front(),
+                               shown(t.team) + (options_.dryRun
+                                                    ? " would be made a team of the league"
+                                                    : " made a team of the league"));
+        }
+        result_.playersAdded += static_cast<int>(plan.adding.size());
+        if (!options_.dryRun) {
+            LeagueImport made = importIntoLeague(files_, listName_, t.team, t.isNew, plan.csv);
+            if (!made.problems.empty()) {
+                throw RuntimeError(err::BadFileName,
+                                   "the players of " + shown(t.team) +
+                                       " were not added: " + made.problems.front().reason);
+            }
+            for (RuntimeError& e : made.afterCommit) {
+                result_.afterCommit.push_back(std::move(e));
+            }
+            image = TeamFileImage::load(files_, plan.fileName);
+        }
+        return image;
+    }
 
+    // Adds each side of the team not refused to its team file and journal (unless a dry run),
+    // leaving alone a game the journal holds already.
+    void addGames(const TeamSides& t, const std::string& fileName,
+                  const std::vector<RosterEntry>& roster) {
         std::vector<JournalGame> journal;
         if (!t.isNew) {
-            journal = liveJournal(files, fileName);
+            journal = liveJournal(files_, fileName);
         }
         for (std::size_t s : t.sides) {
-            ++processed;
-            if (!refused[s]) {
-                const GameSide& side = sides[s];
-                std::vector<std::size_t> slots;
-                for (const JournalLine& line : side.game.lines) {
-                    slots.push_back(*findPlayer(roster, line).slot);
-                }
-                GameState g = sideState(side, roster, slots, fileName, t.team);
-                JournalGame line = journalGame(g, roster, side.game.date);
-                line.inningsUnknown = side.game.inningsUnknown;
-                const std::string what = shown(t.team) + " " + side.game.date + " vs " +
-                                         shown(side.game.opponent) + " (game " + side.key + ")";
-                if (std::any_of(journal.begin(), journal.end(),
-                                [&](const JournalGame& j) { return sameJournalGame(j, line); })) {
-                    ++result.alreadyIn;
-                    done.emplace_back(s, what + ": in the journal already, left alone");
-                } else {
-                    if (!options.dryRun) {
-                        for (const SeasonUpdateNotice& notice :
-                             addGameToTeamFile(files, g, side.game.date,
-                                               {.inningsUnknown = side.game.inningsUnknown})) {
-                            result.notices.push_back(notice.what);
-                        }
-                    }
-                    ++result.added;
-                    journal.push_back(std::move(line));
-                    done.emplace_back(s, what + (options.dryRun ? ": would be added" : ": added"));
-                }
+            ++processed_;
+            if (!refused_[s]) {
+                addGame(s, t, fileName, roster, journal);
             }
-            if (progress) {
-                progress(processed, total);
+            if (progress_) {
+                progress_(processed_, sides_.size());
             }
         }
     }
-    std::stable_sort(done.begin(), done.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [side, text] : done) {
-        result.done.push_back(std::move(text));
+
+    void addGame(std::size_t s, const TeamSides& t, const std::string& fileName,
+                 const std::vector<RosterEntry>& roster, std::vector<JournalGame>& journal) {
+        const GameSide& side = sides_[s];
+        std::vector<std::size_t> slots;
+        for (const JournalLine& line : side.game.lines) {
+            slots.push_back(*findPlayer(roster, line).slot);
+        }
+        GameState g = sideState(side, roster, slots, fileName, t.team);
+        JournalGame line = journalGame(g, roster, side.game.date);
+        line.inningsUnknown = side.game.inningsUnknown;
+        const std::string what = shown(t.team) + " " + side.game.date + " vs " +
+                                 shown(side.game.opponent) + " (game " + side.key + ")";
+        if (std::any_of(journal.begin(), journal.end(),
+                        [&](const JournalGame& j) { return sameJournalGame(j, line); })) {
+            ++result_.alreadyIn;
+            done_.emplace_back(s, what + ": in the journal already, left alone");
+            return;
+        }
+        if (!options_.dryRun) {
+            for (const SeasonUpdateNotice& notice : addGameToTeamFile(
+                     files_, g, side.game.date, {.inningsUnknown = side.game.inningsUnknown})) {
+                result_.notices.push_back(notice.what);
+            }
+        }
+        ++result_.added;
+        journal.push_back(std::move(line));
+        done_.emplace_back(s, what + (options_.dryRun ? ": would be added" : ": added"));
     }
-    std::stable_sort(
-        result.problems.begin(), result.problems.end(),
-        [](const GamesFileProblem& a, const GamesFileProblem& b) { return a.row < b.row; });
-    return result;
+
+    Files& files_;
+    const std::string& listName_;
+    const std::vector<GameSide>& sides_;
+    const GamesImportOptions& options_;
+    const GamesImportProgress& progress_;
+    GamesImportResult result_;
+    std::vector<bool> refused_;
+    std::vector<std::pair<std::size_t, std::string>> done_; // by side, in file order at the end
+    LeagueTeamList list_;
+    LeagueTeamList grown_; // with the teams to be made, to check that each fits in
+    std::vector<TeamSides> teams_;
+    std::map<std::string, std::size_t> teamOf_; // upper-case name -> teams_
+    std::vector<Plan> plans_;
+    std::size_t processed_ = 0;
+};
+
+} // namespace
+
+GamesImportResult importGames(Files& files, const std::string& listName, const GamesFile& file,
+                              const GamesImportOptions& options,
+                              const GamesImportProgress& progress) {
+    // No other copy changes the list, a team file or a journal from here to the last game.
+    auto held = files.lock(listName);
+    GamesImportRun run(files, listName, file, options, progress);
+    run.findTeams();
+    run.planTeams();
+    run.settleRefusals();
+    run.makeChanges();
+    return run.finish();
 }
 
 } // namespace il::domain

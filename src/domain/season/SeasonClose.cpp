@@ -206,6 +206,43 @@ std::string nextSeasonTeamFile(const TeamFileImage& last, int& players) {
     return bytes;
 }
 
+// Refuses to close a season that is closed already (its folder is there), or while a change
+// cut short waits in the league's folder.
+void refuseClosing(Files& files, std::string_view listName, std::string_view season,
+                   const std::string& folder) {
+    if (files.hasEntry(folder.substr(0, folder.size() - 1))) {
+        throw RuntimeError(err::FileAlreadyExists, "the season " + std::string(season) +
+                                                       " is closed already (its folder seasons/" +
+                                                       std::string(season) + " is there)");
+    }
+    if (const std::vector<Leftover> left = leftoverChanges(files, listName); !left.empty()) {
+        throw RuntimeError(err::PermissionDenied, "a change cut short is still waiting in the "
+                                                  "league's folder: " +
+                                                      left.front().file + ", " + left.front().what);
+    }
+}
+
+// Writes the new files beside their names and then the intent, whose name on the disk is the
+// commit point; a step that fails takes back what was written before the error goes on.
+void stageClose(Files& files, std::string_view listName, const Plan& plan,
+                const std::vector<std::pair<std::string, std::string>>& puts) {
+    try {
+        for (const auto& [name, bytes] : puts) {
+            files.writeFile(nameBeside(listName, stagedOf(name)), bytes);
+        }
+        files.syncFolder(listName);
+        files.writeFile(nameBeside(listName, std::string(IntentFile)), intentText(plan));
+        files.syncFolder(listName); // the commit point: the intent's name is on the disk
+    } catch (const RuntimeError&) {
+        try {
+            undoClose(files, listName);
+        } catch (const RuntimeError&) {
+            // What is left is finished or undone by the next start.
+        }
+        throw;
+    }
+}
+
 } // namespace
 
 bool isSeasonName(std::string_view name) {
@@ -236,16 +273,7 @@ SeasonClosed closeSeason(Files& files, std::string_view listName, std::string_vi
     auto beside = [&](const std::string& name) { return nameBeside(listName, name); };
     SeasonClosed done;
     done.folder = seasonFolderName(listName, season);
-    if (files.hasEntry(done.folder.substr(0, done.folder.size() - 1))) {
-        throw RuntimeError(err::FileAlreadyExists, "the season " + std::string(season) +
-                                                       " is closed already (its folder seasons/" +
-                                                       std::string(season) + " is there)");
-    }
-    if (const std::vector<Leftover> left = leftoverChanges(files, listName); !left.empty()) {
-        throw RuntimeError(err::PermissionDenied, "a change cut short is still waiting in the "
-                                                  "league's folder: " +
-                                                      left.front().file + ", " + left.front().what);
-    }
+    refuseClosing(files, listName, season, done.folder);
 
     // Everything read and worked out before anything is written.
     const std::string list = plainFileName(listName);
@@ -290,22 +318,7 @@ SeasonClosed closeSeason(Files& files, std::string_view listName, std::string_vi
     done.moved = plan.moves;
     done.movedPrints = !plan.folders.empty();
 
-    const std::string intent = beside(std::string(IntentFile));
-    try {
-        for (const auto& [name, bytes] : puts) {
-            files.writeFile(beside(stagedOf(name)), bytes);
-        }
-        files.syncFolder(listName);
-        files.writeFile(intent, intentText(plan));
-        files.syncFolder(listName); // the commit point: the intent's name is on the disk
-    } catch (const RuntimeError&) {
-        try {
-            undoClose(files, listName);
-        } catch (const RuntimeError&) {
-            // What is left is finished or undone by the next start.
-        }
-        throw;
-    }
+    stageClose(files, listName, plan, puts);
     try {
         completeClose(files, listName, plan);
     } catch (const RuntimeError& e) {

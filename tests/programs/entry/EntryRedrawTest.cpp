@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "EntryRig.h"
 #include "backends/terminal/CursesDisplay.h"
+#include "programs/EntryRig.h"
 #include "services/Console.h"
 
 // Last: its macros (clear, move, ...) would otherwise rewrite the project's headers.

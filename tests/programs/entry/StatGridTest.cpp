@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "EntryFixture.h"
 #include "domain/game/GameColumns.h"
+#include "programs/EntryFixture.h"
 #include "programs/entry/GridPages.h"
 
 namespace il {

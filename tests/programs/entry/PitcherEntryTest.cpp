@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "EntryFixture.h"
 #include "data/Innings.h"
 #include "domain/game/GameColumns.h"
+#include "programs/EntryFixture.h"
 #include "programs/entry/PitcherEntry.h"
 
 namespace il {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "EntryFixture.h"
-#include "EntryRig.h"
 #include "domain/game/GameColumns.h"
 #include "domain/game/GameRoster.h"
+#include "programs/EntryFixture.h"
+#include "programs/EntryRig.h"
 #include "programs/entry/BatterEntry.h"
 #include "services/RecordFile.h"
 
