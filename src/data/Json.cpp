@@ -17,6 +17,33 @@ std::string reasonOf(const Json::exception& e) {
     return std::string(what);
 }
 
+// Whether the text's arrays and objects nest at most `depth` deep, counting the brackets
+// outside its strings. On the part of a text that is JSON this is the parser's own count, so
+// a text that passes meets no opening too deep while it is parsed.
+bool nestsWithin(std::string_view text, int depth) {
+    int open = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++open > depth) {
+                return false;
+            }
+        } else if (c == ']' || c == '}') {
+            --open;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Json readJson(std::string_view text, const JsonLimits& limits) {
@@ -35,7 +62,9 @@ Json readJson(std::string_view text, const JsonLimits& limits) {
         return true;
     };
     try {
-        return Json::parse(text, depthLimit);
+        // A text within the depth (every journal line) is parsed without the callback, which
+        // the parser would call at every value; a deeper one meets it where the parser would.
+        return nestsWithin(text, limits.depth) ? Json::parse(text) : Json::parse(text, depthLimit);
     } catch (const Json::exception& e) {
         throw std::runtime_error(reasonOf(e));
     }

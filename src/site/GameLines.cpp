@@ -67,6 +67,7 @@ std::vector<Column> gamePitchingColumns() {
 
 std::vector<Cell> gameBattingCells(const GameState& game, domain::Slot slot) {
     std::vector<Cell> cells;
+    cells.reserve(std::size(BattingShown));
     for (const auto& [c, shown] : BattingShown) {
         cells.push_back(figure(std::to_string(domain::batter(game, slot, c))));
     }
@@ -78,6 +79,7 @@ std::vector<Cell> gamePitchingCells(const GameState& game, domain::Slot slot) {
         text(decision(game, slot)),
         figure(std::to_string(domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1 : 0)),
         figure(inningsShown(game.PitcherInnings[slot]))};
+    cells.reserve(cells.size() + std::size(PitchingShown));
     for (const auto& [c, shown] : PitchingShown) {
         cells.push_back(figure(std::to_string(domain::pitcher(game, slot, c))));
     }

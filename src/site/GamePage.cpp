@@ -194,15 +194,21 @@ void appendLines(std::string& out, const SideView& s, const std::string& page) {
             break;
         }
         if (playedInGame(s.side->lines, slot)) {
-            std::vector<Cell> row{text(p.name, linkFrom(page, p.page))};
-            for (Cell& c : gameBattingCells(s.side->lines, slot)) {
+            std::vector<Cell> cells = gameBattingCells(s.side->lines, slot);
+            std::vector<Cell> row;
+            row.reserve(1 + cells.size());
+            row.push_back(text(p.name, linkFrom(page, p.page)));
+            for (Cell& c : cells) {
                 row.push_back(std::move(c));
             }
             batting.rows.push_back(std::move(row));
         }
         if (pitched(s.side->lines, slot)) {
-            std::vector<Cell> row{text(p.name, linkFrom(page, p.page))};
-            for (Cell& c : gamePitchingCells(s.side->lines, slot)) {
+            std::vector<Cell> cells = gamePitchingCells(s.side->lines, slot);
+            std::vector<Cell> row;
+            row.reserve(1 + cells.size());
+            row.push_back(text(p.name, linkFrom(page, p.page)));
+            for (Cell& c : cells) {
                 row.push_back(std::move(c));
             }
             // The starting pitcher first, then the others in roster order.

@@ -8,12 +8,13 @@ namespace il::site {
 
 namespace {
 
-// The pitcher of the game's decision `kind`, with his record after it; empty without one.
+// The pitcher of the game's decision `kind`, with his record after it; empty without one. His
+// side is the score's: the winner's for a win or a save, the loser's for a loss.
 std::string decisionOf(const std::vector<Decision>& decisions, char kind) {
     std::string shown;
     for (const Decision& d : decisions) {
         if (d.kind == kind) {
-            shown += (shown.empty() ? "" : ", ") + d.shown() + " (" + d.team->name + ")";
+            shown += (shown.empty() ? "" : ", ") + d.shown();
         }
     }
     return shown;

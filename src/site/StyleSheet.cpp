@@ -12,7 +12,7 @@ header{background:var(--bar);padding:.5rem 1rem}
 header nav{display:flex;flex-wrap:wrap;gap:0 1rem}
 header a{color:#fff;text-decoration:none}
 header a.home{font-weight:600;margin-right:auto}
-main{max-width:72rem;margin:0 auto;padding:0 1rem 2rem}
+main{max-width:76rem;margin:0 auto;padding:0 1rem 2rem}
 h1{font-size:1.6rem;margin:1rem 0 .5rem;overflow-wrap:anywhere}
 h2{font-size:1.25rem;margin:1.5rem 0 .5rem}
 p,dd,li{overflow-wrap:anywhere}
@@ -22,7 +22,7 @@ p.note{background:var(--note);border-left:4px solid var(--mark);padding:.4rem .6
 .scroll:focus{outline:2px solid var(--link)}
 table{border-collapse:separate;border-spacing:0;font-variant-numeric:tabular-nums;background:var(--card)}
 caption{text-align:left;font-weight:600;padding:.3rem 0}
-th,td{padding:.25rem .5rem;border-bottom:1px solid var(--line);white-space:nowrap}
+th,td{padding:.25rem .4rem;border-bottom:1px solid var(--line);white-space:nowrap}
 thead th{background:var(--head);border-bottom:2px solid var(--rule)}
 tfoot th,tfoot td{font-weight:600;border-top:2px solid var(--rule)}
 td,th[scope=col]{text-align:right}
@@ -41,6 +41,8 @@ label.search input{font:inherit;max-width:100%;color:var(--text);background:var(
 dl.facts{display:grid;grid-template-columns:max-content 1fr;gap:.2rem 1rem}
 dl.facts dt{font-weight:600}
 dl.facts dd{margin:0}
+.decision{white-space:nowrap}
+@media (max-width:30rem){table{font-size:.875rem}th,td{padding:.25rem .3rem}}
 @media print{
 :root{--text:#000;--page:#fff;--card:#fff;--head:#eee;--line:#ccc;--rule:#888;--link:#000;--note:#fff}
 header,label.search{display:none}

@@ -58,6 +58,14 @@ TEST(Json, RefusesTextDeeperOrLongerThanItsLimits) {
     EXPECT_EQ(refusal(deepObjects), "values nested more than 64 deep");
     EXPECT_EQ(refusal(R"({"a":{"b":[[1]]}})", {1000, 4}), "read");
     EXPECT_EQ(refusal(R"({"a":{"b":[[[1]]]}})", {1000, 4}), "values nested more than 4 deep");
+    // Brackets inside strings, an escaped quote among them, open and close nothing; an error
+    // before the opening too deep is the one told.
+    EXPECT_EQ(refusal(R"({"a":"]]]]","b":[[[[1]]]]})", {1000, 4}),
+              "values nested more than 4 deep");
+    EXPECT_EQ(refusal(R"({"a":"\"]]]]","b":[[[[1]]]]})", {1000, 4}),
+              "values nested more than 4 deep");
+    EXPECT_EQ(refusal(R"({"a":"[[[[[","b":[[1]]})", {1000, 4}), "read");
+    EXPECT_NE(refusal(R"({"a":x,"b":[[[[1]]]]})", {1000, 4}), "values nested more than 4 deep");
     EXPECT_EQ(refusal("[1,2,3]", {7, 4}), "read");
     EXPECT_EQ(refusal("[1,2,3] ", {7, 4}), "longer than 7 bytes");
 }

@@ -220,7 +220,8 @@ for (const missing of checkedPlayers.keys()) fail(`${path.relative(site, missing
 
 // A page of each kind at a desktop's width too.
 const firstOf = (folder) => path.join(site, folder, fs.readdirSync(path.join(site, folder)).sort()[0]);
-const kinds = [path.join(site, 'index.html'), path.join(site, 'players.html'), firstOf('teams'), firstOf('games'), firstOf('players')];
+const kinds = ['index.html', 'players.html', 'qualified.html', 'results.html'].map((f) => path.join(site, f))
+  .concat([firstOf('teams'), firstOf('games'), firstOf('players')]);
 await tab.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 900, deviceScaleFactor: 1, mobile: false });
 for (const file of kinds) {
   await open(tab, file);

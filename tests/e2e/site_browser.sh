@@ -5,7 +5,8 @@
 # to the export's, every link resolving inside the site, nothing loaded from outside, no script
 # error, each page's description and Open Graph tags, no sideways scroll of any page at 390
 # pixels (nor of a page of each kind at 1280) outside a table's own box, the name column kept
-# in place, the search box, the dark scheme, the sitemap and the feed.
+# in place, the search box, the dark scheme, the sitemap and the feed; and the 1872 season's
+# standings against its day-by-day team lines (site_season.mjs).
 #
 # Usage: bash site_browser.sh path/to/inningledger
 BIN=${1:-}
@@ -70,5 +71,21 @@ endpoint=$(sed -n 2p "$WORK/profile/DevToolsActivePort")
 node "${websocket[@]}" --no-warnings "$HERE/site_browser.mjs" "$WORK/league/site" \
     "$WORK/export.json" "ws://127.0.0.1:$port$endpoint" "$title" >"$WORK/browser" 2>&1 ||
     fail "in the browser: $(head -n 20 "$WORK/browser")"
+
+# The 1872 season from the public records' day-by-day form (the excerpt; the whole season too
+# when INNINGLEDGER_1872_DATA names its folder), published and read in the same browser.
+seasons=("$HERE/../data/1872")
+[[ -n ${INNINGLEDGER_1872_DATA:-} ]] && seasons+=("$INNINGLEDGER_1872_DATA")
+for records in "${seasons[@]}"; do
+    rm -rf "$WORK/l72"
+    "$BIN" init "$WORK/l72" >/dev/null || fail "init"
+    "$BIN" import-games -C "$WORK/l72" --format daybyday --people "$records/People-1872.csv" \
+        --team-lines "$records/teams-1872.csv" --new-team --add-players "$records/playing-1872.csv" \
+        >"$WORK/out" 2>&1 || fail "import of $records: $(tail -n 3 "$WORK/out")"
+    "$BIN" publish --folder "$WORK/l72" >"$WORK/out" 2>&1 || fail "publish of $records: $(cat "$WORK/out")"
+    node "${websocket[@]}" --no-warnings "$HERE/site_season.mjs" "$WORK/l72/site" "$records" 1872 \
+        "ws://127.0.0.1:$port$endpoint" >>"$WORK/browser" 2>&1 ||
+        fail "the 1872 season of $records in the browser: $(tail -n 20 "$WORK/browser")"
+done
 seconds=$(echo "$(date +%s.%N) $started" | awk '{ printf "%.1f", $1 - $2 }')
 echo "PASS: $pages pages tidy, the same bytes twice, and in Chromium: $(cat "$WORK/browser") ($seconds s)"

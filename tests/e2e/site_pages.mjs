@@ -228,7 +228,7 @@ export async function checkSitePages({ site, league, exported, open, evaluate, n
       expect(`results.html ${g.date} ${g.visitor} at ${g.home}`, 'home R', row[4], g.homeRuns);
       const d = decisionsOfGame(g);
       for (const kind of ['W', 'L', 'S']) {
-        const want = d.filter((x) => x.kind === kind).map((x) => `${x.name} (${x.record}) (${x.team})`).join(', ');
+        const want = d.filter((x) => x.kind === kind).map((x) => `${x.name} (${x.record})`).join(', ');
         expect(`results.html ${g.date} ${g.visitor} at ${g.home}`, kind, got[kind], want);
       }
       const standard = (g.homeSide || g.visitorSide);
