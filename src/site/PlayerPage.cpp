@@ -1,4 +1,5 @@
 #include "domain/stats/Statistics.h"
+#include "site/CareerTables.h"
 #include "site/GameLines.h"
 #include "site/GameSummary.h"
 #include "site/HtmlTable.h"
@@ -254,8 +255,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
         appendTable(main, pitching);
         appendSeasonNotes(main, {&player}, true);
     }
-    // The lines of the player's earlier seasons and his career line belong here, below this
-    // season's line, once the league keeps its seasons.
+    appendCareerTables(main, league, player);
 
     Table batting;
     Table pitching;
@@ -287,7 +287,8 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
     }
     return pageText(league,
                     {page, player.name + ", " + team.name,
-                     player.name + " of " + team.name + ": the season line, his games and splits.",
+                     player.name + " of " + team.name +
+                         ": the season line, every season and the career, his games and splits.",
                      !batting.rows.empty() || !pitching.rows.empty(), false},
                     main);
 }

@@ -23,6 +23,7 @@ void makeSite(const SiteLeague& league,
     take("search.js", std::string(searchScript()));
     page("index.html", indexPage(league));
     page(ResultsPath, resultsPage(league));
+    page(HistoryPath, historyPage(league));
     page(EveryPlayerPath, leagueTablesPage(league, false));
     page(QualifiedPath, leagueTablesPage(league, true));
     for (const SiteTeam& team : league.teams) {
