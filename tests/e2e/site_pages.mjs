@@ -1,7 +1,7 @@
-// The checks of the result pages, standings, history, game logs, player pages, number style and sorting
-// of a published site, for site_browser.mjs: every figure worked out again here from the
-// journals (read as JSON lines, not through the site's code) and from the export, and the
-// game's score in sight on a phone.
+// The checks of the result pages, standings, history, game logs, player pages, number style
+// and sorting of a published site, for site_browser.mjs: every figure worked out again here
+// from the journals (read as JSON lines, not through the site's code) and from the export, and
+// the game's score in sight on a phone.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
