@@ -40,9 +40,9 @@ struct SitePlayer {
     std::string name;   // "First Last", UTF-8
     std::string page;   // "players/bayport-okafor-otis.html"
     int eraInnings = 0; // the game's innings his ERA is worked out over (the team file's ERAI)
-    // The person's lines in every season of the league and his career line (readSeasons);
-    // none for a player of a closed season read for the history.
-    std::optional<domain::PlayerCareer> career;
+    // The person's lines in every season of the league and his career line (readSeasons),
+    // shared by his stints; none for a player of a closed season read for the history.
+    std::shared_ptr<const domain::PlayerCareer> career;
 };
 
 // One game of a team's journal that is in the season: the team's side as the journal holds

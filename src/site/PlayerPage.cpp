@@ -1,5 +1,4 @@
 #include "domain/stats/Statistics.h"
-#include "site/CareerTables.h"
 #include "site/GameLines.h"
 #include "site/GameSummary.h"
 #include "site/HtmlTable.h"
@@ -223,7 +222,7 @@ void appendPitchingSplits(std::string& out, const SiteTeam& team, const SitePlay
 } // namespace
 
 std::string playerPage(const SiteLeague& league, const SiteTeam& team, const SitePlayer& player,
-                       std::size_t slot) {
+                       std::size_t slot, const std::string& careerPart) {
     const std::string& page = player.page;
     std::string main;
     appendFacts(main, team, player);
@@ -255,7 +254,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
         appendTable(main, pitching);
         appendSeasonNotes(main, {&player}, true);
     }
-    appendCareerTables(main, league, player);
+    main += careerPart;
 
     Table batting;
     Table pitching;

@@ -1,4 +1,5 @@
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "data/LeagueTeamList.h"
@@ -37,10 +38,13 @@ void readSeasons(Files& files, SiteLeague& league) {
     const std::string listFile = listFileName();
     domain::PlayerRegister reg =
         domain::PlayerRegister::load(files, domain::PlayerRegister::FileName);
-    std::vector<domain::PlayerCareer> careers = domain::playerCareers(files, listFile, reg);
+    std::vector<std::shared_ptr<const domain::PlayerCareer>> careers;
+    for (domain::PlayerCareer& c : domain::playerCareers(files, listFile, reg)) {
+        careers.push_back(std::make_shared<const domain::PlayerCareer>(std::move(c)));
+    }
     std::map<Stint, std::size_t> careerOf;
     for (std::size_t c = 0; c < careers.size(); ++c) {
-        for (const domain::SeasonLine& line : careers[c].seasons) {
+        for (const domain::SeasonLine& line : careers[c]->seasons) {
             careerOf.emplace(Stint{line.season, fromCodes(line.team), line.slot}, c);
         }
     }
