@@ -78,6 +78,7 @@ class Files {
     std::vector<std::string> namesBeside(std::string_view name);
 
     FileStore& store() const { return store_; }
+    const Environment& environment() const { return env_; }
     const std::string& dataFolder() const { return dataFolder_; }
 
   private:

@@ -133,7 +133,9 @@ std::string indexPage(const SiteLeague& league) {
     appendStandings(main, league);
     main += "<p class=\"results\"><a href=\"";
     appendEscaped(main, linkFrom(Path, ResultsPath));
-    main += "\">Results: every game by date</a></p>\n";
+    main += "\">Results: every game by date</a> &middot; <a href=\"";
+    appendEscaped(main, linkFrom(Path, HistoryPath));
+    main += "\">History: every season's standings and leaders</a></p>\n";
     appendLeaders(main, league);
     main += "<h2>Teams</h2>\n<ul class=\"teams\">\n";
     for (const SiteTeam& team : league.teams) {

@@ -78,7 +78,10 @@ constexpr Board Boards[] = {
 } // namespace
 
 bool qualifiesToBat(const SiteTeam& team, const SitePlayer& player) {
-    return plateAppearances(player) >= PlateAppearancesPerTeamGame * team.teamGames;
+    // Without a game of his team, no one has the plate appearances to lead: not a season's
+    // whole roster at .000.
+    const int appearances = plateAppearances(player);
+    return appearances > 0 && appearances >= PlateAppearancesPerTeamGame * team.teamGames;
 }
 
 bool qualifiesToPitch(const SiteTeam& team, const SitePlayer& player) {

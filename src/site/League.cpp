@@ -226,6 +226,12 @@ void namePages(SiteLeague& league) {
 }
 
 SiteLeague readLeague(Files& files) {
+    SiteLeague league = readSeason(files);
+    readSeasons(files, league);
+    return league;
+}
+
+SiteLeague readSeason(Files& files) {
     const std::string listFile =
         std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
     LeagueTeamList list = LeagueTeamList::load(files, listFile);

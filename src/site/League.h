@@ -10,6 +10,7 @@
 
 #include "data/GameState.h"
 #include "domain/journal/GameJournal.h"
+#include "domain/league/Careers.h"
 #include "site/SiteSettings.h"
 
 namespace il {
@@ -39,6 +40,9 @@ struct SitePlayer {
     std::string name;   // "First Last", UTF-8
     std::string page;   // "players/bayport-okafor-otis.html"
     int eraInnings = 0; // the game's innings his ERA is worked out over (the team file's ERAI)
+    // The person's lines in every season of the league and his career line (readSeasons),
+    // shared by his stints; none for a player of a closed season read for the history.
+    std::shared_ptr<const domain::PlayerCareer> career;
 };
 
 // One game of a team's journal that is in the season: the team's side as the journal holds
@@ -82,8 +86,22 @@ struct SiteGame {
     std::string homeName;
 };
 
+struct SiteLeague;
+
+// A closed season of the league (seasons/NAME), read as a league of its own. Its team and
+// player pages are those of this site: a team's or a person's page in the open season, empty
+// when there is none.
+struct PastSeason {
+    std::string name;
+    std::shared_ptr<const SiteLeague> league;
+};
+
 struct SiteLeague {
     SiteSettings settings; // the league's name and address, as publish keeps them
+    // The season's name when the league's folder is a closed season of another league;
+    // empty for the open season.
+    std::string seasonName;
+    std::vector<PastSeason> pastSeasons; // the closed seasons, in the order of their names
     // The export tables' figure columns in their order (after the player's name, number,
     // position and hands).
     std::vector<std::string> battingFigures;
@@ -93,8 +111,18 @@ struct SiteLeague {
 };
 
 // Reads the league in the data folder of `files`: its team list, every team file through the
-// export tables and every journal through the domain. RuntimeError as the data files raise it.
+// export tables and every journal through the domain, then its seasons (readSeasons).
+// RuntimeError as the data files raise it.
 SiteLeague readLeague(Files& files);
+
+// The same, of one season alone: no careers, no closed seasons.
+SiteLeague readSeason(Files& files);
+
+// The league's closed seasons (each read by readSeason in its own folder) and each player's
+// career across them, by the player register (players.csv) as it stands; a stint it does not
+// hold yet is given its id as `export --career` would give it, and the register is not
+// written. Done by readLeague.
+void readSeasons(Files& files, SiteLeague& league);
 
 // Names the team and player pages; done by readLeague. A page name comes from the names
 // alone (spelt in ASCII): "teams/bayport.html", "players/bayport-okafor-otis.html". Names

@@ -19,9 +19,14 @@ std::string gamePage(const SiteLeague& league, const SiteGame& game);
 // "results.html": every game of the season by date, its score, its decisions and its proof.
 inline constexpr const char* ResultsPath = "results.html";
 std::string resultsPage(const SiteLeague& league);
-// A player's season line and his lines game by game.
+// "history.html": each season of the league, the closed ones and the open one, with its
+// standings and leaders.
+inline constexpr const char* HistoryPath = "history.html";
+std::string historyPage(const SiteLeague& league);
+// A player's season line, his lines of every season and career (`careerPart`, as
+// appendCareerTables gives it), and his lines game by game.
 std::string playerPage(const SiteLeague& league, const SiteTeam& team, const SitePlayer& player,
-                       std::size_t slot);
+                       std::size_t slot, const std::string& careerPart);
 
 // A team name shown with a link to its page from `from`, when the league has it.
 std::string teamLink(const SiteLeague& league, const std::string& name, const std::string& from);

@@ -222,7 +222,7 @@ void appendPitchingSplits(std::string& out, const SiteTeam& team, const SitePlay
 } // namespace
 
 std::string playerPage(const SiteLeague& league, const SiteTeam& team, const SitePlayer& player,
-                       std::size_t slot) {
+                       std::size_t slot, const std::string& careerPart) {
     const std::string& page = player.page;
     std::string main;
     appendFacts(main, team, player);
@@ -254,8 +254,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
         appendTable(main, pitching);
         appendSeasonNotes(main, {&player}, true);
     }
-    // The lines of the player's earlier seasons and his career line belong here, below this
-    // season's line, once the league keeps its seasons.
+    main += careerPart;
 
     Table batting;
     Table pitching;
@@ -287,7 +286,8 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
     }
     return pageText(league,
                     {page, player.name + ", " + team.name,
-                     player.name + " of " + team.name + ": the season line, his games and splits.",
+                     player.name + " of " + team.name +
+                         ": the season line, every season and the career, his games and splits.",
                      !batting.rows.empty() || !pitching.rows.empty(), false},
                     main);
 }

@@ -1,7 +1,9 @@
 #include "site/Site.h"
 
+#include <utility>
 #include <vector>
 
+#include "site/CareerTables.h"
 #include "site/LeagueTables.h"
 #include "site/Pages.h"
 #include "site/ResultsFeed.h"
@@ -23,12 +25,21 @@ void makeSite(const SiteLeague& league,
     take("search.js", std::string(searchScript()));
     page("index.html", indexPage(league));
     page(ResultsPath, resultsPage(league));
+    page(HistoryPath, historyPage(league));
     page(EveryPlayerPath, leagueTablesPage(league, false));
     page(QualifiedPath, leagueTablesPage(league, true));
+    // A person's lines by season and career, made once for all his stints' pages of a folder.
+    std::map<std::pair<const domain::PlayerCareer*, std::string>, std::string> careers;
     for (const SiteTeam& team : league.teams) {
         page(team.page, teamPage(team, league));
         for (std::size_t i = 0; i < team.players.size(); ++i) {
-            page(team.players[i].page, playerPage(league, team, team.players[i], i + 1));
+            const SitePlayer& player = team.players[i];
+            const std::string folder = player.page.substr(0, player.page.rfind('/') + 1);
+            auto [part, made] = careers.try_emplace({player.career.get(), folder});
+            if (made) {
+                appendCareerTables(part->second, league, player);
+            }
+            page(player.page, playerPage(league, team, player, i + 1, part->second));
         }
     }
     for (const SiteGame& game : league.games) {

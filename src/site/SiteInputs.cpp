@@ -10,6 +10,8 @@
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
 #include "domain/journal/GameJournal.h"
+#include "domain/roster/PlayerRegister.h"
+#include "domain/season/SeasonClose.h"
 #include "services/Files.h"
 
 namespace il::site {
@@ -45,16 +47,15 @@ class Digest {
 
 } // namespace
 
-std::string inputsDigest(Files& files, const SiteSettings& settings, std::string_view program) {
-    Digest digest;
-    digest.add("program", program);
-    digest.add("settings", settingsText(settings));
-    const std::string listFile =
-        std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
+namespace {
+
+// A season's list, its team files and their journals; `listFile` names the list, the team
+// files are beside it.
+void addSeason(Digest& digest, Files& files, const std::string& listFile) {
     digest.add("list", files.readWhole(listFile));
     const LeagueTeamList list = LeagueTeamList::load(files, listFile);
     for (const std::string& name : list.names()) {
-        const std::string teamFile = teamFileName("", "", name);
+        const std::string teamFile = nameBeside(listFile, teamFileName("", "", name));
         digest.add("team", files.readWhole(teamFile));
         const std::string journal = domain::journalFileName(teamFile);
         if (files.probe(journal)) {
@@ -62,6 +63,29 @@ std::string inputsDigest(Files& files, const SiteSettings& settings, std::string
         } else {
             digest.add("no journal", "");
         }
+    }
+}
+
+} // namespace
+
+std::string inputsDigest(Files& files, const SiteSettings& settings, std::string_view program) {
+    Digest digest;
+    digest.add("program", program);
+    digest.add("settings", settingsText(settings));
+    const std::string listFile =
+        std::string(LeagueTeamList::FileBase) + std::string(LeagueTeamList::FileExtension);
+    addSeason(digest, files, listFile);
+    // The closed seasons of the history and the careers, and who is who across them.
+    for (const std::string& season : domain::closedSeasons(files, listFile)) {
+        digest.add("season", season);
+        addSeason(digest, files,
+                  domain::seasonFolderName(listFile, season) + plainFileName(listFile));
+    }
+    const std::string registerFile(domain::PlayerRegister::FileName);
+    if (files.probe(registerFile)) {
+        digest.add("register", files.readWhole(registerFile));
+    } else {
+        digest.add("no register", "");
     }
     return digest.hex();
 }

@@ -12,7 +12,8 @@ class Files;
 namespace il::site {
 
 // A digest (128 bits, in hex) of everything a site is made from: the league list, each team
-// file of it and that team's journal (or that it has none), the settings, and the program
+// file of it and that team's journal (or that it has none), the same of each closed season,
+// the player register (or that there is none), the settings, and the program
 // that makes the pages (`program`, programMark's), so that publish can tell that a run would
 // give the site it made last time. RuntimeError as the files raise it.
 std::string inputsDigest(Files& files, const SiteSettings& settings, std::string_view program);

@@ -44,13 +44,15 @@ const readPage = `(() => {
         cells: [...r.cells].map((c) => c.textContent.trim()),
         link: r.cells[0].querySelector('a') ? r.cells[0].querySelector('a').href : '',
       })),
+      footer: t.tFoot ? [...t.tFoot.rows].map((r) => [...r.cells].map((c) => c.textContent.trim())) : [],
       caption: t.caption ? t.caption.textContent : '',
       scopes: [...t.querySelectorAll('th')].every((th) => th.getAttribute('scope')),
     };
   }
   const addresses = [...document.querySelectorAll('[href],[src]')].map((e) => e.href || e.src);
   const withoutLinks = [...document.querySelectorAll('p.without a')].map((a) => ({ text: a.textContent, href: a.href }));
-  return { title: document.querySelector('h1').textContent, tables, addresses, withoutLinks };
+  const noCareer = !!document.getElementById('career-none');
+  return { title: document.querySelector('h1').textContent, tables, addresses, withoutLinks, noCareer };
 })()`;
 
 // OBP + SLG from the export's counts, unrounded.
@@ -206,6 +208,25 @@ async function checkPage(tab, file) {
       compareRow(`${current} pitching`, sp, sp.rows[0].cells, pitching);
       figures += sp.headings.filter((h) => h in pitching && !identity.has(h)).length;
     }
+    // The league's one season: its line by season and the career line are the export's; a
+    // player without a game has neither, and a sentence that says so.
+    const lines = [['batting', p.tables['career-batting'], batting], ['pitching', p.tables['career-pitching'], pitching]];
+    if (batting.G > 0 || (pitching && pitching.G > 0)) {
+      if (p.noCareer || lines.every(([, t]) => !t)) fail(`${current}: no line of his season among the seasons`);
+      for (const [what, t, record] of lines) {
+        if (!t) continue;
+        if (!record) { fail(`${current}: ${what} by season, the export has none of his`); continue; }
+        if (t.rows.length !== 1 || t.rows[0].cells[0] !== 'Current' || t.footer.length !== 1 || t.footer[0][0] !== 'Career') {
+          fail(`${current}: ${what} by season has ${t.rows.length} lines and ${t.footer.length} career lines`);
+          continue;
+        }
+        compareRow(`${current} ${what} of the season`, t, t.rows[0].cells, record);
+        compareRow(`${current} ${what} career`, t, t.footer[0], record);
+        figures += 2 * t.headings.filter((h) => h in record && !identity.has(h)).length;
+      }
+    } else if (!p.noCareer || lines.some(([, t]) => t)) {
+      fail(`${current}: lines by season without a game`);
+    }
     checkedPlayers.delete(file);
   }
 }
@@ -220,7 +241,7 @@ for (const missing of checkedPlayers.keys()) fail(`${path.relative(site, missing
 
 // A page of each kind at a desktop's width too.
 const firstOf = (folder) => path.join(site, folder, fs.readdirSync(path.join(site, folder)).sort()[0]);
-const kinds = ['index.html', 'players.html', 'qualified.html', 'results.html'].map((f) => path.join(site, f))
+const kinds = ['index.html', 'players.html', 'qualified.html', 'results.html', 'history.html'].map((f) => path.join(site, f))
   .concat([firstOf('teams'), firstOf('games'), firstOf('players')]);
 await tab.send('Emulation.setDeviceMetricsOverride', { width: 1280, height: 900, deviceScaleFactor: 1, mobile: false });
 for (const file of kinds) {

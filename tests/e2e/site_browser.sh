@@ -2,7 +2,8 @@
 # "inningledger publish" on the sample league, read back by tidy and by a real browser: every
 # page valid HTML, the same bytes from a second run, and in headless Chromium (over the
 # DevTools protocol, site_browser.mjs) every figure of the team, player and league pages equal
-# to the export's, every link resolving inside the site, nothing loaded from outside, no script
+# to the export's (a player's line of the season and his career line among them), the history
+# page's standings and leaders those of the index, every link resolving inside the site, nothing loaded from outside, no script
 # error, each page's description and Open Graph tags, no sideways scroll of any page at 390
 # pixels (nor of a page of each kind at 1280) outside a table's own box, the name column kept
 # in place, the search box, the dark scheme, the sitemap and the feed; and the 1872 season's

@@ -1,7 +1,7 @@
-// The checks of the result pages, standings, game logs, player pages, number style and sorting
-// of a published site, for site_browser.mjs: every figure worked out again here from the
-// journals (read as JSON lines, not through the site's code) and from the export, and the
-// game's score in sight on a phone.
+// The checks of the result pages, standings, history, game logs, player pages, number style
+// and sorting of a published site, for site_browser.mjs: every figure worked out again here
+// from the journals (read as JSON lines, not through the site's code) and from the export, and
+// the game's score in sight on a phone.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -207,6 +207,30 @@ export async function checkSitePages({ site, league, exported, open, evaluate, n
     if (gb[0] !== '-' || behind.some((x, i) => i > 0 && behind[i - 1] > x)) fail(`index.html: GB sorts as ${gb.join(' ')}`);
     const latest = games.reduce((d, g) => (g.date > d ? g.date : d), '');
     if (index.paragraphs.through !== `The season through ${latest}.`) fail(`index.html: "${index.paragraphs.through}", the last game is of ${latest}`);
+
+    // The history page: the open season, marked in progress, with the same standings from the
+    // journals and the first of each of the index's leader boards.
+    const history = await read(path.join(site, 'history.html'));
+    const hs = history.tables['standings-current'];
+    if (!history.text.includes('Current (in progress)')) fail('history.html: the open season is not marked in progress');
+    if (!hs || hs.rows.length !== want.length) fail(`history.html: ${hs ? hs.rows.length : 0} standings rows, ${want.length} teams with journals`);
+    else {
+      hs.rows.forEach((row, i) => {
+        const got = byHeading(hs, row);
+        const w = want.find((x) => x.Team === got.Team);
+        if (!w) return fail(`history.html: standings row ${got.Team} has no journal`);
+        for (const column of ['W', 'L', 'T', 'PCT']) expect(`history.html ${w.Team}`, column, got[column], w[column]);
+        expect(`history.html ${w.Team}`, 'place and GB', `${got.Team} ${got.GB}`, `${st.rows[i][0]} ${byHeading(st, st.rows[i]).GB}`);
+      });
+    }
+    const firsts = [];
+    for (const [id, t] of Object.entries(index.tables)) {
+      if (!id.startsWith('leaders-')) continue;
+      for (const r of t.rows) if (r[0] === '1' || r[0] === 'T-1') firsts.push([t.headings[3], r[1], r[2], r[3]].join(' | '));
+    }
+    if (firsts.length < 11) fail(`index.html: ${firsts.length} leaders first in their boards`);
+    const listed = (history.tables['leaders-current'] || { rows: [] }).rows.map((r) => r.join(' | '));
+    expect('history.html', 'the leaders', listed.join('; '), firsts.join('; '));
   }
 
   // --- The results page: every game once, by date ---------------------------------------------

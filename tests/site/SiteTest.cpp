@@ -516,9 +516,9 @@ TEST(Site, EveryGameOnePageBothSidesAndTheSameBytesEveryTime) {
         }
         return n;
     }();
-    // style.css, sort.js, search.js, index.html, results.html, players.html, qualified.html,
-    // results.xml and sitemap.xml, beside a page for each team, player and game.
-    EXPECT_EQ(files.size(), 9 + league.teams.size() + players + league.games.size());
+    // style.css, sort.js, search.js, index.html, results.html, history.html, players.html,
+    // qualified.html, results.xml and sitemap.xml, beside a page for each team, player and game.
+    EXPECT_EQ(files.size(), 10 + league.teams.size() + players + league.games.size());
     for (const auto& [path, text] : files) {
         if (path.ends_with(".html")) {
             EXPECT_EQ(text.rfind("<!DOCTYPE html>", 0), 0u) << path;

@@ -33,7 +33,9 @@ constexpr const char* PublishDescription =
     "short line of each player, its season batting and pitching tables, the same figures as "
     "export gives, sortable by a heading where script runs, and its game log; a page for each "
     "game of the journals, both teams' lines on one page when both are in the league; one for "
-    "each player with his season and his games; results.xml, an Atom feed of the latest "
+    "each player with his season, his lines of every season of the league and his career, and "
+    "his games; history.html with each season's standings and leaders, the closed seasons "
+    "(seasons/NAME) and the open one; results.xml, an Atom feed of the latest "
     "results; and sitemap.xml, every page's address (relative to the site, or whole under "
     "--base-url).\n"
     "The pages load nothing from outside, and the same league gives the same bytes: only "
@@ -120,6 +122,12 @@ int runPublish(const PublishLine& line) {
         }
         site::SiteLeague read = site::readLeague(league.files());
         read.settings = settings;
+        if (leagueOfClosedSeason(line.folder)) {
+            // Published alone, a closed season is named by its folder, not as in progress.
+            std::error_code error;
+            read.seasonName =
+                fs::weakly_canonical(fs::absolute(line.folder), error).filename().string();
+        }
         for (const site::SiteTeam& team : read.teams) {
             for (const site::UnreadLine& u : team.unread) {
                 notes.push_back(team.name + ": line " + std::to_string(u.line) +

@@ -107,13 +107,14 @@ std::vector<PlayerCareer> playerCareers(Files& files, std::string_view listName,
         for (const std::string& team : list.names()) {
             const TeamFileImage image =
                 TeamFileImage::load(files, nameBeside(season.listName, teamFileName("", "", team)));
-            for (const RosterEntry& entry : image.roster()) {
-                PlayerFields f = fieldsOf(image.block(entry.blockStart()));
+            const std::vector<RosterEntry> roster = image.roster();
+            for (std::size_t slot = 0; slot < roster.size(); ++slot) {
+                PlayerFields f = fieldsOf(image.block(roster[slot].blockStart()));
                 const int id = reg.idOf(season.name, team, f[field::Last], f[field::First],
                                         f[field::Middle], f[field::Number]);
                 PlayerCareer& c = byId[id];
                 c.id = id;
-                c.seasons.push_back({season.name, unpadded(team), std::move(f)});
+                c.seasons.push_back({season.name, unpadded(team), slot, std::move(f)});
             }
         }
     }

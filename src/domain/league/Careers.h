@@ -30,7 +30,8 @@ std::vector<LeagueSeason> leagueSeasons(Files& files, std::string_view listName)
 // One player's season on one team: his fields as that season's team file holds them.
 struct SeasonLine {
     std::string season;
-    std::string team; // unpadded
+    std::string team;     // unpadded
+    std::size_t slot = 0; // his place on the team's roster, from 0
     PlayerFields fields;
 };
 
