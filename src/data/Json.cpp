@@ -17,6 +17,33 @@ std::string reasonOf(const Json::exception& e) {
     return std::string(what);
 }
 
+// True when an array or object of `text` opens more than `depth` deep, counted outside the
+// strings. Up to the parser's first error the text is JSON, so the count is the parser's own:
+// when it finds nothing too deep, the parser's depth check cannot fire either.
+bool opensDeeperThan(std::string_view text, int depth) {
+    int open = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++open > depth) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --open;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Json readJson(std::string_view text, const JsonLimits& limits) {
@@ -35,6 +62,11 @@ Json readJson(std::string_view text, const JsonLimits& limits) {
         return true;
     };
     try {
+        // The parser without a callback builds the same value several times faster; the one
+        // with it stops where the text first opens too deep, with the parser's own message.
+        if (!opensDeeperThan(text, limits.depth)) {
+            return Json::parse(text);
+        }
         return Json::parse(text, depthLimit);
     } catch (const Json::exception& e) {
         throw std::runtime_error(reasonOf(e));

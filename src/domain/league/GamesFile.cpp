@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "data/Csv.h"
 #include "data/Innings.h"
@@ -34,7 +35,7 @@ constexpr int Scorers = 2;
 
 // The columns a header may name, in the order a file of games is written.
 struct Header {
-    std::map<std::string, std::size_t> at; // column name -> field index
+    std::map<std::string, std::size_t, std::less<>> at; // column name -> field index
     std::vector<std::string> unknown;
     // By LineRow, the highest inning that a column names (runs.12: 12), so that a row's
     // line score is looked up only as far as the header goes.
@@ -81,31 +82,36 @@ class Row {
     Row(const Header& header, const CsvRecord& fields, int line)
         : header_(header), fields_(fields), line_(line) {}
 
-    std::string text(const std::string& column) const {
+    // Looked up by a view, so that a column named by a literal makes no string of its own.
+    const std::string& text(std::string_view column) const {
+        static const std::string none;
         auto it = header_.at.find(column);
-        return it == header_.at.end() || it->second >= fields_.size() ? std::string()
-                                                                      : fields_[it->second];
+        return it == header_.at.end() || it->second >= fields_.size() ? none : fields_[it->second];
     }
 
     // A whole number from 0; blank is 0.
-    int number(const std::string& column) {
-        const std::string t = text(column);
+    int number(std::string_view column) {
+        const std::string& t = text(column);
         if (t.empty()) {
             return 0;
         }
         const bool negative = t[0] == '-';
-        const std::string digits = negative ? t.substr(1) : t;
+        const std::string_view digits = std::string_view(t).substr(negative ? 1 : 0);
         if (digits.empty() || digits.size() > 6 ||
-            digits.find_first_not_of("0123456789") != std::string::npos) {
-            problem(column + " '" + t + "' is not a whole number");
+            digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            problem(std::string(column) + " '" + t + "' is not a whole number");
             return 0;
         }
-        return (negative ? -1 : 1) * std::stoi(digits);
+        int value = 0;
+        for (const char c : digits) {
+            value = value * 10 + (c - '0');
+        }
+        return (negative ? -1 : 1) * value;
     }
 
     // The innings notation: whole innings, and a point with the outs.
     Innings innings(const std::string& column) {
-        const std::string t = text(column);
+        const std::string& t = text(column);
         const std::size_t point = t.find('.');
         const std::string whole = t.substr(0, point);
         const std::string outs = point == std::string::npos ? "" : t.substr(point + 1);
@@ -122,10 +128,10 @@ class Row {
     }
 
     // A text in the team files' code page.
-    std::string codes(const std::string& column) {
+    std::string codes(std::string_view column) {
         cp437::Conversion c = cp437::fromUtf8(text(column));
         if (!c.ok()) {
-            problem(column + ": " + c.problem);
+            problem(std::string(column) + ": " + c.problem);
             return {};
         }
         return c.codes;

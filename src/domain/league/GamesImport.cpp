@@ -51,7 +51,10 @@ std::string shown(std::string_view codes) {
 
 std::string playerName(const JournalLine& line) {
     std::string name = shown(line.firstName);
-    name += (name.empty() ? "" : " ") + shown(line.lastName);
+    if (!name.empty()) {
+        name += ' ';
+    }
+    name += shown(line.lastName);
     const std::string number = unpadded(line.number);
     return number.empty() ? name : name + " #" + number;
 }
@@ -64,16 +67,31 @@ struct Found {
     bool notOnRoster = false;
 };
 
-Found findPlayer(const std::vector<RosterEntry>& roster, const JournalLine& line) {
+// A roster's names and numbers as the import compares them, worked out once for all the
+// lines looked up on it.
+struct RosterKeys {
+    const std::vector<RosterEntry>& roster;
+    std::vector<std::string> last, first, number;
+    explicit RosterKeys(const std::vector<RosterEntry>& entries) : roster(entries) {
+        for (const RosterEntry& e : entries) {
+            last.push_back(folded(e.LastName));
+            first.push_back(folded(e.FirstName));
+            number.push_back(numberKey(e.Number));
+        }
+    }
+};
+
+Found findPlayer(const RosterKeys& keys, const JournalLine& line) {
+    const std::vector<RosterEntry>& roster = keys.roster;
     const std::string last = folded(line.lastName);
     const std::string first = folded(line.firstName);
     const std::string number = numberKey(line.number);
     std::vector<std::size_t> named;
     std::vector<std::size_t> numbered;
     for (std::size_t i = 0; i < roster.size(); ++i) {
-        if (folded(roster[i].LastName) == last && folded(roster[i].FirstName) == first) {
+        if (keys.last[i] == last && keys.first[i] == first) {
             named.push_back(i);
-            if (numberKey(roster[i].Number) == number) {
+            if (keys.number[i] == number) {
                 numbered.push_back(i);
             }
         }
@@ -356,6 +374,7 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
                   {}};
         const std::vector<RosterEntry> roster =
             t.team.empty() ? std::vector<RosterEntry>{} : plan.image.roster();
+        const RosterKeys keys(roster);
         std::map<std::string, std::size_t> wantedAt;
         for (std::size_t s : t.sides) {
             const GameSide& side = sides[s];
@@ -368,7 +387,7 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
                     why.push_back({row, playerName(line) + ": a second line for him in the game"});
                     continue;
                 }
-                Found f = findPlayer(roster, line);
+                Found f = findPlayer(keys, line);
                 if (!f.problem.empty()) {
                     why.push_back({row, f.problem});
                 } else if (f.notOnRoster && !options.addPlayers) {
@@ -508,6 +527,7 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
             }
         }
         const std::vector<RosterEntry> roster = image.roster();
+        const RosterKeys keys(roster);
         const std::string& fileName = plan.fileName;
 
         std::vector<JournalGame> journal;
@@ -520,7 +540,7 @@ GamesImportResult importGames(Files& files, const std::string& listName, const G
                 const GameSide& side = sides[s];
                 std::vector<std::size_t> slots;
                 for (const JournalLine& line : side.game.lines) {
-                    slots.push_back(*findPlayer(roster, line).slot);
+                    slots.push_back(*findPlayer(keys, line).slot);
                 }
                 GameState g = sideState(side, roster, slots, fileName, t.team);
                 JournalGame line = journalGame(g, roster, side.game.date);
