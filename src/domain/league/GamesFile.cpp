@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "data/Csv.h"
 #include "data/Innings.h"
@@ -86,8 +87,14 @@ class Row {
     const std::string& text(std::string_view column) const {
         static const std::string none;
         auto it = header_.at.find(column);
+        if (it != header_.at.end() && reads_) {
+            reads_->push_back(it->second);
+        }
         return it == header_.at.end() || it->second >= fields_.size() ? none : fields_[it->second];
     }
+
+    // From here on the fields looked up are kept in `reads` (nothing: no longer kept).
+    void keepReads(std::vector<std::size_t>* reads) { reads_ = reads; }
 
     // A whole number from 0; blank is 0.
     int number(std::string_view column) {
@@ -167,11 +174,31 @@ class Row {
   private:
     const Header& header_;
     const CsvRecord& fields_;
+    std::vector<std::size_t>* reads_ = nullptr;
     int line_;
     std::vector<GamesFileProblem> problems_;
 };
 
 // The game's part of a row: everything but the player.
+// The field of a row that a lookup reads: a row cut short reads blanks.
+const std::string& fieldOf(const CsvRecord& fields, std::size_t at) {
+    static const std::string none;
+    return at < fields.size() ? fields[at] : none;
+}
+
+// The game's part of a side's first row, with the fields it was read from: a later row of the
+// side with the same fields there holds the same game, and gameOfRow need not read it again.
+struct FirstRowGame {
+    const CsvRecord* fields = nullptr;
+    std::vector<std::size_t> reads;
+    bool clean = false; // read without a problem
+    bool holdsTheSameGame(const CsvRecord& other) const {
+        return clean && std::all_of(reads.begin(), reads.end(), [&](std::size_t at) {
+                   return fieldOf(*fields, at) == fieldOf(other, at);
+               });
+    }
+};
+
 JournalGame gameOfRow(Row& row) {
     JournalGame g;
     const std::string date = row.text("date");
@@ -345,6 +372,7 @@ GamesFile readGamesCsv(std::string_view text) {
     }
 
     std::map<std::pair<std::string, std::string>, std::size_t> sideOf; // (game, team) -> side
+    std::vector<FirstRowGame> firstRows;                               // by side
     std::vector<bool> bad;
     for (std::size_t r = 1; r < records.size(); ++r) {
         Row row(header, records[r], lines[r]);
@@ -357,18 +385,30 @@ GamesFile readGamesCsv(std::string_view text) {
         if (team.empty()) {
             row.problem("no team");
         }
-        JournalGame game = gameOfRow(row);
-        std::optional<JournalLine> line = lineOfRow(row);
         const auto key = std::make_pair(row.text("game"), lower(team));
+        const auto known = sideOf.find(key);
+        std::optional<JournalGame> game;
+        if (known == sideOf.end() || !firstRows[known->second].holdsTheSameGame(records[r])) {
+            FirstRowGame first{&records[r], {}, false};
+            const std::size_t problemsBefore = row.problems().size();
+            row.keepReads(&first.reads);
+            game = gameOfRow(row);
+            row.keepReads(nullptr);
+            first.clean = row.problems().size() == problemsBefore;
+            if (known == sideOf.end()) {
+                firstRows.push_back(std::move(first));
+            }
+        }
+        std::optional<JournalLine> line = lineOfRow(row);
         auto [it, isNew] = sideOf.emplace(key, file.sides.size());
         if (isNew) {
             GameSide side;
             side.key = row.text("game");
             side.team = team;
-            side.game = game;
+            side.game = *game;
             file.sides.push_back(std::move(side));
             bad.push_back(false);
-        } else if (!sameGame(file.sides[it->second].game, game)) {
+        } else if (game && !sameGame(file.sides[it->second].game, *game)) {
             row.problem("the game's columns (date, opponent, home, innings, options, umpires, "
                         "scorers, line score) differ from the side's first row, line " +
                         std::to_string(file.sides[it->second].rows.empty()
