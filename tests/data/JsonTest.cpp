@@ -66,6 +66,8 @@ TEST(Json, RefusesTextDeeperOrLongerThanItsLimits) {
               "values nested more than 4 deep");
     EXPECT_EQ(refusal(R"({"a":"[[[[[","b":[[1]]})", {1000, 4}), "read");
     EXPECT_NE(refusal(R"({"a":x,"b":[[[[1]]]]})", {1000, 4}), "values nested more than 4 deep");
+    EXPECT_EQ(refusal(R"({"a":"[[[[\"{{{{"})", {1000, 4}), "read");
+    EXPECT_NE(refusal("[1,,[[[[[[1]]]]]]]", {1000, 4}).find("syntax error"), std::string::npos);
     EXPECT_EQ(refusal("[1,2,3]", {7, 4}), "read");
     EXPECT_EQ(refusal("[1,2,3] ", {7, 4}), "longer than 7 bytes");
 }
