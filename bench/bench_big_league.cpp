@@ -34,14 +34,17 @@ constexpr const char* Starts[] = {"Ash", "Birch", "Cole", "Dun", "Elm", "Fair", 
 constexpr const char* Ends[] = {"ford", "wood", "ley", "ton", "well"};
 constexpr const char* Firsts[] = {"Abe", "Ben"};
 
-PlayerBlock emptyPlayer(int i, int position) {
+// Player `i` of team `team` (from 1): the names differ from team to team, as a league's do, so
+// that the player register takes each for a person of his own.
+PlayerBlock emptyPlayer(int team, int i, int position) {
     const std::string zero = "0";
     PlayerBlock b;
     PlayerHeader& h = b.header;
     h.SaveAnswer = h.MenuAnswer = std::string(1, 'N');
     h.Number = std::to_string(i);
     h.FirstName = std::string(Firsts[i / 40]);
-    h.LastName = std::string(Starts[(i % 40) / 5]) + Ends[i % 5];
+    h.LastName = std::string(Starts[(i % 40) / 5]) + Ends[i % 5] + "-" +
+                 static_cast<char>('A' + (team / 26) % 26) + static_cast<char>('a' + team % 26);
     h.Bats = h.Throws = std::string(1, 'R');
     h.Position = std::to_string(position);
     h.Errors = h.PutOuts = h.Assists = zero;
@@ -63,7 +66,7 @@ PlayerBlock emptyPlayer(int i, int position) {
     return b;
 }
 
-void writeTeam(Files& files, const std::string& name) {
+void writeTeam(Files& files, const std::string& name, int number) {
     TeamFile team = TeamFile::create(files, teamFileName("", "", name));
     std::vector<RosterEntry> roster;
     int record = TeamFile::FirstBlockRecord;
@@ -71,7 +74,7 @@ void writeTeam(Files& files, const std::string& name) {
         // The regulars at every position and the designated hitter, the bench, the staff.
         const int fielders = Players - Pitchers;
         const int position = i < 9 ? (i + 2) % 10 : i < fielders ? 2 + (i % 8) : 1;
-        PlayerBlock block = emptyPlayer(i, position);
+        PlayerBlock block = emptyPlayer(number, i, position);
         team.writeBlockAt(record, block);
         RosterEntry e;
         e.LastName = block.header.LastName;
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
         char name[16];
         std::snprintf(name, sizeof name, "CLUB %02d", t);
         names.emplace_back(name);
-        writeTeam(built, name);
+        writeTeam(built, name, t);
         list.add(name);
     }
     list.save(built,
