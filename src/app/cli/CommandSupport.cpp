@@ -1,5 +1,7 @@
 #include "app/cli/CommandSupport.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -98,6 +100,24 @@ std::optional<std::string> LeagueCommand::findTeam(const std::string& typed) {
     complain("the league has no team '" + typed + "'" +
              (teams->empty() ? " (it has no teams yet)" : "; its teams are " + listed(*teams)));
     return std::nullopt;
+}
+
+std::optional<std::vector<std::string>>
+LeagueCommand::namedTeams(const std::vector<std::string>& typed) {
+    if (typed.empty()) {
+        return leagueTeams();
+    }
+    std::vector<std::string> teams;
+    for (const std::string& name : typed) {
+        std::optional<std::string> team = findTeam(name);
+        if (!team) {
+            return std::nullopt;
+        }
+        if (std::find(teams.begin(), teams.end(), *team) == teams.end()) {
+            teams.push_back(*team);
+        }
+    }
+    return teams;
 }
 
 void LeagueCommand::finishLeftChanges() {

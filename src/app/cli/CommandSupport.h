@@ -42,6 +42,10 @@ class LeagueCommand {
     // (CEDARVIL or CEDARVIL.TEM for CEDARVILLE), where that names one team.
     std::optional<std::string> findTeam(const std::string& typed);
 
+    // The league teams that `typed` names, each once in the order typed, or every team of the
+    // league when it names none; nothing after a message.
+    std::optional<std::vector<std::string>> namedTeams(const std::vector<std::string>& typed);
+
     // What every command but `check` does first: finishes or undoes the changes that a
     // command or program cut short (killed, or its disk failing) left in the league folder,
     // and says what it did.

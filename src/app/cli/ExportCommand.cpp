@@ -128,30 +128,16 @@ int runExport(const ExportLine& line) {
     SeasonExport out;
     try {
         league.finishLeftChanges();
-        std::vector<std::string> teams;
+        const std::optional<std::vector<std::string>> teams = league.namedTeams(line.teams);
+        if (!teams) {
+            return 1;
+        }
         if (line.career || line.seasons) {
-            if (!league.leagueTeams()) {
-                return 1;
-            }
             out = careerTables(files, line.career);
-        } else if (line.teams.empty()) {
-            std::optional<std::vector<std::string>> all = league.leagueTeams();
-            if (!all) {
-                return 1;
+        } else {
+            for (const std::string& team : *teams) {
+                out.addTeam(team, TeamFileImage::load(files, teamFileName("", "", team)));
             }
-            teams = *all;
-        }
-        for (const std::string& typed : line.teams) {
-            std::optional<std::string> team = league.findTeam(typed);
-            if (!team) {
-                return 1;
-            }
-            if (std::find(teams.begin(), teams.end(), *team) == teams.end()) {
-                teams.push_back(*team);
-            }
-        }
-        for (const std::string& team : teams) {
-            out.addTeam(team, TeamFileImage::load(files, teamFileName("", "", team)));
         }
     } catch (const RuntimeError& e) {
         return league.fail(e);

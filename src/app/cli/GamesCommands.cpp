@@ -208,24 +208,11 @@ int runExportGames(const ExportGamesLine& line) {
     std::string text;
     try {
         league.finishLeftChanges();
-        std::vector<std::string> teams;
-        if (line.teams.empty()) {
-            std::optional<std::vector<std::string>> all = league.leagueTeams();
-            if (!all) {
-                return 1;
-            }
-            teams = *all;
+        const std::optional<std::vector<std::string>> teams = league.namedTeams(line.teams);
+        if (!teams) {
+            return 1;
         }
-        for (const std::string& typed : line.teams) {
-            std::optional<std::string> team = league.findTeam(typed);
-            if (!team) {
-                return 1;
-            }
-            if (std::find(teams.begin(), teams.end(), *team) == teams.end()) {
-                teams.push_back(*team);
-            }
-        }
-        text = domain::exportGames(files, teams);
+        text = domain::exportGames(files, *teams);
     } catch (const RuntimeError& e) {
         return league.fail(e);
     }
