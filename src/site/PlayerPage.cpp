@@ -8,6 +8,7 @@
 #include "site/Pages.h"
 #include "site/PlayerSplits.h"
 #include "site/SeasonTables.h"
+#include "site/ShortLines.h"
 
 namespace il::site {
 
@@ -231,6 +232,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
                 "journal began; the games below are only those the journal holds.</p>\n";
     }
     const bool pitcher = hasPitched(player);
+    appendPlayerShortLines(main, player);
     if (plateAppearances(player) > 0 || !pitcher) {
         Table season;
         season.id = "season-batting";

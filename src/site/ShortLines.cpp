@@ -1,6 +1,6 @@
 #include "site/ShortLines.h"
 
-#include <cstdlib>
+#include <vector>
 
 #include "site/HtmlTable.h"
 #include "site/Leaders.h"
@@ -12,18 +12,9 @@ namespace il::site {
 
 namespace {
 
-bool hasBatted(const SitePlayer& p) {
-    for (const char* count : {"AB", "BB", "SH", "SF"}) {
-        if (std::atoi(p.batting[count].c_str()) > 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-void appendShortLines(std::string& out, const SiteTeam& team) {
+// The short lines of `players`, each linked from the page `from` (none when it is empty).
+void appendLines(std::string& out, const std::vector<const SitePlayer*>& players,
+                 const std::string& from) {
     Table batting;
     batting.id = "batting-short";
     batting.caption = "Batting at a glance";
@@ -41,9 +32,10 @@ void appendShortLines(std::string& out, const SiteTeam& team) {
                         {"W-L", "Won and lost", false},
                         {"ERA", "Earned run average", true},
                         {"SO", "Strikeouts", true}};
-    for (const SitePlayer& p : team.players) {
-        const std::string link = linkFrom(team.page, p.page);
-        if (hasBatted(p)) {
+    for (const SitePlayer* player : players) {
+        const SitePlayer& p = *player;
+        const std::string link = from.empty() ? "" : linkFrom(from, p.page);
+        if (plateAppearances(p) > 0) {
             batting.rows.push_back({text(p.name, link), figure(pointText(p.batting["AVG"])),
                                     figure(p.batting["HR"]), figure(p.batting["RBI"]),
                                     figure(opsText(p))});
@@ -51,7 +43,8 @@ void appendShortLines(std::string& out, const SiteTeam& team) {
         if (hasPitched(p)) {
             pitching.rows.push_back({text(p.name, link),
                                      text(p.pitching["W"] + "-" + p.pitching["L"]),
-                                     figure(p.pitching["ERA"]), figure(p.pitching["SO"])});
+                                     figure(figureShown(p.pitching, "ERA", p.pitching["ERA"])),
+                                     figure(p.pitching["SO"])});
         }
     }
     if (batting.rows.empty() && pitching.rows.empty()) {
@@ -65,6 +58,21 @@ void appendShortLines(std::string& out, const SiteTeam& team) {
         appendTable(out, pitching);
     }
     out += "</div>\n";
+}
+
+} // namespace
+
+void appendShortLines(std::string& out, const SiteTeam& team) {
+    std::vector<const SitePlayer*> players;
+    players.reserve(team.players.size());
+    for (const SitePlayer& p : team.players) {
+        players.push_back(&p);
+    }
+    appendLines(out, players, team.page);
+}
+
+void appendPlayerShortLines(std::string& out, const SitePlayer& player) {
+    appendLines(out, {&player}, "");
 }
 
 } // namespace il::site

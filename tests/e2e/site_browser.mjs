@@ -208,6 +208,25 @@ async function checkPage(tab, file) {
       compareRow(`${current} pitching`, sp, sp.rows[0].cells, pitching);
       figures += sp.headings.filter((h) => h in pitching && !identity.has(h)).length;
     }
+    // His short lines, which a phone shows whole before the wide season line.
+    const short = p.tables['batting-short'];
+    const batted = batting.AB + batting.BB + batting.SH + batting.SF > 0;
+    if (batted !== Boolean(short)) fail(`${current}: a short batting line ${short ? 'without a plate appearance' : 'missing'}`);
+    else if (short) {
+      const c = short.rows[0].cells;
+      if (short.rows.length !== 1 || !closeTo(c[1], batting.AVG, 1e-9) || Number(c[2]) !== batting.HR ||
+          Number(c[3]) !== batting.RBI || !closeTo(c[4], opsOf(batting), 0.0006)) {
+        fail(`${current}: his short batting line is ${c.join(' ')}`);
+      }
+      figures += 4;
+    }
+    const shortPitching = p.tables['pitching-short'];
+    if (Boolean(sp) !== Boolean(shortPitching)) fail(`${current}: the short pitching line goes without the season pitching`);
+    else if (shortPitching) {
+      const c = shortPitching.rows[0].cells;
+      if (c[1] !== `${pitching.W}-${pitching.L}` || Number(c[3]) !== pitching.SO) fail(`${current}: his short pitching line is ${c.join(' ')}`);
+      figures += 2;
+    }
     // The league's one season: its line by season and the career line are the export's; a
     // player without a game has neither, and a sentence that says so.
     const lines = [['batting', p.tables['career-batting'], batting], ['pitching', p.tables['career-pitching'], pitching]];
