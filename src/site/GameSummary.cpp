@@ -48,12 +48,15 @@ std::string inningsNote(const domain::JournalGame& game) {
     return std::to_string(game.gameInnings) + " inn.";
 }
 
+std::string winnerFirst(const SiteGame& game, int visitor, int home, bool homeFirstInTie) {
+    const std::string visitors = game.visitorName + " " + std::to_string(visitor);
+    const std::string homeSide = game.homeName + " " + std::to_string(home);
+    const bool homeFirst = home > visitor || (home == visitor && homeFirstInTie);
+    return homeFirst ? homeSide + ", " + visitors : visitors + ", " + homeSide;
+}
+
 std::string scoreHeading(const SiteGame& game) {
-    const int v = visitorRuns(game);
-    const int h = homeRuns(game);
-    const std::string visitor = game.visitorName + " " + std::to_string(v);
-    const std::string home = game.homeName + " " + std::to_string(h);
-    std::string heading = h > v ? home + ", " + visitor : visitor + ", " + home;
+    std::string heading = winnerFirst(game, visitorRuns(game), homeRuns(game), false);
     const std::string note = inningsNote(anySide(game).game);
     if (!note.empty()) {
         heading += " (" + note + ")";

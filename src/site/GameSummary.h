@@ -19,6 +19,10 @@ int homeRuns(const SiteGame& game);
 // Either side of the game, the home side first when the league has it.
 const TeamGame& anySide(const SiteGame& game);
 
+// "LAKEVIEW 4, BAYPORT 3" from the visitors' and the home side's runs: the side with more runs
+// first; in a tie the home side first when `homeFirstInTie`, else the visitors.
+std::string winnerFirst(const SiteGame& game, int visitor, int home, bool homeFirstInTie);
+
 // "LAKEVIEW 4, BAYPORT 3", the winner first (the visitors first in a tie), with "(12 inn.)"
 // when the game's innings are not its standard ones.
 std::string scoreHeading(const SiteGame& game);

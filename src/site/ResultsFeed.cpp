@@ -1,6 +1,7 @@
 #include "site/ResultsFeed.h"
 
 #include "domain/game/GameColumns.h"
+#include "site/GameSummary.h"
 #include "site/HtmlText.h"
 #include "site/SiteSettings.h"
 
@@ -8,13 +9,10 @@ namespace il::site {
 
 namespace {
 
-const TeamGame& sideOf(const SiteGame& game) {
-    return game.homeSide ? *game.homeSide : *game.visitorSide;
-}
-
-// The home team's runs and the visitor's, from whichever side the league holds.
+// The home team's runs and the visitor's, from one side alone (the home side when the league
+// holds it).
 std::pair<int, int> runsOf(const SiteGame& game) {
-    const TeamGame& side = sideOf(game);
+    const TeamGame& side = anySide(game);
     const int runs = domain::at(side.game.lineTotals, domain::LineRow::Runs);
     const int against = domain::at(side.game.lineTotals, domain::LineRow::OpponentRuns);
     return game.homeSide ? std::pair{runs, against} : std::pair{against, runs};
@@ -38,11 +36,7 @@ void appendElement(std::string& out, const char* name, const std::string& text) 
 
 std::string scoreLine(const SiteGame& game) {
     const auto [home, visitor] = runsOf(game);
-    const bool visitorFirst = visitor > home;
-    const std::string& first = visitorFirst ? game.visitorName : game.homeName;
-    const std::string& second = visitorFirst ? game.homeName : game.visitorName;
-    return first + " " + std::to_string(visitorFirst ? visitor : home) + ", " + second + " " +
-           std::to_string(visitorFirst ? home : visitor);
+    return winnerFirst(game, visitor, home, true);
 }
 
 std::string resultsFeed(const SiteLeague& league, std::size_t games) {
@@ -50,12 +44,12 @@ std::string resultsFeed(const SiteLeague& league, std::size_t games) {
     std::vector<const SiteGame*> latest;
     // The games are in the order of their pages, which begin with the date.
     for (auto g = league.games.rbegin(); g != league.games.rend() && latest.size() < games; ++g) {
-        if (!sideOf(*g).game.date.empty()) {
+        if (!anySide(*g).game.date.empty()) {
             latest.push_back(&*g);
         }
     }
     const std::string updated =
-        latest.empty() ? std::string("1970-01-01") : sideOf(*latest.front()).game.date;
+        latest.empty() ? std::string("1970-01-01") : anySide(*latest.front()).game.date;
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                       "<feed xmlns=\"http://www.w3.org/2005/Atom\">\n";
     appendElement(out, "title", site + ": results");
@@ -70,7 +64,7 @@ std::string resultsFeed(const SiteLeague& league, std::size_t games) {
     appendEscaped(out, address(league, "index.html"));
     out += "\"/>\n";
     for (const SiteGame* g : latest) {
-        const std::string& date = sideOf(*g).game.date;
+        const std::string& date = anySide(*g).game.date;
         out += "<entry>\n";
         appendElement(out, "title", scoreLine(*g));
         out += "<id>";
