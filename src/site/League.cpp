@@ -16,6 +16,7 @@
 #include "domain/roster/PlayerFields.h"
 #include "domain/season/SeasonAddition.h"
 #include "domain/season/SeasonJournal.h"
+#include "services/Ascii.h"
 #include "services/Files.h"
 #include "site/GameLines.h"
 #include "site/HtmlText.h"
@@ -73,17 +74,10 @@ void nameApart(std::vector<Thing>& things, std::set<std::string>& taken, Base ba
     }
 }
 
-std::string lowerCase(std::string text) {
-    for (char& c : text) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return text;
-}
-
+// Two team names alike but for the letter case of a-z.
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
+               return toUpperAscii(x) == toUpperAscii(y);
            });
 }
 
@@ -259,7 +253,7 @@ SiteLeague readSeason(Files& files) {
 void pairGames(SiteLeague& league) {
     std::map<std::string, std::vector<SiteTeam*>> byName;
     for (SiteTeam& t : league.teams) {
-        byName[lowerCase(t.name)].push_back(&t);
+        byName[toUpperAscii(t.name)].push_back(&t);
     }
     // Each side's other side, first among the sides whose scores agree, then among the rest.
     std::map<const TeamGame*, std::pair<SiteTeam*, TeamGame*>> partner;
@@ -269,7 +263,7 @@ void pairGames(SiteLeague& league) {
                 if (partner.count(&x)) {
                     continue;
                 }
-                auto named = byName.find(lowerCase(x.opponent));
+                auto named = byName.find(toUpperAscii(x.opponent));
                 if (named == byName.end()) {
                     continue;
                 }
