@@ -70,9 +70,7 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
             row.push_back(figure(
                 unplayed ? "x" : std::to_string(inningRuns(*s, static_cast<std::size_t>(i)))));
         }
-        const int runs = s->side ? domain::at(s->side->game.lineTotals, LineRow::Runs)
-                                 : domain::at(s->other->game.lineTotals, LineRow::OpponentRuns);
-        row.push_back(figure(std::to_string(runs)));
+        row.push_back(figure(std::to_string(sideRuns(s->side, s->other))));
         row.push_back(figure(
             s->side ? std::to_string(domain::at(s->side->game.lineTotals, LineRow::Hits)) : "-"));
         row.push_back(figure(

@@ -13,11 +13,6 @@ namespace {
 using domain::LineRow;
 using domain::PitcherColumn;
 
-int runsOf(const TeamGame* side, const TeamGame* other) {
-    return side ? domain::at(side->game.lineTotals, LineRow::Runs)
-                : domain::at(other->game.lineTotals, LineRow::OpponentRuns);
-}
-
 // Whether game `a` of a team was played before game `b` of the same team.
 bool before(const SiteTeam& team, const TeamGame* a, const TeamGame* b) {
     if (a->game.date != b->game.date) {
@@ -28,12 +23,17 @@ bool before(const SiteTeam& team, const TeamGame* a, const TeamGame* b) {
 
 } // namespace
 
+int sideRuns(const TeamGame* side, const TeamGame* other) {
+    return side ? domain::at(side->game.lineTotals, LineRow::Runs)
+                : domain::at(other->game.lineTotals, LineRow::OpponentRuns);
+}
+
 int visitorRuns(const SiteGame& game) {
-    return runsOf(game.visitorSide, game.homeSide);
+    return sideRuns(game.visitorSide, game.homeSide);
 }
 
 int homeRuns(const SiteGame& game) {
-    return runsOf(game.homeSide, game.visitorSide);
+    return sideRuns(game.homeSide, game.visitorSide);
 }
 
 const TeamGame& anySide(const SiteGame& game) {

@@ -12,7 +12,8 @@ namespace il::site {
 // its decisions with the pitchers' records after it, and its proof.
 
 // The runs of the visitors and of the home side: each side's own Runs row, or the other side's
-// Opp. Runs row for a team from outside the league.
+// Opp. Runs row for a team from outside the league (no `side` of its own).
+int sideRuns(const TeamGame* side, const TeamGame* other);
 int visitorRuns(const SiteGame& game);
 int homeRuns(const SiteGame& game);
 
