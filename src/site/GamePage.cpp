@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "data/Innings.h"
 #include "domain/game/GameColumns.h"
@@ -34,6 +35,18 @@ int inningRuns(const SideView& s, std::size_t inning) {
     return inning < against.size() ? against[inning] : 0;
 }
 
+// The R, H and E that end the line score and make the final score.
+const Column TotalColumns[] = {{"R", "Runs", true}, {"H", "Hits", true}, {"E", "Errors", true}};
+
+// A side's R, H and E; a team from outside the league has its runs from the other side and
+// no hits or errors ("-").
+void appendTotals(std::vector<Cell>& row, const TeamGame* side, const TeamGame* other) {
+    row.push_back(figure(std::to_string(sideRuns(side, other))));
+    for (const LineRow r : {LineRow::Hits, LineRow::Errors}) {
+        row.push_back(figure(side ? std::to_string(domain::at(side->game.lineTotals, r)) : "-"));
+    }
+}
+
 void appendLineScore(std::string& out, const SideView& visitor, const SideView& home,
                      const std::string& page) {
     // Records that kept no runs by inning give the totals alone: no inning is shown.
@@ -49,9 +62,7 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
     for (int i = 1; i <= innings; ++i) {
         t.columns.push_back({std::to_string(i), "Inning " + std::to_string(i), true});
     }
-    t.columns.push_back({"R", "Runs", true});
-    t.columns.push_back({"H", "Hits", true});
-    t.columns.push_back({"E", "Errors", true});
+    t.columns.insert(t.columns.end(), std::begin(TotalColumns), std::end(TotalColumns));
     // The home side's last half inning was not played when the visitors' pitchers made only
     // the outs of the innings before it: an "x", as a box score shows it.
     bool lastHalfUnplayed = false;
@@ -70,11 +81,7 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
             row.push_back(figure(
                 unplayed ? "x" : std::to_string(inningRuns(*s, static_cast<std::size_t>(i)))));
         }
-        row.push_back(figure(std::to_string(sideRuns(s->side, s->other))));
-        row.push_back(figure(
-            s->side ? std::to_string(domain::at(s->side->game.lineTotals, LineRow::Hits)) : "-"));
-        row.push_back(figure(
-            s->side ? std::to_string(domain::at(s->side->game.lineTotals, LineRow::Errors)) : "-"));
+        appendTotals(row, s->side, s->other);
         t.rows.push_back(std::move(row));
     }
     appendTable(out, t);
@@ -86,18 +93,16 @@ void appendScore(std::string& out, const SiteGame& game) {
     Table t;
     t.id = "score";
     t.caption = "Final";
-    t.columns = {
-        {"Team", "", false}, {"R", "Runs", true}, {"H", "Hits", true}, {"E", "Errors", true}};
-    auto row = [&](const SiteTeam* team, const TeamGame* side, const std::string& name, int runs) {
-        auto count = [&](LineRow r) {
-            return side ? std::to_string(domain::at(side->game.lineTotals, r)) : std::string("-");
-        };
-        t.rows.push_back({text(name, team ? linkFrom(game.page, team->page) : ""),
-                          figure(std::to_string(runs)), figure(count(LineRow::Hits)),
-                          figure(count(LineRow::Errors))});
+    t.columns = {{"Team", "", false}};
+    t.columns.insert(t.columns.end(), std::begin(TotalColumns), std::end(TotalColumns));
+    auto row = [&](const SiteTeam* team, const TeamGame* side, const TeamGame* other,
+                   const std::string& name) {
+        std::vector<Cell> cells{text(name, team ? linkFrom(game.page, team->page) : "")};
+        appendTotals(cells, side, other);
+        t.rows.push_back(std::move(cells));
     };
-    row(game.visitor, game.visitorSide, game.visitorName, visitorRuns(game));
-    row(game.home, game.homeSide, game.homeName, homeRuns(game));
+    row(game.visitor, game.visitorSide, game.homeSide, game.visitorName);
+    row(game.home, game.homeSide, game.visitorSide, game.homeName);
     appendTable(out, t);
 }
 
