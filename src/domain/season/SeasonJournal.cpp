@@ -7,7 +7,6 @@
 #include "data/Innings.h"
 #include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
-#include "data/TeamFileName.h"
 #include "data/TeamFiles.h"
 #include "data/TeamRecords.h"
 #include "domain/game/GameColumns.h"
