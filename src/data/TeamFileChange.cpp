@@ -187,12 +187,6 @@ void takeBack(Files& files, const std::string& intent, const std::string& name, 
     }
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return toUpperAscii(x) == toUpperAscii(y);
-           });
-}
-
 // Every name and figure of an intent checked before anything is done with it: its team file
 // the one it lies beside, every file one of that team's own ("TIGERS.BAK", not "tlx01.dat" or
 // another team's), a removal only the team file, a move onto a name that is free, each append

@@ -1,5 +1,7 @@
 #include "services/Ascii.h"
 
+#include <algorithm>
+
 namespace il {
 
 std::string toUpperAscii(std::string text) {
@@ -7,6 +9,12 @@ std::string toUpperAscii(std::string text) {
         c = toUpperAscii(c);
     }
     return text;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return toUpperAscii(x) == toUpperAscii(y);
+           });
 }
 
 } // namespace il

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace il {
 
@@ -10,6 +11,9 @@ constexpr char toUpperAscii(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
 }
 std::string toUpperAscii(std::string text);
+// The same text when letters a-z and A-Z are taken for one another (old names did not depend
+// on letter case).
+bool sameIgnoringCase(std::string_view a, std::string_view b);
 
 constexpr bool isAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

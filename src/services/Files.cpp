@@ -52,12 +52,6 @@ std::string fileName(std::string_view name, std::string_view part) {
     return std::string(base).append(part.substr(dot));
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return toUpperAscii(x) == toUpperAscii(y);
-           });
-}
-
 // `part` inside `folder` as the host spells it. Old names did not depend on letter case, so
 // the entry of exactly that name is taken when there is one, else the first (in byte order)
 // whose name differs from it only in the case of its letters, else `part` as it stands (a

@@ -532,7 +532,8 @@ std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view 
 }
 
 std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view teamFileName) {
-    std::string name = journalFileName(teamFileName);
+    const TeamFiles names(teamFileName);
+    const std::string& name = names.journal;
     std::string text;
     try {
         text = files.readWhole(name, JournalFileLimit);
@@ -543,7 +544,7 @@ std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view tea
         throw;
     }
     int foreign = 0;
-    std::vector<JournalRecord> records = parseJournal(text, journalTeam(teamFileName), &foreign);
+    std::vector<JournalRecord> records = parseJournal(text, names.base, &foreign);
     if (foreign > 0) {
         for (const JournalRecord& r : records) {
             if (r.damaged() && r.damage.find("a line of the journal of") == 0) {

@@ -1,27 +1,24 @@
 #include "domain/journal/JournalDamage.h"
 
 #include "data/TeamFileChange.h"
+#include "data/TeamFiles.h"
 #include "domain/journal/GameJournal.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 
 namespace il::domain {
 
-std::string damagedLinesName(std::string_view teamFileName) {
-    return TeamFiles(teamFileName).damaged;
-}
-
 std::vector<std::string> setAsideDamagedLines(Files& files, std::string_view teamFileName,
                                               const std::string& date,
                                               std::vector<RuntimeError>* afterCommit) {
     auto held = files.lock(teamFileName);
-    const std::string journal = journalFileName(teamFileName);
+    const TeamFiles names(teamFileName);
+    const std::string& journal = names.journal;
     if (!files.probe(journal)) {
         return {};
     }
-    std::vector<JournalRecord> records =
-        parseJournal(files.readWhole(journal), journalTeam(teamFileName));
-    const std::string keptIn = damagedLinesName(teamFileName);
+    std::vector<JournalRecord> records = parseJournal(files.readWhole(journal), names.base);
+    const std::string& keptIn = names.damaged;
     std::string kept = files.probe(keptIn) ? files.readWhole(keptIn) : std::string();
     std::vector<std::string> setAside;
     for (JournalRecord& r : records) {
@@ -33,14 +30,14 @@ std::vector<std::string> setAsideDamagedLines(Files& files, std::string_view tea
         JournalRecord mark;
         mark.setAsideInto = plainFileName(keptIn);
         mark.date = date;
-        mark.team = journalTeam(teamFileName);
+        mark.team = names.base;
         mark.line = r.line;
         r = mark;
     }
     if (setAside.empty()) {
         return setAside;
     }
-    TeamFileChange change(files, TeamFiles(teamFileName), "setting damaged journal lines aside");
+    TeamFileChange change(files, names, "setting damaged journal lines aside");
     change.put(keptIn, std::move(kept));
     change.put(journal, journalText(records));
     std::vector<RuntimeError> failures = change.commit();

@@ -12,12 +12,8 @@ class Files;
 
 namespace il::domain {
 
-// "TIGERS.GAMES.damaged" beside "TIGERS  .TEM": where the journal's lines that do not read are
-// kept once they are set aside.
-std::string damagedLinesName(std::string_view teamFileName);
-
 // Sets the journal's damaged lines aside (lines that do not read, and lines of another team's
-// journal): each is added to damagedLinesName() as it stood and replaced in the journal by a
+// journal): each is added to TeamFiles::damaged as it stood and replaced in the journal by a
 // mark naming that file, so that the journal no longer claims to hold every game before it.
 // One recoverable change (TeamFileChange) of the two files; the team file is not touched.
 // Returns each line set aside ("line 3: cut short (no end of line)"), none when every line

@@ -5,8 +5,8 @@
 
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
+#include "data/TeamFiles.h"
 #include "domain/journal/GameJournal.h"
-#include "domain/journal/JournalDamage.h"
 #include "domain/season/PendingChanges.h"
 #include "domain/season/SeasonJournal.h"
 #include "services/Errors.h"
@@ -24,7 +24,8 @@ std::string listName() {
 
 std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFileName) {
     std::vector<FileProblem> problems;
-    const std::string journal = journalFileName(teamFileName);
+    const TeamFiles names(teamFileName);
+    const std::string& journal = names.journal;
     bool teamFileThere = false;
     try {
         teamFileThere = files.probe(teamFileName);
@@ -62,7 +63,7 @@ std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFil
             problems.push_back({journal, 0, "", e.what()});
         }
     }
-    const std::string keptAside = damagedLinesName(teamFileName);
+    const std::string& keptAside = names.damaged;
     std::string keptLines;
     try {
         if (!files.probe(keptAside)) {

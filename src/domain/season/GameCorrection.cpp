@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/TeamFileImage.h"
+#include "data/TeamFiles.h"
 #include "domain/journal/JournalEnd.h"
 #include "domain/season/GameDate.h"
 #include "domain/season/PendingChanges.h"
@@ -114,8 +115,9 @@ GameDetails editedDetails(const GameDetails& details, const GameEdit& edit, std:
 
 GameCorrection correctSeasonGame(Files& files, std::string_view teamFileName, int number,
                                  const GameEdit& edit, const std::string& date) {
+    const TeamFiles names(teamFileName);
     auto held = files.lock(teamFileName); // from the first read to the append
-    finishPendingChange(files, teamFileName);
+    finishPendingChange(files, names);
     const std::string team(teamFileName);
     const std::string onDisk =
         totalsDigest(files.readWhole(teamFileName, TeamFileImage::MaxFileBytes));
@@ -151,11 +153,11 @@ GameCorrection correctSeasonGame(Files& files, std::string_view teamFileName, in
         }
     }
     line.date = date;
-    line.team = journalTeam(teamFileName);
+    line.team = names.base;
     line.previousDigest = onDisk;
     line.totalsDigest = onDisk; // the team file is not changed
 
-    std::unique_ptr<StoredFile> journal = files.open(journalFileName(teamFileName));
+    std::unique_ptr<StoredFile> journal = files.open(names.journal);
     const JournalEnd end = readJournalEnd(*journal);
     // A line cut short is no change that went in (every change's line has its end of line):
     // it is kept as it is, and the correction starts on a line of its own after it.

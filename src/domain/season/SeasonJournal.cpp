@@ -7,7 +7,7 @@
 #include "data/Innings.h"
 #include "data/TeamFileChange.h"
 #include "data/TeamFileImage.h"
-#include "data/TeamFileName.h"
+#include "data/TeamFiles.h"
 #include "data/TeamRecords.h"
 #include "domain/game/GameColumns.h"
 #include "domain/season/PendingChanges.h"
@@ -269,8 +269,9 @@ GameState enteredGameState(const JournalGame& j, const std::vector<RosterEntry>&
 
 SeasonChange removeSeasonGame(Files& files, std::string_view teamFileName, int number,
                               const std::string& date) {
+    const TeamFiles names(teamFileName);
     auto held = files.lock(teamFileName); // from the first read to the last write
-    finishPendingChange(files, teamFileName);
+    finishPendingChange(files, names);
     const std::string team(teamFileName);
     const std::string before = files.readWhole(teamFileName);
     std::vector<JournalRecord> live =
@@ -317,7 +318,7 @@ SeasonChange removeSeasonGame(Files& files, std::string_view teamFileName, int n
         }
     }
     removal.date = date;
-    removal.team = journalTeam(teamFileName);
+    removal.team = names.base;
     removal.previousDigest = totalsDigest(before);
     removal.totalsDigest = totalsDigest(after);
     return writeSeason(files, teamFileName, "game removal", before, after, &removal);
