@@ -207,9 +207,8 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
         changedInTail += differs[static_cast<std::size_t>(col)] ? 1 : 0;
     }
     // The bottom-right cell of a terminal of the model's size costs a trick when written.
-    const bool lastCellInTail = row == Console::Rows && tail <= Console::Columns &&
-                                differs[Console::Columns] && LINES == Console::Rows &&
-                                COLS == Console::Columns && moves_.automaticMargins;
+    const bool lastCellInTail =
+        tail <= Console::Columns && differs[Console::Columns] && scrollsAt(row, Console::Columns);
     const bool eraseTail = changedInTail > ErasedTailWorth || lastCellInTail;
     const int written = eraseTail ? tail - 1 : Console::Columns;
     drawChangedCells(screen, row, differs, written);
@@ -231,8 +230,7 @@ int CursesDisplay::repeatedRun(const Console& screen, int row, int col, const Ro
          ++next) {
         ++repeated;
     }
-    if (row == Console::Rows && col + repeated - 1 == Console::Columns && LINES == Console::Rows &&
-        COLS == Console::Columns && moves_.automaticMargins) {
+    if (scrollsAt(row, col + repeated - 1)) {
         --repeated; // the bottom-right cell goes its own way
     }
     return repeated >= ShortestRepeatedRun ? repeated : 0;
@@ -301,8 +299,7 @@ void CursesDisplay::eraseToEnd(int row, int col, const char* erase) {
 }
 
 void CursesDisplay::drawCell(int row, int col) {
-    if (row == Console::Rows && col == Console::Columns && LINES == Console::Rows &&
-        COLS == Console::Columns && moves_.automaticMargins) {
+    if (scrollsAt(row, col)) {
         drawLastCell();
         return;
     }
@@ -329,6 +326,11 @@ void CursesDisplay::drawCell(int row, int col) {
     useAttributes(cell);
     writeGlyph(cell);
     at_ = col < Console::Columns ? Position{row, col + 1} : afterRow(row);
+}
+
+bool CursesDisplay::scrollsAt(int row, int col) const {
+    return row == Console::Rows && col == Console::Columns && LINES == Console::Rows &&
+           COLS == Console::Columns && moves_.automaticMargins;
 }
 
 CursesDisplay::Position CursesDisplay::afterRow(int row) const {

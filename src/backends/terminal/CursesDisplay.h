@@ -82,6 +82,9 @@ class CursesDisplay final : public Display {
         // lands here, but nothing else (a move, an erase) can count on it.
         bool wrapping = false;
     };
+    // (row, col) is the bottom-right cell of a terminal of exactly the model's size with
+    // automatic margins: a glyph written there plainly would scroll the screen.
+    bool scrollsAt(int row, int col) const;
     // Where the cursor is after a glyph in the last column of `row`.
     Position afterRow(int row) const;
 

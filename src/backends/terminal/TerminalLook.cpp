@@ -84,7 +84,9 @@ void LookWriter::change(TerminalFrame& frame, const TerminalLook& wanted) {
                               (inForce_->blink && !wanted.blink) ||
                               (inForce_->reverse && !wanted.reverse);
     TerminalLook now = attributeOff ? TerminalLook{} : *inForce_;
-    Pieces pieces;
+    Pieces& pieces = pieces_;
+    pieces.text.clear();
+    pieces.lastPlain = false;
     if (attributeOff) {
         pieces.add(allOff_);
     }

@@ -60,6 +60,7 @@ class LookWriter {
     const char* foregroundPc_ = nullptr;   // setf, the PC's order, for old terminals
     const char* backgroundPc_ = nullptr;   // setb
     std::optional<TerminalLook> inForce_;
+    Pieces pieces_; // the change being gathered, its text kept for the next change
 };
 
 } // namespace il

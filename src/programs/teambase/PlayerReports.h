@@ -10,7 +10,7 @@ void printPlayerReport(TeamBase& tb, const TeamFileImage& image);
 
 // The team report: the batting lines, the pitching lines, or both on the same pages, each
 // with the team's totals; the user picks them on its screen. The reports themselves are the
-// domain's (domain/TeamReports.h).
+// domain's (domain/reports/TeamReports.h).
 void printTeamReport(TeamBase& tb, const TeamFileImage& image);
 
 } // namespace il

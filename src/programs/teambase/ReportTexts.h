@@ -4,7 +4,7 @@
 
 #include "common/ScreenText.h"
 
-// The team report's screen (the reports' own texts are the domain's, domain/TeamReports.h).
+// The team report's screen (the reports' own texts are the domain's, domain/reports/TeamReports.h).
 namespace il::reporttexts {
 
 // The team report's screen.
