@@ -9,4 +9,11 @@ std::string toUpperAscii(std::string text) {
     return text;
 }
 
+std::string toLowerAscii(std::string text) {
+    for (char& c : text) {
+        c = toLowerAscii(c);
+    }
+    return text;
+}
+
 } // namespace il

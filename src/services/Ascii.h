@@ -11,6 +11,12 @@ constexpr char toUpperAscii(char c) {
 }
 std::string toUpperAscii(std::string text);
 
+// Capitals A-Z made lower-case letters; every other character unchanged.
+constexpr char toLowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+std::string toLowerAscii(std::string text);
+
 constexpr bool isAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }

@@ -9,6 +9,7 @@
 #include "data/Innings.h"
 #include "domain/game/GameColumns.h"
 #include "domain/season/GameDate.h"
+#include "services/Ascii.h"
 #include "services/CodePage437.h"
 
 namespace il::domain {
@@ -133,13 +134,10 @@ class Row {
 
     // One of `names` (any case), its code from 1; `absent` when blank.
     int choice(const std::string& column, std::initializer_list<const char*> names, int absent) {
-        std::string t = text(column);
+        const std::string t = toLowerAscii(text(column));
         if (t.empty()) {
             return absent;
         }
-        std::transform(t.begin(), t.end(), t.begin(), [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        });
         int code = 1;
         std::string list;
         for (const char* n : names) {
@@ -279,20 +277,13 @@ std::optional<JournalLine> lineOfRow(Row& row) {
     return line;
 }
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return text;
-}
-
 // The columns the header row names, its faults (a column named twice or unknown, one the file
 // cannot do without) added to the file's problems.
 Header readHeader(const CsvRecord& names, int line, std::vector<GamesFileProblem>& problems) {
     Header header;
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string name = names[i];
-        const std::string lowered = lower(name);
+        const std::string lowered = toLowerAscii(name);
         // The player's, game's and line score's names in any case; the figures as written.
         if (lowered.rfind("p.", 0) != 0 && isKnownColumn(lowered)) {
             name = lowered;
@@ -343,7 +334,7 @@ void addRow(SidesRead& read, Row& row, std::size_t fields, std::size_t headerFie
     }
     JournalGame game = gameOfRow(row);
     std::optional<JournalLine> line = lineOfRow(row);
-    const auto key = std::make_pair(row.text("game"), lower(team));
+    const auto key = std::make_pair(row.text("game"), toLowerAscii(team));
     auto [it, isNew] = read.sideOf.emplace(key, file.sides.size());
     if (isNew) {
         GameSide side;
