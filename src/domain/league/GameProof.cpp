@@ -113,7 +113,6 @@ std::string figure(const char* name, int value) {
 }
 
 void proveRows(const JournalGame& g, Questions& q) {
-    static constexpr const char* RowNames[] = {"", "Runs", "Hits", "Errors", "LOB", "Opp. Runs"};
     for (LineRow row : AllLineRows) {
         if (g.inningsUnknown) {
             break; // records that kept no runs by inning have their totals alone to prove
@@ -126,13 +125,13 @@ void proveRows(const JournalGame& g, Questions& q) {
         // The line score's totals stop at 999, as the entry screens keep them.
         const int expected = std::min(sum, 999);
         q.ask(expected == total(g, row), "row total",
-              std::string(RowNames[index(row)]) + " row: the innings add up to " +
-                  std::to_string(sum) + ", its total is " + std::to_string(total(g, row)));
+              std::string(headingOf(row)) + " row: the innings add up to " + std::to_string(sum) +
+                  ", its total is " + std::to_string(total(g, row)));
     }
     auto againstRow = [&](const char* rule, const char* what, int players, LineRow row) {
         q.ask(players == total(g, row), rule,
-              std::string(what) + " " + std::to_string(players) + ", " + RowNames[index(row)] +
-                  " row " + std::to_string(total(g, row)));
+              std::string(what) + " " + std::to_string(players) + ", " + headingOf(row) + " row " +
+                  std::to_string(total(g, row)));
     };
     againstRow("runs row", "batters' R", batting(g, BatterColumn::R), LineRow::Runs);
     againstRow("hits row", "batters' H", batting(g, BatterColumn::H), LineRow::Hits);

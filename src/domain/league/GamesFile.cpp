@@ -16,9 +16,6 @@ namespace il::domain {
 
 namespace {
 
-constexpr const char* BattingColumns[] = {"",   "G",   "AB",  "R",   "H",  "2B", "3B",
-                                          "HR", "RBI", "BB",  "HBP", "SO", "SB", "CS",
-                                          "SH", "SF",  "GWB", "A",   "PO", "E"};
 constexpr const char* PitchingColumns[] = {"",     "P.G",  "P.GS", "P.CG", "P.SHO", "P.W",
                                            "P.L",  "P.SV", "P.IP", "P.H",  "P.R",   "P.ER",
                                            "P.BB", "P.HB", "P.SO", "P.WP", "P.BK"};
@@ -64,8 +61,11 @@ bool isKnownColumn(const std::string& name) {
         return std::find_if(std::begin(list), std::end(list),
                             [&](const char* c) { return *c && name == c; }) != std::end(list);
     };
-    if (in(GameColumns) || in(BattingColumns) || in(PitchingColumns) || name == "last" ||
-        name == "first" || name == "number" || name == "position" || isLineScoreColumn(name)) {
+    if (in(GameColumns) ||
+        std::any_of(AllBatterColumns.begin(), AllBatterColumns.end(),
+                    [&](BatterColumn c) { return name == headingOf(c); }) ||
+        in(PitchingColumns) || name == "last" || name == "first" || name == "number" ||
+        name == "position" || isLineScoreColumn(name)) {
         return true;
     }
     for (int i = 1; i <= Umpires; ++i) {
@@ -254,7 +254,7 @@ std::optional<JournalLine> lineOfRow(Row& row) {
     line.firstName = row.codes("first");
     line.number = row.codes("number");
     for (BatterColumn c : AllBatterColumns) {
-        at(line.batting, c) = row.number(BattingColumns[index(c)]);
+        at(line.batting, c) = row.number(headingOf(c));
     }
     for (PitcherColumn c : AllPitcherColumns) {
         if (c != PitcherColumn::IP) {
@@ -450,7 +450,7 @@ CsvRecord gamesCsvHeader(int innings) {
         header.emplace_back(c);
     }
     for (BatterColumn c : AllBatterColumns) {
-        header.emplace_back(BattingColumns[index(c)]);
+        header.emplace_back(headingOf(c));
     }
     for (PitcherColumn c : AllPitcherColumns) {
         header.emplace_back(PitchingColumns[index(c)]);
