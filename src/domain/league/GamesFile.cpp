@@ -1,8 +1,10 @@
 #include "domain/league/GamesFile.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "data/Csv.h"
@@ -23,6 +25,13 @@ constexpr const char* LineRowColumns[] = {"", "runs.", "hits.", "errors.", "lob.
 constexpr const char* GameColumns[] = {"game",    "date",     "team", "opponent", "home",
                                        "innings", "standard", "time", "surface",  "result"};
 constexpr int Umpires = 6;
+
+// The words of the game columns that name one of a few (their codes from 1), as a games file
+// is read and written.
+constexpr std::array<const char*, 2> HomeOrAway = {"1", "0"};
+constexpr std::array<const char*, 2> DayOrNight = {"day", "night"};
+constexpr std::array<const char*, 2> Surfaces = {"grass", "turf"};
+constexpr std::array<const char*, 3> Results = {"won", "lost", "tied"};
 
 // A line score row's total: "runs.total".
 std::string totalColumn(LineRow row) {
@@ -133,7 +142,7 @@ class Row {
     }
 
     // One of `names` (any case), its code from 1; `absent` when blank.
-    int choice(const std::string& column, std::initializer_list<const char*> names, int absent) {
+    int choice(const std::string& column, std::span<const char* const> names, int absent) {
         const std::string t = toLowerAscii(text(column));
         if (t.empty()) {
             return absent;
@@ -175,15 +184,15 @@ JournalGame gameOfRow(Row& row) {
     if (g.opponent.empty()) {
         row.problem("no opponent");
     }
-    g.homeOrVisitor = row.choice("home", {"1", "0"}, 0);
+    g.homeOrVisitor = row.choice("home", HomeOrAway, 0);
     if (g.homeOrVisitor == 0) {
         row.problem("home must be 1 (the team played at home) or 0 (away)");
     }
     g.gameInnings = row.number("innings");
     g.standardInnings = row.text("standard").empty() ? 9 : row.number("standard");
-    g.dayNight = row.choice("time", {"day", "night"}, 1);
-    g.playingSurface = row.choice("surface", {"grass", "turf"}, 1);
-    g.gameResult = row.choice("result", {"won", "lost", "tied"}, 0);
+    g.dayNight = row.choice("time", DayOrNight, 1);
+    g.playingSurface = row.choice("surface", Surfaces, 1);
+    g.gameResult = row.choice("result", Results, 0);
     for (int i = 1; i <= Umpires; ++i) {
         g.umpires[static_cast<std::size_t>(i)] = row.codes("umpire" + std::to_string(i));
     }
@@ -416,7 +425,7 @@ std::string utf8(std::string_view codes) {
     return cp437::toUtf8(t);
 }
 
-const char* choiceText(int code, std::initializer_list<const char*> names) {
+const char* choiceText(int code, std::span<const char* const> names) {
     int n = 1;
     for (const char* name : names) {
         if (n++ == code) {
@@ -469,9 +478,9 @@ CsvRecord gameFields(const SideToWrite& s, int innings) {
                       g.homeOrVisitor == 1 ? "1" : "0",
                       std::to_string(g.gameInnings),
                       std::to_string(g.standardInnings),
-                      choiceText(g.dayNight, {"day", "night"}),
-                      choiceText(g.playingSurface, {"grass", "turf"}),
-                      choiceText(g.gameResult, {"won", "lost", "tied"})};
+                      choiceText(g.dayNight, DayOrNight),
+                      choiceText(g.playingSurface, Surfaces),
+                      choiceText(g.gameResult, Results)};
     for (int i = 1; i <= Umpires; ++i) {
         game.push_back(utf8(g.umpires[static_cast<std::size_t>(i)]));
     }
