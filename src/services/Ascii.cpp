@@ -17,4 +17,11 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
+std::string toLowerAscii(std::string text) {
+    for (char& c : text) {
+        c = toLowerAscii(c);
+    }
+    return text;
+}
+
 } // namespace il

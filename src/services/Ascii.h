@@ -15,6 +15,12 @@ std::string toUpperAscii(std::string text);
 // on letter case).
 bool sameIgnoringCase(std::string_view a, std::string_view b);
 
+// Capitals A-Z made lower-case letters; every other character unchanged.
+constexpr char toLowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+std::string toLowerAscii(std::string text);
+
 constexpr bool isAsciiLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 
 #include "app/cli/CommandSet.h"
@@ -16,6 +15,7 @@
 #include "domain/journal/GameJournal.h"
 #include "domain/reports/PastGame.h"
 #include "domain/season/GameCorrection.h"
+#include "domain/season/GameDate.h"
 #include "domain/season/SeasonJournal.h"
 #include "domain/season/TeamFileDifferences.h"
 #include "services/Clock.h"
@@ -74,13 +74,9 @@ constexpr const char* EditGameDescription =
 
 constexpr const char* JournalFooter = "Exit status: 0 on success, 1 on a problem, 2 on bad usage.";
 
+// The day a journal line records its change, by the machine's clock.
 std::string today() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
-    return text;
+    return domain::dayOf(SystemClock());
 }
 
 // The command line of a journal command: the league, the team, and game N for remove-game.

@@ -11,9 +11,11 @@
 #include "backends/printer/PrinterSettings.h"
 #include "data/TeamFileImage.h"
 #include "data/TeamFileName.h"
+#include "domain/game/FieldText.h"
 #include "domain/reports/TeamReports.h"
 #include "domain/roster/PlayerFields.h"
 #include "domain/roster/Roster.h"
+#include "services/Ascii.h"
 #include "services/Clock.h"
 #include "services/CodePage437.h"
 #include "services/Errors.h"
@@ -47,14 +49,7 @@ struct ReportLine {
 };
 
 std::string trimmedUpper(std::string_view text) {
-    std::string out(text);
-    out.erase(out.find_last_not_of(' ') + 1);
-    out.erase(0, out.find_first_not_of(' ') == std::string::npos ? out.size()
-                                                                 : out.find_first_not_of(' '));
-    for (char& c : out) {
-        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    return out;
+    return toUpperAscii(domain::unpadded(text));
 }
 
 // The roster's players that `typed` names: "LAST", "LAST, FIRST", "FIRST LAST" or the

@@ -80,6 +80,24 @@ static_assert(index(BatterColumn::E) == GameState::BatterColumns);
 static_assert(index(PitcherColumn::BK) == GameState::PitcherColumns);
 static_assert(index(LineRow::OpponentRuns) == GameState::LineRows);
 
+// Each column's and row's name as the journal, the games files and the checks of a game write
+// it.
+inline constexpr const char* headingOf(BatterColumn c) {
+    constexpr const char* headings[] = {"",   "G",   "AB",  "R",   "H",  "2B", "3B",
+                                        "HR", "RBI", "BB",  "HBP", "SO", "SB", "CS",
+                                        "SH", "SF",  "GWB", "A",   "PO", "E"};
+    return headings[index(c)];
+}
+inline constexpr const char* headingOf(PitcherColumn c) {
+    constexpr const char* headings[] = {"",  "G", "GS", "CG", "SHO", "W",  "L",  "S", "IP",
+                                        "H", "R", "ER", "BB", "HB",  "SO", "WP", "BK"};
+    return headings[index(c)];
+}
+inline constexpr const char* headingOf(LineRow r) {
+    constexpr const char* headings[] = {"", "Runs", "Hits", "Errors", "LOB", "Opp. Runs"};
+    return headings[index(r)];
+}
+
 namespace detail {
 template <typename Name, std::size_t N> constexpr std::array<Name, N> inOrder() {
     std::array<Name, N> all{};

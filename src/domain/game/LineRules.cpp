@@ -6,12 +6,6 @@ namespace il::domain {
 
 namespace {
 
-constexpr const char* BatterHeadings[] = {"",   "G",   "AB",  "R",   "H",  "2B", "3B",
-                                          "HR", "RBI", "BB",  "HBP", "SO", "SB", "CS",
-                                          "SH", "SF",  "GWB", "A",   "PO", "E"};
-constexpr const char* PitcherHeadings[] = {"",  "G", "GS", "CG", "SHO", "W",  "L",  "S", "IP",
-                                           "H", "R", "ER", "BB", "HB",  "SO", "WP", "BK"};
-
 std::string tooMuch(const char* heading, int value, int most) {
     return std::string(heading) + " " + std::to_string(value) + ": " +
            (most == 1 ? "0 or 1" : "0 to " + std::to_string(most)) + " in one game";
@@ -25,7 +19,7 @@ std::vector<std::string> batterLineProblems(const BattingLine& line) {
         const int most = c == BatterColumn::G || c == BatterColumn::GWB ? 1 : 99;
         const int value = at(line, c);
         if (value < 0 || value > most) {
-            problems.push_back(tooMuch(BatterHeadings[index(c)], value, most));
+            problems.push_back(tooMuch(headingOf(c), value, most));
         }
     }
     const int atBats = at(line, BatterColumn::AB);
@@ -54,7 +48,7 @@ std::vector<std::string> pitcherLineProblems(const PitchingLine& line, Innings i
         const int most = index(c) <= index(PitcherColumn::S) ? 1 : 99;
         const int value = at(line, c);
         if (value < 0 || value > most) {
-            problems.push_back(tooMuch(PitcherHeadings[index(c)], value, most));
+            problems.push_back(tooMuch(headingOf(c), value, most));
         }
     }
     if (innings.whole < 0 || innings.whole > 99 || innings.outs < 0 || innings.outs > 2) {
@@ -96,8 +90,8 @@ std::vector<std::string> gameLineProblems(const std::vector<BattingLine>& battin
             pitchers += at(line, c);
         }
         if (pitchers > 1) {
-            problems.push_back(std::string(PitcherHeadings[index(c)]) + " for " +
-                               std::to_string(pitchers) + " pitchers: one at most in a game");
+            problems.push_back(std::string(headingOf(c)) + " for " + std::to_string(pitchers) +
+                               " pitchers: one at most in a game");
         }
     }
     return problems;
@@ -115,17 +109,16 @@ lineScoreProblems(int innings, int standardInnings,
         problems.push_back("a standard game of " + std::to_string(standardInnings) +
                            " innings: 1 to 9");
     }
-    static constexpr const char* RowNames[] = {"", "Runs", "Hits", "Errors", "LOB", "Opp. Runs"};
     for (LineRow row : AllLineRows) {
         const std::vector<int>& cells = rows[index(row)];
         if (static_cast<int>(cells.size()) > innings) {
-            problems.push_back(std::string(RowNames[index(row)]) +
+            problems.push_back(std::string(headingOf(row)) +
                                " row: " + std::to_string(cells.size()) + " innings in a game of " +
                                std::to_string(innings));
         }
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (cells[i] < 0 || cells[i] > 99) {
-                problems.push_back(std::string(RowNames[index(row)]) + " row, inning " +
+                problems.push_back(std::string(headingOf(row)) + " row, inning " +
                                    std::to_string(i + 1) + ": " + std::to_string(cells[i]) +
                                    " (0 to 99)");
             }

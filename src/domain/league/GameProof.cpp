@@ -6,9 +6,11 @@
 #include "data/Innings.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
+#include "domain/game/FieldText.h"
 #include "domain/game/GameColumns.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/season/SeasonJournal.h"
+#include "services/Ascii.h"
 #include "services/Files.h"
 
 namespace il::domain {
@@ -40,30 +42,18 @@ const std::vector<ProofRule> ProofRules = {
 
 namespace {
 
-std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return "";
-    }
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 bool sameName(std::string_view a, std::string_view b) {
-    const std::string x = trimmed(a);
-    const std::string y = trimmed(b);
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return x.size() == y.size() && std::equal(x.begin(), x.end(), y.begin(),
-                                              [&](char p, char q) { return lower(p) == lower(q); });
+    return toLowerAscii(unpadded(a)) == toLowerAscii(unpadded(b));
 }
 
 // "SMITH JOHN #12", as the team file holds the names.
 std::string who(const JournalLine& line) {
-    std::string name = trimmed(line.lastName);
-    const std::string first = trimmed(line.firstName);
+    std::string name = unpadded(line.lastName);
+    const std::string first = unpadded(line.firstName);
     if (!first.empty()) {
         name += " " + first;
     }
-    return name + " #" + trimmed(line.number);
+    return name + " #" + unpadded(line.number);
 }
 
 int batting(const JournalGame& g, BatterColumn c) {
@@ -123,7 +113,6 @@ std::string figure(const char* name, int value) {
 }
 
 void proveRows(const JournalGame& g, Questions& q) {
-    static constexpr const char* RowNames[] = {"", "Runs", "Hits", "Errors", "LOB", "Opp. Runs"};
     for (LineRow row : AllLineRows) {
         if (g.inningsUnknown) {
             break; // records that kept no runs by inning have their totals alone to prove
@@ -136,13 +125,13 @@ void proveRows(const JournalGame& g, Questions& q) {
         // The line score's totals stop at 999, as the entry screens keep them.
         const int expected = std::min(sum, 999);
         q.ask(expected == total(g, row), "row total",
-              std::string(RowNames[index(row)]) + " row: the innings add up to " +
-                  std::to_string(sum) + ", its total is " + std::to_string(total(g, row)));
+              std::string(headingOf(row)) + " row: the innings add up to " + std::to_string(sum) +
+                  ", its total is " + std::to_string(total(g, row)));
     }
     auto againstRow = [&](const char* rule, const char* what, int players, LineRow row) {
         q.ask(players == total(g, row), rule,
-              std::string(what) + " " + std::to_string(players) + ", " + RowNames[index(row)] +
-                  " row " + std::to_string(total(g, row)));
+              std::string(what) + " " + std::to_string(players) + ", " + headingOf(row) + " row " +
+                  std::to_string(total(g, row)));
     };
     againstRow("runs row", "batters' R", batting(g, BatterColumn::R), LineRow::Runs);
     againstRow("hits row", "batters' H", batting(g, BatterColumn::H), LineRow::Hits);

@@ -1,23 +1,23 @@
 #include "domain/league/GamesFile.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "data/Csv.h"
 #include "data/Innings.h"
 #include "domain/game/GameColumns.h"
 #include "domain/season/GameDate.h"
+#include "services/Ascii.h"
 #include "services/CodePage437.h"
 
 namespace il::domain {
 
 namespace {
 
-constexpr const char* BattingColumns[] = {"",   "G",   "AB",  "R",   "H",  "2B", "3B",
-                                          "HR", "RBI", "BB",  "HBP", "SO", "SB", "CS",
-                                          "SH", "SF",  "GWB", "A",   "PO", "E"};
 constexpr const char* PitchingColumns[] = {"",     "P.G",  "P.GS", "P.CG", "P.SHO", "P.W",
                                            "P.L",  "P.SV", "P.IP", "P.H",  "P.R",   "P.ER",
                                            "P.BB", "P.HB", "P.SO", "P.WP", "P.BK"};
@@ -25,6 +25,13 @@ constexpr const char* LineRowColumns[] = {"", "runs.", "hits.", "errors.", "lob.
 constexpr const char* GameColumns[] = {"game",    "date",     "team", "opponent", "home",
                                        "innings", "standard", "time", "surface",  "result"};
 constexpr int Umpires = 6;
+
+// The words of the game columns that name one of a few (their codes from 1), as a games file
+// is read and written.
+constexpr std::array<const char*, 2> HomeOrAway = {"1", "0"};
+constexpr std::array<const char*, 2> DayOrNight = {"day", "night"};
+constexpr std::array<const char*, 2> Surfaces = {"grass", "turf"};
+constexpr std::array<const char*, 3> Results = {"won", "lost", "tied"};
 
 // A line score row's total: "runs.total".
 std::string totalColumn(LineRow row) {
@@ -63,8 +70,11 @@ bool isKnownColumn(const std::string& name) {
         return std::find_if(std::begin(list), std::end(list),
                             [&](const char* c) { return *c && name == c; }) != std::end(list);
     };
-    if (in(GameColumns) || in(BattingColumns) || in(PitchingColumns) || name == "last" ||
-        name == "first" || name == "number" || name == "position" || isLineScoreColumn(name)) {
+    if (in(GameColumns) ||
+        std::any_of(AllBatterColumns.begin(), AllBatterColumns.end(),
+                    [&](BatterColumn c) { return name == headingOf(c); }) ||
+        in(PitchingColumns) || name == "last" || name == "first" || name == "number" ||
+        name == "position" || isLineScoreColumn(name)) {
         return true;
     }
     for (int i = 1; i <= Umpires; ++i) {
@@ -132,14 +142,11 @@ class Row {
     }
 
     // One of `names` (any case), its code from 1; `absent` when blank.
-    int choice(const std::string& column, std::initializer_list<const char*> names, int absent) {
-        std::string t = text(column);
+    int choice(const std::string& column, std::span<const char* const> names, int absent) {
+        const std::string t = toLowerAscii(text(column));
         if (t.empty()) {
             return absent;
         }
-        std::transform(t.begin(), t.end(), t.begin(), [](char c) {
-            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        });
         int code = 1;
         std::string list;
         for (const char* n : names) {
@@ -177,15 +184,15 @@ JournalGame gameOfRow(Row& row) {
     if (g.opponent.empty()) {
         row.problem("no opponent");
     }
-    g.homeOrVisitor = row.choice("home", {"1", "0"}, 0);
+    g.homeOrVisitor = row.choice("home", HomeOrAway, 0);
     if (g.homeOrVisitor == 0) {
         row.problem("home must be 1 (the team played at home) or 0 (away)");
     }
     g.gameInnings = row.number("innings");
     g.standardInnings = row.text("standard").empty() ? 9 : row.number("standard");
-    g.dayNight = row.choice("time", {"day", "night"}, 1);
-    g.playingSurface = row.choice("surface", {"grass", "turf"}, 1);
-    g.gameResult = row.choice("result", {"won", "lost", "tied"}, 0);
+    g.dayNight = row.choice("time", DayOrNight, 1);
+    g.playingSurface = row.choice("surface", Surfaces, 1);
+    g.gameResult = row.choice("result", Results, 0);
     for (int i = 1; i <= Umpires; ++i) {
         g.umpires[static_cast<std::size_t>(i)] = row.codes("umpire" + std::to_string(i));
     }
@@ -256,7 +263,7 @@ std::optional<JournalLine> lineOfRow(Row& row) {
     line.firstName = row.codes("first");
     line.number = row.codes("number");
     for (BatterColumn c : AllBatterColumns) {
-        at(line.batting, c) = row.number(BattingColumns[index(c)]);
+        at(line.batting, c) = row.number(headingOf(c));
     }
     for (PitcherColumn c : AllPitcherColumns) {
         if (c != PitcherColumn::IP) {
@@ -279,20 +286,13 @@ std::optional<JournalLine> lineOfRow(Row& row) {
     return line;
 }
 
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return text;
-}
-
 // The columns the header row names, its faults (a column named twice or unknown, one the file
 // cannot do without) added to the file's problems.
 Header readHeader(const CsvRecord& names, int line, std::vector<GamesFileProblem>& problems) {
     Header header;
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::string name = names[i];
-        const std::string lowered = lower(name);
+        const std::string lowered = toLowerAscii(name);
         // The player's, game's and line score's names in any case; the figures as written.
         if (lowered.rfind("p.", 0) != 0 && isKnownColumn(lowered)) {
             name = lowered;
@@ -343,7 +343,7 @@ void addRow(SidesRead& read, Row& row, std::size_t fields, std::size_t headerFie
     }
     JournalGame game = gameOfRow(row);
     std::optional<JournalLine> line = lineOfRow(row);
-    const auto key = std::make_pair(row.text("game"), lower(team));
+    const auto key = std::make_pair(row.text("game"), toLowerAscii(team));
     auto [it, isNew] = read.sideOf.emplace(key, file.sides.size());
     if (isNew) {
         GameSide side;
@@ -425,7 +425,7 @@ std::string utf8(std::string_view codes) {
     return cp437::toUtf8(t);
 }
 
-const char* choiceText(int code, std::initializer_list<const char*> names) {
+const char* choiceText(int code, std::span<const char* const> names) {
     int n = 1;
     for (const char* name : names) {
         if (n++ == code) {
@@ -459,7 +459,7 @@ CsvRecord gamesCsvHeader(int innings) {
         header.emplace_back(c);
     }
     for (BatterColumn c : AllBatterColumns) {
-        header.emplace_back(BattingColumns[index(c)]);
+        header.emplace_back(headingOf(c));
     }
     for (PitcherColumn c : AllPitcherColumns) {
         header.emplace_back(PitchingColumns[index(c)]);
@@ -478,9 +478,9 @@ CsvRecord gameFields(const SideToWrite& s, int innings) {
                       g.homeOrVisitor == 1 ? "1" : "0",
                       std::to_string(g.gameInnings),
                       std::to_string(g.standardInnings),
-                      choiceText(g.dayNight, {"day", "night"}),
-                      choiceText(g.playingSurface, {"grass", "turf"}),
-                      choiceText(g.gameResult, {"won", "lost", "tied"})};
+                      choiceText(g.dayNight, DayOrNight),
+                      choiceText(g.playingSurface, Surfaces),
+                      choiceText(g.gameResult, Results)};
     for (int i = 1; i <= Umpires; ++i) {
         game.push_back(utf8(g.umpires[static_cast<std::size_t>(i)]));
     }

@@ -31,11 +31,7 @@ namespace {
 
 // A name as the import compares it: without its padding, in lower case.
 std::string folded(std::string_view codes) {
-    std::string t = unpadded(codes);
-    std::transform(t.begin(), t.end(), t.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return t;
+    return toLowerAscii(unpadded(codes));
 }
 
 // A uniform number as the import compares it: "07" and "7" are one number.
