@@ -78,14 +78,6 @@ std::optional<std::string> nameCodes(const std::string& utf8, const char* which,
     return std::move(c.codes);
 }
 
-// A column's name as the header row is matched: in lower case (ASCII letters only).
-std::string lowerCase(std::string name) {
-    for (char& c : name) {
-        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    }
-    return name;
-}
-
 // What a file that is not UTF-8 seems to be written in, with what to do, as a reason; empty
 // for UTF-8, and for a file of UTF-8 that holds a stray byte. Spreadsheets save CSV in the system's
 // 8-bit code page unless told otherwise.
@@ -135,7 +127,7 @@ std::optional<std::string> separatorFound(const CsvRecord& header) {
             std::size_t at = 0;
             for (;;) {
                 const std::size_t end = std::min(field.find(separator, at), field.size());
-                names.insert(lowerCase(trimmed(std::string_view(field).substr(at, end - at))));
+                names.insert(toLowerAscii(trimmed(std::string_view(field).substr(at, end - at))));
                 if (end == field.size()) {
                     break;
                 }
@@ -182,7 +174,7 @@ std::optional<Columns> readColumns(std::string_view csv, std::vector<CsvRecord>&
     }
     Columns columns;
     for (std::size_t i = 0; i < records[0].size(); ++i) {
-        const std::string name = lowerCase(trimmed(records[0][i]));
+        const std::string name = toLowerAscii(trimmed(records[0][i]));
         if (!columns.has(name)) {
             columns.at[name] = i;
         }
