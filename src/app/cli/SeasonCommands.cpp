@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,12 +14,14 @@
 #include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
+#include "backends/printer/MakePrinterSink.h"
 #include "data/LeagueTeamList.h"
 #include "domain/league/Careers.h"
 #include "domain/roster/PlayerRegister.h"
 #include "domain/season/PendingChanges.h"
 #include "domain/season/SeasonClose.h"
 #include "services/CodePage437.h"
+#include "services/Environment.h"
 #include "services/Errors.h"
 #include "services/Files.h"
 
@@ -67,14 +68,9 @@ constexpr const char* PlayersFooter =
 // The printed files' folder by its name in the league's folder, when the PDF printer writes
 // into a folder right inside it; empty otherwise.
 std::string printsFolderIn(const std::string& league) {
-    const char* setting = std::getenv("INNINGLEDGER_PRINTER");
-    std::string folder = "prints"; // where the PDF printer writes when nothing is set
-    if (setting && *setting) {
-        const std::string s = setting;
-        if (s.rfind("pdf:", 0) != 0) {
-            return {};
-        }
-        folder = s.substr(4);
+    const std::string folder = pdfPrintFolder(ProcessEnvironment());
+    if (folder.empty()) {
+        return {};
     }
     std::error_code error;
     const fs::path prints = fs::weakly_canonical(fs::absolute(folder, error), error);

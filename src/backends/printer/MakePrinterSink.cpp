@@ -95,6 +95,15 @@ std::unique_ptr<PrinterSink> makePrinterSink(const Environment& env,
                                              "raw:PATH or lp:QUEUE)");
 }
 
+std::string pdfPrintFolder(const Environment& env) {
+    const std::string setting = env.get("INNINGLEDGER_PRINTER");
+    if (setting.empty()) {
+        return DefaultPrintFolder;
+    }
+    constexpr std::string_view Pdf = "pdf:";
+    return setting.starts_with(Pdf) ? setting.substr(Pdf.size()) : std::string();
+}
+
 std::string printerStatusLine(const Environment& env) {
     std::unique_ptr<PrinterSink> sink;
     try {

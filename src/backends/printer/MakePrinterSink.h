@@ -18,6 +18,10 @@ class Environment;
 std::unique_ptr<PrinterSink> makePrinterSink(const Environment& env,
                                              const PrinterWakeups& wakeups = NoPrinterWakeups);
 
+// The folder PDF prints go to ("prints" when nothing is set, FOLDER of "pdf:FOLDER"), as the
+// setting names it; empty when the printer is not a PDF one (or the setting does not read).
+std::string pdfPrintFolder(const Environment& env);
+
 // The printer in use and whether it can print now, in one line for the user
 // ("PDF files in prints/ (letter paper): can print"). Makes nothing and prints nothing.
 std::string printerStatusLine(const Environment& env);
