@@ -18,6 +18,7 @@
 #include "domain/game/GameColumns.h"
 #include "domain/game/GameRoster.h"
 #include "domain/game/LineRules.h"
+#include "domain/league/ImportRepeats.h"
 #include "domain/league/RosterImport.h"
 #include "domain/season/SeasonBatchUpdate.h"
 #include "domain/season/SeasonFileUpdate.h"
@@ -620,7 +621,13 @@ class GamesImportRun {
         const std::vector<RosterEntry> roster = image.roster();
         std::vector<JournalGame> journal;
         if (!t.isNew) {
-            journal = liveJournal(files_, plan.fileName);
+            std::set<std::string> dates;
+            for (std::size_t s : t.sides) {
+                if (!refused_[s]) {
+                    dates.insert(sides_[s].game.date);
+                }
+            }
+            journal = possibleRepeats(files_, plan.fileName, dates);
         }
         for (std::size_t s : t.sides) {
             ++processed_;

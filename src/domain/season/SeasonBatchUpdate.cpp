@@ -32,9 +32,10 @@ void SeasonBatchUpdate::startFrom(std::string teamFile) {
 }
 
 void SeasonBatchUpdate::take(std::string teamFile) {
-    roster_ = TeamFileImage::fromBytes(names_.teamFile, teamFile).roster();
     currentDigest_ = totalsDigest(teamFile);
-    current_ = std::move(teamFile);
+    image_ = TeamFileImage::fromBytes(names_.teamFile, std::move(teamFile));
+    roster_ = image_.roster();
+    blocks_ = image_.rosterBlocks();
 }
 
 void SeasonBatchUpdate::joinLeague(std::string listName, std::string team) {
@@ -49,12 +50,19 @@ void SeasonBatchUpdate::add(const GameState& game, const std::string& date,
     if (!notOnRoster.empty()) {
         throw PlayersNotOnRoster(std::move(notOnRoster));
     }
-    SeasonUpdateStep step =
-        seasonUpdateStep(current_, currentDigest_, matched, roster_, names_, date, notes);
-    lines_ += journalLine(step.line);
+    std::string before = image_.bytes();
+    JournalRecord line;
+    try {
+        line = addGameWithLine(image_, blocks_, currentDigest_, matched, roster_, names_, date,
+                               notes);
+    } catch (...) {
+        image_ = TeamFileImage::fromBytes(names_.teamFile, std::move(before)); // as it was
+        throw;
+    }
+    lines_ += journalLine(line);
     lines_ += '\n';
-    currentDigest_ = std::move(step.line.totalsDigest);
-    beforeLast_ = std::exchange(current_, std::move(step.added.teamFile));
+    currentDigest_ = std::move(line.totalsDigest);
+    beforeLast_ = std::move(before);
     if (games_++ == 0) {
         firstDate_ = date;
     }
@@ -72,7 +80,7 @@ std::vector<SeasonUpdateNotice> SeasonBatchUpdate::commit() {
         journal = openJournalForLine(files_, names_, firstDate_, notices);
     }
     TeamFileChange change(files_, names_, operation_, TeamFileChange::Intent::File);
-    change.putTeamFile(std::move(current_));
+    change.putTeamFile(image_.bytes());
     if (games_ == 1 && !restarted_) {
         change.keepTeamFileAsBackup(); // the file on the disk: a second name of it
     } else if (games_ > 0) {

@@ -9,6 +9,7 @@
 #include "domain/season/SeasonFileUpdate.h"
 
 namespace il {
+class TeamFileImage;
 struct GameState;
 struct RosterEntry;
 struct TeamFiles;
@@ -31,5 +32,13 @@ SeasonUpdateStep seasonUpdateStep(std::string_view before, std::string beforeDig
                                   const GameState& game, const std::vector<RosterEntry>& roster,
                                   const TeamFiles& names, const std::string& date,
                                   const GameLineNotes& notes);
+
+// The same on the team file's image, changed in place to hold the game, for games added one
+// after the other without reading the file's roster again: `blocks` is its rosterBlocks(),
+// `beforeDigest` the digest of its bytes before. Returns the game's journal line.
+JournalRecord addGameWithLine(TeamFileImage& image, const std::vector<int>& blocks,
+                              std::string beforeDigest, const GameState& game,
+                              const std::vector<RosterEntry>& roster, const TeamFiles& names,
+                              const std::string& date, const GameLineNotes& notes);
 
 } // namespace il::domain
