@@ -72,38 +72,57 @@ struct Found {
     bool notOnRoster = false;
 };
 
-Found findPlayer(const std::vector<RosterEntry>& roster, const JournalLine& line) {
-    const std::string last = folded(line.lastName);
-    const std::string first = folded(line.firstName);
-    const std::string number = numberKey(line.number);
-    std::vector<std::size_t> named;
-    std::vector<std::size_t> numbered;
-    for (std::size_t i = 0; i < roster.size(); ++i) {
-        if (folded(roster[i].LastName) == last && folded(roster[i].FirstName) == first) {
-            named.push_back(i);
-            if (numberKey(roster[i].Number) == number) {
+// A roster's players by name as the import compares names, and their numbers, worked out once
+// for all the lines looked up on it.
+class RosterIndex {
+  public:
+    explicit RosterIndex(const std::vector<RosterEntry>& roster) : roster_(roster) {
+        for (std::size_t i = 0; i < roster.size(); ++i) {
+            byName_[nameKey(roster[i].LastName, roster[i].FirstName)].push_back(i);
+            numbers_.push_back(numberKey(roster[i].Number));
+        }
+    }
+
+    Found find(const JournalLine& line) const {
+        const std::string number = numberKey(line.number);
+        static const std::vector<std::size_t> none;
+        auto it = byName_.find(nameKey(line.lastName, line.firstName));
+        const std::vector<std::size_t>& named = it == byName_.end() ? none : it->second;
+        std::vector<std::size_t> numbered;
+        for (std::size_t i : named) {
+            if (numbers_[i] == number) {
                 numbered.push_back(i);
             }
         }
+        Found found;
+        const std::vector<std::size_t>& matches = number.empty() ? named : numbered;
+        if (matches.size() == 1) {
+            found.slot = matches.front();
+        } else if (matches.size() > 1) {
+            found.problem = playerName(line) + ": " + std::to_string(matches.size()) +
+                            " players of the roster have that name" +
+                            (number.empty() ? "; the number column tells them apart"
+                                            : " and number, and cannot be told apart");
+        } else if (!named.empty()) {
+            found.problem = playerName(line) + ": the roster has " + shown(line.firstName) + " " +
+                            shown(line.lastName) + " as #" +
+                            unpadded(roster_[named.front()].Number) + ", not #" +
+                            unpadded(line.number);
+        } else {
+            found.notOnRoster = true;
+        }
+        return found;
     }
-    Found found;
-    const std::vector<std::size_t>& matches = number.empty() ? named : numbered;
-    if (matches.size() == 1) {
-        found.slot = matches.front();
-    } else if (matches.size() > 1) {
-        found.problem = playerName(line) + ": " + std::to_string(matches.size()) +
-                        " players of the roster have that name" +
-                        (number.empty() ? "; the number column tells them apart"
-                                        : " and number, and cannot be told apart");
-    } else if (!named.empty()) {
-        found.problem = playerName(line) + ": the roster has " + shown(line.firstName) + " " +
-                        shown(line.lastName) + " as #" + unpadded(roster[named.front()].Number) +
-                        ", not #" + unpadded(line.number);
-    } else {
-        found.notOnRoster = true;
+
+  private:
+    static std::string nameKey(std::string_view last, std::string_view first) {
+        return folded(last) + "\n" + folded(first);
     }
-    return found;
-}
+
+    const std::vector<RosterEntry>& roster_;
+    std::map<std::string, std::vector<std::size_t>> byName_; // slots in roster order
+    std::vector<std::string> numbers_;
+};
 
 // A player to be added to a team's roster, and the sides that need him.
 struct NewPlayer {
@@ -440,9 +459,10 @@ class GamesImportRun {
                   {}};
         const std::vector<RosterEntry> roster =
             t.team.empty() ? std::vector<RosterEntry>{} : plan.image.roster();
+        const RosterIndex players(roster);
         std::map<std::string, std::size_t> wantedAt;
         for (std::size_t s : t.sides) {
-            std::vector<GamesFileProblem> why = sideProblems(s, t, roster, plan, wantedAt);
+            std::vector<GamesFileProblem> why = sideProblems(s, t, players, plan, wantedAt);
             if (!why.empty()) {
                 refuse(s, std::move(why));
             }
@@ -453,7 +473,7 @@ class GamesImportRun {
     // What refuses the side: the rules it breaks, a player twice or not found, or not on the
     // roster without --add-players. A player to add goes into the plan's wanted ones.
     std::vector<GamesFileProblem> sideProblems(std::size_t s, const TeamSides& t,
-                                               const std::vector<RosterEntry>& roster, Plan& plan,
+                                               const RosterIndex& roster, Plan& plan,
                                                std::map<std::string, std::size_t>& wantedAt) {
         const GameSide& side = sides_[s];
         std::vector<GamesFileProblem> why = ruleProblems(side);
@@ -465,7 +485,7 @@ class GamesImportRun {
                 why.push_back({row, playerName(line) + ": a second line for him in the game"});
                 continue;
             }
-            Found f = findPlayer(roster, line);
+            Found f = roster.find(line);
             if (!f.problem.empty()) {
                 why.push_back({row, f.problem});
             } else if (f.notOnRoster && !options_.addPlayers) {
@@ -619,6 +639,7 @@ class GamesImportRun {
             image = TeamFileImage::fromBytes(plan.fileName, batch->teamFile());
         }
         const std::vector<RosterEntry> roster = image.roster();
+        const RosterIndex players(roster);
         std::vector<JournalGame> journal;
         if (!t.isNew) {
             std::set<std::string> dates;
@@ -636,7 +657,7 @@ class GamesImportRun {
                     batch = std::make_unique<SeasonBatchUpdate>(files_, plan.fileName,
                                                                 "import of games");
                 }
-                addGame(s, t, plan.fileName, roster, journal, batch.get());
+                addGame(s, t, plan.fileName, roster, players, journal, batch.get());
                 if (batch && batch->games() == GamesPerChange) {
                     commit(*batch);
                     batch.reset();
@@ -651,12 +672,12 @@ class GamesImportRun {
 
     // The side added to `batch` (nothing for a dry run) unless the journal holds its game.
     void addGame(std::size_t s, const TeamSides& t, const std::string& fileName,
-                 const std::vector<RosterEntry>& roster, std::vector<JournalGame>& journal,
-                 SeasonBatchUpdate* batch) {
+                 const std::vector<RosterEntry>& roster, const RosterIndex& players,
+                 std::vector<JournalGame>& journal, SeasonBatchUpdate* batch) {
         const GameSide& side = sides_[s];
         std::vector<std::size_t> slots;
         for (const JournalLine& line : side.game.lines) {
-            slots.push_back(*findPlayer(roster, line).slot);
+            slots.push_back(*players.find(line).slot);
         }
         const GameState g = sideState(side, roster, slots, fileName, t.team);
         JournalGame line = journalGame(g, roster, side.game.date);
