@@ -366,8 +366,8 @@ Header readHeader(const CsvRecord& names, int line, std::vector<GamesFileProblem
     }
     std::vector<std::size_t> players = {player.last.at, player.first.at, player.number.at,
                                         player.position.at};
-    for (const auto& columns : {std::span<const Column>(player.batting),
-                                std::span<const Column>(player.pitching)}) {
+    for (const auto& columns :
+         {std::span<const Column>(player.batting), std::span<const Column>(player.pitching)}) {
         for (const Column& c : columns) {
             players.push_back(c.at);
         }

@@ -601,12 +601,12 @@ class GamesImportRun {
     // The team's change (its first, when its games take more than one): the team file as the
     // disk holds it, or with the new players in it (a new team's made), which it puts.
     std::unique_ptr<SeasonBatchUpdate> firstChange(const TeamSides& t, const Plan& plan) {
-        auto batch = std::make_unique<SeasonBatchUpdate>(files_, plan.fileName, "import of games",
-                                                         t.isNew);
+        auto batch =
+            std::make_unique<SeasonBatchUpdate>(files_, plan.fileName, "import of games", t.isNew);
         if (t.isNew || !plan.adding.empty()) {
-            TeamFileImage image = t.isNew ? TeamFileImage::formatted(plan.fileName)
-                                          : TeamFileImage::fromBytes(plan.fileName,
-                                                                     batch->teamFile());
+            TeamFileImage image = t.isNew
+                                      ? TeamFileImage::formatted(plan.fileName)
+                                      : TeamFileImage::fromBytes(plan.fileName, batch->teamFile());
             addPlayers(t, plan, image);
             batch->startFrom(image.bytes());
         }

@@ -53,8 +53,8 @@ void SeasonBatchUpdate::add(const GameState& game, const std::string& date,
     std::string before = image_.bytes();
     JournalRecord line;
     try {
-        line = addGameWithLine(image_, blocks_, currentDigest_, matched, roster_, names_, date,
-                               notes);
+        line =
+            addGameWithLine(image_, blocks_, currentDigest_, matched, roster_, names_, date, notes);
     } catch (...) {
         image_ = TeamFileImage::fromBytes(names_.teamFile, std::move(before)); // as it was
         throw;

@@ -15,8 +15,8 @@ SeasonUpdateStep seasonUpdateStep(std::string_view before, std::string beforeDig
                                   const GameLineNotes& notes) {
     TeamFileImage image = TeamFileImage::fromBytes(names.teamFile, std::string(before));
     const std::vector<int> blocks = image.rosterBlocks();
-    JournalRecord line = addGameWithLine(image, blocks, std::move(beforeDigest), game, roster,
-                                         names, date, notes);
+    JournalRecord line =
+        addGameWithLine(image, blocks, std::move(beforeDigest), game, roster, names, date, notes);
     return {{image.bytes(), static_cast<int>(blocks.size())}, std::move(line)};
 }
 

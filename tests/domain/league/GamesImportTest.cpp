@@ -452,8 +452,8 @@ TEST(GamesImport, AFaultAtAnyStepLeavesEachTeamsFilesOldOrNew) {
         const char* name;
         int error; // 0: killed
     };
-    for (const Fault fault : {Fault{"kill", 0}, Fault{"ENOSPC", err::DiskFull},
-                              Fault{"EIO", err::DeviceIo}}) {
+    for (const Fault fault :
+         {Fault{"kill", 0}, Fault{"ENOSPC", err::DiskFull}, Fault{"EIO", err::DeviceIo}}) {
         for (int at = 0; at < steps; ++at) {
             SCOPED_TRACE(std::string(fault.name) + " at step " + std::to_string(at));
             League league;
@@ -519,7 +519,10 @@ TEST(GamesImport, AJournalIsReadForRepeatsWhenItCanHoldOneOfTheDates) {
     };
     const std::vector<Case> cases = {
         {"another day", game + "\n", false},
-        {"the day", R"({"date":"2026-05-02","team":"BAYPORT"})" "\n", true},
+        {"the day",
+         R"({"date":"2026-05-02","team":"BAYPORT"})"
+         "\n",
+         true},
         {"a correction to the day",
          game + "\n" + R"({"correctGame":1,"corrected":{"date":"2026-05-02"},"team":"BAYPORT"})",
          true},

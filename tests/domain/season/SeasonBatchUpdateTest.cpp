@@ -109,6 +109,7 @@ struct Team {
 
 std::vector<SeasonUpdateNotice::Kind> kindsOf(const std::vector<SeasonUpdateNotice>& notices) {
     std::vector<SeasonUpdateNotice::Kind> kinds;
+    kinds.reserve(notices.size());
     for (const SeasonUpdateNotice& n : notices) {
         kinds.push_back(n.kind);
     }
