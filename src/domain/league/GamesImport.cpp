@@ -577,9 +577,13 @@ class GamesImportRun {
     // The team's new players and what they make of its roster, as told in `done`: `image` with
     // them added.
     void addPlayers(const TeamSides& t, const Plan& plan, TeamFileImage& image) {
-        if (!plan.adding.empty() && !importRoster(image, plan.csv).empty()) {
-            throw RuntimeError(err::BadFileName,
-                               "the players of " + shown(t.team) + " were not added");
+        if (!plan.adding.empty()) {
+            const std::vector<ImportProblem> problems = importRoster(image, plan.csv);
+            if (!problems.empty()) {
+                throw RuntimeError(err::BadFileName,
+                                   "the players of " + shown(t.team) +
+                                       " were not added: " + problems.front().reason);
+            }
         }
         for (const NewPlayer& p : plan.adding) {
             done_.emplace_back(

@@ -20,12 +20,12 @@ namespace il::domain {
 
 // Several games added to one team file as one change, for a command that adds many at once
 // (import-games): each game is added in memory to the file the one before it left, exactly as
-// addGameToTeamFile adds it (seasonUpdateStep: the same season addition and the same journal
+// addGameToTeamFile adds it (SeasonUpdateStep.h: the same season addition and the same journal
 // line, each chained on the digest of the one before), and the whole is written as one
 // recoverable change (TeamFileChange): the new team file, its backup (the file before the last
 // game, as the games added one by one would leave it), the journal's new lines in one append.
-// The files so end with the bytes the updates one by one would give them, for three syncs and
-// a few more a team instead of three a game.
+// The files so end with the bytes the updates one by one would give them, for the few syncs
+// of one change instead of three a game.
 //
 // The change's intent is a file of its own (TeamFiles::intent), since an undo must cut the
 // journal back to where the first of its lines begins: a copy killed at any step, or a disk
