@@ -646,13 +646,13 @@ class GamesImportRun {
         const RosterIndex players(roster);
         std::vector<JournalGame> journal;
         if (!t.isNew) {
-            std::set<std::string> dates;
+            GamesByDate games;
             for (std::size_t s : t.sides) {
                 if (!refused_[s]) {
-                    dates.insert(sides_[s].game.date);
+                    games[sides_[s].game.date].insert(sides_[s].game.opponent);
                 }
             }
-            journal = possibleRepeats(files_, plan.fileName, dates);
+            journal = possibleRepeats(files_, plan.fileName, games);
         }
         for (std::size_t s : t.sides) {
             ++processed_;

@@ -506,10 +506,10 @@ TEST(GamesImport, ATeamsGamesBeyondOneChangeGoInTheNext) {
     EXPECT_EQ(once.journal("BAYPORT").size(), 501u);
 }
 
-// The journal is parsed for the games an import may repeat only when its text can hold one of
-// their dates; a correction that gives a game one of them makes it one.
-TEST(GamesImport, AJournalIsReadForRepeatsWhenItCanHoldOneOfTheDates) {
-    const std::set<std::string> dates = {"2026-05-02"};
+// The journal is parsed for the games an import may repeat only when a line of its text can
+// hold one of them, by its date and opponent; a correction that gives a game them makes it one.
+TEST(GamesImport, AJournalIsReadForRepeatsWhenItCanHoldOne) {
+    const GamesByDate games = {{"2026-05-02", {"RIVERTON"}}};
     const std::string game =
         R"({"date":"2026-05-01","opponent":"RIVERTON","team":"BAYPORT","totalsDigest":"ab"})";
     struct Case {
@@ -519,14 +519,21 @@ TEST(GamesImport, AJournalIsReadForRepeatsWhenItCanHoldOneOfTheDates) {
     };
     const std::vector<Case> cases = {
         {"another day", game + "\n", false},
-        {"the day",
-         R"({"date":"2026-05-02","team":"BAYPORT"})"
+        {"the day and the opponent",
+         R"({"date":"2026-05-02","opponent":"RIVERTON","team":"BAYPORT"})"
          "\n",
          true},
-        {"a correction to the day",
-         game + "\n" + R"({"correctGame":1,"corrected":{"date":"2026-05-02"},"team":"BAYPORT"})",
+        {"the day, another opponent", R"({"date":"2026-05-02","opponent":"LAKEVIEW"})", false},
+        {"the day and the opponent on two lines",
+         R"({"date":"2026-05-02","opponent":"LAKEVIEW"})"
+         "\n" +
+             game,
+         false},
+        {"a correction to the day and the opponent",
+         game + "\n" +
+             R"({"correctGame":1,"corrected":{"date":"2026-05-02","opponent":"RIVERTON"}})",
          true},
-        {"the day written with a space", R"({"date": "2026-05-02"})", true},
+        {"the day written with a space", R"({"date": "2026-05-02","opponent": "RIVERTON"})", true},
         {"a character spelt as a code", R"({"date":"2026-05-0\u0032"})", true},
         {"another team's line", R"({"date":"2026-05-01","team":"RIVERTON"})", true},
         {"a team whose name begins with this one's", R"({"team":"BAYPORTS"})", true},
@@ -534,8 +541,10 @@ TEST(GamesImport, AJournalIsReadForRepeatsWhenItCanHoldOneOfTheDates) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(mayHoldGamesOn(c.journal, dates, "BAYPORT"), c.read);
+        EXPECT_EQ(mayHoldGamesOn(c.journal, games, "BAYPORT"), c.read);
     }
+    // An opponent whose name the journal writes escaped is always looked for by reading it.
+    EXPECT_TRUE(mayHoldGamesOn(game, {{"2026-05-02", {"O\"NEIL"}}}, "BAYPORT"));
 
     // A game whose date edit-game changed is found under its new date.
     League league;
