@@ -617,4 +617,28 @@ std::optional<std::string> finishPendingIntent(Files& files, const TeamFiles& na
            team;
 }
 
+std::optional<std::int64_t> uncommittedAppend(Files& files, const TeamFiles& names,
+                                              std::string_view name) {
+    if (!files.probe(names.intent)) {
+        return std::nullopt;
+    }
+    std::optional<Plan> plan;
+    const std::string intentText = files.readWhole(names.intent); // a failed read says why
+    try {
+        plan = planFromText(intentText);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+    if (isCommitted(files, *plan, names)) {
+        return std::nullopt;
+    }
+    const std::string plain = plainFileName(name);
+    for (const Plan::Append& a : plan->appends) {
+        if (a.file == plain) {
+            return std::max<std::int64_t>(a.from, 0);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace il

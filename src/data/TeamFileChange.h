@@ -137,4 +137,12 @@ std::optional<std::string> pendingDisagreement(Files& files, const TeamFiles& na
 // "an unreadable change" when it does not read.
 std::string pendingOperation(Files& files, const TeamFiles& names);
 
+// Where the change whose intent file is beside the team file began appending to the file
+// `name` (its length before), when that change has not reached its commit point: the bytes
+// from there on are not yet part of the file, and go when the change is undone. Nothing when
+// there is no such change, or it appends nothing to `name`; a change whose intent was cut
+// short while it was written appended nothing.
+std::optional<std::int64_t> uncommittedAppend(Files& files, const TeamFiles& names,
+                                              std::string_view name);
+
 } // namespace il

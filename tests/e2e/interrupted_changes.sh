@@ -3,7 +3,8 @@
 # before every one of its file system calls in turn, and failed there with EIO (and ENOSPC for
 # its writes), through strace: the season update (as the bench tool makes it, with the domain's
 # own code), remove-game, restore, a new team's import, edit-game (whose one append leaves
-# the journal as it was or corrected) and close-season. After each, `check` may name what
+# the journal as it was or corrected), close-season and import-games (two games, one change
+# of the team's files). After each, `check` may name what
 # was left; the next command (`games`) finishes or undoes it; then every file of the league is
 # its old or its new version, all together, and `check` reports what it reports on that
 # version. Prints the table of faults and outcomes.
@@ -21,6 +22,13 @@ mkdir -p "$WORK/fixture"
 LEAGUE=season-bench
 printf '%-14s%-14s%112s' BENCH END '' >"$WORK/fixture/$LEAGUE/tlx01.dat"
 printf 'last,first,number,position\nHill,Hank,9,4\n' >"$WORK/roster.csv"
+cat >"$WORK/games.csv" <<'CSV'
+game,date,team,opponent,home,innings,runs.1,opp.1,last,first,number,G,AB,H,P.G,P.W,P.IP
+1,2026-06-01,BENCH,RIVALS,1,1,1,0,Player1,A,,1,1,1,0,0,0.0
+1,2026-06-01,BENCH,RIVALS,1,1,1,0,Player2,A,,1,0,0,1,1,1.0
+2,2026-06-02,BENCH,RIVALS,0,1,2,1,Player3,A,,1,2,1,0,0,0.0
+2,2026-06-02,BENCH,RIVALS,0,1,2,1,Player4,A,,1,1,0,1,1,1.0
+CSV
 
 # Every file's digest and every folder, the closed seasons' included.
 manifest() {
@@ -38,12 +46,13 @@ command_of() {
     import) CMD=("$BIN" import-roster -C "$1/$LEAGUE" --new-team HAWKS "$WORK/roster.csv") ;;
     edit-game) CMD=("$BIN" edit-game -C "$1/$LEAGUE" BENCH 1 --date 2026-04-01 --opponent EAGLES) ;;
     close-season) CMD=("$BIN" close-season -C "$1/$LEAGUE" 2026) ;;
+    import-games) CMD=("$BIN" import-games -C "$1/$LEAGUE" "$WORK/games.csv") ;;
     esac
 }
 
 printf '%-12s %-10s %-7s %s\n' operation syscall faults "outcomes after the next command"
 total=0
-for op in update remove-game restore import edit-game close-season; do
+for op in update remove-game restore import edit-game close-season import-games; do
     # The old and the new version of the league, and what check says of each.
     rm -rf "$WORK/old" "$WORK/new"
     cp -a "$WORK/fixture" "$WORK/old"

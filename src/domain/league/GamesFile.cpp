@@ -39,13 +39,37 @@ std::string totalColumn(LineRow row) {
 }
 constexpr int Scorers = 2;
 
+// A column of the header as a row is read by it: its name, and its field (NotThere when the
+// header does not name it).
+constexpr std::size_t NotThere = static_cast<std::size_t>(-1);
+struct Column {
+    std::string_view name;
+    std::size_t at = NotThere;
+};
+
+// The columns of the player's line, which every row is read by: found once.
+struct PlayerColumns {
+    Column last, first, number, position, innings;
+    std::array<Column, GameState::BatterColumns + 1> batting{};
+    std::array<Column, GameState::PitcherColumns + 1> pitching{};
+};
+
 // The columns a header may name, in the order a file of games is written.
 struct Header {
-    std::map<std::string, std::size_t> at; // column name -> field index
+    std::map<std::string, std::size_t, std::less<>> at; // column name -> field index
     std::vector<std::string> unknown;
     // By LineRow, the highest inning that a column names (runs.12: 12), so that a row's
     // line score is looked up only as far as the header goes.
     std::array<int, GameState::LineRows + 1> lastInning{};
+    // The fields of the columns that give the game (every column but the player's), so that a
+    // side's row that repeats its first row's fields there is known to hold its game.
+    std::vector<std::size_t> gameFields;
+    PlayerColumns player;
+
+    Column column(std::string_view name) const {
+        auto it = at.find(name);
+        return it == at.end() ? Column{} : Column{it->first, it->second};
+    }
 };
 
 bool isLineScoreColumn(const std::string& name) {
@@ -91,31 +115,36 @@ class Row {
     Row(const Header& header, const CsvRecord& fields, int line)
         : header_(header), fields_(fields), line_(line) {}
 
-    std::string text(const std::string& column) const {
-        auto it = header_.at.find(column);
-        return it == header_.at.end() || it->second >= fields_.size() ? std::string()
-                                                                      : fields_[it->second];
+    const std::string& text(const Column& column) const {
+        static const std::string none;
+        return column.at < fields_.size() ? fields_[column.at] : none;
     }
+    const std::string& text(std::string_view column) const { return text(header_.column(column)); }
 
     // A whole number from 0; blank is 0.
-    int number(const std::string& column) {
-        const std::string t = text(column);
+    int number(const Column& column) {
+        const std::string& t = text(column);
         if (t.empty()) {
             return 0;
         }
         const bool negative = t[0] == '-';
-        const std::string digits = negative ? t.substr(1) : t;
+        const std::string_view digits = std::string_view(t).substr(negative ? 1 : 0);
         if (digits.empty() || digits.size() > 6 ||
-            digits.find_first_not_of("0123456789") != std::string::npos) {
-            problem(column + " '" + t + "' is not a whole number");
+            digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            problem(std::string(column.name) + " '" + t + "' is not a whole number");
             return 0;
         }
-        return (negative ? -1 : 1) * std::stoi(digits);
+        int value = 0;
+        for (const char c : digits) {
+            value = value * 10 + (c - '0');
+        }
+        return negative ? -value : value;
     }
+    int number(std::string_view column) { return number(header_.column(column)); }
 
     // The innings notation: whole innings, and a point with the outs.
-    Innings innings(const std::string& column) {
-        const std::string t = text(column);
+    Innings innings(const Column& column) {
+        const std::string& t = text(column);
         const std::size_t point = t.find('.');
         const std::string whole = t.substr(0, point);
         const std::string outs = point == std::string::npos ? "" : t.substr(point + 1);
@@ -123,7 +152,7 @@ class Row {
                             outs.find_first_not_of("0123456789") == std::string::npos;
         if (!digits || whole.size() > 4 || outs.size() > 1 ||
             (point != std::string::npos && whole.empty() && outs.empty())) {
-            problem(column + " '" + t +
+            problem(std::string(column.name) + " '" + t +
                     "' is not innings pitched (whole innings, and a point "
                     "with the outs: 6.2)");
             return {};
@@ -132,17 +161,18 @@ class Row {
     }
 
     // A text in the team files' code page.
-    std::string codes(const std::string& column) {
+    std::string codes(const Column& column) {
         cp437::Conversion c = cp437::fromUtf8(text(column));
         if (!c.ok()) {
-            problem(column + ": " + c.problem);
+            problem(std::string(column.name) + ": " + c.problem);
             return {};
         }
         return c.codes;
     }
+    std::string codes(std::string_view column) { return codes(header_.column(column)); }
 
     // One of `names` (any case), its code from 1; `absent` when blank.
-    int choice(const std::string& column, std::span<const char* const> names, int absent) {
+    int choice(std::string_view column, std::span<const char* const> names, int absent) {
         const std::string t = toLowerAscii(text(column));
         if (t.empty()) {
             return absent;
@@ -156,12 +186,13 @@ class Row {
             list += (list.empty() ? "" : " or ") + std::string(n);
             ++code;
         }
-        problem(column + " '" + text(column) + "' is not " + list);
+        problem(std::string(column) + " '" + text(column) + "' is not " + list);
         return absent;
     }
 
     void problem(std::string what) { problems_.push_back({line_, std::move(what)}); }
     const Header& header() const { return header_; }
+    const CsvRecord& fields() const { return fields_; }
     std::vector<GamesFileProblem>& problems() { return problems_; }
     int line() const { return line_; }
 
@@ -258,19 +289,20 @@ bool sameGame(const JournalGame& a, const JournalGame& b) {
 }
 
 std::optional<JournalLine> lineOfRow(Row& row) {
+    const PlayerColumns& columns = row.header().player;
     JournalLine line;
-    line.lastName = row.codes("last");
-    line.firstName = row.codes("first");
-    line.number = row.codes("number");
+    line.lastName = row.codes(columns.last);
+    line.firstName = row.codes(columns.first);
+    line.number = row.codes(columns.number);
     for (BatterColumn c : AllBatterColumns) {
-        at(line.batting, c) = row.number(headingOf(c));
+        at(line.batting, c) = row.number(at(columns.batting, c));
     }
     for (PitcherColumn c : AllPitcherColumns) {
         if (c != PitcherColumn::IP) {
-            at(line.pitching, c) = row.number(PitchingColumns[index(c)]);
+            at(line.pitching, c) = row.number(at(columns.pitching, c));
         }
     }
-    const Innings innings = row.innings("P.IP");
+    const Innings innings = row.innings(columns.innings);
     line.innings = innings.whole + innings.outs / 10.0;
     // The pitcher entry keeps the innings rounded beside the exact ones.
     at(line.pitching, PitcherColumn::IP) = innings.whole;
@@ -320,15 +352,54 @@ Header readHeader(const CsvRecord& names, int line, std::vector<GamesFileProblem
             problems.push_back({line, std::string("the column ") + needed + " is missing"});
         }
     }
+    PlayerColumns& player = header.player;
+    player.last = header.column("last");
+    player.first = header.column("first");
+    player.number = header.column("number");
+    player.position = header.column("position");
+    player.innings = header.column("P.IP");
+    for (BatterColumn c : AllBatterColumns) {
+        at(player.batting, c) = header.column(headingOf(c));
+    }
+    for (PitcherColumn c : AllPitcherColumns) {
+        at(player.pitching, c) = header.column(PitchingColumns[index(c)]);
+    }
+    std::vector<std::size_t> players = {player.last.at, player.first.at, player.number.at,
+                                        player.position.at};
+    for (const auto& columns :
+         {std::span<const Column>(player.batting), std::span<const Column>(player.pitching)}) {
+        for (const Column& c : columns) {
+            players.push_back(c.at);
+        }
+    }
+    for (const auto& [name, at] : header.at) {
+        if (std::find(players.begin(), players.end(), at) == players.end()) {
+            header.gameFields.push_back(at);
+        }
+    }
     return header;
 }
 
-// The file's sides as its rows are read, each with whether a row of it was refused.
+// The file's sides as its rows are read, each with whether a row of it was refused, and the
+// fields of its first row when its game read from them without a problem.
 struct SidesRead {
     GamesFile& file;
     std::map<std::pair<std::string, std::string>, std::size_t> sideOf; // (game, team) -> side
     std::vector<bool> bad;
+    std::vector<const CsvRecord*> cleanFirstRow;
 };
+
+// Whether the row holds in every game column what `first` holds (a field cut off is blank):
+// then it holds the same game, and need not be read again.
+bool repeatsGameOf(const Row& row, const CsvRecord& first) {
+    static const std::string none;
+    const CsvRecord& fields = row.fields();
+    return std::all_of(row.header().gameFields.begin(), row.header().gameFields.end(),
+                       [&](std::size_t at) {
+                           return (at < fields.size() ? fields[at] : none) ==
+                                  (at < first.size() ? first[at] : none);
+                       });
+}
 
 // Adds a row to its side (a new one at the side's first row), or its problems to the file's.
 void addRow(SidesRead& read, Row& row, std::size_t fields, std::size_t headerFields) {
@@ -341,18 +412,27 @@ void addRow(SidesRead& read, Row& row, std::size_t fields, std::size_t headerFie
     if (team.empty()) {
         row.problem("no team");
     }
-    JournalGame game = gameOfRow(row);
-    std::optional<JournalLine> line = lineOfRow(row);
     const auto key = std::make_pair(row.text("game"), toLowerAscii(team));
     auto [it, isNew] = read.sideOf.emplace(key, file.sides.size());
+    const CsvRecord* first = isNew ? nullptr : read.cleanFirstRow[it->second];
+    std::optional<JournalGame> game;
+    if (!first || !repeatsGameOf(row, *first)) {
+        const std::size_t problemsBefore = row.problems().size();
+        game = gameOfRow(row);
+        if (isNew) {
+            read.cleanFirstRow.push_back(row.problems().size() == problemsBefore ? &row.fields()
+                                                                                 : nullptr);
+        }
+    }
+    std::optional<JournalLine> line = lineOfRow(row);
     if (isNew) {
         GameSide side;
         side.key = row.text("game");
         side.team = team;
-        side.game = game;
+        side.game = std::move(*game);
         file.sides.push_back(std::move(side));
         read.bad.push_back(false);
-    } else if (!sameGame(file.sides[it->second].game, game)) {
+    } else if (game && !sameGame(file.sides[it->second].game, *game)) {
         row.problem("the game's columns (date, opponent, home, innings, options, umpires, "
                     "scorers, line score) differ from the side's first row, line " +
                     std::to_string(file.sides[it->second].rows.empty()
@@ -408,7 +488,7 @@ GamesFile readGamesCsv(std::string_view text) {
     if (!file.problems.empty()) {
         return file;
     }
-    SidesRead read{file, {}, {}};
+    SidesRead read{file, {}, {}, {}};
     for (std::size_t r = 1; r < records.size(); ++r) {
         Row row(header, records[r], lines[r]);
         addRow(read, row, records[r].size(), records[0].size());

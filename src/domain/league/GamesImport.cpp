@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -17,7 +18,9 @@
 #include "domain/game/GameColumns.h"
 #include "domain/game/GameRoster.h"
 #include "domain/game/LineRules.h"
+#include "domain/league/ImportRepeats.h"
 #include "domain/league/RosterImport.h"
+#include "domain/season/SeasonBatchUpdate.h"
 #include "domain/season/SeasonFileUpdate.h"
 #include "domain/season/SeasonJournal.h"
 #include "services/Ascii.h"
@@ -28,6 +31,10 @@
 namespace il::domain {
 
 namespace {
+
+// The games of one team written as one change at most: its journal lines are held in memory
+// until then.
+constexpr int GamesPerChange = 500;
 
 // A name as the import compares it: without its padding, in lower case.
 std::string folded(std::string_view codes) {
@@ -65,38 +72,57 @@ struct Found {
     bool notOnRoster = false;
 };
 
-Found findPlayer(const std::vector<RosterEntry>& roster, const JournalLine& line) {
-    const std::string last = folded(line.lastName);
-    const std::string first = folded(line.firstName);
-    const std::string number = numberKey(line.number);
-    std::vector<std::size_t> named;
-    std::vector<std::size_t> numbered;
-    for (std::size_t i = 0; i < roster.size(); ++i) {
-        if (folded(roster[i].LastName) == last && folded(roster[i].FirstName) == first) {
-            named.push_back(i);
-            if (numberKey(roster[i].Number) == number) {
+// A roster's players by name as the import compares names, and their numbers, worked out once
+// for all the lines looked up on it.
+class RosterIndex {
+  public:
+    explicit RosterIndex(const std::vector<RosterEntry>& roster) : roster_(roster) {
+        for (std::size_t i = 0; i < roster.size(); ++i) {
+            byName_[nameKey(roster[i].LastName, roster[i].FirstName)].push_back(i);
+            numbers_.push_back(numberKey(roster[i].Number));
+        }
+    }
+
+    Found find(const JournalLine& line) const {
+        const std::string number = numberKey(line.number);
+        static const std::vector<std::size_t> none;
+        auto it = byName_.find(nameKey(line.lastName, line.firstName));
+        const std::vector<std::size_t>& named = it == byName_.end() ? none : it->second;
+        std::vector<std::size_t> numbered;
+        for (std::size_t i : named) {
+            if (numbers_[i] == number) {
                 numbered.push_back(i);
             }
         }
+        Found found;
+        const std::vector<std::size_t>& matches = number.empty() ? named : numbered;
+        if (matches.size() == 1) {
+            found.slot = matches.front();
+        } else if (matches.size() > 1) {
+            found.problem = playerName(line) + ": " + std::to_string(matches.size()) +
+                            " players of the roster have that name" +
+                            (number.empty() ? "; the number column tells them apart"
+                                            : " and number, and cannot be told apart");
+        } else if (!named.empty()) {
+            found.problem = playerName(line) + ": the roster has " + shown(line.firstName) + " " +
+                            shown(line.lastName) + " as #" +
+                            unpadded(roster_[named.front()].Number) + ", not #" +
+                            unpadded(line.number);
+        } else {
+            found.notOnRoster = true;
+        }
+        return found;
     }
-    Found found;
-    const std::vector<std::size_t>& matches = number.empty() ? named : numbered;
-    if (matches.size() == 1) {
-        found.slot = matches.front();
-    } else if (matches.size() > 1) {
-        found.problem = playerName(line) + ": " + std::to_string(matches.size()) +
-                        " players of the roster have that name" +
-                        (number.empty() ? "; the number column tells them apart"
-                                        : " and number, and cannot be told apart");
-    } else if (!named.empty()) {
-        found.problem = playerName(line) + ": the roster has " + shown(line.firstName) + " " +
-                        shown(line.lastName) + " as #" + unpadded(roster[named.front()].Number) +
-                        ", not #" + unpadded(line.number);
-    } else {
-        found.notOnRoster = true;
+
+  private:
+    static std::string nameKey(std::string_view last, std::string_view first) {
+        return folded(last) + "\n" + folded(first);
     }
-    return found;
-}
+
+    const std::vector<RosterEntry>& roster_;
+    std::map<std::string, std::vector<std::size_t>> byName_; // slots in roster order
+    std::vector<std::string> numbers_;
+};
 
 // A player to be added to a team's roster, and the sides that need him.
 struct NewPlayer {
@@ -295,22 +321,23 @@ class GamesImportRun {
         }
     }
 
-    // The changes: each team's new players (and a new team), then its games one by one.
+    // The changes, team by team: its new players (and a new team) and its games, one change of
+    // its files (SeasonBatchUpdate) for every GamesPerChange games.
     void makeChanges() {
-        const std::size_t total = sides_.size();
         for (std::size_t n = 0; n < teams_.size(); ++n) {
             const TeamSides& t = teams_[n];
             const bool anySide = std::any_of(t.sides.begin(), t.sides.end(),
                                              [&](std::size_t s) { return !refused_[s]; });
             if (t.team.empty() || !anySide) {
                 processed_ += t.sides.size();
-                if (progress_) {
-                    progress_(processed_, total);
-                }
+                tell();
                 continue;
             }
-            const TeamFileImage image = addPlayers(t, plans_[n]);
-            addGames(t, plans_[n].fileName, image.roster());
+            changeTeam(t, plans_[n]);
+        }
+        // Once the last change is made.
+        if (progress_ && !sides_.empty()) {
+            progress_(sides_.size(), sides_.size());
         }
     }
 
@@ -432,9 +459,10 @@ class GamesImportRun {
                   {}};
         const std::vector<RosterEntry> roster =
             t.team.empty() ? std::vector<RosterEntry>{} : plan.image.roster();
+        const RosterIndex players(roster);
         std::map<std::string, std::size_t> wantedAt;
         for (std::size_t s : t.sides) {
-            std::vector<GamesFileProblem> why = sideProblems(s, t, roster, plan, wantedAt);
+            std::vector<GamesFileProblem> why = sideProblems(s, t, players, plan, wantedAt);
             if (!why.empty()) {
                 refuse(s, std::move(why));
             }
@@ -445,7 +473,7 @@ class GamesImportRun {
     // What refuses the side: the rules it breaks, a player twice or not found, or not on the
     // roster without --add-players. A player to add goes into the plan's wanted ones.
     std::vector<GamesFileProblem> sideProblems(std::size_t s, const TeamSides& t,
-                                               const std::vector<RosterEntry>& roster, Plan& plan,
+                                               const RosterIndex& roster, Plan& plan,
                                                std::map<std::string, std::size_t>& wantedAt) {
         const GameSide& side = sides_[s];
         std::vector<GamesFileProblem> why = ruleProblems(side);
@@ -457,7 +485,7 @@ class GamesImportRun {
                 why.push_back({row, playerName(line) + ": a second line for him in the game"});
                 continue;
             }
-            Found f = findPlayer(roster, line);
+            Found f = roster.find(line);
             if (!f.problem.empty()) {
                 why.push_back({row, f.problem});
             } else if (f.notOnRoster && !options_.addPlayers) {
@@ -539,12 +567,23 @@ class GamesImportRun {
         return more;
     }
 
-    // Adds the team's new players (making a new team), unless a dry run; the team file as
-    // its games are to find it.
-    TeamFileImage addPlayers(const TeamSides& t, const Plan& plan) {
-        TeamFileImage image = plan.image;
+    // The sides done so far, told before the last change is made.
+    void tell() const {
+        if (progress_ && processed_ < sides_.size()) {
+            progress_(processed_, sides_.size());
+        }
+    }
+
+    // The team's new players and what they make of its roster, as told in `done`: `image` with
+    // them added.
+    void addPlayers(const TeamSides& t, const Plan& plan, TeamFileImage& image) {
         if (!plan.adding.empty()) {
-            importRoster(image, plan.csv);
+            const std::vector<ImportProblem> problems = importRoster(image, plan.csv);
+            if (!problems.empty()) {
+                throw RuntimeError(err::BadFileName,
+                                   "the players of " + shown(t.team) +
+                                       " were not added: " + problems.front().reason);
+            }
         }
         for (const NewPlayer& p : plan.adding) {
             done_.emplace_back(
@@ -552,9 +591,6 @@ class GamesImportRun {
                 shown(t.team) + ": " + cp437::toUtf8(unpadded(p.first)) + " " +
                     cp437::toUtf8(unpadded(p.last)) + " #" + p.number +
                     (options_.dryRun ? " would be added to the roster" : " added to the roster"));
-        }
-        if (!t.isNew && plan.adding.empty()) {
-            return image;
         }
         if (t.isNew) {
             ++result_.teamsMade;
@@ -564,48 +600,90 @@ class GamesImportRun {
                                                     : " made a team of the league"));
         }
         result_.playersAdded += static_cast<int>(plan.adding.size());
-        if (!options_.dryRun) {
-            LeagueImport made = importIntoLeague(files_, listName_, t.team, t.isNew, plan.csv);
-            if (!made.problems.empty()) {
-                throw RuntimeError(err::BadFileName,
-                                   "the players of " + shown(t.team) +
-                                       " were not added: " + made.problems.front().reason);
-            }
-            for (RuntimeError& e : made.afterCommit) {
-                result_.afterCommit.push_back(std::move(e));
-            }
-            image = TeamFileImage::load(files_, plan.fileName);
-        }
-        return image;
     }
 
-    // Adds each side of the team not refused to its team file and journal (unless a dry run),
-    // leaving alone a game the journal holds already.
-    void addGames(const TeamSides& t, const std::string& fileName,
-                  const std::vector<RosterEntry>& roster) {
+    // The team's change (its first, when its games take more than one): the team file as the
+    // disk holds it, or with the new players in it (a new team's made), which it puts.
+    std::unique_ptr<SeasonBatchUpdate> firstChange(const TeamSides& t, const Plan& plan) {
+        auto batch =
+            std::make_unique<SeasonBatchUpdate>(files_, plan.fileName, "import of games", t.isNew);
+        if (t.isNew || !plan.adding.empty()) {
+            TeamFileImage image = t.isNew
+                                      ? TeamFileImage::formatted(plan.fileName)
+                                      : TeamFileImage::fromBytes(plan.fileName, batch->teamFile());
+            addPlayers(t, plan, image);
+            batch->startFrom(image.bytes());
+        }
+        if (t.isNew) {
+            batch->joinLeague(listName_, t.team);
+        }
+        return batch;
+    }
+
+    void commit(SeasonBatchUpdate& batch) {
+        for (SeasonUpdateNotice& notice : batch.commit()) {
+            if (notice.kind == SeasonUpdateNotice::Kind::FailedAfterCommit) {
+                result_.afterCommit.emplace_back(notice.errorNumber, std::move(notice.what));
+            } else {
+                result_.notices.push_back(std::move(notice.what));
+            }
+        }
+    }
+
+    // The team's new players and each of its sides not refused, leaving alone a game the
+    // journal holds already: in memory, then written (unless a dry run) as one change of its
+    // files for every GamesPerChange games.
+    void changeTeam(const TeamSides& t, const Plan& plan) {
+        std::unique_ptr<SeasonBatchUpdate> batch;
+        TeamFileImage image = plan.image;
+        if (options_.dryRun) {
+            addPlayers(t, plan, image);
+        } else {
+            batch = firstChange(t, plan);
+            image = TeamFileImage::fromBytes(plan.fileName, batch->teamFile());
+        }
+        const std::vector<RosterEntry> roster = image.roster();
+        const RosterIndex players(roster);
         std::vector<JournalGame> journal;
         if (!t.isNew) {
-            journal = liveJournal(files_, fileName);
+            GamesByDate games;
+            for (std::size_t s : t.sides) {
+                if (!refused_[s]) {
+                    games[sides_[s].game.date].insert(sides_[s].game.opponent);
+                }
+            }
+            journal = possibleRepeats(files_, plan.fileName, games);
         }
         for (std::size_t s : t.sides) {
             ++processed_;
             if (!refused_[s]) {
-                addGame(s, t, fileName, roster, journal);
+                if (!options_.dryRun && !batch) {
+                    batch = std::make_unique<SeasonBatchUpdate>(files_, plan.fileName,
+                                                                "import of games");
+                }
+                addGame(s, t, plan.fileName, roster, players, journal, batch.get());
+                if (batch && batch->games() == GamesPerChange) {
+                    commit(*batch);
+                    batch.reset();
+                }
             }
-            if (progress_) {
-                progress_(processed_, sides_.size());
-            }
+            tell();
+        }
+        if (batch) {
+            commit(*batch);
         }
     }
 
+    // The side added to `batch` (nothing for a dry run) unless the journal holds its game.
     void addGame(std::size_t s, const TeamSides& t, const std::string& fileName,
-                 const std::vector<RosterEntry>& roster, std::vector<JournalGame>& journal) {
+                 const std::vector<RosterEntry>& roster, const RosterIndex& players,
+                 std::vector<JournalGame>& journal, SeasonBatchUpdate* batch) {
         const GameSide& side = sides_[s];
         std::vector<std::size_t> slots;
         for (const JournalLine& line : side.game.lines) {
-            slots.push_back(*findPlayer(roster, line).slot);
+            slots.push_back(*players.find(line).slot);
         }
-        GameState g = sideState(side, roster, slots, fileName, t.team);
+        const GameState g = sideState(side, roster, slots, fileName, t.team);
         JournalGame line = journalGame(g, roster, side.game.date);
         line.inningsUnknown = side.game.inningsUnknown;
         const std::string what = shown(t.team) + " " + side.game.date + " vs " +
@@ -616,11 +694,8 @@ class GamesImportRun {
             done_.emplace_back(s, what + ": in the journal already, left alone");
             return;
         }
-        if (!options_.dryRun) {
-            for (const SeasonUpdateNotice& notice : addGameToTeamFile(
-                     files_, g, side.game.date, {.inningsUnknown = side.game.inningsUnknown})) {
-                result_.notices.push_back(notice.what);
-            }
+        if (batch) {
+            batch->add(g, side.game.date, {.inningsUnknown = side.game.inningsUnknown});
         }
         ++result_.added;
         journal.push_back(std::move(line));

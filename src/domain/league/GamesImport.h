@@ -41,12 +41,13 @@ struct GamesImportResult {
     std::vector<std::string> notices;
 };
 
-// Called after each side with the sides done and their number.
+// Called as the sides are worked through with the sides done and their number; with the
+// number of them once the last change is written.
 using GamesImportProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 // Adds the sides of `file` to the league whose list is `listName` in the folder of `files`,
-// all under the folder's lock, each through the season update the screens use
-// (addGameToTeamFile), so that its journal line is the one the screens would have written,
+// all under the folder's lock, each as the season update the screens use adds it
+// (seasonUpdateStep), so that its journal line is the one the screens would have written,
 // dated by the file. A side's team is found by the league list in any case; its players by
 // last and first name in any case, the number telling namesakes apart (a side whose every
 // line has no number matches by the name alone). A side is refused whole, with each reason by
@@ -55,7 +56,10 @@ using GamesImportProgress = std::function<void(std::size_t done, std::size_t tot
 // does not exist: `addPlayers` adds him, as import-roster does), or its team is not in the
 // league (`newTeams` makes it). A side whose journal line the journal holds already (same
 // date, opponent and lines), or that an earlier side of the file gave, is not added again.
-// The other sides go in, one recoverable change each.
+// The other sides go in, with the players and the teams they make: one recoverable change of
+// each team's files (SeasonBatchUpdate, several for more games than one holds), so that a copy
+// killed or a disk failing at any step leaves each team's files as they were or with all of
+// its games, and the same import run again adds what is missing.
 GamesImportResult importGames(Files& files, const std::string& listName, const GamesFile& file,
                               const GamesImportOptions& options,
                               const GamesImportProgress& progress = {});

@@ -149,8 +149,13 @@ bool playerSeasonIsZero(const TeamFileImage& image, int block) {
 } // namespace
 
 bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName) {
-    TeamFileImage image = TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
-    for (int block : image.rosterBlocks()) {
+    const TeamFileImage image =
+        TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
+    return seasonCountsAreZero(image, image.rosterBlocks());
+}
+
+bool seasonCountsAreZero(const TeamFileImage& image, const std::vector<int>& blocks) {
+    for (int block : blocks) {
         if (!playerSeasonIsZero(image, block)) {
             return false;
         }
@@ -252,11 +257,15 @@ std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_
 SeasonAddition addGameToSeason(std::string_view teamFile, const GameState& game,
                                std::string_view fileName) {
     TeamFileImage image = TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
-    const std::vector<int> blocks = image.rosterBlocks();
+    const int players = addGameToSeason(image, image.rosterBlocks(), game);
+    return {image.bytes(), players};
+}
+
+int addGameToSeason(TeamFileImage& image, const std::vector<int>& blocks, const GameState& game) {
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         addPlayer(image, game, static_cast<int>(i) + 1, blocks[i]);
     }
-    return {image.bytes(), static_cast<int>(blocks.size())};
+    return static_cast<int>(blocks.size());
 }
 
 } // namespace il::domain

@@ -15,7 +15,7 @@
 #include "domain/journal/JournalDamage.h"
 #include "domain/journal/JournalEnd.h"
 #include "domain/season/PendingChanges.h"
-#include "domain/season/SeasonAddition.h"
+#include "domain/season/SeasonUpdateStep.h"
 #include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -46,14 +46,7 @@ bool damagedEnd(const JournalEnd& end, const std::string& team) {
     return !lineDamage(end.lastLine, team).empty();
 }
 
-// The journal opened for the update's line (nothing when there is none yet). A damaged end is
-// set aside first; when that fails it is left in place, and the update's line starts on a
-// line of its own. Either is told in `notices`.
-struct JournalForLine {
-    std::unique_ptr<StoredFile> file;
-    std::string lineStart;
-    bool damagedLeftInPlace = false;
-};
+} // namespace
 
 JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const std::string& date,
                                   std::vector<SeasonUpdateNotice>& notices) {
@@ -96,8 +89,6 @@ JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const st
     return journal;
 }
 
-} // namespace
-
 std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                                                   const std::string& date,
                                                   const GameLineNotes& notes) {
@@ -115,19 +106,11 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     if (!notOnRoster.empty()) {
         throw PlayersNotOnRoster(std::move(notOnRoster));
     }
-    SeasonAddition added = addGameToSeason(before, matched, teamFileName);
-    const std::string& team = names.base;
+    SeasonUpdateStep step =
+        seasonUpdateStep(before, totalsDigest(before), matched, roster, names, date, notes);
 
     std::vector<SeasonUpdateNotice> notices;
     JournalForLine journal = openJournalForLine(files, names, date, notices);
-
-    JournalRecord line;
-    line.game = journalGame(matched, roster, date);
-    line.game->fromZero = seasonCountsAreZero(before, teamFileName);
-    line.game->inningsUnknown = notes.inningsUnknown;
-    line.team = team;
-    line.previousDigest = totalsDigest(before);
-    line.totalsDigest = totalsDigest(added.teamFile);
 
     // The journal line is the intent when the journal was whole before it, so that undoing the
     // update cuts the journal back to its last whole line. After a damaged end left in place
@@ -136,14 +119,14 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     TeamFileChange change(files, names, "season update",
                           journal.damagedLeftInPlace ? TeamFileChange::Intent::File
                                                      : TeamFileChange::Intent::JournalLine);
-    change.putTeamFile(std::move(added.teamFile));
+    change.putTeamFile(std::move(step.added.teamFile));
     change.keepTeamFileAsBackup();
-    change.append(names.journal, journal.lineStart + journalLine(line) + "\n",
+    change.append(names.journal, journal.lineStart + journalLine(step.line) + "\n",
                   std::move(journal.file));
     std::vector<RuntimeError> afterCommit = change.commit();
 
     game = std::move(matched);
-    game.RosterCount = static_cast<float>(added.rosterCount);
+    game.RosterCount = static_cast<float>(step.added.rosterCount);
     game.SeasonUpdated = True;
     for (const RuntimeError& e : afterCommit) {
         notices.push_back({SeasonUpdateNotice::Kind::FailedAfterCommit, e.number(), e.what()});

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace il {
 class Files;
+class StoredFile;
 struct GameState;
+struct TeamFiles;
 } // namespace il
 
 namespace il::domain {
@@ -51,5 +54,17 @@ struct GameLineNotes {
 std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                                                   const std::string& date = {},
                                                   const GameLineNotes& notes = {});
+
+// The journal opened for an update's lines (nothing when there is none yet), as the season
+// update and the batched one (SeasonBatchUpdate) append to it. A damaged end is set aside
+// first; when that fails it is left in place, and the update's first line starts on a line of
+// its own. Either is told in `notices`.
+struct JournalForLine {
+    std::unique_ptr<StoredFile> file;
+    std::string lineStart;
+    bool damagedLeftInPlace = false;
+};
+JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const std::string& date,
+                                  std::vector<SeasonUpdateNotice>& notices);
 
 } // namespace il::domain

@@ -129,8 +129,33 @@ std::vector<JournalRecord> liveRecords(const std::vector<JournalRecord>& records
     return live;
 }
 
+namespace {
+
+// The lines that a change of several files appended and has not committed (a change of many
+// games at once, cut short before its commit point) are not yet the journal's: they are taken
+// out of `records`, as the next start takes them out of the file.
+void dropUncommittedLines(Files& files, const TeamFiles& names,
+                          std::vector<JournalRecord>& records) {
+    const std::optional<std::int64_t> from = uncommittedAppend(files, names, names.journal);
+    if (!from) {
+        return;
+    }
+    // The first line the change wrote: the one after every end of line before `from`, and
+    // after a line cut short there, which the change's first line ends.
+    const std::string before =
+        files.open(names.journal)->readAt(0, static_cast<std::size_t>(*from));
+    const auto whole = std::count(before.begin(), before.end(), '\n');
+    const int first = static_cast<int>(whole) + (before.empty() || before.back() == '\n' ? 1 : 2);
+    std::erase_if(records, [&](const JournalRecord& r) { return r.line >= first; });
+}
+
+} // namespace
+
 std::vector<JournalRecord> liveJournalRecords(Files& files, std::string_view teamFileName) {
     std::vector<JournalRecord> records = readJournalRecords(files, teamFileName);
+    if (!records.empty()) {
+        dropUncommittedLines(files, TeamFiles(teamFileName), records);
+    }
     std::optional<std::string> onDisk;
     if (!records.empty() && files.probe(teamFileName)) {
         onDisk = totalsDigest(files.readWhole(teamFileName));

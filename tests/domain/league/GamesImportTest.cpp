@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,11 +14,14 @@
 #include "domain/league/GamesExport.h"
 #include "domain/league/GamesFile.h"
 #include "domain/league/GamesImport.h"
+#include "domain/league/ImportRepeats.h"
 #include "domain/league/RosterImport.h"
 #include "domain/league/SampleLeague.h"
 #include "domain/league/SampleSeason.h"
+#include "domain/season/GameCorrection.h"
 #include "domain/season/PendingChanges.h"
 #include "domain/season/SeasonJournal.h"
+#include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
 #include "support/FakeEnvironment.h"
@@ -390,8 +394,9 @@ TEST(GamesImport, TheNumberTellsNamesakesApart) {
         << problemsOf(ambiguous);
 }
 
-// The sample season written out and read into the same rosters with empty seasons: the same
-// team files, backups and journals, byte for byte.
+// The sample season (played game by game, each through the season update) written out and read
+// into the same rosters with empty seasons, each team's games added in one change: the same team
+// files, backups and journals, byte for byte.
 TEST(GamesImport, TheSampleSeasonRoundTripsByteForByte) {
     League played;
     playSampleSeason(played.files, sampleTeamNames());
@@ -415,10 +420,11 @@ TEST(GamesImport, TheSampleSeasonRoundTripsByteForByte) {
     EXPECT_EQ(exportGames(empty.files, sampleTeamNames()), csv);
 }
 
-// A copy killed at any step of an import leaves each team's files as they were before one of
-// its games or after it: the next start finishes or undoes the change it was in, and the
-// import run again ends where one run without a kill ends.
-TEST(GamesImport, AKillAtAnyStepLeavesEachTeamsFilesOldOrNew) {
+// A copy killed, or a disk full or failing, at any step of an import leaves each team's files
+// as they were before the import or as it leaves them (its games go in one change a team): the
+// next start finishes or undoes the change it was in, and the import run again ends where one
+// run without a fault ends, with no game twice.
+TEST(GamesImport, AFaultAtAnyStepLeavesEachTeamsFilesOldOrNew) {
     Row b2 = batter();
     b2["game"] = "2";
     b2["date"] = "2026-05-09";
@@ -433,40 +439,126 @@ TEST(GamesImport, AKillAtAnyStepLeavesEachTeamsFilesOldOrNew) {
     const GamesImportOptions options{.addPlayers = true, .newTeams = true};
 
     League reference;
-    std::set<std::string> states; // BAYPORT's team file before and after each of its games
-    states.insert(reference.store.contents("league/BAYPORT.TEM"));
-    importGames(reference.files, "tlx01.dat", readGamesCsv(csv), options,
-                [&](std::size_t, std::size_t) {
-                    if (reference.store.exists("league/BAYPORT.TEM")) {
-                        states.insert(reference.store.contents("league/BAYPORT.TEM"));
-                    }
-                });
+    const std::string bayportBefore = reference.store.contents("league/BAYPORT.TEM");
+    importGames(reference.files, "tlx01.dat", readGamesCsv(csv), options);
     const auto whole = reference.snapshot();
+    const std::string bayportAfter = reference.store.contents("league/BAYPORT.TEM");
     League counting;
     counting.store.killAtStep(1 << 30);
     importGames(counting.files, "tlx01.dat", readGamesCsv(csv), options);
     const int steps = static_cast<int>(counting.store.steps().size());
     ASSERT_GT(steps, 20);
-    for (int at = 0; at < steps; ++at) {
-        SCOPED_TRACE("killed at step " + std::to_string(at));
-        League league;
-        league.store.killAtStep(at);
-        EXPECT_THROW(importGames(league.files, "tlx01.dat", readGamesCsv(csv), options),
-                     MemoryFileStore::Killed);
-        league.store.clearFaults();
-        finishPendingChanges(league.files, "tlx01.dat");
-        const std::string team = league.store.contents("league/BAYPORT.TEM");
-        if (league.journal("BAYPORT").empty()) {
-            EXPECT_EQ(team.size(), reference.store.contents("league/BAYPORT.TEM").size());
-        } else {
-            EXPECT_EQ(states.count(team), 1u);
+    struct Fault {
+        const char* name;
+        int error; // 0: killed
+    };
+    for (const Fault fault :
+         {Fault{"kill", 0}, Fault{"ENOSPC", err::DiskFull}, Fault{"EIO", err::DeviceIo}}) {
+        for (int at = 0; at < steps; ++at) {
+            SCOPED_TRACE(std::string(fault.name) + " at step " + std::to_string(at));
+            League league;
+            if (fault.error == 0) {
+                league.store.killAtStep(at);
+                EXPECT_THROW(importGames(league.files, "tlx01.dat", readGamesCsv(csv), options),
+                             MemoryFileStore::Killed);
+            } else {
+                league.store.failStep(at, fault.error, fault.error == err::DiskFull);
+                try {
+                    importGames(league.files, "tlx01.dat", readGamesCsv(csv), options);
+                } catch (const RuntimeError& e) {
+                    EXPECT_EQ(e.number(), fault.error);
+                }
+            }
+            league.store.clearFaults();
+            finishPendingChanges(league.files, "tlx01.dat");
+            const std::string team = league.store.contents("league/BAYPORT.TEM");
+            EXPECT_TRUE(team == bayportBefore || team == bayportAfter);
+            EXPECT_EQ(league.journal("BAYPORT").size(), team == bayportBefore ? 0u : 2u);
+            EXPECT_TRUE(journalDisagreements(league.files, "BAYPORT .TEM").empty());
+            GamesImportResult again =
+                importGames(league.files, "tlx01.dat", readGamesCsv(csv), options);
+            EXPECT_TRUE(again.problems.empty()) << problemsOf(again);
+            EXPECT_EQ(differing(league.snapshot(), whole), std::vector<std::string>{});
         }
-        EXPECT_TRUE(journalDisagreements(league.files, "BAYPORT .TEM").empty());
-        GamesImportResult again =
-            importGames(league.files, "tlx01.dat", readGamesCsv(csv), options);
-        EXPECT_TRUE(again.problems.empty()) << problemsOf(again);
-        EXPECT_EQ(differing(league.snapshot(), whole), std::vector<std::string>{});
     }
+}
+
+// More games of a team than one change holds go in several changes, one after the other: the
+// files end as they do when the games come in two imports.
+TEST(GamesImport, ATeamsGamesBeyondOneChangeGoInTheNext) {
+    std::vector<Row> rows;
+    for (int n = 0; n < 501; ++n) {
+        char date[11];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", 2026 + n / 336, 1 + n / 28 % 12,
+                      1 + n % 28);
+        for (Row r : {batter(), pitcher()}) {
+            r["game"] = std::to_string(n);
+            r["date"] = date;
+            rows.push_back(r);
+        }
+    }
+    League once;
+    EXPECT_EQ(once.import(csvOf(rows)).added, 501);
+    League twice;
+    EXPECT_EQ(twice.import(csvOf({rows.begin(), rows.end() - 2})).added, 500);
+    EXPECT_EQ(twice.import(csvOf({rows.end() - 2, rows.end()})).added, 1);
+    EXPECT_EQ(differing(once.snapshot(), twice.snapshot()), std::vector<std::string>{});
+    EXPECT_EQ(once.journal("BAYPORT").size(), 501u);
+}
+
+// The journal is parsed for the games an import may repeat only when a line of its text can
+// hold one of them, by its date and opponent; a correction that gives a game them makes it one.
+TEST(GamesImport, AJournalIsReadForRepeatsWhenItCanHoldOne) {
+    const GamesByDate games = {{"2026-05-02", {"RIVERTON"}}};
+    const std::string game =
+        R"({"date":"2026-05-01","opponent":"RIVERTON","team":"BAYPORT","totalsDigest":"ab"})";
+    struct Case {
+        const char* name;
+        std::string journal;
+        bool read;
+    };
+    const std::vector<Case> cases = {
+        {"another day", game + "\n", false},
+        {"the day and the opponent",
+         R"({"date":"2026-05-02","opponent":"RIVERTON","team":"BAYPORT"})"
+         "\n",
+         true},
+        {"the day, another opponent", R"({"date":"2026-05-02","opponent":"LAKEVIEW"})", false},
+        {"the day and the opponent on two lines",
+         R"({"date":"2026-05-02","opponent":"LAKEVIEW"})"
+         "\n" +
+             game,
+         false},
+        {"a correction to the day and the opponent",
+         game + "\n" +
+             R"({"correctGame":1,"corrected":{"date":"2026-05-02","opponent":"RIVERTON"}})",
+         true},
+        {"the day written with a space", R"({"date": "2026-05-02","opponent": "RIVERTON"})", true},
+        {"a character spelt as a code", R"({"date":"2026-05-0\u0032"})", true},
+        {"another team's line", R"({"date":"2026-05-01","team":"RIVERTON"})", true},
+        {"a team whose name begins with this one's", R"({"team":"BAYPORTS"})", true},
+        {"no journal", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mayHoldGamesOn(c.journal, games, "BAYPORT"), c.read);
+    }
+    // An opponent whose name the journal writes escaped is always looked for by reading it.
+    EXPECT_TRUE(mayHoldGamesOn(game, {{"2026-05-02", {"O\"NEIL"}}}, "BAYPORT"));
+
+    // A game whose date edit-game changed is found under its new date.
+    League league;
+    ASSERT_EQ(league.import(csvOf({batter(), pitcher()})).added, 1);
+    GameEdit edit;
+    edit.date = "2026-05-07";
+    correctSeasonGame(league.files, teamFileName("", "", "BAYPORT"), 1, edit, "2026-05-08");
+    Row b = batter();
+    b["date"] = "2026-05-07";
+    Row p = pitcher();
+    p["date"] = "2026-05-07";
+    GamesImportResult moved = league.import(csvOf({b, p}));
+    EXPECT_EQ(moved.added, 0) << problemsOf(moved);
+    EXPECT_EQ(moved.alreadyIn, 1);
 }
 
 } // namespace

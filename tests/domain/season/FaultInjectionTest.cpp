@@ -21,6 +21,8 @@
 #include "domain/game/GameColumns.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/journal/JournalDamage.h"
+#include "domain/league/GamesFile.h"
+#include "domain/league/GamesImport.h"
 #include "domain/league/JournalCheck.h"
 #include "domain/league/RosterImport.h"
 #include "domain/season/GameCorrection.h"
@@ -100,6 +102,25 @@ void correctFirstGame(League& l) {
     correctSeasonGame(l.h.files, l.team, 1, edit, "2026-05-03");
 }
 
+// import-games of two games of TIGERS (one with a player its roster lacks) and the other side
+// of the first, HAWKS's, a team the league lacks: TIGERS's files in one change, HAWKS's team
+// file, journal and place in the league list in another. `teams` "TIGERS" imports TIGERS's
+// rows alone, as the first change leaves the league.
+void importGamesOf(League& l, const std::string& teams = "TIGERS HAWKS") {
+    const std::string head = "game,date,team,opponent,home,innings,runs.1,opp.1,last,first,number,"
+                             "G,AB,H,P.G,P.W,P.L,P.IP\n";
+    std::string rows = "1,2026-05-04,TIGERS,HAWKS,1,1,1,0,Adams,A,1,1,1,1,0,0,0,0.0\n"
+                       "1,2026-05-04,TIGERS,HAWKS,1,1,1,0,Baker,B,2,1,0,0,1,1,0,1.0\n"
+                       "2,2026-05-05,TIGERS,RIVALS,0,1,2,1,Cole,C,3,1,2,1,0,0,0,0.0\n"
+                       "2,2026-05-05,TIGERS,RIVALS,0,1,2,1,Newman,Ned,,1,1,0,1,1,0,1.0\n";
+    if (teams.find("HAWKS") != std::string::npos) {
+        rows += "1,2026-05-04,HAWKS,TIGERS,0,1,0,1,Hill,Hank,9,1,1,0,1,0,1,1.0\n";
+    }
+    GamesImportResult r = importGames(l.h.files, "tlx01.dat", readGamesCsv(head + rows),
+                                      {.addPlayers = true, .newTeams = true});
+    ASSERT_TRUE(r.problems.empty()) << r.problems.front().what;
+}
+
 struct Operation {
     const char* name;
     std::function<void(League&)> setUp;
@@ -148,6 +169,28 @@ const Operation Operations[] = {
      }},
     {"close-season", [](League&) {},
      [](League& l) { closeSeason(l.h.files, "tlx01.dat", "2026", ""); }},
+    {"import-games", [](League&) {}, [](League& l) { importGamesOf(l); },
+     [] {
+         League tigersDone;
+         importGamesOf(tigersDone, "TIGERS");
+         return std::vector<std::pair<std::string, Files_>>{
+             {"between", filesOf(tigersDone.h.store)}};
+     }},
+    {"import-games, journal cut", [](League& l) { l.cutLastJournalLine(); },
+     [](League& l) { importGamesOf(l, "TIGERS"); },
+     [] {
+         // The damaged line set aside, the games not yet added.
+         League aside;
+         aside.cutLastJournalLine();
+         setAsideDamagedLines(aside.h.files, aside.team, "2026-05-04");
+         // The games added with the damaged line left where it is, when it cannot be set aside.
+         League inPlace;
+         inPlace.cutLastJournalLine();
+         inPlace.h.store.failStep(0, err::DeviceIo);
+         importGamesOf(inPlace, "TIGERS");
+         return std::vector<std::pair<std::string, Files_>>{{"between", filesOf(aside.h.store)},
+                                                            {"new", filesOf(inPlace.h.store)}};
+     }},
 };
 
 // The games of TIGERS's totals by the journal's account: those it believes, less those taken
