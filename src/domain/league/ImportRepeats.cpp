@@ -28,7 +28,9 @@ bool writtenAsItStands(std::string_view text) {
 }
 
 bool holdsString(std::string_view line, std::string_view text) {
-    const std::string quoted = "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
     return line.find(quoted) != std::string_view::npos;
 }
 
