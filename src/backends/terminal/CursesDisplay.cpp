@@ -3,6 +3,8 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -72,10 +74,6 @@ std::size_t indexOf(int row, int col) {
            static_cast<std::size_t>(col - 1);
 }
 
-bool looksAlike(const Cell& a, const Cell& b) {
-    return a.fg == b.fg && a.bg == b.bg && a.blink == b.blink;
-}
-
 // rep sends its character as one byte: a glyph of ASCII only.
 bool repeatable(const Cell& cell) {
     const char32_t glyph = cp437::toUnicode(cell.ch);
@@ -84,6 +82,25 @@ bool repeatable(const Cell& cell) {
 
 bool isBlank(const Cell& cell) {
     return cp437::toUnicode(cell.ch) == U' ';
+}
+
+// A blank shows only its background: written in either look, it looks the same. A reversed
+// blank shows its foreground instead; blinking is kept, as some terminals show it on a blank.
+bool blankShowsAlike(const TerminalLook& a, const TerminalLook& b) {
+    return a.bg == b.bg && a.reverse == b.reverse && a.blink == b.blink &&
+           (!a.reverse || (a.fg == b.fg && a.bold == b.bold));
+}
+
+// `look` with what a blank in `blank` shows: its background and the attributes that show on it.
+TerminalLook withBlankOf(TerminalLook look, const TerminalLook& blank) {
+    look.bg = blank.bg;
+    look.reverse = blank.reverse;
+    look.blink = blank.blink;
+    if (blank.reverse) {
+        look.fg = blank.fg;
+        look.bold = blank.bold;
+    }
+    return look;
 }
 
 std::size_t glyphBytes(const Cell& cell) {
@@ -112,9 +129,21 @@ CursesDisplay::Erases CursesDisplay::erasesOfTerminal() {
 }
 
 CursesDisplay::Moves CursesDisplay::movesOfTerminal() {
-    return {capabilityNamed("cup"),  capabilityNamed("hpa"), capabilityNamed("cuf1"),
-            capabilityNamed("cub1"), capabilityNamed("cuf"), capabilityNamed("cr"),
-            tigetflag("am") > 0};
+    Moves moves;
+    moves.address = capabilityNamed("cup");
+    moves.column = capabilityNamed("hpa");
+    moves.row = capabilityNamed("vpa");
+    moves.right = capabilityNamed("cuf1");
+    moves.left = capabilityNamed("cub1");
+    moves.down = capabilityNamed("cud1");
+    moves.rightBy = capabilityNamed("cuf");
+    moves.leftBy = capabilityNamed("cub");
+    moves.downBy = capabilityNamed("cud");
+    moves.upBy = capabilityNamed("cuu");
+    moves.home = capabilityNamed("cr");
+    moves.topLeft = capabilityNamed("home");
+    moves.automaticMargins = tigetflag("am") > 0;
+    return moves;
 }
 
 bool CursesDisplay::terminalFits() const {
@@ -125,6 +154,11 @@ void CursesDisplay::present(const Console& screen) {
     if (!active_ || tooSmall_) {
         return;
     }
+    presenting_ = &screen;
+    cursorCell_ =
+        screen.cursorVisible()
+            ? std::optional<std::size_t>(indexOf(screen.cursorRow(), screen.cursorColumn()))
+            : std::nullopt;
     const bool redrawn = stale_;
     const bool everyCell = stale_ && !clearTerminalFor(screen);
     stale_ = false;
@@ -133,7 +167,7 @@ void CursesDisplay::present(const Console& screen) {
     int changedBelow = 0;
     for (int row = bottom; row <= Console::Rows; ++row) {
         for (int col = 1; col <= Console::Columns; ++col) {
-            if (everyCell || screen.cell(row, col) != shown_[indexOf(row, col)]) {
+            if (everyCell || !showsAlike(screen.cell(row, col), shown_[indexOf(row, col)])) {
                 ++changedBelow;
                 break;
             }
@@ -150,10 +184,17 @@ void CursesDisplay::present(const Console& screen) {
                 shown_[indexOf(row, col)] = screen.cell(row, col);
             }
         }
-        eraseToEnd(bottom, 1, erases_.screenEnd);
+        eraseToEnd(bottom, 1, true);
         changed = true;
     }
+    // The cell under a shown cursor in its own colours: some terminals draw a block cursor in
+    // the cell's foreground, a blank's too.
+    if (cursorCell_ && inexact_[*cursorCell_]) {
+        drawCell(screen.cursorRow(), screen.cursorColumn());
+    }
     showCursor({screen.cursorRow(), screen.cursorColumn(), cursorShape(screen)});
+    presenting_ = nullptr;
+    cursorCell_.reset();
     if (!frame_.empty()) {
         send();
     }
@@ -184,8 +225,13 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
     int changedCells = 0;
     for (int col = 1; col <= Console::Columns; ++col) {
         const Cell& cell = screen.cell(row, col);
-        Cell& shown = shown_[indexOf(row, col)];
-        if (everyCell || cell != shown) {
+        const std::size_t at = indexOf(row, col);
+        Cell& shown = shown_[at];
+        const bool alike = showsAlike(cell, shown);
+        if (alike && lookOf(cell) != lookOf(shown)) {
+            inexact_[at] = true; // a blank whose foreground changed, which does not show
+        }
+        if (everyCell || !alike || (at == cursorCell_ && inexact_[at])) {
             differs[static_cast<std::size_t>(col)] = true;
             ++changedCells;
         }
@@ -213,7 +259,7 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
     const int written = eraseTail ? tail - 1 : Console::Columns;
     drawChangedCells(screen, row, differs, written);
     if (eraseTail) {
-        eraseToEnd(row, tail, erases_.lineEnd);
+        eraseToEnd(row, tail, false);
     }
     return true;
 }
@@ -224,11 +270,12 @@ int CursesDisplay::repeatedRun(const Console& screen, int row, int col, const Ro
     if (!repeat_ || !repeatable(cell)) {
         return 0;
     }
+    // Unchanged cells that look alike go in the run too, when changed ones follow them.
     int repeated = 1;
-    for (int next = col + 1; next <= written && differs[static_cast<std::size_t>(next)] &&
-                             screen.cell(row, next) == cell;
-         ++next) {
-        ++repeated;
+    for (int next = col + 1; next <= written && showsAlike(screen.cell(row, next), cell); ++next) {
+        if (differs[static_cast<std::size_t>(next)]) {
+            repeated = next - col + 1;
+        }
     }
     if (scrollsAt(row, col + repeated - 1)) {
         --repeated; // the bottom-right cell goes its own way
@@ -280,22 +327,27 @@ void CursesDisplay::drawChangedCells(const Console& screen, int row, const RowCh
 void CursesDisplay::repeatCell(int row, int col, int count) {
     moveTo(row, col, nullptr, true);
     const Cell& cell = shown_[indexOf(row, col)];
-    useAttributes(cell);
+    useAttributes(row, col);
     frame_.addCapability(tiparm(repeat_, static_cast<int>(cp437::toUnicode(cell.ch)), count));
+    wrote(row, col, count);
     const int after = col + count;
     at_ = after <= Console::Columns ? Position{row, after} : afterRow(row);
 }
 
 void CursesDisplay::eraseCells(int row, int col, int count) {
     moveTo(row, col);
-    useAttributes(shown_[indexOf(row, col)]);
+    useAttributes(row, col);
     frame_.addCapability(tiparm(erases_.chars, count));
+    erased(row, col, count);
 }
 
-void CursesDisplay::eraseToEnd(int row, int col, const char* erase) {
+void CursesDisplay::eraseToEnd(int row, int col, bool screenEnd) {
     moveTo(row, col);
-    useAttributes(shown_[indexOf(row, col)]);
-    frame_.addCapability(erase);
+    useAttributes(row, col);
+    frame_.addCapability(screenEnd ? erases_.screenEnd : erases_.lineEnd);
+    erased(row, col,
+           screenEnd ? static_cast<int>(CellCount - indexOf(row, col))
+                     : Console::Columns - col + 1);
 }
 
 void CursesDisplay::drawCell(int row, int col) {
@@ -306,26 +358,51 @@ void CursesDisplay::drawCell(int row, int col) {
     // A short run of unchanged cells before this one, in the colours in force, is cheaper to
     // write again than to move over.
     std::optional<std::string> move;
-    if (at_.row == row && at_.col < col && col - at_.col <= LongestRewrittenGap && lastLook_) {
+    if (const std::optional<Position> from = gapStart(row, col)) {
         std::size_t bytes = 0;
         bool alike = true;
-        for (int c = at_.col; c < col && alike; ++c) {
-            alike = looksAlike(shown_[indexOf(row, c)], *lastLook_);
-            bytes += glyphBytes(shown_[indexOf(row, c)]);
+        for (Position c = *from; alike && !(c.row == row && c.col == col); c = nextCell(c)) {
+            const Cell& gap = shown_[indexOf(c.row, c.col)];
+            alike = indexOf(c.row, c.col) == cursorCell_ ? lookOf(gap) == *look_.inForce()
+                                                         : showsIn(gap, *look_.inForce());
+            bytes += glyphBytes(gap);
         }
         move = bestMove(row, col);
         if (alike && bytes <= move->size()) {
-            for (int c = at_.col; c < col; ++c) {
-                writeGlyph(shown_[indexOf(row, c)]);
+            for (Position c = *from; !(c.row == row && c.col == col); c = nextCell(c)) {
+                writeGlyph(c.row, c.col);
             }
             at_ = {row, col};
         }
     }
     moveTo(row, col, move ? &*move : nullptr, true);
-    const Cell& cell = shown_[indexOf(row, col)];
-    useAttributes(cell);
-    writeGlyph(cell);
+    useAttributes(row, col);
+    writeGlyph(row, col);
     at_ = col < Console::Columns ? Position{row, col + 1} : afterRow(row);
+}
+
+std::optional<CursesDisplay::Position> CursesDisplay::gapStart(int row, int col) const {
+    if (!look_.inForce() || at_.row == 0) {
+        return std::nullopt;
+    }
+    int cells = 0;
+    if (at_.row == row && at_.col < col) {
+        cells = col - at_.col;
+    } else if (at_.row == row - 1 && !at_.wrapping && afterRow(row - 1).wrapping) {
+        // The rest of the row above, which automatic margins then carry on to this row.
+        cells = Console::Columns - at_.col + col;
+    } else {
+        return std::nullopt;
+    }
+    if (cells > LongestRewrittenGap) {
+        return std::nullopt;
+    }
+    return Position{at_.row, at_.col};
+}
+
+CursesDisplay::Position CursesDisplay::nextCell(const Position& cell) {
+    return cell.col < Console::Columns ? Position{cell.row, cell.col + 1}
+                                       : Position{cell.row + 1, 1};
 }
 
 bool CursesDisplay::scrollsAt(int row, int col) const {
@@ -346,14 +423,13 @@ CursesDisplay::Position CursesDisplay::afterRow(int row) const {
 void CursesDisplay::drawLastCell() {
     const int row = Console::Rows;
     const int col = Console::Columns;
-    const Cell& last = shown_[indexOf(row, col)];
     const char* noMargins = capabilityNamed("rmam");
     const char* margins = capabilityNamed("smam");
     if (noMargins && margins) {
         moveTo(row, col);
         frame_.addCapability(noMargins);
-        useAttributes(last);
-        writeGlyph(last);
+        useAttributes(row, col);
+        writeGlyph(row, col);
         frame_.addCapability(margins);
         at_ = {};
         return;
@@ -367,29 +443,44 @@ void CursesDisplay::drawLastCell() {
     if (!insertSome && !(insertMode && insertModeEnd) && !insertOne) {
         return; // the terminal cannot show its last cell without scrolling: left as it is
     }
-    const Cell& before = shown_[indexOf(row, col - 1)];
     moveTo(row, col - 1);
-    useAttributes(last);
-    writeGlyph(last);
+    useAttributes(row, col);
+    writeGlyph(row, col);
     at_ = {row, col};
     moveTo(row, col - 1);
-    useAttributes(before);
+    useAttributes(row, col - 1);
     if (insertSome) {
         frame_.addCapability(tiparm(insertSome, 1));
-        writeGlyph(before);
+        writeGlyph(row, col - 1);
     } else if (insertMode && insertModeEnd) {
         frame_.addCapability(insertMode);
-        writeGlyph(before);
+        writeGlyph(row, col - 1);
         frame_.addCapability(insertModeEnd);
     } else {
         frame_.addCapability(insertOne);
-        writeGlyph(before);
+        writeGlyph(row, col - 1);
     }
     at_ = {};
 }
 
-void CursesDisplay::writeGlyph(const Cell& cell) {
-    frame_.addGlyph(cp437::toUnicode(cell.ch));
+void CursesDisplay::writeGlyph(int row, int col) {
+    frame_.addGlyph(cp437::toUnicode(shown_[indexOf(row, col)].ch));
+    wrote(row, col, 1);
+}
+
+void CursesDisplay::wrote(int row, int col, int count) {
+    const std::optional<TerminalLook>& look = look_.inForce();
+    const std::size_t first = indexOf(row, col);
+    for (std::size_t i = first; i < first + static_cast<std::size_t>(count) && i < CellCount; ++i) {
+        inexact_[i] = isBlank(shown_[i]) && (!look || *look != lookOf(shown_[i]));
+    }
+}
+
+void CursesDisplay::erased(int row, int col, int count) {
+    const std::size_t first = indexOf(row, col);
+    for (std::size_t i = first; i < first + static_cast<std::size_t>(count) && i < CellCount; ++i) {
+        inexact_[i] = true;
+    }
 }
 
 TerminalLook CursesDisplay::lookOf(const Cell& cell) const {
@@ -414,9 +505,69 @@ bool CursesDisplay::erasedAlike(const Cell& a, const Cell& b) const {
     return erasable(a) && erasable(b) && lookOf(a).bg == lookOf(b).bg;
 }
 
-void CursesDisplay::useAttributes(const Cell& cell) {
-    look_.change(frame_, lookOf(cell));
-    lastLook_ = cell;
+bool CursesDisplay::showsAlike(const Cell& a, const Cell& b) const {
+    if (cp437::toUnicode(a.ch) != cp437::toUnicode(b.ch)) {
+        return false;
+    }
+    return isBlank(a) ? blankShowsAlike(lookOf(a), lookOf(b)) : lookOf(a) == lookOf(b);
+}
+
+bool CursesDisplay::showsIn(const Cell& cell, const TerminalLook& look) const {
+    return isBlank(cell) ? blankShowsAlike(lookOf(cell), look) : lookOf(cell) == look;
+}
+
+TerminalLook CursesDisplay::blankLook(const TerminalLook& blank,
+                                      const std::optional<TerminalLook>& next) const {
+    const std::optional<TerminalLook>& now = look_.inForce();
+    if (now && blankShowsAlike(*now, blank)) {
+        return *now;
+    }
+    // The foreground goes with the background's change when the next glyph wants it, so that
+    // the two changes are one sequence; the terminal's own, when a reset comes first.
+    TerminalLook best = blank;
+    std::size_t bestCost = SIZE_MAX;
+    for (const std::optional<TerminalLook>& source :
+         {now, next, std::optional<TerminalLook>(TerminalLook{})}) {
+        if (!source) {
+            continue;
+        }
+        const TerminalLook look = withBlankOf(*source, blank);
+        const std::size_t cost = look_.costOf(now, look) + (next ? look_.costOf(look, *next) : 0);
+        if (cost < bestCost) {
+            best = look;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+void CursesDisplay::useAttributes(int row, int col) {
+    const Cell& cell = shown_[indexOf(row, col)];
+    const TerminalLook own = lookOf(cell);
+    if (!isBlank(cell) || indexOf(row, col) == cursorCell_) {
+        look_.change(frame_, own);
+        return;
+    }
+    const std::optional<TerminalLook>& now = look_.inForce();
+    if (now && blankShowsAlike(*now, own)) {
+        return;
+    }
+    look_.change(frame_, blankLook(own, nextGlyphLook(row, col)));
+}
+
+std::optional<TerminalLook> CursesDisplay::nextGlyphLook(int row, int col) const {
+    // Rows are drawn in turn: the rest of this one, then the next, as the screen being sent has
+    // it.
+    const int lastRow = presenting_ ? std::min(row + 1, Console::Rows) : row;
+    for (int r = row, c = col + 1; r <= lastRow; c = 1, ++r) {
+        for (; c <= Console::Columns; ++c) {
+            const Cell& after = presenting_ ? presenting_->cell(r, c) : shown_[indexOf(r, c)];
+            if (!isBlank(after)) {
+                return lookOf(after);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::string CursesDisplay::bestMove(int row, int col) const {
@@ -427,18 +578,54 @@ std::string CursesDisplay::bestMove(int row, int col) const {
             best = move;
         }
     };
-    if (at_.row == row && !at_.wrapping) {
-        consider(parameterised(moves_.column, col - 1));
-        if (col == at_.col + 1 && moves_.right) {
-            consider(moves_.right);
-        } else if (col > at_.col) {
-            consider(parameterised(moves_.rightBy, col - at_.col));
-        } else if (col == at_.col - 1 && moves_.left) {
-            consider(moves_.left);
+    if (row == 1 && col == 1 && moves_.topLeft) {
+        consider(moves_.topLeft);
+    }
+    // Moves from where the cursor is need it known, and not waiting to wrap (where it is then
+    // differs between terminals).
+    if (at_.row == 0 || at_.wrapping) {
+        return best;
+    }
+    if (at_.row == row) {
+        consider(alongRow(at_.col, col));
+    } else if (at_.col == col) {
+        consider(parameterised(moves_.row, row - 1));
+        consider(
+            parameterised(row > at_.row ? moves_.downBy : moves_.upBy, std::abs(row - at_.row)));
+    }
+    // To the start of a row below and on along it. The line feed comes after the carriage
+    // return, so that a terminal whose line feed also returns the carriage ends up alike.
+    if (row > at_.row && moves_.home) {
+        const std::string down = row == at_.row + 1 && moves_.down
+                                     ? std::string(moves_.down)
+                                     : parameterised(moves_.downBy, row - at_.row);
+        const std::string along = col == 1 ? std::string() : alongRow(1, col);
+        if (!down.empty() && (col == 1 || !along.empty())) {
+            consider(moves_.home + down + along);
         }
-        if (col == 1 && moves_.home) {
-            consider(moves_.home);
+    }
+    return best;
+}
+
+std::string CursesDisplay::alongRow(int from, int to) const {
+    std::string best;
+    auto consider = [&best](const std::string& move) {
+        if (!move.empty() && (best.empty() || move.size() < best.size())) {
+            best = move;
         }
+    };
+    consider(parameterised(moves_.column, to - 1));
+    if (to == from + 1 && moves_.right) {
+        consider(moves_.right);
+    } else if (to > from) {
+        consider(parameterised(moves_.rightBy, to - from));
+    } else if (to == from - 1 && moves_.left) {
+        consider(moves_.left);
+    } else if (to < from) {
+        consider(parameterised(moves_.leftBy, from - to));
+    }
+    if (to == 1 && moves_.home) {
+        consider(moves_.home);
     }
     return best;
 }
@@ -477,7 +664,6 @@ void CursesDisplay::showCursor(const Cursor& cursor) {
 
 void CursesDisplay::clearTerminal() {
     look_.reset(frame_);
-    lastLook_.reset();
     if (const char* clear = capabilityNamed("clear")) {
         frame_.addCapability(clear);
     } else {
@@ -498,7 +684,7 @@ bool CursesDisplay::clearTerminalFor(const Console& screen) {
                 continue;
             }
             auto kind = std::find_if(blanks.begin(), blanks.end(),
-                                     [&cell](const auto& b) { return b.first == cell; });
+                                     [&](const auto& b) { return showsAlike(b.first, cell); });
             if (kind == blanks.end()) {
                 blanks.emplace_back(cell, 1);
             } else {
@@ -515,10 +701,11 @@ bool CursesDisplay::clearTerminalFor(const Console& screen) {
         std::max_element(blanks.begin(), blanks.end(), [](const auto& a, const auto& b) {
             return a.second < b.second;
         })->first;
-    useAttributes(blank);
+    look_.change(frame_, blankLook(lookOf(blank), std::nullopt));
     frame_.addCapability(clear);
     at_ = {1, 1};
     shown_.fill(blank);
+    inexact_.set();
     return true;
 }
 
@@ -539,7 +726,6 @@ void CursesDisplay::resized() {
 void CursesDisplay::regained(const std::string& preamble) {
     active_ = true;
     look_.forget();
-    lastLook_.reset();
     frame_.add(preamble);
     at_ = {};
     cursorKnown_ = false;
@@ -561,7 +747,6 @@ void CursesDisplay::stop() {
         return;
     }
     look_.reset(frame_);
-    lastLook_.reset();
     frame_.addCapability(capabilityNamed("cnorm"));
     cursorKnown_ = false;
     frame_.send();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,8 +18,12 @@ namespace il {
 // changes between them, as one frame: one write(2) for each present() that changed anything
 // and none for one that changed nothing. The terminal library's own screen update is not
 // used: it writes a line at a time and ends every update with an attribute reset that the
-// next one undoes. The model sits at the top-left of a larger terminal; a terminal smaller
-// than the model shows a notice instead until it is large enough.
+// next one undoes. A cell counts as changed when it looks different: a blank shows only its
+// background, so one whose foreground alone changed is not sent, and a blank is written in
+// whatever foreground costs least; only under a shown cursor (some terminals draw a block in
+// the cell's foreground) is a blank's own foreground kept. The model sits at the top-left of a
+// larger terminal; a terminal smaller than the model shows a notice instead until it is large
+// enough.
 class CursesDisplay final : public Display {
   public:
     struct Options {
@@ -59,10 +64,16 @@ class CursesDisplay final : public Display {
     struct Moves {
         const char* address = nullptr; // cup, which every usable terminal has
         const char* column = nullptr;  // hpa
+        const char* row = nullptr;     // vpa
         const char* right = nullptr;   // cuf1
         const char* left = nullptr;    // cub1
+        const char* down = nullptr;    // cud1
         const char* rightBy = nullptr; // cuf
+        const char* leftBy = nullptr;  // cub
+        const char* downBy = nullptr;  // cud
+        const char* upBy = nullptr;    // cuu
         const char* home = nullptr;    // cr
+        const char* topLeft = nullptr; // home
         bool automaticMargins = false; // am
     };
     static Moves movesOfTerminal();
@@ -87,9 +98,25 @@ class CursesDisplay final : public Display {
     bool scrollsAt(int row, int col) const;
     // Where the cursor is after a glyph in the last column of `row`.
     Position afterRow(int row) const;
+    // Where the glyphs written from the cursor on would reach (row, col) within a few cells, on
+    // its row or from the end of the row above; nullopt when they would not.
+    std::optional<Position> gapStart(int row, int col) const;
+    // The cell after `cell`, reading on to the next row.
+    static Position nextCell(const Position& cell);
 
     bool terminalFits() const;
     TerminalLook lookOf(const Cell& cell) const;
+    // The two cells look the same on the terminal: a blank shows only its background.
+    bool showsAlike(const Cell& a, const Cell& b) const;
+    // The cell written in `look` shows as itself.
+    bool showsIn(const Cell& cell, const TerminalLook& look) const;
+    // The look a blank of look `blank` is written or erased in: the look in force when that
+    // shows it, else its background with the foreground in force or that of the glyph `next`
+    // written after it, whichever costs fewer bytes with the change to `next`.
+    TerminalLook blankLook(const TerminalLook& blank,
+                           const std::optional<TerminalLook>& next) const;
+    // The look of the first glyph after (row, col) that is not a blank, on its row or the next.
+    std::optional<TerminalLook> nextGlyphLook(int row, int col) const;
     // An erase in the cell's own look shows the cell: a blank whose background the terminal's
     // erases give.
     bool erasable(const Cell& cell) const;
@@ -116,17 +143,25 @@ class CursesDisplay final : public Display {
     void drawCell(int row, int col);
     // `count` copies of the cell at (row, col) with one repeat.
     void repeatCell(int row, int col, int count);
-    // Blanks `count` cells from (row, col) in the look of the first, the cursor staying there.
+    // Blanks `count` cells from (row, col) in the background of the first, the cursor staying.
     void eraseCells(int row, int col, int count);
-    // Blanks from (row, col) to the end of the row, or of the screen, in that cell's look.
-    void eraseToEnd(int row, int col, const char* erase);
+    // Blanks from (row, col) to the end of the row, or of the screen, in that cell's background.
+    void eraseToEnd(int row, int col, bool screenEnd);
     // The bottom-right cell of a terminal of exactly the model's size, which a terminal with
     // automatic margins would scroll away if it were simply written.
     void drawLastCell();
-    void writeGlyph(const Cell& cell);
-    void useAttributes(const Cell& cell);
+    // Writes the glyph of the cell at (row, col) in the look in force, where the cursor puts it.
+    void writeGlyph(int row, int col);
+    // The terminal now holds `count` cells from (row, col) as written in the look in force, or
+    // as erased: which of them are blanks in another foreground than their own.
+    void wrote(int row, int col, int count);
+    void erased(int row, int col, int count);
+    // Puts the terminal in the look of the cell at (row, col), as written or erased.
+    void useAttributes(int row, int col);
     // The bytes that take the cursor from where it is to (row, col).
     std::string bestMove(int row, int col) const;
+    // The shortest move along a row from column `from` to column `to`.
+    std::string alongRow(int from, int to) const;
     // Takes the cursor to (row, col), by `move` when those bytes are already worked out;
     // `glyphNext` when a glyph is written there next.
     void moveTo(int row, int col, const std::string* move = nullptr, bool glyphNext = false);
@@ -146,8 +181,12 @@ class CursesDisplay final : public Display {
     std::optional<ScreenDump> dump_;
     TerminalFrame frame_;
     std::array<Cell, CellCount> shown_{}; // what the terminal holds
-    Position at_;                         // the terminal's cursor
-    std::optional<Cell> lastLook_;        // the cell whose look is in force, if any
+    const Console* presenting_ = nullptr; // the screen being sent, during present()
+    // Blanks the terminal shows in another foreground than their own, or erased: it does not
+    // show on a blank but under a block cursor, which some terminals draw in that colour.
+    std::bitset<CellCount> inexact_;
+    std::optional<std::size_t> cursorCell_; // a shown cursor's cell, during present()
+    Position at_;                           // the terminal's cursor
     Cursor shownCursor_;
     bool cursorKnown_ = false; // the terminal's cursor shape and place match shownCursor_
     bool stale_ = true;        // every cell must be drawn again

@@ -24,9 +24,17 @@ namespace {
 // The part of an ANSI terminal (xterm, tmux) that the display's frames use: cursor moves,
 // colours and attributes, clearing, inserting, automatic margins with the delayed wrap, and
 // the cursor's visibility, erasing and repeating. Anything else is skipped. A scroll is recorded,
-// never done: the display must never make the terminal scroll.
+// never done: the display must never make the terminal scroll. Erased cells take the background
+// in force where the terminal's description says so (bce); elsewhere they are known only when
+// that background is the terminal's own, since such a terminal may give either.
 class AnsiTerminal {
   public:
+    // An erased cell's background when the erase gave one the description does not promise.
+    static constexpr short UnknownBackground = -2;
+
+    explicit AnsiTerminal(bool eraseKeepsBackground)
+        : eraseKeepsBackground_(eraseKeepsBackground) {}
+
     struct Cell {
         char32_t glyph = U' ';
         short fg = -1;
@@ -78,6 +86,13 @@ class AnsiTerminal {
             state_ = State::Escape;
         } else if (b == '\r') {
             col_ = 1;
+            wrapPending_ = false;
+        } else if (b == '\n') {
+            if (row_ == Console::Rows) {
+                scrolled_ = true;
+            } else {
+                ++row_;
+            }
             wrapPending_ = false;
         } else if (b == '\b') {
             col_ = std::max(1, col_ - 1);
@@ -146,8 +161,24 @@ class AnsiTerminal {
             col_ = std::clamp(arg(0, 1), 1, Console::Columns);
             wrapPending_ = false;
             break;
+        case 'd':
+            row_ = std::clamp(arg(0, 1), 1, Console::Rows);
+            wrapPending_ = false;
+            break;
+        case 'A':
+            row_ = std::max(1, row_ - arg(0, 1));
+            wrapPending_ = false;
+            break;
+        case 'B':
+            row_ = std::min(Console::Rows, row_ + arg(0, 1));
+            wrapPending_ = false;
+            break;
         case 'C':
             col_ = std::min(Console::Columns, col_ + arg(0, 1));
+            wrapPending_ = false;
+            break;
+        case 'D':
+            col_ = std::max(1, col_ - arg(0, 1));
             wrapPending_ = false;
             break;
         case 'J':
@@ -224,7 +255,7 @@ class AnsiTerminal {
 
     Cell blank() const {
         Cell c;
-        c.bg = look_.bg; // the background colour is kept, as terminals with bce do
+        c.bg = eraseKeepsBackground_ || look_.bg == -1 ? look_.bg : UnknownBackground;
         return c;
     }
 
@@ -255,6 +286,7 @@ class AnsiTerminal {
     }
 
     enum class State { Text, Escape, Csi, Skip };
+    bool eraseKeepsBackground_;
     State state_ = State::Text;
     std::string params_;
     char32_t glyph_ = 0;
@@ -297,6 +329,8 @@ class DisplayOnSocket {
     }
 
     CursesDisplay& display() { return *display_; }
+    // What the terminal's description says of its erases (bce).
+    bool eraseKeepsBackground() const { return tigetflag("bce") > 0; }
 
     // The writes made since the last call, one string each.
     std::vector<std::string> written() {
@@ -319,27 +353,31 @@ class DisplayOnSocket {
     std::optional<CursesDisplay> display_;
 };
 
-// Every cell of the model as the terminal shows it, and the cursor. A blank shows only its
-// background (an erased cell has no foreground of its own).
+// Every cell of the model as the terminal shows it (in the nearest colours it has), and the
+// cursor. A blank shows only its background (an erased cell has no foreground of its own), but
+// under a shown cursor, which some terminals draw as a block in the cell's foreground, its
+// foreground too.
 void expectTerminalShows(const AnsiTerminal& term, const Console& con, const std::string& when) {
+    const int colours = tigetnum("colors");
     for (int row = 1; row <= Console::Rows; ++row) {
         for (int col = 1; col <= Console::Columns; ++col) {
             const Cell& want = con.cell(row, col);
+            const colour::TerminalColours shows = colour::forTerminal(want.fg, want.bg, colours);
             const AnsiTerminal::Cell& got = term.at(row, col);
             ASSERT_EQ(got.glyph, cp437::toUnicode(want.ch))
                 << when << ": row " << row << " column " << col;
-            if (got.glyph == U' ') {
-                ASSERT_EQ(got.bg, colour::cursesColour(want.bg))
-                    << when << ": row " << row << " column " << col;
+            const bool underCursor =
+                con.cursorVisible() && row == con.cursorRow() && col == con.cursorColumn();
+            if (got.glyph == U' ' && !underCursor) {
+                ASSERT_EQ(got.bg, shows.bg) << when << ": row " << row << " column " << col;
                 ASSERT_FALSE(got.reverse) << when << ": row " << row << " column " << col;
                 continue;
             }
-            ASSERT_EQ(got.fg, colour::cursesColour(want.fg))
-                << when << ": row " << row << " column " << col;
-            ASSERT_EQ(got.bg, colour::cursesColour(want.bg))
-                << when << ": row " << row << " column " << col;
+            ASSERT_EQ(got.fg, shows.fg) << when << ": row " << row << " column " << col;
+            ASSERT_EQ(got.bg, shows.bg) << when << ": row " << row << " column " << col;
+            ASSERT_EQ(got.bold, shows.bold) << when << ": row " << row << " column " << col;
             ASSERT_EQ(got.blink, want.blink) << when << ": row " << row << " column " << col;
-            ASSERT_FALSE(got.bold || got.reverse) << when << ": row " << row << " column " << col;
+            ASSERT_FALSE(got.reverse) << when << ": row " << row << " column " << col;
         }
     }
     ASSERT_FALSE(term.scrolled()) << when;
@@ -365,14 +403,16 @@ void drawBusyScreen(Console& con) {
 // A frame is one write however much it holds, a present that changes nothing writes nothing,
 // and what the terminal shows is the model, cell for cell, after every frame: on a terminal
 // that can switch its automatic margins off for the last cell (xterm) and on one that must
-// insert it into place (tmux).
+// insert it into place (tmux), on one whose erase keeps the background (xterm) and on ones
+// whose description does not say so (tmux, screen), with 16 colours or more and with 8 (xterm,
+// screen: a bright foreground in bold).
 TEST(TerminalDisplay, EveryFrameIsOneWriteAndShowsTheModel) {
-    for (const char* term : {"xterm-256color", "tmux-256color"}) {
+    for (const char* term : {"xterm-256color", "tmux-256color", "xterm", "screen"}) {
         SCOPED_TRACE(term);
         DisplayOnSocket rig(term);
         Events events;
         Console con(rig.display(), events);
-        AnsiTerminal shown;
+        AnsiTerminal shown(rig.eraseKeepsBackground());
 
         drawBusyScreen(con);
         con.flush();
@@ -436,7 +476,7 @@ TEST(TerminalDisplay, EveryFrameIsOneWriteAndShowsTheModel) {
             if (frame % 25 == 0) {
                 rig.display().regained("");
                 con.flush();
-                AnsiTerminal redrawn;
+                AnsiTerminal redrawn(rig.eraseKeepsBackground());
                 redrawn.feed("\x1b[5;9H\x1b[1;5;7;35;46mpainted over\x1b[20;70Hby another");
                 for (const std::string& w : rig.written()) {
                     redrawn.feed(w);
@@ -462,7 +502,7 @@ TEST(TerminalDisplay, BlanksAreErasedWhereTheEraseKeepsTheirBackground) {
         DisplayOnSocket rig(c.term);
         Events events;
         Console con(rig.display(), events);
-        AnsiTerminal shown;
+        AnsiTerminal shown(rig.eraseKeepsBackground());
         drawBusyScreen(con);
         con.flush();
         shown.feed(rig.written().at(0));
@@ -493,6 +533,42 @@ TEST(TerminalDisplay, BlanksAreErasedWhereTheEraseKeepsTheirBackground) {
         shown.feed(writes[0]);
         expectTerminalShows(shown, con, "the end of a row blanked");
     }
+}
+
+// On a terminal whose erase cannot be trusted with a background (tmux's description has no
+// bce), blanks are written, but only where they look different: blanks whose foreground alone
+// changed are not sent at all, and the start of the next row is reached with a carriage return
+// and a line feed rather than a cursor address.
+TEST(TerminalDisplay, BlanksCostOnlyTheirBackground) {
+    DisplayOnSocket rig("tmux-256color");
+    Events events;
+    Console con(rig.display(), events);
+    AnsiTerminal shown(rig.eraseKeepsBackground());
+    con.setCursor(false);
+    con.setColour(Colour::White, Colour::Black);
+    con.clear();
+    con.flush();
+    shown.feed(rig.written().at(0));
+
+    con.setColour(Colour::Yellow, Colour::Black);
+    con.clear();
+    con.flush();
+    std::vector<std::string> writes = rig.written();
+    EXPECT_TRUE(writes.empty()) << "blanks whose foreground alone changed were sent";
+    for (const std::string& w : writes) {
+        shown.feed(w);
+    }
+
+    con.moveTo(5, 1);
+    con.write("12345");
+    con.moveTo(6, 1);
+    con.write("67890");
+    con.flush();
+    writes = rig.written();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_NE(writes[0].find("12345\r\n67890"), std::string::npos) << writes[0];
+    shown.feed(writes[0]);
+    expectTerminalShows(shown, con, "two rows written");
 }
 
 // A digit typed into a field costs a few bytes: no reset of the attributes around it, and no
