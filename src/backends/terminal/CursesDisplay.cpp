@@ -38,6 +38,10 @@ constexpr int MoveCost = 5;
 // bytes) from this length on.
 constexpr int ShortestRepeatedRun = 8;
 constexpr int RepeatCost = 6;
+// A blank is written in a foreground not its own, when a colour change is due, only in a
+// stretch of at most this many blanks of its look: a longer one is a bar or a field, where the
+// cursor may go next and wants the blank's own foreground.
+constexpr int LongestBorrowedStretch = 2;
 // Blank rows at the bottom go with one erase to the end of the screen when at least this many
 // of them changed; fewer are erased row by row.
 constexpr int MinimumRowsForScreenErase = 2;
@@ -155,10 +159,7 @@ void CursesDisplay::present(const Console& screen) {
         return;
     }
     presenting_ = &screen;
-    cursorCell_ =
-        screen.cursorVisible()
-            ? std::optional<std::size_t>(indexOf(screen.cursorRow(), screen.cursorColumn()))
-            : std::nullopt;
+    findCursorStretch(screen);
     const bool redrawn = stale_;
     const bool everyCell = stale_ && !clearTerminalFor(screen);
     stale_ = false;
@@ -363,8 +364,8 @@ void CursesDisplay::drawCell(int row, int col) {
         bool alike = true;
         for (Position c = *from; alike && !(c.row == row && c.col == col); c = nextCell(c)) {
             const Cell& gap = shown_[indexOf(c.row, c.col)];
-            alike = indexOf(c.row, c.col) == cursorCell_ ? lookOf(gap) == *look_.inForce()
-                                                         : showsIn(gap, *look_.inForce());
+            alike = keepsOwnLook(indexOf(c.row, c.col)) ? lookOf(gap) == *look_.inForce()
+                                                        : showsIn(gap, *look_.inForce());
             bytes += glyphBytes(gap);
         }
         move = bestMove(row, col);
@@ -505,6 +506,29 @@ bool CursesDisplay::erasedAlike(const Cell& a, const Cell& b) const {
     return erasable(a) && erasable(b) && lookOf(a).bg == lookOf(b).bg;
 }
 
+void CursesDisplay::findCursorStretch(const Console& screen) {
+    cursorCell_.reset();
+    if (!screen.cursorVisible()) {
+        return;
+    }
+    const int row = screen.cursorRow();
+    const TerminalLook look = lookOf(screen.cell(row, screen.cursorColumn()));
+    int first = screen.cursorColumn();
+    int last = first;
+    while (first > 1 && lookOf(screen.cell(row, first - 1)) == look) {
+        --first;
+    }
+    while (last < Console::Columns && lookOf(screen.cell(row, last + 1)) == look) {
+        ++last;
+    }
+    cursorCell_ = indexOf(row, screen.cursorColumn());
+    cursorStretch_ = {indexOf(row, first), indexOf(row, last)};
+}
+
+bool CursesDisplay::keepsOwnLook(std::size_t cell) const {
+    return cursorCell_ && cell >= cursorStretch_.first && cell <= cursorStretch_.second;
+}
+
 bool CursesDisplay::showsAlike(const Cell& a, const Cell& b) const {
     if (cp437::toUnicode(a.ch) != cp437::toUnicode(b.ch)) {
         return false;
@@ -544,7 +568,7 @@ TerminalLook CursesDisplay::blankLook(const TerminalLook& blank,
 void CursesDisplay::useAttributes(int row, int col) {
     const Cell& cell = shown_[indexOf(row, col)];
     const TerminalLook own = lookOf(cell);
-    if (!isBlank(cell) || indexOf(row, col) == cursorCell_) {
+    if (!isBlank(cell) || keepsOwnLook(indexOf(row, col))) {
         look_.change(frame_, own);
         return;
     }
@@ -552,7 +576,28 @@ void CursesDisplay::useAttributes(int row, int col) {
     if (now && blankShowsAlike(*now, own)) {
         return;
     }
+    if (sameLookBlanks(row, col) > LongestBorrowedStretch) {
+        look_.change(frame_, own);
+        return;
+    }
     look_.change(frame_, blankLook(own, nextGlyphLook(row, col)));
+}
+
+int CursesDisplay::sameLookBlanks(int row, int col) const {
+    const TerminalLook look = lookOf(shown_[indexOf(row, col)]);
+    auto alike = [&](int c) {
+        const Cell& cell = shown_[indexOf(row, c)];
+        return isBlank(cell) && lookOf(cell) == look;
+    };
+    int first = col;
+    int last = col;
+    while (first > 1 && alike(first - 1)) {
+        --first;
+    }
+    while (last < Console::Columns && alike(last + 1)) {
+        ++last;
+    }
+    return last - first + 1;
 }
 
 std::optional<TerminalLook> CursesDisplay::nextGlyphLook(int row, int col) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backends/terminal/ScreenDump.h"
 #include "backends/terminal/TerminalFrame.h"
@@ -19,9 +20,9 @@ namespace il {
 // and none for one that changed nothing. The terminal library's own screen update is not
 // used: it writes a line at a time and ends every update with an attribute reset that the
 // next one undoes. A cell counts as changed when it looks different: a blank shows only its
-// background, so one whose foreground alone changed is not sent, and a blank is written in
-// whatever foreground costs least; only under a shown cursor (some terminals draw a block in
-// the cell's foreground) is a blank's own foreground kept. The model sits at the top-left of a
+// background, so one whose foreground alone changed is not sent, and a blank may be written in
+// a foreground that saves a colour change; under and about a shown cursor (some terminals draw
+// a block in the cell's foreground) a blank keeps its own. The model sits at the top-left of a
 // larger terminal; a terminal smaller than the model shows a notice instead until it is large
 // enough.
 class CursesDisplay final : public Display {
@@ -106,6 +107,12 @@ class CursesDisplay final : public Display {
 
     bool terminalFits() const;
     TerminalLook lookOf(const Cell& cell) const;
+    // The shown cursor's cell of `screen`, and the stretch of its row in the same look about it:
+    // a field being typed into, whose blanks the cursor moves on to next.
+    void findCursorStretch(const Console& screen);
+    // The cell is written in its own look, a blank's foreground too: it is in the stretch of a
+    // shown cursor, which some terminals draw as a block in the cell's foreground.
+    bool keepsOwnLook(std::size_t cell) const;
     // The two cells look the same on the terminal: a blank shows only its background.
     bool showsAlike(const Cell& a, const Cell& b) const;
     // The cell written in `look` shows as itself.
@@ -115,6 +122,8 @@ class CursesDisplay final : public Display {
     // written after it, whichever costs fewer bytes with the change to `next`.
     TerminalLook blankLook(const TerminalLook& blank,
                            const std::optional<TerminalLook>& next) const;
+    // How many blanks of the look of the blank at (row, col) stand together there on its row.
+    int sameLookBlanks(int row, int col) const;
     // The look of the first glyph after (row, col) that is not a blank, on its row or the next.
     std::optional<TerminalLook> nextGlyphLook(int row, int col) const;
     // An erase in the cell's own look shows the cell: a blank whose background the terminal's
@@ -185,8 +194,9 @@ class CursesDisplay final : public Display {
     // Blanks the terminal shows in another foreground than their own, or erased: it does not
     // show on a blank but under a block cursor, which some terminals draw in that colour.
     std::bitset<CellCount> inexact_;
-    std::optional<std::size_t> cursorCell_; // a shown cursor's cell, during present()
-    Position at_;                           // the terminal's cursor
+    std::optional<std::size_t> cursorCell_;             // a shown cursor's cell, during present()
+    std::pair<std::size_t, std::size_t> cursorStretch_; // the first and last cell of its stretch
+    Position at_;                                       // the terminal's cursor
     Cursor shownCursor_;
     bool cursorKnown_ = false; // the terminal's cursor shape and place match shownCursor_
     bool stale_ = true;        // every cell must be drawn again
