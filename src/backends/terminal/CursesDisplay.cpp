@@ -224,10 +224,12 @@ int CursesDisplay::blankBottomOf(const Console& screen) const {
 bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
     RowChanges differs{};
     int changedCells = 0;
+    bool modelChanged = false;
     for (int col = 1; col <= Console::Columns; ++col) {
         const Cell& cell = screen.cell(row, col);
         const std::size_t at = indexOf(row, col);
         Cell& shown = shown_[at];
+        modelChanged = modelChanged || cell != shown;
         const bool alike = showsAlike(cell, shown);
         if (alike && lookOf(cell) != lookOf(shown)) {
             inexact_[at] = true; // a blank whose foreground changed, which does not show
@@ -239,7 +241,7 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
         shown = cell; // what the terminal shows once the row is sent
     }
     if (changedCells == 0) {
-        return false;
+        return modelChanged;
     }
     // The blanks that end the row, all shown by one erase to the end of the row.
     int tail = Console::Columns + 1;

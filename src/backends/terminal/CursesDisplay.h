@@ -136,7 +136,8 @@ class CursesDisplay final : public Display {
     int blankBottomOf(const Console& screen) const;
     // Which cells of a row differ from what the terminal shows, by column from 1.
     using RowChanges = std::array<bool, Console::Columns + 1>;
-    // Sends what changed on the row (every cell when `everyCell`); false when nothing did.
+    // Sends what changed on the row (every cell when `everyCell`); false when no cell of the
+    // model did, even one that looks the same.
     bool drawRow(const Console& screen, int row, bool everyCell);
     // Sends the changed cells of the row up to column `written`, each stretch of them the way
     // that costs the fewest bytes: written, repeated or erased.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/terminal/ColourMap.h"
@@ -17,6 +18,7 @@
 #include "services/CodePage437.h"
 #include "services/Console.h"
 #include "services/Events.h"
+#include "support/TempFolder.h"
 
 namespace il {
 namespace {
@@ -307,7 +309,7 @@ class AnsiTerminal {
 // the writes of each frame can be counted and their bytes fed to the terminal above.
 class DisplayOnSocket {
   public:
-    explicit DisplayOnSocket(const char* term) {
+    explicit DisplayOnSocket(const char* term, std::optional<ScreenDump> dump = std::nullopt) {
         setenv("LINES", "25", 1);
         setenv("COLUMNS", "80", 1);
         EXPECT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, fds_), 0);
@@ -317,7 +319,7 @@ class DisplayOnSocket {
         EXPECT_NE(screen_, nullptr) << "no terminal description for " << term;
         set_term(screen_);
         written(); // what the terminal library sends when it starts
-        display_.emplace(CursesDisplay::Options{fds_[0], true, std::nullopt});
+        display_.emplace(CursesDisplay::Options{fds_[0], true, std::move(dump)});
     }
     ~DisplayOnSocket() {
         display_.reset();
@@ -537,10 +539,12 @@ TEST(TerminalDisplay, BlanksAreErasedWhereTheEraseKeepsTheirBackground) {
 
 // On a terminal whose erase cannot be trusted with a background (tmux's description has no
 // bce), blanks are written, but only where they look different: blanks whose foreground alone
-// changed are not sent at all, and the start of the next row is reached with a carriage return
-// and a line feed rather than a cursor address.
+// changed are not sent at all (the screen dump still follows the model), and the start of the
+// next row is reached with a carriage return and a line feed rather than a cursor address.
 TEST(TerminalDisplay, BlanksCostOnlyTheirBackground) {
-    DisplayOnSocket rig("tmux-256color");
+    test::TempFolder folder;
+    const std::string dumpPath = folder / "screen.dump";
+    DisplayOnSocket rig("tmux-256color", ScreenDump(dumpPath));
     Events events;
     Console con(rig.display(), events);
     AnsiTerminal shown(rig.eraseKeepsBackground());
@@ -558,6 +562,7 @@ TEST(TerminalDisplay, BlanksCostOnlyTheirBackground) {
     for (const std::string& w : writes) {
         shown.feed(w);
     }
+    EXPECT_EQ(test::readWholeFile(dumpPath), ScreenDump::format(con));
 
     con.moveTo(5, 1);
     con.write("12345");
