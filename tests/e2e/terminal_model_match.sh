@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # What the terminal shows is exactly the screen model, cell for cell, text and colours: at
 # several screens of the launcher and the main menu, and after the terminal shrank below the
-# screen's size and grew past it. A blank shows only its background (and blinking), so its
-# foreground counts only under the shown cursor, which some terminals draw in that colour.
-# The model comes from the screen dump the binary writes (INNINGLEDGER_SCREEN_DUMP); the
-# terminal's side from tmux capture-pane.
+# screen's size and grew past it. The model comes from the screen dump the binary writes
+# (INNINGLEDGER_SCREEN_DUMP); the terminal's side from tmux capture-pane.
 #
 # Usage: bash terminal_model_match.sh path/to/inningledger
 BIN=${1:-}
@@ -109,14 +107,8 @@ read_pane() {
 
 # Compares the pane with DUMP_LINES; on a difference, DIFFERENCE says where and what.
 pane_matches_dump() {
-    local row col token want got_blank want_blank shown_flag cursor_y cursor_x
-    local cursor_row=0 cursor_col=0
+    local row col token want
     local -a got
-    read -r shown_flag cursor_y cursor_x < <(tmux -L "$SOCKET" display-message -p -t "$PANE" \
-        '#{cursor_flag} #{cursor_y} #{cursor_x}')
-    if [[ $shown_flag == 1 ]]; then
-        cursor_row=$((cursor_y + 1)) cursor_col=$((cursor_x + 1))
-    fi
     read_pane
     if ((${#PANE_TEXT[@]} < SCREEN_ROWS)); then
         DIFFERENCE="the pane has only ${#PANE_TEXT[@]} rows"
@@ -135,13 +127,6 @@ pane_matches_dump() {
         token=${DUMP_LINES[SCREEN_ROWS + row]}
         for ((col = 0; col < SCREEN_COLUMNS; col++)); do
             want=${EXPECTED_TOKEN[${token:col*3:3}]:-bad dump cell ${token:col*3:3}}
-            # What a blank shows of its "FG/BG[+bold][+blink]": "BG[+blink]".
-            if [[ "${PANE_TEXT[row]:col:1}" == " " ]] &&
-                ((row + 1 != cursor_row || col + 1 != cursor_col)); then
-                got_blank=${got[col]:-none} want_blank=${want#*/}
-                got_blank=${got_blank#*/}
-                [[ "${got_blank/+bold/}" == "${want_blank/+bold/}" ]] && continue
-            fi
             if [[ "${got[col]:-none}" != "$want" ]]; then
                 DIFFERENCE="row $((row + 1)), column $((col + 1)) (\"${PANE_TEXT[row]:col:1}\")"
                 DIFFERENCE+=" differs in colour: terminal ${got[col]:-none}, model $want"

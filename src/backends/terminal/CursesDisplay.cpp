@@ -3,7 +3,6 @@
 #include <curses.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -38,10 +37,6 @@ constexpr int MoveCost = 5;
 // bytes) from this length on.
 constexpr int ShortestRepeatedRun = 8;
 constexpr int RepeatCost = 6;
-// A blank is written in a foreground not its own, when a colour change is due, only in a
-// stretch of at most this many blanks of its look: a longer one is a bar or a field, where the
-// cursor may go next and wants the blank's own foreground.
-constexpr int LongestBorrowedStretch = 2;
 // Blank rows at the bottom go with one erase to the end of the screen when at least this many
 // of them changed; fewer are erased row by row.
 constexpr int MinimumRowsForScreenErase = 2;
@@ -86,25 +81,6 @@ bool repeatable(const Cell& cell) {
 
 bool isBlank(const Cell& cell) {
     return cp437::toUnicode(cell.ch) == U' ';
-}
-
-// A blank shows only its background: written in either look, it looks the same. A reversed
-// blank shows its foreground instead; blinking is kept, as some terminals show it on a blank.
-bool blankShowsAlike(const TerminalLook& a, const TerminalLook& b) {
-    return a.bg == b.bg && a.reverse == b.reverse && a.blink == b.blink &&
-           (!a.reverse || (a.fg == b.fg && a.bold == b.bold));
-}
-
-// `look` with what a blank in `blank` shows: its background and the attributes that show on it.
-TerminalLook withBlankOf(TerminalLook look, const TerminalLook& blank) {
-    look.bg = blank.bg;
-    look.reverse = blank.reverse;
-    look.blink = blank.blink;
-    if (blank.reverse) {
-        look.fg = blank.fg;
-        look.bold = blank.bold;
-    }
-    return look;
 }
 
 std::size_t glyphBytes(const Cell& cell) {
@@ -158,8 +134,6 @@ void CursesDisplay::present(const Console& screen) {
     if (!active_ || tooSmall_) {
         return;
     }
-    presenting_ = &screen;
-    findCursorStretch(screen);
     const bool redrawn = stale_;
     const bool everyCell = stale_ && !clearTerminalFor(screen);
     stale_ = false;
@@ -168,7 +142,7 @@ void CursesDisplay::present(const Console& screen) {
     int changedBelow = 0;
     for (int row = bottom; row <= Console::Rows; ++row) {
         for (int col = 1; col <= Console::Columns; ++col) {
-            if (everyCell || !showsAlike(screen.cell(row, col), shown_[indexOf(row, col)])) {
+            if (everyCell || screen.cell(row, col) != shown_[indexOf(row, col)]) {
                 ++changedBelow;
                 break;
             }
@@ -188,14 +162,7 @@ void CursesDisplay::present(const Console& screen) {
         eraseToEnd(bottom, 1, true);
         changed = true;
     }
-    // The cell under a shown cursor in its own colours: some terminals draw a block cursor in
-    // the cell's foreground, a blank's too.
-    if (cursorCell_ && inexact_[*cursorCell_]) {
-        drawCell(screen.cursorRow(), screen.cursorColumn());
-    }
     showCursor({screen.cursorRow(), screen.cursorColumn(), cursorShape(screen)});
-    presenting_ = nullptr;
-    cursorCell_.reset();
     if (!frame_.empty()) {
         send();
     }
@@ -224,24 +191,17 @@ int CursesDisplay::blankBottomOf(const Console& screen) const {
 bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
     RowChanges differs{};
     int changedCells = 0;
-    bool modelChanged = false;
     for (int col = 1; col <= Console::Columns; ++col) {
         const Cell& cell = screen.cell(row, col);
-        const std::size_t at = indexOf(row, col);
-        Cell& shown = shown_[at];
-        modelChanged = modelChanged || cell != shown;
-        const bool alike = showsAlike(cell, shown);
-        if (alike && lookOf(cell) != lookOf(shown)) {
-            inexact_[at] = true; // a blank whose foreground changed, which does not show
-        }
-        if (everyCell || !alike || (at == cursorCell_ && inexact_[at])) {
+        Cell& shown = shown_[indexOf(row, col)];
+        if (everyCell || cell != shown) {
             differs[static_cast<std::size_t>(col)] = true;
             ++changedCells;
         }
         shown = cell; // what the terminal shows once the row is sent
     }
     if (changedCells == 0) {
-        return modelChanged;
+        return false;
     }
     // The blanks that end the row, all shown by one erase to the end of the row.
     int tail = Console::Columns + 1;
@@ -268,14 +228,19 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
 }
 
 int CursesDisplay::repeatedRun(const Console& screen, int row, int col, const RowChanges& differs,
-                               int written) const {
+                               int written, bool throughUnchanged) const {
     const Cell& cell = screen.cell(row, col);
     if (!repeat_ || !repeatable(cell)) {
         return 0;
     }
-    // Unchanged cells that look alike go in the run too, when changed ones follow them.
+    const TerminalLook look = lookOf(cell);
+    auto inRun = [&](int c) {
+        const bool changed = differs[static_cast<std::size_t>(c)];
+        return (changed || (throughUnchanged && !erased_[indexOf(row, c)])) &&
+               screen.cell(row, c).ch == cell.ch && lookOf(screen.cell(row, c)) == look;
+    };
     int repeated = 1;
-    for (int next = col + 1; next <= written && showsAlike(screen.cell(row, next), cell); ++next) {
+    for (int next = col + 1; next <= written && inRun(next); ++next) {
         if (differs[static_cast<std::size_t>(next)]) {
             repeated = next - col + 1;
         }
@@ -305,20 +270,23 @@ void CursesDisplay::drawChangedCells(const Console& screen, int row, const RowCh
         if (!differs[static_cast<std::size_t>(col)]) {
             continue;
         }
-        const int repeated = repeatedRun(screen, row, col, differs, written);
+        // An erase, where it beats writing and repeating the changed cells alone.
+        const int changedRun = repeatedRun(screen, row, col, differs, written, false);
         const int erasedTo = erasedStretchEnd(screen, row, col, differs, written);
-        const int stretchEnd = std::max(erasedTo, col + repeated - 1);
+        const int stretchEnd = std::max(erasedTo, col + changedRun - 1);
         const int byWriting = writingCost(differs, col, stretchEnd);
-        const int byRepeat = repeated > 0
-                                 ? RepeatCost + writingCost(differs, col + repeated, stretchEnd)
-                                 : byWriting + 1;
+        const int byChangedRun =
+            changedRun > 0 ? RepeatCost + writingCost(differs, col + changedRun, stretchEnd)
+                           : byWriting + 1;
         const int byErase = erasedTo > 0 && erasedTo >= stretchEnd ? ErasedRunCost : byWriting + 1;
-        if (byErase < byWriting && byErase <= byRepeat) {
+        if (byErase < byWriting && byErase <= byChangedRun) {
             eraseCells(row, col, erasedTo - col + 1);
             col = erasedTo;
             continue;
         }
-        if (byRepeat < byWriting) {
+        // Else a repeat, which may run on through unchanged cells to changed ones beyond.
+        const int repeated = repeatedRun(screen, row, col, differs, written, true);
+        if (repeated > 0 && RepeatCost < writingCost(differs, col, col + repeated - 1)) {
             repeatCell(row, col, repeated);
             col += repeated - 1;
             continue;
@@ -330,27 +298,35 @@ void CursesDisplay::drawChangedCells(const Console& screen, int row, const RowCh
 void CursesDisplay::repeatCell(int row, int col, int count) {
     moveTo(row, col, nullptr, true);
     const Cell& cell = shown_[indexOf(row, col)];
-    useAttributes(row, col);
+    useAttributes(cell);
     frame_.addCapability(tiparm(repeat_, static_cast<int>(cp437::toUnicode(cell.ch)), count));
-    wrote(row, col, count);
+    markErased(row, col, count, false);
     const int after = col + count;
     at_ = after <= Console::Columns ? Position{row, after} : afterRow(row);
 }
 
 void CursesDisplay::eraseCells(int row, int col, int count) {
     moveTo(row, col);
-    useAttributes(row, col);
+    useAttributes(shown_[indexOf(row, col)]);
     frame_.addCapability(tiparm(erases_.chars, count));
-    erased(row, col, count);
+    markErased(row, col, count, true);
 }
 
 void CursesDisplay::eraseToEnd(int row, int col, bool screenEnd) {
     moveTo(row, col);
-    useAttributes(row, col);
+    useAttributes(shown_[indexOf(row, col)]);
     frame_.addCapability(screenEnd ? erases_.screenEnd : erases_.lineEnd);
-    erased(row, col,
-           screenEnd ? static_cast<int>(CellCount - indexOf(row, col))
-                     : Console::Columns - col + 1);
+    markErased(row, col,
+               screenEnd ? static_cast<int>(CellCount - indexOf(row, col))
+                         : Console::Columns - col + 1,
+               true);
+}
+
+void CursesDisplay::markErased(int row, int col, int count, bool erased) {
+    const std::size_t first = indexOf(row, col);
+    for (std::size_t i = first; i < first + static_cast<std::size_t>(count) && i < CellCount; ++i) {
+        erased_[i] = erased;
+    }
 }
 
 void CursesDisplay::drawCell(int row, int col) {
@@ -366,8 +342,7 @@ void CursesDisplay::drawCell(int row, int col) {
         bool alike = true;
         for (Position c = *from; alike && !(c.row == row && c.col == col); c = nextCell(c)) {
             const Cell& gap = shown_[indexOf(c.row, c.col)];
-            alike = keepsOwnLook(indexOf(c.row, c.col)) ? lookOf(gap) == *look_.inForce()
-                                                        : showsIn(gap, *look_.inForce());
+            alike = lookOf(gap) == *look_.inForce();
             bytes += glyphBytes(gap);
         }
         move = bestMove(row, col);
@@ -379,7 +354,7 @@ void CursesDisplay::drawCell(int row, int col) {
         }
     }
     moveTo(row, col, move ? &*move : nullptr, true);
-    useAttributes(row, col);
+    useAttributes(shown_[indexOf(row, col)]);
     writeGlyph(row, col);
     at_ = col < Console::Columns ? Position{row, col + 1} : afterRow(row);
 }
@@ -426,12 +401,13 @@ CursesDisplay::Position CursesDisplay::afterRow(int row) const {
 void CursesDisplay::drawLastCell() {
     const int row = Console::Rows;
     const int col = Console::Columns;
+    const Cell& last = shown_[indexOf(row, col)];
     const char* noMargins = capabilityNamed("rmam");
     const char* margins = capabilityNamed("smam");
     if (noMargins && margins) {
         moveTo(row, col);
         frame_.addCapability(noMargins);
-        useAttributes(row, col);
+        useAttributes(last);
         writeGlyph(row, col);
         frame_.addCapability(margins);
         at_ = {};
@@ -446,12 +422,13 @@ void CursesDisplay::drawLastCell() {
     if (!insertSome && !(insertMode && insertModeEnd) && !insertOne) {
         return; // the terminal cannot show its last cell without scrolling: left as it is
     }
+    const Cell& before = shown_[indexOf(row, col - 1)];
     moveTo(row, col - 1);
-    useAttributes(row, col);
+    useAttributes(last);
     writeGlyph(row, col);
     at_ = {row, col};
     moveTo(row, col - 1);
-    useAttributes(row, col - 1);
+    useAttributes(before);
     if (insertSome) {
         frame_.addCapability(tiparm(insertSome, 1));
         writeGlyph(row, col - 1);
@@ -468,22 +445,7 @@ void CursesDisplay::drawLastCell() {
 
 void CursesDisplay::writeGlyph(int row, int col) {
     frame_.addGlyph(cp437::toUnicode(shown_[indexOf(row, col)].ch));
-    wrote(row, col, 1);
-}
-
-void CursesDisplay::wrote(int row, int col, int count) {
-    const std::optional<TerminalLook>& look = look_.inForce();
-    const std::size_t first = indexOf(row, col);
-    for (std::size_t i = first; i < first + static_cast<std::size_t>(count) && i < CellCount; ++i) {
-        inexact_[i] = isBlank(shown_[i]) && (!look || *look != lookOf(shown_[i]));
-    }
-}
-
-void CursesDisplay::erased(int row, int col, int count) {
-    const std::size_t first = indexOf(row, col);
-    for (std::size_t i = first; i < first + static_cast<std::size_t>(count) && i < CellCount; ++i) {
-        inexact_[i] = true;
-    }
+    erased_[indexOf(row, col)] = false;
 }
 
 TerminalLook CursesDisplay::lookOf(const Cell& cell) const {
@@ -500,121 +462,19 @@ bool CursesDisplay::erasable(const Cell& cell) const {
         return false;
     }
     const TerminalLook look = lookOf(cell);
-    // Without bce an erase gives the terminal's own background, whatever the look in force.
-    return !look.reverse && (erases_.keepBackground || look.bg == -1);
+    // An erased cell has no attributes. Without bce an erase may give the terminal's own
+    // colours, whatever the look in force; with it, the background in force (the erase is in
+    // the blank's own look, whose foreground some terminals keep and others not).
+    return !look.reverse && !look.bold && !look.blink &&
+           (erases_.keepBackground || (look.bg == -1 && look.fg == -1));
 }
 
 bool CursesDisplay::erasedAlike(const Cell& a, const Cell& b) const {
     return erasable(a) && erasable(b) && lookOf(a).bg == lookOf(b).bg;
 }
 
-void CursesDisplay::findCursorStretch(const Console& screen) {
-    cursorCell_.reset();
-    if (!screen.cursorVisible()) {
-        return;
-    }
-    const int row = screen.cursorRow();
-    const TerminalLook look = lookOf(screen.cell(row, screen.cursorColumn()));
-    int first = screen.cursorColumn();
-    int last = first;
-    while (first > 1 && lookOf(screen.cell(row, first - 1)) == look) {
-        --first;
-    }
-    while (last < Console::Columns && lookOf(screen.cell(row, last + 1)) == look) {
-        ++last;
-    }
-    cursorCell_ = indexOf(row, screen.cursorColumn());
-    cursorStretch_ = {indexOf(row, first), indexOf(row, last)};
-}
-
-bool CursesDisplay::keepsOwnLook(std::size_t cell) const {
-    return cursorCell_ && cell >= cursorStretch_.first && cell <= cursorStretch_.second;
-}
-
-bool CursesDisplay::showsAlike(const Cell& a, const Cell& b) const {
-    if (cp437::toUnicode(a.ch) != cp437::toUnicode(b.ch)) {
-        return false;
-    }
-    return isBlank(a) ? blankShowsAlike(lookOf(a), lookOf(b)) : lookOf(a) == lookOf(b);
-}
-
-bool CursesDisplay::showsIn(const Cell& cell, const TerminalLook& look) const {
-    return isBlank(cell) ? blankShowsAlike(lookOf(cell), look) : lookOf(cell) == look;
-}
-
-TerminalLook CursesDisplay::blankLook(const TerminalLook& blank,
-                                      const std::optional<TerminalLook>& next) const {
-    const std::optional<TerminalLook>& now = look_.inForce();
-    if (now && blankShowsAlike(*now, blank)) {
-        return *now;
-    }
-    // The foreground goes with the background's change when the next glyph wants it, so that
-    // the two changes are one sequence; the terminal's own, when a reset comes first.
-    TerminalLook best = blank;
-    std::size_t bestCost = SIZE_MAX;
-    for (const std::optional<TerminalLook>& source :
-         {now, next, std::optional<TerminalLook>(TerminalLook{})}) {
-        if (!source) {
-            continue;
-        }
-        const TerminalLook look = withBlankOf(*source, blank);
-        const std::size_t cost = look_.costOf(now, look) + (next ? look_.costOf(look, *next) : 0);
-        if (cost < bestCost) {
-            best = look;
-            bestCost = cost;
-        }
-    }
-    return best;
-}
-
-void CursesDisplay::useAttributes(int row, int col) {
-    const Cell& cell = shown_[indexOf(row, col)];
-    const TerminalLook own = lookOf(cell);
-    if (!isBlank(cell) || keepsOwnLook(indexOf(row, col))) {
-        look_.change(frame_, own);
-        return;
-    }
-    const std::optional<TerminalLook>& now = look_.inForce();
-    if (now && blankShowsAlike(*now, own)) {
-        return;
-    }
-    if (sameLookBlanks(row, col) > LongestBorrowedStretch) {
-        look_.change(frame_, own);
-        return;
-    }
-    look_.change(frame_, blankLook(own, nextGlyphLook(row, col)));
-}
-
-int CursesDisplay::sameLookBlanks(int row, int col) const {
-    const TerminalLook look = lookOf(shown_[indexOf(row, col)]);
-    auto alike = [&](int c) {
-        const Cell& cell = shown_[indexOf(row, c)];
-        return isBlank(cell) && lookOf(cell) == look;
-    };
-    int first = col;
-    int last = col;
-    while (first > 1 && alike(first - 1)) {
-        --first;
-    }
-    while (last < Console::Columns && alike(last + 1)) {
-        ++last;
-    }
-    return last - first + 1;
-}
-
-std::optional<TerminalLook> CursesDisplay::nextGlyphLook(int row, int col) const {
-    // Rows are drawn in turn: the rest of this one, then the next, as the screen being sent has
-    // it.
-    const int lastRow = presenting_ ? std::min(row + 1, Console::Rows) : row;
-    for (int r = row, c = col + 1; r <= lastRow; c = 1, ++r) {
-        for (; c <= Console::Columns; ++c) {
-            const Cell& after = presenting_ ? presenting_->cell(r, c) : shown_[indexOf(r, c)];
-            if (!isBlank(after)) {
-                return lookOf(after);
-            }
-        }
-    }
-    return std::nullopt;
+void CursesDisplay::useAttributes(const Cell& cell) {
+    look_.change(frame_, lookOf(cell));
 }
 
 std::string CursesDisplay::bestMove(int row, int col) const {
@@ -719,6 +579,7 @@ void CursesDisplay::clearTerminal() {
         frame_.addCapability(capabilityNamed("ed"));
     }
     at_ = {1, 1};
+    erased_.set();
 }
 
 bool CursesDisplay::clearTerminalFor(const Console& screen) {
@@ -731,7 +592,7 @@ bool CursesDisplay::clearTerminalFor(const Console& screen) {
                 continue;
             }
             auto kind = std::find_if(blanks.begin(), blanks.end(),
-                                     [&](const auto& b) { return showsAlike(b.first, cell); });
+                                     [&cell](const auto& b) { return b.first == cell; });
             if (kind == blanks.end()) {
                 blanks.emplace_back(cell, 1);
             } else {
@@ -748,11 +609,11 @@ bool CursesDisplay::clearTerminalFor(const Console& screen) {
         std::max_element(blanks.begin(), blanks.end(), [](const auto& a, const auto& b) {
             return a.second < b.second;
         })->first;
-    look_.change(frame_, blankLook(lookOf(blank), std::nullopt));
+    useAttributes(blank);
     frame_.addCapability(clear);
     at_ = {1, 1};
     shown_.fill(blank);
-    inexact_.set();
+    erased_.set();
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "backends/terminal/ScreenDump.h"
 #include "backends/terminal/TerminalFrame.h"
@@ -19,12 +18,9 @@ namespace il {
 // changes between them, as one frame: one write(2) for each present() that changed anything
 // and none for one that changed nothing. The terminal library's own screen update is not
 // used: it writes a line at a time and ends every update with an attribute reset that the
-// next one undoes. A cell counts as changed when it looks different: a blank shows only its
-// background, so one whose foreground alone changed is not sent, and a blank may be written in
-// a foreground that saves a colour change; under and about a shown cursor (some terminals draw
-// a block in the cell's foreground) a blank keeps its own. The model sits at the top-left of a
-// larger terminal; a terminal smaller than the model shows a notice instead until it is large
-// enough.
+// next one undoes. Every cell the terminal holds is as the model has it, glyph, colours and
+// attributes, a blank's foreground too. The model sits at the top-left of a larger terminal; a
+// terminal smaller than the model shows a notice instead until it is large enough.
 class CursesDisplay final : public Display {
   public:
     struct Options {
@@ -107,27 +103,8 @@ class CursesDisplay final : public Display {
 
     bool terminalFits() const;
     TerminalLook lookOf(const Cell& cell) const;
-    // The shown cursor's cell of `screen`, and the stretch of its row in the same look about it:
-    // a field being typed into, whose blanks the cursor moves on to next.
-    void findCursorStretch(const Console& screen);
-    // The cell is written in its own look, a blank's foreground too: it is in the stretch of a
-    // shown cursor, which some terminals draw as a block in the cell's foreground.
-    bool keepsOwnLook(std::size_t cell) const;
-    // The two cells look the same on the terminal: a blank shows only its background.
-    bool showsAlike(const Cell& a, const Cell& b) const;
-    // The cell written in `look` shows as itself.
-    bool showsIn(const Cell& cell, const TerminalLook& look) const;
-    // The look a blank of look `blank` is written or erased in: the look in force when that
-    // shows it, else its background with the foreground in force or that of the glyph `next`
-    // written after it, whichever costs fewer bytes with the change to `next`.
-    TerminalLook blankLook(const TerminalLook& blank,
-                           const std::optional<TerminalLook>& next) const;
-    // How many blanks of the look of the blank at (row, col) stand together there on its row.
-    int sameLookBlanks(int row, int col) const;
-    // The look of the first glyph after (row, col) that is not a blank, on its row or the next.
-    std::optional<TerminalLook> nextGlyphLook(int row, int col) const;
-    // An erase in the cell's own look shows the cell: a blank whose background the terminal's
-    // erases give.
+    // An erase in the cell's own look shows the cell: a blank without attributes whose colours
+    // the terminal's erases give.
     bool erasable(const Cell& cell) const;
     // The same erase shows both cells.
     bool erasedAlike(const Cell& a, const Cell& b) const;
@@ -136,16 +113,16 @@ class CursesDisplay final : public Display {
     int blankBottomOf(const Console& screen) const;
     // Which cells of a row differ from what the terminal shows, by column from 1.
     using RowChanges = std::array<bool, Console::Columns + 1>;
-    // Sends what changed on the row (every cell when `everyCell`); false when no cell of the
-    // model did, even one that looks the same.
+    // Sends what changed on the row (every cell when `everyCell`); false when nothing did.
     bool drawRow(const Console& screen, int row, bool everyCell);
     // Sends the changed cells of the row up to column `written`, each stretch of them the way
     // that costs the fewest bytes: written, repeated or erased.
     void drawChangedCells(const Console& screen, int row, const RowChanges& differs, int written);
     // The length of the run of the cell at (row, col) repeated among the changed cells up to
-    // `written`, when sending it once with a count is worth it; 0 otherwise.
-    int repeatedRun(const Console& screen, int row, int col, const RowChanges& differs,
-                    int written) const;
+    // `written` (and, `throughUnchanged`, through unchanged written cells of exactly its look
+    // to changed ones beyond), when sending it once with a count is worth it; 0 otherwise.
+    int repeatedRun(const Console& screen, int row, int col, const RowChanges& differs, int written,
+                    bool throughUnchanged) const;
     // The last changed cell of the stretch of blanks from (row, col) that one erase shows; 0
     // when the cell cannot be erased.
     int erasedStretchEnd(const Console& screen, int row, int col, const RowChanges& differs,
@@ -153,21 +130,18 @@ class CursesDisplay final : public Display {
     void drawCell(int row, int col);
     // `count` copies of the cell at (row, col) with one repeat.
     void repeatCell(int row, int col, int count);
-    // Blanks `count` cells from (row, col) in the background of the first, the cursor staying.
+    // Blanks `count` cells from (row, col) in the look of the first, the cursor staying there.
     void eraseCells(int row, int col, int count);
-    // Blanks from (row, col) to the end of the row, or of the screen, in that cell's background.
+    // Blanks from (row, col) to the end of the row, or of the screen, in that cell's look.
     void eraseToEnd(int row, int col, bool screenEnd);
     // The bottom-right cell of a terminal of exactly the model's size, which a terminal with
     // automatic margins would scroll away if it were simply written.
     void drawLastCell();
-    // Writes the glyph of the cell at (row, col) in the look in force, where the cursor puts it.
+    // Writes the glyph of the cell at (row, col) where the cursor puts it.
     void writeGlyph(int row, int col);
-    // The terminal now holds `count` cells from (row, col) as written in the look in force, or
-    // as erased: which of them are blanks in another foreground than their own.
-    void wrote(int row, int col, int count);
-    void erased(int row, int col, int count);
-    // Puts the terminal in the look of the cell at (row, col), as written or erased.
-    void useAttributes(int row, int col);
+    // The `count` cells from (row, col) were erased, or written.
+    void markErased(int row, int col, int count, bool erased);
+    void useAttributes(const Cell& cell);
     // The bytes that take the cursor from where it is to (row, col).
     std::string bestMove(int row, int col) const;
     // The shortest move along a row from column `from` to column `to`.
@@ -191,13 +165,11 @@ class CursesDisplay final : public Display {
     std::optional<ScreenDump> dump_;
     TerminalFrame frame_;
     std::array<Cell, CellCount> shown_{}; // what the terminal holds
-    const Console* presenting_ = nullptr; // the screen being sent, during present()
-    // Blanks the terminal shows in another foreground than their own, or erased: it does not
-    // show on a blank but under a block cursor, which some terminals draw in that colour.
-    std::bitset<CellCount> inexact_;
-    std::optional<std::size_t> cursorCell_;             // a shown cursor's cell, during present()
-    std::pair<std::size_t, std::size_t> cursorStretch_; // the first and last cell of its stretch
-    Position at_;                                       // the terminal's cursor
+    // The cells an erase left. An erase gives the background in force but, as terminals differ,
+    // the foreground in force or the terminal's own: a repeat runs on only through unchanged
+    // cells that were written, as over an erased one it could change what the terminal holds.
+    std::bitset<CellCount> erased_;
+    Position at_; // the terminal's cursor
     Cursor shownCursor_;
     bool cursorKnown_ = false; // the terminal's cursor shape and place match shownCursor_
     bool stale_ = true;        // every cell must be drawn again

@@ -76,16 +76,17 @@ void LookWriter::addColour(Pieces& pieces, const char* ansi, const char* pc, sho
     }
 }
 
-void LookWriter::gather(Pieces& pieces, const std::optional<TerminalLook>& from,
-                        const TerminalLook& wanted) const {
-    pieces.text.clear();
-    pieces.lastPlain = false;
-    if (from && *from == wanted) {
+void LookWriter::change(TerminalFrame& frame, const TerminalLook& wanted) {
+    if (inForce_ && *inForce_ == wanted) {
         return;
     }
-    const bool attributeOff = !from || (from->bold && !wanted.bold) ||
-                              (from->blink && !wanted.blink) || (from->reverse && !wanted.reverse);
-    TerminalLook now = attributeOff ? TerminalLook{} : *from;
+    const bool attributeOff = !inForce_ || (inForce_->bold && !wanted.bold) ||
+                              (inForce_->blink && !wanted.blink) ||
+                              (inForce_->reverse && !wanted.reverse);
+    TerminalLook now = attributeOff ? TerminalLook{} : *inForce_;
+    Pieces& pieces = pieces_;
+    pieces.text.clear();
+    pieces.lastPlain = false;
     if (attributeOff) {
         pieces.add(allOff_);
     }
@@ -106,25 +107,8 @@ void LookWriter::gather(Pieces& pieces, const std::optional<TerminalLook>& from,
             addColour(pieces, backgroundAnsi_, backgroundPc_, wanted.bg);
         }
     }
-}
-
-void LookWriter::change(TerminalFrame& frame, const TerminalLook& wanted) {
-    if (inForce_ && *inForce_ == wanted) {
-        return;
-    }
-    gather(pieces_, inForce_, wanted);
-    frame.addCapability(pieces_.text.c_str());
+    frame.addCapability(pieces.text.c_str());
     inForce_ = wanted;
-}
-
-std::size_t LookWriter::costOf(const std::optional<TerminalLook>& from,
-                               const TerminalLook& wanted) const {
-    if (from && *from == wanted) {
-        return 0;
-    }
-    Pieces pieces;
-    gather(pieces, from, wanted);
-    return pieces.text.size();
 }
 
 void LookWriter::reset(TerminalFrame& frame) {

@@ -33,8 +33,6 @@ class LookWriter {
     int colours() const { return colours_; }
 
     void change(TerminalFrame& frame, const TerminalLook& wanted);
-    // The bytes change() would send to go from `from` (nullopt: not known) to `wanted`.
-    std::size_t costOf(const std::optional<TerminalLook>& from, const TerminalLook& wanted) const;
     // The look in force; nullopt when it is not known.
     const std::optional<TerminalLook>& inForce() const { return inForce_; }
     // The terminal's normal look: attributes off, its own default colours.
@@ -51,9 +49,6 @@ class LookWriter {
         void add(const char* capability);
     };
     void addColour(Pieces& pieces, const char* ansi, const char* pc, short colour) const;
-    // The sequences that go from `from` to `wanted`, into `pieces`.
-    void gather(Pieces& pieces, const std::optional<TerminalLook>& from,
-                const TerminalLook& wanted) const;
 
     int colours_ = 0;
     // The attribute sequences, looked up once: a frame asks for them at every change of look.

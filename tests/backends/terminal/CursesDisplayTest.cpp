@@ -26,13 +26,15 @@ namespace {
 // The part of an ANSI terminal (xterm, tmux) that the display's frames use: cursor moves,
 // colours and attributes, clearing, inserting, automatic margins with the delayed wrap, and
 // the cursor's visibility, erasing and repeating. Anything else is skipped. A scroll is recorded,
-// never done: the display must never make the terminal scroll. Erased cells take the background
-// in force where the terminal's description says so (bce); elsewhere they are known only when
-// that background is the terminal's own, since such a terminal may give either.
+// never done: the display must never make the terminal scroll. An erased cell has no
+// attributes, and takes the background in force where the terminal's description says so
+// (bce); its foreground is the one in force on some terminals and their own on others (tmux).
+// So an erased cell's colours are known only where the colours in force are the terminal's own,
+// and its background where the description has bce.
 class AnsiTerminal {
   public:
-    // An erased cell's background when the erase gave one the description does not promise.
-    static constexpr short UnknownBackground = -2;
+    // An erased cell's colour when terminals that fit the description differ on it.
+    static constexpr short UnknownColour = -2;
 
     explicit AnsiTerminal(bool eraseKeepsBackground)
         : eraseKeepsBackground_(eraseKeepsBackground) {}
@@ -257,7 +259,8 @@ class AnsiTerminal {
 
     Cell blank() const {
         Cell c;
-        c.bg = eraseKeepsBackground_ || look_.bg == -1 ? look_.bg : UnknownBackground;
+        c.fg = look_.fg == -1 ? look_.fg : UnknownColour;
+        c.bg = eraseKeepsBackground_ || look_.bg == -1 ? look_.bg : UnknownColour;
         return c;
     }
 
@@ -355,12 +358,12 @@ class DisplayOnSocket {
     std::optional<CursesDisplay> display_;
 };
 
-// Every cell of the model as the terminal shows it (in the nearest colours it has), and the
-// cursor. A blank shows only its background (an erased cell has no foreground of its own), but
-// under a shown cursor, which some terminals draw as a block in the cell's foreground, its
-// foreground too.
+// Every cell of the model as the terminal holds it, in the nearest colours it has: its glyph,
+// foreground, background and attributes, a blank's too; and the cursor. Only where the
+// description has bce may a blank an erase left have a foreground that terminals differ on.
 void expectTerminalShows(const AnsiTerminal& term, const Console& con, const std::string& when) {
     const int colours = tigetnum("colors");
+    const bool eraseKeepsBackground = tigetflag("bce") > 0;
     for (int row = 1; row <= Console::Rows; ++row) {
         for (int col = 1; col <= Console::Columns; ++col) {
             const Cell& want = con.cell(row, col);
@@ -368,14 +371,11 @@ void expectTerminalShows(const AnsiTerminal& term, const Console& con, const std
             const AnsiTerminal::Cell& got = term.at(row, col);
             ASSERT_EQ(got.glyph, cp437::toUnicode(want.ch))
                 << when << ": row " << row << " column " << col;
-            const bool underCursor =
-                con.cursorVisible() && row == con.cursorRow() && col == con.cursorColumn();
-            if (got.glyph == U' ' && !underCursor) {
-                ASSERT_EQ(got.bg, shows.bg) << when << ": row " << row << " column " << col;
-                ASSERT_FALSE(got.reverse) << when << ": row " << row << " column " << col;
-                continue;
+            const bool erasedUnderBce =
+                got.fg == AnsiTerminal::UnknownColour && eraseKeepsBackground;
+            if (!erasedUnderBce) {
+                ASSERT_EQ(got.fg, shows.fg) << when << ": row " << row << " column " << col;
             }
-            ASSERT_EQ(got.fg, shows.fg) << when << ": row " << row << " column " << col;
             ASSERT_EQ(got.bg, shows.bg) << when << ": row " << row << " column " << col;
             ASSERT_EQ(got.bold, shows.bold) << when << ": row " << row << " column " << col;
             ASSERT_EQ(got.blink, want.blink) << when << ": row " << row << " column " << col;
@@ -537,11 +537,10 @@ TEST(TerminalDisplay, BlanksAreErasedWhereTheEraseKeepsTheirBackground) {
     }
 }
 
-// On a terminal whose erase cannot be trusted with a background (tmux's description has no
-// bce), blanks are written, but only where they look different: blanks whose foreground alone
-// changed are not sent at all (the screen dump still follows the model), and the start of the
-// next row is reached with a carriage return and a line feed rather than a cursor address.
-TEST(TerminalDisplay, BlanksCostOnlyTheirBackground) {
+// A blank whose foreground alone changed is sent like any other change (the terminal must hold
+// the model's colours, and a block cursor or a copy of the screen shows them), and the start
+// of the next row is reached with a carriage return and a line feed, not a cursor address.
+TEST(TerminalDisplay, BlanksKeepTheirForegroundAndRowsFollowByLineFeed) {
     test::TempFolder folder;
     const std::string dumpPath = folder / "screen.dump";
     DisplayOnSocket rig("tmux-256color", ScreenDump(dumpPath));
@@ -555,13 +554,13 @@ TEST(TerminalDisplay, BlanksCostOnlyTheirBackground) {
     shown.feed(rig.written().at(0));
 
     con.setColour(Colour::Yellow, Colour::Black);
-    con.clear();
+    con.moveTo(3, 1);
+    con.writeRepeated(' ', Console::Columns);
     con.flush();
     std::vector<std::string> writes = rig.written();
-    EXPECT_TRUE(writes.empty()) << "blanks whose foreground alone changed were sent";
-    for (const std::string& w : writes) {
-        shown.feed(w);
-    }
+    ASSERT_EQ(writes.size(), 1u) << "blanks whose foreground alone changed were not sent";
+    shown.feed(writes[0]);
+    expectTerminalShows(shown, con, "a row of blanks in another foreground");
     EXPECT_EQ(test::readWholeFile(dumpPath), ScreenDump::format(con));
 
     con.moveTo(5, 1);
@@ -574,6 +573,41 @@ TEST(TerminalDisplay, BlanksCostOnlyTheirBackground) {
     EXPECT_NE(writes[0].find("12345\r\n67890"), std::string::npos) << writes[0];
     shown.feed(writes[0]);
     expectTerminalShows(shown, con, "two rows written");
+}
+
+// Changed cells with unchanged ones of exactly the same look between them go as one repeat
+// through all of them, where the unchanged ones were written (not erased).
+TEST(TerminalDisplay, ARepeatRunsThroughUnchangedCellsAlike) {
+    DisplayOnSocket rig("xterm-256color");
+    Events events;
+    Console con(rig.display(), events);
+    AnsiTerminal shown(rig.eraseKeepsBackground());
+    con.setCursor(false);
+    con.setColour(Colour::White, Colour::Blue);
+    con.clear();
+    con.setColour(Colour::Yellow, Colour::Red);
+    con.moveTo(12, 1);
+    con.writeRepeated('=', Console::Columns);
+    con.flush();
+    shown.feed(rig.written().at(0));
+
+    auto markEvery20th = [&con](std::uint8_t glyph) {
+        for (int col = 20; col <= 60; col += 20) {
+            con.moveTo(12, col);
+            con.writeRepeated(glyph, 1);
+        }
+    };
+    markEvery20th('x');
+    con.flush();
+    shown.feed(rig.written().at(0));
+    markEvery20th('=');
+    con.flush();
+    std::vector<std::string> writes = rig.written();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_NE(writes[0].find("=\x1b[40b"), std::string::npos) << writes[0];
+    EXPECT_LT(writes[0].size(), 20u) << writes[0];
+    shown.feed(writes[0]);
+    expectTerminalShows(shown, con, "the row repeated through");
 }
 
 // A digit typed into a field costs a few bytes: no reset of the attributes around it, and no
