@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -72,10 +73,6 @@ std::size_t indexOf(int row, int col) {
            static_cast<std::size_t>(col - 1);
 }
 
-bool looksAlike(const Cell& a, const Cell& b) {
-    return a.fg == b.fg && a.bg == b.bg && a.blink == b.blink;
-}
-
 // rep sends its character as one byte: a glyph of ASCII only.
 bool repeatable(const Cell& cell) {
     const char32_t glyph = cp437::toUnicode(cell.ch);
@@ -112,9 +109,21 @@ CursesDisplay::Erases CursesDisplay::erasesOfTerminal() {
 }
 
 CursesDisplay::Moves CursesDisplay::movesOfTerminal() {
-    return {capabilityNamed("cup"),  capabilityNamed("hpa"), capabilityNamed("cuf1"),
-            capabilityNamed("cub1"), capabilityNamed("cuf"), capabilityNamed("cr"),
-            tigetflag("am") > 0};
+    Moves moves;
+    moves.address = capabilityNamed("cup");
+    moves.column = capabilityNamed("hpa");
+    moves.row = capabilityNamed("vpa");
+    moves.right = capabilityNamed("cuf1");
+    moves.left = capabilityNamed("cub1");
+    moves.down = capabilityNamed("cud1");
+    moves.rightBy = capabilityNamed("cuf");
+    moves.leftBy = capabilityNamed("cub");
+    moves.downBy = capabilityNamed("cud");
+    moves.upBy = capabilityNamed("cuu");
+    moves.home = capabilityNamed("cr");
+    moves.topLeft = capabilityNamed("home");
+    moves.automaticMargins = tigetflag("am") > 0;
+    return moves;
 }
 
 bool CursesDisplay::terminalFits() const {
@@ -150,7 +159,7 @@ void CursesDisplay::present(const Console& screen) {
                 shown_[indexOf(row, col)] = screen.cell(row, col);
             }
         }
-        eraseToEnd(bottom, 1, erases_.screenEnd);
+        eraseToEnd(bottom, 1, true);
         changed = true;
     }
     showCursor({screen.cursorRow(), screen.cursorColumn(), cursorShape(screen)});
@@ -213,22 +222,28 @@ bool CursesDisplay::drawRow(const Console& screen, int row, bool everyCell) {
     const int written = eraseTail ? tail - 1 : Console::Columns;
     drawChangedCells(screen, row, differs, written);
     if (eraseTail) {
-        eraseToEnd(row, tail, erases_.lineEnd);
+        eraseToEnd(row, tail, false);
     }
     return true;
 }
 
 int CursesDisplay::repeatedRun(const Console& screen, int row, int col, const RowChanges& differs,
-                               int written) const {
+                               int written, bool throughUnchanged) const {
     const Cell& cell = screen.cell(row, col);
     if (!repeat_ || !repeatable(cell)) {
         return 0;
     }
+    const TerminalLook look = lookOf(cell);
+    auto inRun = [&](int c) {
+        const bool changed = differs[static_cast<std::size_t>(c)];
+        return (changed || (throughUnchanged && !erased_[indexOf(row, c)])) &&
+               screen.cell(row, c).ch == cell.ch && lookOf(screen.cell(row, c)) == look;
+    };
     int repeated = 1;
-    for (int next = col + 1; next <= written && differs[static_cast<std::size_t>(next)] &&
-                             screen.cell(row, next) == cell;
-         ++next) {
-        ++repeated;
+    for (int next = col + 1; next <= written && inRun(next); ++next) {
+        if (differs[static_cast<std::size_t>(next)]) {
+            repeated = next - col + 1;
+        }
     }
     if (scrollsAt(row, col + repeated - 1)) {
         --repeated; // the bottom-right cell goes its own way
@@ -255,20 +270,23 @@ void CursesDisplay::drawChangedCells(const Console& screen, int row, const RowCh
         if (!differs[static_cast<std::size_t>(col)]) {
             continue;
         }
-        const int repeated = repeatedRun(screen, row, col, differs, written);
+        // An erase, where it beats writing and repeating the changed cells alone.
+        const int changedRun = repeatedRun(screen, row, col, differs, written, false);
         const int erasedTo = erasedStretchEnd(screen, row, col, differs, written);
-        const int stretchEnd = std::max(erasedTo, col + repeated - 1);
+        const int stretchEnd = std::max(erasedTo, col + changedRun - 1);
         const int byWriting = writingCost(differs, col, stretchEnd);
-        const int byRepeat = repeated > 0
-                                 ? RepeatCost + writingCost(differs, col + repeated, stretchEnd)
-                                 : byWriting + 1;
+        const int byChangedRun =
+            changedRun > 0 ? RepeatCost + writingCost(differs, col + changedRun, stretchEnd)
+                           : byWriting + 1;
         const int byErase = erasedTo > 0 && erasedTo >= stretchEnd ? ErasedRunCost : byWriting + 1;
-        if (byErase < byWriting && byErase <= byRepeat) {
+        if (byErase < byWriting && byErase <= byChangedRun) {
             eraseCells(row, col, erasedTo - col + 1);
             col = erasedTo;
             continue;
         }
-        if (byRepeat < byWriting) {
+        // Else a repeat, which may run on through unchanged cells to changed ones beyond.
+        const int repeated = repeatedRun(screen, row, col, differs, written, true);
+        if (repeated > 0 && RepeatCost < writingCost(differs, col, col + repeated - 1)) {
             repeatCell(row, col, repeated);
             col += repeated - 1;
             continue;
@@ -282,6 +300,7 @@ void CursesDisplay::repeatCell(int row, int col, int count) {
     const Cell& cell = shown_[indexOf(row, col)];
     useAttributes(cell);
     frame_.addCapability(tiparm(repeat_, static_cast<int>(cp437::toUnicode(cell.ch)), count));
+    markErased(row, col, count, false);
     const int after = col + count;
     at_ = after <= Console::Columns ? Position{row, after} : afterRow(row);
 }
@@ -290,12 +309,24 @@ void CursesDisplay::eraseCells(int row, int col, int count) {
     moveTo(row, col);
     useAttributes(shown_[indexOf(row, col)]);
     frame_.addCapability(tiparm(erases_.chars, count));
+    markErased(row, col, count, true);
 }
 
-void CursesDisplay::eraseToEnd(int row, int col, const char* erase) {
+void CursesDisplay::eraseToEnd(int row, int col, bool screenEnd) {
     moveTo(row, col);
     useAttributes(shown_[indexOf(row, col)]);
-    frame_.addCapability(erase);
+    frame_.addCapability(screenEnd ? erases_.screenEnd : erases_.lineEnd);
+    markErased(row, col,
+               screenEnd ? static_cast<int>(CellCount - indexOf(row, col))
+                         : Console::Columns - col + 1,
+               true);
+}
+
+void CursesDisplay::markErased(int row, int col, int count, bool erased) {
+    const std::size_t first = indexOf(row, col);
+    for (std::size_t i = first; i < first + static_cast<std::size_t>(count) && i < CellCount; ++i) {
+        erased_[i] = erased;
+    }
 }
 
 void CursesDisplay::drawCell(int row, int col) {
@@ -306,26 +337,50 @@ void CursesDisplay::drawCell(int row, int col) {
     // A short run of unchanged cells before this one, in the colours in force, is cheaper to
     // write again than to move over.
     std::optional<std::string> move;
-    if (at_.row == row && at_.col < col && col - at_.col <= LongestRewrittenGap && lastLook_) {
+    if (const std::optional<Position> from = gapStart(row, col)) {
         std::size_t bytes = 0;
         bool alike = true;
-        for (int c = at_.col; c < col && alike; ++c) {
-            alike = looksAlike(shown_[indexOf(row, c)], *lastLook_);
-            bytes += glyphBytes(shown_[indexOf(row, c)]);
+        for (Position c = *from; alike && !(c.row == row && c.col == col); c = nextCell(c)) {
+            const Cell& gap = shown_[indexOf(c.row, c.col)];
+            alike = lookOf(gap) == *look_.inForce();
+            bytes += glyphBytes(gap);
         }
         move = bestMove(row, col);
         if (alike && bytes <= move->size()) {
-            for (int c = at_.col; c < col; ++c) {
-                writeGlyph(shown_[indexOf(row, c)]);
+            for (Position c = *from; !(c.row == row && c.col == col); c = nextCell(c)) {
+                writeGlyph(c.row, c.col);
             }
             at_ = {row, col};
         }
     }
     moveTo(row, col, move ? &*move : nullptr, true);
-    const Cell& cell = shown_[indexOf(row, col)];
-    useAttributes(cell);
-    writeGlyph(cell);
+    useAttributes(shown_[indexOf(row, col)]);
+    writeGlyph(row, col);
     at_ = col < Console::Columns ? Position{row, col + 1} : afterRow(row);
+}
+
+std::optional<CursesDisplay::Position> CursesDisplay::gapStart(int row, int col) const {
+    if (!look_.inForce() || at_.row == 0) {
+        return std::nullopt;
+    }
+    int cells = 0;
+    if (at_.row == row && at_.col < col) {
+        cells = col - at_.col;
+    } else if (at_.row == row - 1 && !at_.wrapping && afterRow(row - 1).wrapping) {
+        // The rest of the row above, which automatic margins then carry on to this row.
+        cells = Console::Columns - at_.col + col;
+    } else {
+        return std::nullopt;
+    }
+    if (cells > LongestRewrittenGap) {
+        return std::nullopt;
+    }
+    return Position{at_.row, at_.col};
+}
+
+CursesDisplay::Position CursesDisplay::nextCell(const Position& cell) {
+    return cell.col < Console::Columns ? Position{cell.row, cell.col + 1}
+                                       : Position{cell.row + 1, 1};
 }
 
 bool CursesDisplay::scrollsAt(int row, int col) const {
@@ -353,7 +408,7 @@ void CursesDisplay::drawLastCell() {
         moveTo(row, col);
         frame_.addCapability(noMargins);
         useAttributes(last);
-        writeGlyph(last);
+        writeGlyph(row, col);
         frame_.addCapability(margins);
         at_ = {};
         return;
@@ -370,26 +425,27 @@ void CursesDisplay::drawLastCell() {
     const Cell& before = shown_[indexOf(row, col - 1)];
     moveTo(row, col - 1);
     useAttributes(last);
-    writeGlyph(last);
+    writeGlyph(row, col);
     at_ = {row, col};
     moveTo(row, col - 1);
     useAttributes(before);
     if (insertSome) {
         frame_.addCapability(tiparm(insertSome, 1));
-        writeGlyph(before);
+        writeGlyph(row, col - 1);
     } else if (insertMode && insertModeEnd) {
         frame_.addCapability(insertMode);
-        writeGlyph(before);
+        writeGlyph(row, col - 1);
         frame_.addCapability(insertModeEnd);
     } else {
         frame_.addCapability(insertOne);
-        writeGlyph(before);
+        writeGlyph(row, col - 1);
     }
     at_ = {};
 }
 
-void CursesDisplay::writeGlyph(const Cell& cell) {
-    frame_.addGlyph(cp437::toUnicode(cell.ch));
+void CursesDisplay::writeGlyph(int row, int col) {
+    frame_.addGlyph(cp437::toUnicode(shown_[indexOf(row, col)].ch));
+    erased_[indexOf(row, col)] = false;
 }
 
 TerminalLook CursesDisplay::lookOf(const Cell& cell) const {
@@ -406,8 +462,11 @@ bool CursesDisplay::erasable(const Cell& cell) const {
         return false;
     }
     const TerminalLook look = lookOf(cell);
-    // Without bce an erase gives the terminal's own background, whatever the look in force.
-    return !look.reverse && (erases_.keepBackground || look.bg == -1);
+    // An erased cell has no attributes. Without bce an erase may give the terminal's own
+    // colours, whatever the look in force; with it, the background in force (the erase is in
+    // the blank's own look, whose foreground some terminals keep and others not).
+    return !look.reverse && !look.bold && !look.blink &&
+           (erases_.keepBackground || (look.bg == -1 && look.fg == -1));
 }
 
 bool CursesDisplay::erasedAlike(const Cell& a, const Cell& b) const {
@@ -416,7 +475,6 @@ bool CursesDisplay::erasedAlike(const Cell& a, const Cell& b) const {
 
 void CursesDisplay::useAttributes(const Cell& cell) {
     look_.change(frame_, lookOf(cell));
-    lastLook_ = cell;
 }
 
 std::string CursesDisplay::bestMove(int row, int col) const {
@@ -427,18 +485,54 @@ std::string CursesDisplay::bestMove(int row, int col) const {
             best = move;
         }
     };
-    if (at_.row == row && !at_.wrapping) {
-        consider(parameterised(moves_.column, col - 1));
-        if (col == at_.col + 1 && moves_.right) {
-            consider(moves_.right);
-        } else if (col > at_.col) {
-            consider(parameterised(moves_.rightBy, col - at_.col));
-        } else if (col == at_.col - 1 && moves_.left) {
-            consider(moves_.left);
+    if (row == 1 && col == 1 && moves_.topLeft) {
+        consider(moves_.topLeft);
+    }
+    // Moves from where the cursor is need it known, and not waiting to wrap (where it is then
+    // differs between terminals).
+    if (at_.row == 0 || at_.wrapping) {
+        return best;
+    }
+    if (at_.row == row) {
+        consider(alongRow(at_.col, col));
+    } else if (at_.col == col) {
+        consider(parameterised(moves_.row, row - 1));
+        consider(
+            parameterised(row > at_.row ? moves_.downBy : moves_.upBy, std::abs(row - at_.row)));
+    }
+    // To the start of a row below and on along it. The line feed comes after the carriage
+    // return, so that a terminal whose line feed also returns the carriage ends up alike.
+    if (row > at_.row && moves_.home) {
+        const std::string down = row == at_.row + 1 && moves_.down
+                                     ? std::string(moves_.down)
+                                     : parameterised(moves_.downBy, row - at_.row);
+        const std::string along = col == 1 ? std::string() : alongRow(1, col);
+        if (!down.empty() && (col == 1 || !along.empty())) {
+            consider(moves_.home + down + along);
         }
-        if (col == 1 && moves_.home) {
-            consider(moves_.home);
+    }
+    return best;
+}
+
+std::string CursesDisplay::alongRow(int from, int to) const {
+    std::string best;
+    auto consider = [&best](const std::string& move) {
+        if (!move.empty() && (best.empty() || move.size() < best.size())) {
+            best = move;
         }
+    };
+    consider(parameterised(moves_.column, to - 1));
+    if (to == from + 1 && moves_.right) {
+        consider(moves_.right);
+    } else if (to > from) {
+        consider(parameterised(moves_.rightBy, to - from));
+    } else if (to == from - 1 && moves_.left) {
+        consider(moves_.left);
+    } else if (to < from) {
+        consider(parameterised(moves_.leftBy, from - to));
+    }
+    if (to == 1 && moves_.home) {
+        consider(moves_.home);
     }
     return best;
 }
@@ -477,7 +571,6 @@ void CursesDisplay::showCursor(const Cursor& cursor) {
 
 void CursesDisplay::clearTerminal() {
     look_.reset(frame_);
-    lastLook_.reset();
     if (const char* clear = capabilityNamed("clear")) {
         frame_.addCapability(clear);
     } else {
@@ -486,6 +579,7 @@ void CursesDisplay::clearTerminal() {
         frame_.addCapability(capabilityNamed("ed"));
     }
     at_ = {1, 1};
+    erased_.set();
 }
 
 bool CursesDisplay::clearTerminalFor(const Console& screen) {
@@ -519,6 +613,7 @@ bool CursesDisplay::clearTerminalFor(const Console& screen) {
     frame_.addCapability(clear);
     at_ = {1, 1};
     shown_.fill(blank);
+    erased_.set();
     return true;
 }
 
@@ -539,7 +634,6 @@ void CursesDisplay::resized() {
 void CursesDisplay::regained(const std::string& preamble) {
     active_ = true;
     look_.forget();
-    lastLook_.reset();
     frame_.add(preamble);
     at_ = {};
     cursorKnown_ = false;
@@ -561,7 +655,6 @@ void CursesDisplay::stop() {
         return;
     }
     look_.reset(frame_);
-    lastLook_.reset();
     frame_.addCapability(capabilityNamed("cnorm"));
     cursorKnown_ = false;
     frame_.send();

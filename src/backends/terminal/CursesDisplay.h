@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,8 +18,9 @@ namespace il {
 // changes between them, as one frame: one write(2) for each present() that changed anything
 // and none for one that changed nothing. The terminal library's own screen update is not
 // used: it writes a line at a time and ends every update with an attribute reset that the
-// next one undoes. The model sits at the top-left of a larger terminal; a terminal smaller
-// than the model shows a notice instead until it is large enough.
+// next one undoes. Every cell the terminal holds is as the model has it, glyph, colours and
+// attributes, a blank's foreground too. The model sits at the top-left of a larger terminal; a
+// terminal smaller than the model shows a notice instead until it is large enough.
 class CursesDisplay final : public Display {
   public:
     struct Options {
@@ -59,10 +61,16 @@ class CursesDisplay final : public Display {
     struct Moves {
         const char* address = nullptr; // cup, which every usable terminal has
         const char* column = nullptr;  // hpa
+        const char* row = nullptr;     // vpa
         const char* right = nullptr;   // cuf1
         const char* left = nullptr;    // cub1
+        const char* down = nullptr;    // cud1
         const char* rightBy = nullptr; // cuf
+        const char* leftBy = nullptr;  // cub
+        const char* downBy = nullptr;  // cud
+        const char* upBy = nullptr;    // cuu
         const char* home = nullptr;    // cr
+        const char* topLeft = nullptr; // home
         bool automaticMargins = false; // am
     };
     static Moves movesOfTerminal();
@@ -87,11 +95,16 @@ class CursesDisplay final : public Display {
     bool scrollsAt(int row, int col) const;
     // Where the cursor is after a glyph in the last column of `row`.
     Position afterRow(int row) const;
+    // Where the glyphs written from the cursor on would reach (row, col) within a few cells, on
+    // its row or from the end of the row above; nullopt when they would not.
+    std::optional<Position> gapStart(int row, int col) const;
+    // The cell after `cell`, reading on to the next row.
+    static Position nextCell(const Position& cell);
 
     bool terminalFits() const;
     TerminalLook lookOf(const Cell& cell) const;
-    // An erase in the cell's own look shows the cell: a blank whose background the terminal's
-    // erases give.
+    // An erase in the cell's own look shows the cell: a blank without attributes whose colours
+    // the terminal's erases give.
     bool erasable(const Cell& cell) const;
     // The same erase shows both cells.
     bool erasedAlike(const Cell& a, const Cell& b) const;
@@ -106,9 +119,10 @@ class CursesDisplay final : public Display {
     // that costs the fewest bytes: written, repeated or erased.
     void drawChangedCells(const Console& screen, int row, const RowChanges& differs, int written);
     // The length of the run of the cell at (row, col) repeated among the changed cells up to
-    // `written`, when sending it once with a count is worth it; 0 otherwise.
-    int repeatedRun(const Console& screen, int row, int col, const RowChanges& differs,
-                    int written) const;
+    // `written` (and, `throughUnchanged`, through unchanged written cells of exactly its look
+    // to changed ones beyond), when sending it once with a count is worth it; 0 otherwise.
+    int repeatedRun(const Console& screen, int row, int col, const RowChanges& differs, int written,
+                    bool throughUnchanged) const;
     // The last changed cell of the stretch of blanks from (row, col) that one erase shows; 0
     // when the cell cannot be erased.
     int erasedStretchEnd(const Console& screen, int row, int col, const RowChanges& differs,
@@ -119,14 +133,19 @@ class CursesDisplay final : public Display {
     // Blanks `count` cells from (row, col) in the look of the first, the cursor staying there.
     void eraseCells(int row, int col, int count);
     // Blanks from (row, col) to the end of the row, or of the screen, in that cell's look.
-    void eraseToEnd(int row, int col, const char* erase);
+    void eraseToEnd(int row, int col, bool screenEnd);
     // The bottom-right cell of a terminal of exactly the model's size, which a terminal with
     // automatic margins would scroll away if it were simply written.
     void drawLastCell();
-    void writeGlyph(const Cell& cell);
+    // Writes the glyph of the cell at (row, col) where the cursor puts it.
+    void writeGlyph(int row, int col);
+    // The `count` cells from (row, col) were erased, or written.
+    void markErased(int row, int col, int count, bool erased);
     void useAttributes(const Cell& cell);
     // The bytes that take the cursor from where it is to (row, col).
     std::string bestMove(int row, int col) const;
+    // The shortest move along a row from column `from` to column `to`.
+    std::string alongRow(int from, int to) const;
     // Takes the cursor to (row, col), by `move` when those bytes are already worked out;
     // `glyphNext` when a glyph is written there next.
     void moveTo(int row, int col, const std::string* move = nullptr, bool glyphNext = false);
@@ -146,8 +165,11 @@ class CursesDisplay final : public Display {
     std::optional<ScreenDump> dump_;
     TerminalFrame frame_;
     std::array<Cell, CellCount> shown_{}; // what the terminal holds
-    Position at_;                         // the terminal's cursor
-    std::optional<Cell> lastLook_;        // the cell whose look is in force, if any
+    // The cells an erase left. An erase gives the background in force but, as terminals differ,
+    // the foreground in force or the terminal's own: a repeat runs on only through unchanged
+    // cells that were written, as over an erased one it could change what the terminal holds.
+    std::bitset<CellCount> erased_;
+    Position at_; // the terminal's cursor
     Cursor shownCursor_;
     bool cursorKnown_ = false; // the terminal's cursor shape and place match shownCursor_
     bool stale_ = true;        // every cell must be drawn again

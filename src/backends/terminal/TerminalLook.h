@@ -33,6 +33,8 @@ class LookWriter {
     int colours() const { return colours_; }
 
     void change(TerminalFrame& frame, const TerminalLook& wanted);
+    // The look in force; nullopt when it is not known.
+    const std::optional<TerminalLook>& inForce() const { return inForce_; }
     // The terminal's normal look: attributes off, its own default colours.
     void reset(TerminalFrame& frame);
     // The look in force is not known any more (the terminal was someone else's for a while).

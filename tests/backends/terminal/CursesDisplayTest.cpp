@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backends/terminal/ColourMap.h"
@@ -17,6 +18,7 @@
 #include "services/CodePage437.h"
 #include "services/Console.h"
 #include "services/Events.h"
+#include "support/TempFolder.h"
 
 namespace il {
 namespace {
@@ -24,9 +26,19 @@ namespace {
 // The part of an ANSI terminal (xterm, tmux) that the display's frames use: cursor moves,
 // colours and attributes, clearing, inserting, automatic margins with the delayed wrap, and
 // the cursor's visibility, erasing and repeating. Anything else is skipped. A scroll is recorded,
-// never done: the display must never make the terminal scroll.
+// never done: the display must never make the terminal scroll. An erased cell has no
+// attributes, and takes the background in force where the terminal's description says so
+// (bce); its foreground is the one in force on some terminals and their own on others (tmux).
+// So an erased cell's colours are known only where the colours in force are the terminal's own,
+// and its background where the description has bce.
 class AnsiTerminal {
   public:
+    // An erased cell's colour when terminals that fit the description differ on it.
+    static constexpr short UnknownColour = -2;
+
+    explicit AnsiTerminal(bool eraseKeepsBackground)
+        : eraseKeepsBackground_(eraseKeepsBackground) {}
+
     struct Cell {
         char32_t glyph = U' ';
         short fg = -1;
@@ -78,6 +90,13 @@ class AnsiTerminal {
             state_ = State::Escape;
         } else if (b == '\r') {
             col_ = 1;
+            wrapPending_ = false;
+        } else if (b == '\n') {
+            if (row_ == Console::Rows) {
+                scrolled_ = true;
+            } else {
+                ++row_;
+            }
             wrapPending_ = false;
         } else if (b == '\b') {
             col_ = std::max(1, col_ - 1);
@@ -146,8 +165,24 @@ class AnsiTerminal {
             col_ = std::clamp(arg(0, 1), 1, Console::Columns);
             wrapPending_ = false;
             break;
+        case 'd':
+            row_ = std::clamp(arg(0, 1), 1, Console::Rows);
+            wrapPending_ = false;
+            break;
+        case 'A':
+            row_ = std::max(1, row_ - arg(0, 1));
+            wrapPending_ = false;
+            break;
+        case 'B':
+            row_ = std::min(Console::Rows, row_ + arg(0, 1));
+            wrapPending_ = false;
+            break;
         case 'C':
             col_ = std::min(Console::Columns, col_ + arg(0, 1));
+            wrapPending_ = false;
+            break;
+        case 'D':
+            col_ = std::max(1, col_ - arg(0, 1));
             wrapPending_ = false;
             break;
         case 'J':
@@ -224,7 +259,8 @@ class AnsiTerminal {
 
     Cell blank() const {
         Cell c;
-        c.bg = look_.bg; // the background colour is kept, as terminals with bce do
+        c.fg = look_.fg == -1 ? look_.fg : UnknownColour;
+        c.bg = eraseKeepsBackground_ || look_.bg == -1 ? look_.bg : UnknownColour;
         return c;
     }
 
@@ -255,6 +291,7 @@ class AnsiTerminal {
     }
 
     enum class State { Text, Escape, Csi, Skip };
+    bool eraseKeepsBackground_;
     State state_ = State::Text;
     std::string params_;
     char32_t glyph_ = 0;
@@ -275,7 +312,7 @@ class AnsiTerminal {
 // the writes of each frame can be counted and their bytes fed to the terminal above.
 class DisplayOnSocket {
   public:
-    explicit DisplayOnSocket(const char* term) {
+    explicit DisplayOnSocket(const char* term, std::optional<ScreenDump> dump = std::nullopt) {
         setenv("LINES", "25", 1);
         setenv("COLUMNS", "80", 1);
         EXPECT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, fds_), 0);
@@ -285,7 +322,7 @@ class DisplayOnSocket {
         EXPECT_NE(screen_, nullptr) << "no terminal description for " << term;
         set_term(screen_);
         written(); // what the terminal library sends when it starts
-        display_.emplace(CursesDisplay::Options{fds_[0], true, std::nullopt});
+        display_.emplace(CursesDisplay::Options{fds_[0], true, std::move(dump)});
     }
     ~DisplayOnSocket() {
         display_.reset();
@@ -297,6 +334,8 @@ class DisplayOnSocket {
     }
 
     CursesDisplay& display() { return *display_; }
+    // What the terminal's description says of its erases (bce).
+    bool eraseKeepsBackground() const { return tigetflag("bce") > 0; }
 
     // The writes made since the last call, one string each.
     std::vector<std::string> written() {
@@ -319,27 +358,28 @@ class DisplayOnSocket {
     std::optional<CursesDisplay> display_;
 };
 
-// Every cell of the model as the terminal shows it, and the cursor. A blank shows only its
-// background (an erased cell has no foreground of its own).
+// Every cell of the model as the terminal holds it, in the nearest colours it has: its glyph,
+// foreground, background and attributes, a blank's too; and the cursor. Only where the
+// description has bce may a blank an erase left have a foreground that terminals differ on.
 void expectTerminalShows(const AnsiTerminal& term, const Console& con, const std::string& when) {
+    const int colours = tigetnum("colors");
+    const bool eraseKeepsBackground = tigetflag("bce") > 0;
     for (int row = 1; row <= Console::Rows; ++row) {
         for (int col = 1; col <= Console::Columns; ++col) {
             const Cell& want = con.cell(row, col);
+            const colour::TerminalColours shows = colour::forTerminal(want.fg, want.bg, colours);
             const AnsiTerminal::Cell& got = term.at(row, col);
             ASSERT_EQ(got.glyph, cp437::toUnicode(want.ch))
                 << when << ": row " << row << " column " << col;
-            if (got.glyph == U' ') {
-                ASSERT_EQ(got.bg, colour::cursesColour(want.bg))
-                    << when << ": row " << row << " column " << col;
-                ASSERT_FALSE(got.reverse) << when << ": row " << row << " column " << col;
-                continue;
+            const bool erasedUnderBce =
+                got.fg == AnsiTerminal::UnknownColour && eraseKeepsBackground;
+            if (!erasedUnderBce) {
+                ASSERT_EQ(got.fg, shows.fg) << when << ": row " << row << " column " << col;
             }
-            ASSERT_EQ(got.fg, colour::cursesColour(want.fg))
-                << when << ": row " << row << " column " << col;
-            ASSERT_EQ(got.bg, colour::cursesColour(want.bg))
-                << when << ": row " << row << " column " << col;
+            ASSERT_EQ(got.bg, shows.bg) << when << ": row " << row << " column " << col;
+            ASSERT_EQ(got.bold, shows.bold) << when << ": row " << row << " column " << col;
             ASSERT_EQ(got.blink, want.blink) << when << ": row " << row << " column " << col;
-            ASSERT_FALSE(got.bold || got.reverse) << when << ": row " << row << " column " << col;
+            ASSERT_FALSE(got.reverse) << when << ": row " << row << " column " << col;
         }
     }
     ASSERT_FALSE(term.scrolled()) << when;
@@ -365,14 +405,16 @@ void drawBusyScreen(Console& con) {
 // A frame is one write however much it holds, a present that changes nothing writes nothing,
 // and what the terminal shows is the model, cell for cell, after every frame: on a terminal
 // that can switch its automatic margins off for the last cell (xterm) and on one that must
-// insert it into place (tmux).
+// insert it into place (tmux), on one whose erase keeps the background (xterm) and on ones
+// whose description does not say so (tmux, screen), with 16 colours or more and with 8 (xterm,
+// screen: a bright foreground in bold).
 TEST(TerminalDisplay, EveryFrameIsOneWriteAndShowsTheModel) {
-    for (const char* term : {"xterm-256color", "tmux-256color"}) {
+    for (const char* term : {"xterm-256color", "tmux-256color", "xterm", "screen"}) {
         SCOPED_TRACE(term);
         DisplayOnSocket rig(term);
         Events events;
         Console con(rig.display(), events);
-        AnsiTerminal shown;
+        AnsiTerminal shown(rig.eraseKeepsBackground());
 
         drawBusyScreen(con);
         con.flush();
@@ -436,7 +478,7 @@ TEST(TerminalDisplay, EveryFrameIsOneWriteAndShowsTheModel) {
             if (frame % 25 == 0) {
                 rig.display().regained("");
                 con.flush();
-                AnsiTerminal redrawn;
+                AnsiTerminal redrawn(rig.eraseKeepsBackground());
                 redrawn.feed("\x1b[5;9H\x1b[1;5;7;35;46mpainted over\x1b[20;70Hby another");
                 for (const std::string& w : rig.written()) {
                     redrawn.feed(w);
@@ -462,7 +504,7 @@ TEST(TerminalDisplay, BlanksAreErasedWhereTheEraseKeepsTheirBackground) {
         DisplayOnSocket rig(c.term);
         Events events;
         Console con(rig.display(), events);
-        AnsiTerminal shown;
+        AnsiTerminal shown(rig.eraseKeepsBackground());
         drawBusyScreen(con);
         con.flush();
         shown.feed(rig.written().at(0));
@@ -493,6 +535,79 @@ TEST(TerminalDisplay, BlanksAreErasedWhereTheEraseKeepsTheirBackground) {
         shown.feed(writes[0]);
         expectTerminalShows(shown, con, "the end of a row blanked");
     }
+}
+
+// A blank whose foreground alone changed is sent like any other change (the terminal must hold
+// the model's colours, and a block cursor or a copy of the screen shows them), and the start
+// of the next row is reached with a carriage return and a line feed, not a cursor address.
+TEST(TerminalDisplay, BlanksKeepTheirForegroundAndRowsFollowByLineFeed) {
+    test::TempFolder folder;
+    const std::string dumpPath = folder / "screen.dump";
+    DisplayOnSocket rig("tmux-256color", ScreenDump(dumpPath));
+    Events events;
+    Console con(rig.display(), events);
+    AnsiTerminal shown(rig.eraseKeepsBackground());
+    con.setCursor(false);
+    con.setColour(Colour::White, Colour::Black);
+    con.clear();
+    con.flush();
+    shown.feed(rig.written().at(0));
+
+    con.setColour(Colour::Yellow, Colour::Black);
+    con.moveTo(3, 1);
+    con.writeRepeated(' ', Console::Columns);
+    con.flush();
+    std::vector<std::string> writes = rig.written();
+    ASSERT_EQ(writes.size(), 1u) << "blanks whose foreground alone changed were not sent";
+    shown.feed(writes[0]);
+    expectTerminalShows(shown, con, "a row of blanks in another foreground");
+    EXPECT_EQ(test::readWholeFile(dumpPath), ScreenDump::format(con));
+
+    con.moveTo(5, 1);
+    con.write("12345");
+    con.moveTo(6, 1);
+    con.write("67890");
+    con.flush();
+    writes = rig.written();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_NE(writes[0].find("12345\r\n67890"), std::string::npos) << writes[0];
+    shown.feed(writes[0]);
+    expectTerminalShows(shown, con, "two rows written");
+}
+
+// Changed cells with unchanged ones of exactly the same look between them go as one repeat
+// through all of them, where the unchanged ones were written (not erased).
+TEST(TerminalDisplay, ARepeatRunsThroughUnchangedCellsAlike) {
+    DisplayOnSocket rig("xterm-256color");
+    Events events;
+    Console con(rig.display(), events);
+    AnsiTerminal shown(rig.eraseKeepsBackground());
+    con.setCursor(false);
+    con.setColour(Colour::White, Colour::Blue);
+    con.clear();
+    con.setColour(Colour::Yellow, Colour::Red);
+    con.moveTo(12, 1);
+    con.writeRepeated('=', Console::Columns);
+    con.flush();
+    shown.feed(rig.written().at(0));
+
+    auto markEvery20th = [&con](std::uint8_t glyph) {
+        for (int col = 20; col <= 60; col += 20) {
+            con.moveTo(12, col);
+            con.writeRepeated(glyph, 1);
+        }
+    };
+    markEvery20th('x');
+    con.flush();
+    shown.feed(rig.written().at(0));
+    markEvery20th('=');
+    con.flush();
+    std::vector<std::string> writes = rig.written();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_NE(writes[0].find("=\x1b[40b"), std::string::npos) << writes[0];
+    EXPECT_LT(writes[0].size(), 20u) << writes[0];
+    shown.feed(writes[0]);
+    expectTerminalShows(shown, con, "the row repeated through");
 }
 
 // A digit typed into a field costs a few bytes: no reset of the attributes around it, and no
