@@ -133,7 +133,7 @@ void appendDecisions(std::string& out, const SiteGame& game) {
 
 // The game's proof: that its figures agree, or each question it leaves.
 void appendProof(std::string& out, const SiteGame& game) {
-    const std::vector<GameQuestion> questions = gameQuestions(game);
+    const std::vector<GameQuestion>& questions = game.questions;
     const bool bothSides = game.visitorSide && game.homeSide;
     if (questions.empty()) {
         out += "<p class=\"proof proven\">Proven: ";

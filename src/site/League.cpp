@@ -19,6 +19,7 @@
 #include "services/Ascii.h"
 #include "services/Files.h"
 #include "site/GameLines.h"
+#include "site/GameSummary.h"
 #include "site/HtmlText.h"
 
 namespace il::site {
@@ -315,6 +316,9 @@ void pairGames(SiteLeague& league) {
     }
     std::stable_sort(league.games.begin(), league.games.end(),
                      [](const SiteGame& a, const SiteGame& b) { return a.page < b.page; });
+    for (SiteGame& game : league.games) {
+        game.questions = gameQuestions(game);
+    }
 }
 
 } // namespace il::site

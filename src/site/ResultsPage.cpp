@@ -42,7 +42,7 @@ std::string resultsPage(const SiteLeague& league) {
         const SiteGame* g = &game;
         const TeamGame& any = anySide(*g);
         const std::vector<Decision> decisions = gameDecisions(*g);
-        const std::size_t questions = gameQuestions(*g).size();
+        const std::size_t questions = g->questions.size();
         t.rows.push_back({text(any.game.date.empty() ? "undated" : any.game.date,
                                linkFrom(ResultsPath, g->page)),
                           text(g->visitorName, teamLink(league, g->visitorName, ResultsPath)),
