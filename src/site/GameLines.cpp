@@ -65,25 +65,28 @@ std::vector<Column> gamePitchingColumns() {
     return columns;
 }
 
-std::vector<Cell> gameBattingCells(const GameState& game, domain::Slot slot) {
-    std::vector<Cell> cells;
-    cells.reserve(std::size(BattingShown));
+void appendGameBattingCells(std::vector<Cell>& row, const GameState& game, domain::Slot slot) {
     for (const auto& [c, shown] : BattingShown) {
-        cells.push_back(figure(std::to_string(domain::batter(game, slot, c))));
+        row.push_back(figure(std::to_string(domain::batter(game, slot, c))));
     }
-    return cells;
 }
 
-std::vector<Cell> gamePitchingCells(const GameState& game, domain::Slot slot) {
-    std::vector<Cell> cells{
-        text(decision(game, slot)),
-        figure(std::to_string(domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1 : 0)),
-        figure(inningsShown(game.PitcherInnings[slot]))};
-    cells.reserve(cells.size() + std::size(PitchingShown));
+void appendGamePitchingCells(std::vector<Cell>& row, const GameState& game, domain::Slot slot) {
+    row.push_back(text(decision(game, slot)));
+    row.push_back(
+        figure(std::to_string(domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1 : 0)));
+    row.push_back(figure(inningsShown(game.PitcherInnings[slot])));
     for (const auto& [c, shown] : PitchingShown) {
-        cells.push_back(figure(std::to_string(domain::pitcher(game, slot, c))));
+        row.push_back(figure(std::to_string(domain::pitcher(game, slot, c))));
     }
-    return cells;
+}
+
+std::size_t gameBattingCellCount() {
+    return std::size(BattingShown);
+}
+
+std::size_t gamePitchingCellCount() {
+    return 3 + std::size(PitchingShown);
 }
 
 bool playedInGame(const GameState& game, domain::Slot slot) {
@@ -120,7 +123,9 @@ std::string decision(const GameState& game, domain::Slot slot) {
 
 std::vector<Cell> totalsRow(const std::vector<std::vector<Cell>>& rows, std::size_t firstFigure,
                             std::size_t end) {
-    std::vector<Cell> totals{text("Totals")};
+    std::vector<Cell> totals;
+    totals.reserve(rows.empty() ? 1 : std::min(end, rows.front().size()));
+    totals.push_back(text("Totals"));
     if (rows.empty()) {
         return totals;
     }

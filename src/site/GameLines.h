@@ -13,9 +13,12 @@ namespace il::site {
 std::vector<Column> gameBattingColumns();
 std::vector<Column> gamePitchingColumns();
 
-// The figures of roster slot `slot` in those columns.
-std::vector<Cell> gameBattingCells(const GameState& game, domain::Slot slot);
-std::vector<Cell> gamePitchingCells(const GameState& game, domain::Slot slot);
+// The figures of roster slot `slot` in those columns, added to the end of `row`.
+void appendGameBattingCells(std::vector<Cell>& row, const GameState& game, domain::Slot slot);
+void appendGamePitchingCells(std::vector<Cell>& row, const GameState& game, domain::Slot slot);
+// How many cells those are.
+std::size_t gameBattingCellCount();
+std::size_t gamePitchingCellCount();
 // A slot with any line in the game (batting, fielding or pitching): a row of the batting
 // table, which holds the fielding, so that its put-outs, assists and errors are counted.
 bool playedInGame(const GameState& game, domain::Slot slot);

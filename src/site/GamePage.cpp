@@ -197,23 +197,16 @@ void appendLines(std::string& out, const SideView& s, const std::string& page) {
             break;
         }
         if (playedInGame(s.side->lines, slot)) {
-            std::vector<Cell> cells = gameBattingCells(s.side->lines, slot);
-            std::vector<Cell> row;
-            row.reserve(1 + cells.size());
+            std::vector<Cell>& row = batting.rows.emplace_back();
+            row.reserve(1 + gameBattingCellCount());
             row.push_back(text(p.name, linkFrom(page, p.page)));
-            for (Cell& c : cells) {
-                row.push_back(std::move(c));
-            }
-            batting.rows.push_back(std::move(row));
+            appendGameBattingCells(row, s.side->lines, slot);
         }
         if (pitched(s.side->lines, slot)) {
-            std::vector<Cell> cells = gamePitchingCells(s.side->lines, slot);
             std::vector<Cell> row;
-            row.reserve(1 + cells.size());
+            row.reserve(1 + gamePitchingCellCount());
             row.push_back(text(p.name, linkFrom(page, p.page)));
-            for (Cell& c : cells) {
-                row.push_back(std::move(c));
-            }
+            appendGamePitchingCells(row, s.side->lines, slot);
             // The starting pitcher first, then the others in roster order.
             const bool started =
                 domain::pitcher(s.side->lines, slot, domain::PitcherColumn::GS) > 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace il::site {
@@ -41,5 +42,13 @@ void appendTable(std::string& out, const Table& table);
 // A figure cell and a text cell.
 Cell figure(std::string text);
 Cell text(std::string text, std::string link = {});
+
+// A row of the cells given, each moved into it (a braced list would copy each one).
+template <typename... Cells> std::vector<Cell> rowOf(Cells&&... cells) {
+    std::vector<Cell> row;
+    row.reserve(sizeof...(cells));
+    (row.push_back(std::forward<Cells>(cells)), ...);
+    return row;
+}
 
 } // namespace il::site

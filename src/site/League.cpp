@@ -28,12 +28,13 @@ namespace {
 
 const std::string NoValue;
 
-std::vector<ExportRow> rowsOf(const domain::ExportTable& table) {
+// The table's rows, their values moved out of it.
+std::vector<ExportRow> rowsOf(domain::ExportTable& table) {
     auto columns = std::make_shared<const std::vector<std::string>>(table.header);
     std::vector<ExportRow> rows;
     rows.reserve(table.rows.size());
-    for (const auto& values : table.rows) {
-        rows.push_back({columns, values});
+    for (auto& values : table.rows) {
+        rows.push_back({columns, std::move(values)});
     }
     return rows;
 }
@@ -107,8 +108,22 @@ bool sidesOfOneGame(const SiteTeam& a, const TeamGame& x, const SiteTeam& b, con
 } // namespace
 
 const std::string& ExportRow::operator[](std::string_view column) const {
-    for (std::size_t i = 0; columns && i < columns->size() && i < values.size(); ++i) {
-        if ((*columns)[i] == column) {
+    if (!columns) {
+        return NoValue;
+    }
+    // Short names, mostly told apart by their length or first letter: compared here rather
+    // than through a call for each column.
+    const std::size_t n = std::min(columns->size(), values.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string& name = (*columns)[i];
+        if (name.size() != column.size()) {
+            continue;
+        }
+        std::size_t same = 0;
+        while (same < name.size() && name[same] == column[same]) {
+            ++same;
+        }
+        if (same == name.size()) {
             return values[i];
         }
     }
@@ -127,18 +142,22 @@ SiteTeam readTeam(Files& files, const std::string& listName) {
     team.name = fromCodes(listName);
     const std::string fileName = teamFileName("", "", listName);
     TeamFileImage image = TeamFileImage::load(files, fileName);
+    const std::vector<RosterEntry> roster = image.roster();
     domain::SeasonExport tables;
-    tables.addTeam(listName, image);
+    std::vector<int> eraInnings;
+    eraInnings.reserve(roster.size());
+    for (const RosterEntry& entry : roster) {
+        const domain::PlayerFields f = domain::fieldsOf(image.block(entry.blockStart()));
+        tables.addTeamPlayer(listName, f);
+        eraInnings.push_back(domain::fieldValue(f, domain::field::EraInnings));
+    }
     std::vector<ExportRow> batting = rowsOf(tables.batting);
     std::vector<ExportRow> pitching = rowsOf(tables.pitching);
-    const std::vector<RosterEntry> roster = image.roster();
     int mostGames = 0;
+    team.players.reserve(batting.size());
     for (std::size_t i = 0; i < batting.size(); ++i) {
         SitePlayer p;
-        if (i < roster.size()) {
-            p.eraInnings = domain::fieldValue(domain::fieldsOf(image.block(roster[i].blockStart())),
-                                              domain::field::EraInnings);
-        }
+        p.eraInnings = eraInnings[i];
         p.batting = std::move(batting[i]);
         p.pitching = i < pitching.size() ? std::move(pitching[i]) : ExportRow{};
         // The export's names are UTF-8 already.

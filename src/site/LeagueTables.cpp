@@ -43,11 +43,14 @@ Table leagueTable(const SiteLeague& league, bool pitching) {
 
 std::vector<Cell> leagueRow(const SiteTeam& team, const SitePlayer& player, bool pitching) {
     const ExportRow& row = pitching ? player.pitching : player.batting;
-    std::vector<Cell> cells{text(player.name, player.page), text(team.name, team.page)};
+    const std::span<const std::string> figures = row.figures();
+    std::vector<Cell> cells;
+    cells.reserve(4 + figures.size());
+    cells.push_back(text(player.name, player.page));
+    cells.push_back(text(team.name, team.page));
     if (!pitching) {
         cells.push_back(text(positionName(row["position"])));
     }
-    const std::span<const std::string> figures = row.figures();
     const std::vector<std::string>& columns = *row.columns;
     for (std::size_t i = 0; i < figures.size(); ++i) {
         cells.push_back(figure(figureShown(row, columns[IdentityColumns + i], figures[i])));

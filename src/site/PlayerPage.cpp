@@ -30,10 +30,15 @@ std::string resultOf(const TeamGame& g) {
     return r == 1 ? "W " + score : r == 2 ? "L " + score : r == 3 ? "T " + score : score;
 }
 
-std::vector<Cell> gameStart(const TeamGame& g, const std::string& page) {
+// A row of a game-by-game table of `cells` cells, with the game's date, opponent and result.
+std::vector<Cell> gameStart(const TeamGame& g, const std::string& page, std::size_t cells) {
     const std::string& opponent = g.opponent;
-    return {text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(page, g.page)),
-            text((g.game.homeOrVisitor == 1 ? "vs " : "at ") + opponent), text(resultOf(g))};
+    std::vector<Cell> row;
+    row.reserve(cells);
+    row.push_back(text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(page, g.page)));
+    row.push_back(text((g.game.homeOrVisitor == 1 ? "vs " : "at ") + opponent));
+    row.push_back(text(resultOf(g)));
+    return row;
 }
 
 // The columns a game-by-game table begins with.
@@ -81,10 +86,8 @@ Table battingByGame(const SiteTeam& team, domain::Slot slot, const std::string& 
             continue;
         }
         sum.add(g->lines, slot);
-        std::vector<Cell> row = gameStart(*g, page);
-        for (Cell& c : gameBattingCells(g->lines, slot)) {
-            row.push_back(std::move(c));
-        }
+        std::vector<Cell> row = gameStart(*g, page, t.columns.size());
+        appendGameBattingCells(row, g->lines, slot);
         row.push_back(figure(thousandthsShown(sum.average())));
         t.rows.push_back(std::move(row));
     }
@@ -114,10 +117,8 @@ Table pitchingByGame(const SiteTeam& team, const SitePlayer& player, domain::Slo
             continue;
         }
         sum.add(g->lines, slot);
-        std::vector<Cell> row = gameStart(*g, page);
-        for (Cell& c : gamePitchingCells(g->lines, slot)) {
-            row.push_back(std::move(c));
-        }
+        std::vector<Cell> row = gameStart(*g, page, t.columns.size());
+        appendGamePitchingCells(row, g->lines, slot);
         row.push_back(figure(eraOf(sum, player.eraInnings)));
         t.rows.push_back(std::move(row));
     }
@@ -167,14 +168,16 @@ void appendBattingSplits(std::string& out, const SiteTeam& team, domain::Slot sl
     t.columns.push_back({"OBP", "On-base percentage", true});
     t.columns.push_back({"SLG", "Slugging average", true});
     for (const Split& s : splits) {
-        std::vector<Cell> row{text(s.name), figure(std::to_string(s.counts.games))};
+        std::vector<Cell>& row = t.rows.emplace_back();
+        row.reserve(t.columns.size());
+        row.push_back(text(s.name));
+        row.push_back(figure(std::to_string(s.counts.games)));
         for (const Count& c : Counts) {
             row.push_back(figure(std::to_string(s.counts.batter(c.column))));
         }
         row.push_back(figure(thousandthsShown(s.counts.average())));
         row.push_back(figure(thousandthsShown(s.counts.onBase())));
         row.push_back(figure(thousandthsShown(s.counts.slugging())));
-        t.rows.push_back(std::move(row));
     }
     appendTable(out, t);
 }
@@ -206,7 +209,10 @@ void appendPitchingSplits(std::string& out, const SiteTeam& team, const SitePlay
     constexpr PitcherColumn After[] = {PitcherColumn::H, PitcherColumn::R, PitcherColumn::ER,
                                        PitcherColumn::BB, PitcherColumn::SO};
     for (const Split& s : splits) {
-        std::vector<Cell> row{text(s.name), figure(std::to_string(s.counts.games))};
+        std::vector<Cell>& row = t.rows.emplace_back();
+        row.reserve(t.columns.size());
+        row.push_back(text(s.name));
+        row.push_back(figure(std::to_string(s.counts.games)));
         for (PitcherColumn c : Counts) {
             row.push_back(figure(std::to_string(s.counts.pitcher(c))));
         }
@@ -215,7 +221,6 @@ void appendPitchingSplits(std::string& out, const SiteTeam& team, const SitePlay
             row.push_back(figure(std::to_string(s.counts.pitcher(c))));
         }
         row.push_back(figure(eraOf(s.counts, player.eraInnings)));
-        t.rows.push_back(std::move(row));
     }
     appendTable(out, t);
 }

@@ -135,14 +135,16 @@ std::vector<Column> seasonColumns(const std::vector<std::string>& figures, bool 
 
 std::vector<Cell> seasonCells(const SitePlayer& player, bool pitching, const std::string& from) {
     const ExportRow& row = pitching ? player.pitching : player.batting;
-    std::vector<Cell> cells{text(player.name, from.empty() ? "" : linkFrom(from, player.page)),
-                            text(value(row, "number"))};
+    const std::span<const std::string> figures = row.figures();
+    std::vector<Cell> cells;
+    cells.reserve(5 + figures.size());
+    cells.push_back(text(player.name, from.empty() ? "" : linkFrom(from, player.page)));
+    cells.push_back(text(value(row, "number")));
     if (!pitching) {
         cells.push_back(text(positionName(value(row, "position"))));
         cells.push_back(text(value(row, "bats")));
     }
     cells.push_back(text(value(row, "throws")));
-    const std::span<const std::string> figures = row.figures();
     for (std::size_t i = 0; i < figures.size(); ++i) {
         cells.push_back(figure(figureShown(row, (*row.columns)[IdentityColumns + i], figures[i])));
     }

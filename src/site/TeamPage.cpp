@@ -53,17 +53,16 @@ void appendGameLog(std::string& out, const SiteTeam& team, const SiteLeague& lea
         record.won += g.game.gameResult == 1;
         record.lost += g.game.gameResult == 2;
         record.tied += g.game.gameResult == 3;
-        t.rows.push_back(
-            {text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(team.page, g.page)),
-             text(opponent, teamLink(league, opponent, team.page)),
-             text(g.game.homeOrVisitor == 1 ? "Home" : "Away"), text(resultText(g.game.gameResult)),
-             text(recordShown(runs, against)),
-             text(team.totalsBeforeJournal ? ""
-                                           : recordShown(record.won, record.lost, record.tied)),
-             text(decisionsText(team, g)), figure(std::to_string(g.game.gameInnings)),
-             text(g.game.dayNight == 1   ? "Day"
-                  : g.game.dayNight == 2 ? "Night"
-                                         : "")});
+        t.rows.push_back(rowOf(
+            text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(team.page, g.page)),
+            text(opponent, teamLink(league, opponent, team.page)),
+            text(g.game.homeOrVisitor == 1 ? "Home" : "Away"), text(resultText(g.game.gameResult)),
+            text(recordShown(runs, against)),
+            text(team.totalsBeforeJournal ? "" : recordShown(record.won, record.lost, record.tied)),
+            text(decisionsText(team, g)), figure(std::to_string(g.game.gameInnings)),
+            text(g.game.dayNight == 1   ? "Day"
+                 : g.game.dayNight == 2 ? "Night"
+                                        : "")));
     }
     if (t.rows.empty()) {
         out += "<p>The journal holds no game of this team yet.</p>\n";

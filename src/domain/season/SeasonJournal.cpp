@@ -164,11 +164,18 @@ GameState journalGameState(const JournalGame& game, const std::vector<RosterEntr
     g.StandardInnings = static_cast<std::int16_t>(game.standardInnings);
     g.GameInnings = static_cast<std::int16_t>(game.gameInnings);
     std::vector<bool> taken(roster.size(), false);
+    // The roster's names as the field widths hold them, made once for all the game's lines.
+    std::vector<std::pair<std::string, std::string>> names;
+    names.reserve(roster.size());
+    for (const RosterEntry& e : roster) {
+        names.emplace_back(fitLeft(e.LastName, 17), fitLeft(e.FirstName, 12));
+    }
     for (const JournalLine& line : game.lines) {
+        const std::string last = fitLeft(line.lastName, 17);
+        const std::string first = fitLeft(line.firstName, 12);
         std::size_t slot = 0;
         while (slot < roster.size() &&
-               (taken[slot] || fitLeft(roster[slot].LastName, 17) != fitLeft(line.lastName, 17) ||
-                fitLeft(roster[slot].FirstName, 12) != fitLeft(line.firstName, 12))) {
+               (taken[slot] || names[slot].first != last || names[slot].second != first)) {
             ++slot;
         }
         if (slot == roster.size() || slot >= GameState::Slots) {
