@@ -27,7 +27,7 @@ struct Line {
 };
 
 int count(const ExportRow& row, const char* column) {
-    return std::atoi(row[column].c_str());
+    return row.whole(column);
 }
 
 // The lines of one person, each a row of one pair of export tables made for them all.
@@ -69,11 +69,11 @@ std::vector<Cell> cellsOf(const SiteLeague& league, const SitePlayer& player, co
         pitching ? league.pitchingFigures : league.battingFigures;
     std::vector<Cell> cells;
     cells.reserve(3 + figures.size());
-    cells.push_back(text(line.season));
-    cells.push_back(text(line.team, career ? "" : teamLink(league, line.team, player.page)));
-    cells.push_back(text(career ? "" : row["number"]));
+    addText(cells, line.season);
+    addText(cells, line.team, career ? "" : teamLink(league, line.team, player.page));
+    addText(cells, career ? "" : row["number"]);
     for (const std::string& f : figures) {
-        cells.push_back(figure(figureShown(row, f, row[f])));
+        addFigure(cells, figureShown(row, f, row[f]));
     }
     return cells;
 }

@@ -67,17 +67,17 @@ std::vector<Column> gamePitchingColumns() {
 
 void appendGameBattingCells(std::vector<Cell>& row, const GameState& game, domain::Slot slot) {
     for (const auto& [c, shown] : BattingShown) {
-        row.push_back(figure(std::to_string(domain::batter(game, slot, c))));
+        addFigure(row, std::to_string(domain::batter(game, slot, c)));
     }
 }
 
 void appendGamePitchingCells(std::vector<Cell>& row, const GameState& game, domain::Slot slot) {
-    row.push_back(text(decision(game, slot)));
+    addText(row, decision(game, slot));
     row.push_back(
         figure(std::to_string(domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1 : 0)));
-    row.push_back(figure(inningsShown(game.PitcherInnings[slot])));
+    addFigure(row, inningsShown(game.PitcherInnings[slot]));
     for (const auto& [c, shown] : PitchingShown) {
-        row.push_back(figure(std::to_string(domain::pitcher(game, slot, c))));
+        addFigure(row, std::to_string(domain::pitcher(game, slot, c)));
     }
 }
 
@@ -125,13 +125,13 @@ std::vector<Cell> totalsRow(const std::vector<std::vector<Cell>>& rows, std::siz
                             std::size_t end) {
     std::vector<Cell> totals;
     totals.reserve(rows.empty() ? 1 : std::min(end, rows.front().size()));
-    totals.push_back(text("Totals"));
+    addText(totals, "Totals");
     if (rows.empty()) {
         return totals;
     }
     for (std::size_t c = 1; c < std::min(end, rows.front().size()); ++c) {
         if (c < firstFigure) {
-            totals.push_back(text(""));
+            addText(totals, "");
             continue;
         }
         if (rows.front()[c].text.find('.') != std::string::npos) { // innings: in outs
@@ -139,14 +139,14 @@ std::vector<Cell> totalsRow(const std::vector<std::vector<Cell>>& rows, std::siz
             for (const auto& r : rows) {
                 total = addInnings(total, readInnings(r[c].text));
             }
-            totals.push_back(figure(inningsNotation(total)));
+            addFigure(totals, inningsNotation(total));
             continue;
         }
         int sum = 0;
         for (const auto& r : rows) {
             sum += std::stoi(r[c].text);
         }
-        totals.push_back(figure(std::to_string(sum)));
+        addFigure(totals, std::to_string(sum));
     }
     return totals;
 }

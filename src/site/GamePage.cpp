@@ -41,9 +41,9 @@ const Column TotalColumns[] = {{"R", "Runs", true}, {"H", "Hits", true}, {"E", "
 // A side's R, H and E; a team from outside the league has its runs from the other side and
 // no hits or errors ("-").
 void appendTotals(std::vector<Cell>& row, const TeamGame* side, const TeamGame* other) {
-    row.push_back(figure(std::to_string(sideRuns(side, other))));
+    addFigure(row, std::to_string(sideRuns(side, other)));
     for (const LineRow r : {LineRow::Hits, LineRow::Errors}) {
-        row.push_back(figure(side ? std::to_string(domain::at(side->game.lineTotals, r)) : "-"));
+        addFigure(row, side ? std::to_string(domain::at(side->game.lineTotals, r)) : "-");
     }
 }
 
@@ -78,8 +78,8 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
         std::vector<Cell> row{text(s->name, s->team ? linkFrom(page, s->team->page) : "")};
         for (int i = 0; i < innings; ++i) {
             const bool unplayed = s == &home && lastHalfUnplayed && i == innings - 1;
-            row.push_back(figure(
-                unplayed ? "x" : std::to_string(inningRuns(*s, static_cast<std::size_t>(i)))));
+            addFigure(row,
+                      unplayed ? "x" : std::to_string(inningRuns(*s, static_cast<std::size_t>(i))));
         }
         appendTotals(row, s->side, s->other);
         t.rows.push_back(std::move(row));
@@ -199,13 +199,13 @@ void appendLines(std::string& out, const SideView& s, const std::string& page) {
         if (playedInGame(s.side->lines, slot)) {
             std::vector<Cell>& row = batting.rows.emplace_back();
             row.reserve(1 + gameBattingCellCount());
-            row.push_back(text(p.name, linkFrom(page, p.page)));
+            addText(row, p.name, linkFrom(page, p.page));
             appendGameBattingCells(row, s.side->lines, slot);
         }
         if (pitched(s.side->lines, slot)) {
             std::vector<Cell> row;
             row.reserve(1 + gamePitchingCellCount());
-            row.push_back(text(p.name, linkFrom(page, p.page)));
+            addText(row, p.name, linkFrom(page, p.page));
             appendGamePitchingCells(row, s.side->lines, slot);
             // The starting pitcher first, then the others in roster order.
             const bool started =
@@ -271,6 +271,7 @@ std::string gamePage(const SiteLeague& league, const SiteGame& game) {
     const SideView home{game.home, game.homeSide, game.visitorSide, game.homeName, "home"};
     const TeamGame& any = anySide(game);
     std::string main;
+    main.reserve(PageRoom); // most pages fit: the text is not moved as it grows
     main += "<p class=\"matchup\">";
     appendEscaped(main, game.visitorName + " at " + game.homeName +
                             (any.game.date.empty() ? "" : ", " + any.game.date));

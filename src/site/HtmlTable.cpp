@@ -1,42 +1,48 @@
 #include "site/HtmlTable.h"
 
+#include <string_view>
+
 #include "site/HtmlText.h"
 
 namespace il::site {
 
 namespace {
 
+using namespace std::string_view_literals;
+
 void appendCell(std::string& out, const Cell& cell, bool heading) {
     // Figures are most cells and set right by the style sheet as they are; texts are marked.
-    out += heading ? "<th scope=\"row\"" : "<td";
-    if (!cell.figure && !heading) {
-        out += " class=\"t\"";
+    // The tags are appended as views, so that their lengths are not counted each time.
+    if (heading) {
+        out += "<th scope=\"row\""sv;
+    } else {
+        out += cell.figure ? "<td"sv : "<td class=\"t\""sv;
     }
     if (!cell.sortKey.empty()) {
-        out += " data-key=\"";
+        out += " data-key=\""sv;
         appendEscaped(out, cell.sortKey);
-        out += "\"";
+        out += '"';
     }
     out += '>';
     if (!cell.link.empty()) {
-        out += "<a href=\"";
+        out += "<a href=\""sv;
         appendEscaped(out, cell.link);
-        out += "\">";
+        out += "\">"sv;
         appendEscaped(out, cell.text);
-        out += "</a>";
+        out += "</a>"sv;
     } else {
         appendEscaped(out, cell.text);
     }
-    out += heading ? "</th>" : "</td>";
+    out += heading ? "</th>"sv : "</td>"sv;
 }
 
 void appendRows(std::string& out, const std::vector<std::vector<Cell>>& rows) {
     for (const auto& row : rows) {
-        out += "<tr>";
+        out += "<tr>"sv;
         for (std::size_t i = 0; i < row.size(); ++i) {
             appendCell(out, row[i], i == 0);
         }
-        out += "</tr>\n";
+        out += "</tr>\n"sv;
     }
 }
 
@@ -48,6 +54,18 @@ Cell figure(std::string text) {
 
 Cell text(std::string text, std::string link) {
     return Cell{std::move(text), std::move(link), false};
+}
+
+void addFigure(std::vector<Cell>& row, std::string text) {
+    Cell& cell = row.emplace_back();
+    cell.text = std::move(text);
+    cell.figure = true;
+}
+
+void addText(std::vector<Cell>& row, std::string text, std::string link) {
+    Cell& cell = row.emplace_back();
+    cell.text = std::move(text);
+    cell.link = std::move(link);
 }
 
 void appendTable(std::string& out, const Table& table) {

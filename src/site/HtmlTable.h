@@ -43,6 +43,10 @@ void appendTable(std::string& out, const Table& table);
 Cell figure(std::string text);
 Cell text(std::string text, std::string link = {});
 
+// A figure cell and a text cell added to the end of `row`, each made in its place there.
+void addFigure(std::vector<Cell>& row, std::string text);
+void addText(std::vector<Cell>& row, std::string text, std::string link = {});
+
 // A row of the cells given, each moved into it (a braced list would copy each one).
 template <typename... Cells> std::vector<Cell> rowOf(Cells&&... cells) {
     std::vector<Cell> row;

@@ -28,19 +28,19 @@ void appendEscaped(std::string& out, std::string_view text) {
         at = special + 1;
         switch (text[special]) {
         case '&':
-            out += "&amp;";
+            out += std::string_view("&amp;");
             break;
         case '<':
-            out += "&lt;";
+            out += std::string_view("&lt;");
             break;
         case '>':
-            out += "&gt;";
+            out += std::string_view("&gt;");
             break;
         case '"':
-            out += "&quot;";
+            out += std::string_view("&quot;");
             break;
         default: // the apostrophe
-            out += "&#39;";
+            out += std::string_view("&#39;");
             break;
         }
     }

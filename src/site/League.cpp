@@ -1,8 +1,12 @@
 #include "site/League.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -111,9 +115,20 @@ const std::string& ExportRow::operator[](std::string_view column) const {
     if (!columns) {
         return NoValue;
     }
+    const std::size_t n = std::min(columns->size(), values.size());
+    // The pages ask every row for the same few columns by name, and every table of a kind has
+    // its columns in one order: where the name was found last is tried first (and checked).
+    struct Found {
+        const char* name = nullptr;
+        std::size_t at = 0;
+    };
+    thread_local std::array<Found, 64> found{};
+    Found& last = found[std::hash<const char*>{}(column.data()) % found.size()];
+    if (last.name == column.data() && last.at < n && (*columns)[last.at] == column) {
+        return values[last.at];
+    }
     // Short names, mostly told apart by their length or first letter: compared here rather
     // than through a call for each column.
-    const std::size_t n = std::min(columns->size(), values.size());
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& name = (*columns)[i];
         if (name.size() != column.size()) {
@@ -124,10 +139,19 @@ const std::string& ExportRow::operator[](std::string_view column) const {
             ++same;
         }
         if (same == name.size()) {
+            last = {column.data(), i};
             return values[i];
         }
     }
     return NoValue;
+}
+
+int ExportRow::whole(std::string_view column) const {
+    const std::string& text = (*this)[column];
+    int n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    // A count is digits alone; anything else (none, a fraction's point first) as atoi reads it.
+    return error == std::errc() ? n : std::atoi(text.c_str());
 }
 
 std::span<const std::string> ExportRow::figures() const {
@@ -164,17 +188,17 @@ SiteTeam readTeam(Files& files, const std::string& listName) {
         const std::string& first = p.batting["first"];
         const std::string& last = p.batting["last"];
         p.name = first.empty() ? last : last.empty() ? first : first + " " + last;
-        mostGames = std::max(mostGames, std::atoi(p.batting["G"].c_str()));
+        mostGames = std::max(mostGames, p.batting.whole("G"));
         team.players.push_back(std::move(p));
     }
 
-    const std::vector<domain::JournalRecord> records = domain::liveJournalRecords(files, fileName);
+    std::vector<domain::JournalRecord> records = domain::liveJournalRecords(files, fileName);
     for (const domain::JournalRecord& r : records) {
         if (r.damaged()) {
             team.unread.push_back({r.line, r.damage});
         }
     }
-    std::vector<domain::JournalGame> journal = domain::journalGames(records);
+    std::vector<domain::JournalGame> journal = domain::journalGames(std::move(records));
     const bool journalFromZero = !journal.empty() && journal.front().fromZero;
     team.totalsBeforeJournal =
         journal.empty() ? !domain::seasonCountsAreZero(image.bytes(), fileName) : !journalFromZero;

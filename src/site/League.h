@@ -27,6 +27,8 @@ struct ExportRow {
     std::vector<std::string> values;
     // The value of `column`; empty when the table has no such column.
     const std::string& operator[](std::string_view column) const;
+    // The value of `column` as the whole number it begins with, as atoi reads it (0 for none).
+    int whole(std::string_view column) const;
     // The figures, after the player's identity, in the columns' order.
     std::span<const std::string> figures() const;
 };

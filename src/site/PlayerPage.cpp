@@ -35,9 +35,9 @@ std::vector<Cell> gameStart(const TeamGame& g, const std::string& page, std::siz
     const std::string& opponent = g.opponent;
     std::vector<Cell> row;
     row.reserve(cells);
-    row.push_back(text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(page, g.page)));
-    row.push_back(text((g.game.homeOrVisitor == 1 ? "vs " : "at ") + opponent));
-    row.push_back(text(resultOf(g)));
+    addText(row, g.game.date.empty() ? "undated" : g.game.date, linkFrom(page, g.page));
+    addText(row, (g.game.homeOrVisitor == 1 ? "vs " : "at ") + opponent);
+    addText(row, resultOf(g));
     return row;
 }
 
@@ -88,12 +88,12 @@ Table battingByGame(const SiteTeam& team, domain::Slot slot, const std::string& 
         sum.add(g->lines, slot);
         std::vector<Cell> row = gameStart(*g, page, t.columns.size());
         appendGameBattingCells(row, g->lines, slot);
-        row.push_back(figure(thousandthsShown(sum.average())));
+        addFigure(row, thousandthsShown(sum.average()));
         t.rows.push_back(std::move(row));
     }
     if (!t.rows.empty()) {
         std::vector<Cell> totals = totalsRow(t.rows, 3, t.columns.size() - 1);
-        totals.push_back(figure(thousandthsShown(sum.average())));
+        addFigure(totals, thousandthsShown(sum.average()));
         t.footer.push_back(std::move(totals));
     }
     return t;
@@ -119,7 +119,7 @@ Table pitchingByGame(const SiteTeam& team, const SitePlayer& player, domain::Slo
         sum.add(g->lines, slot);
         std::vector<Cell> row = gameStart(*g, page, t.columns.size());
         appendGamePitchingCells(row, g->lines, slot);
-        row.push_back(figure(eraOf(sum, player.eraInnings)));
+        addFigure(row, eraOf(sum, player.eraInnings));
         t.rows.push_back(std::move(row));
     }
     if (!t.rows.empty()) {
@@ -129,7 +129,7 @@ Table pitchingByGame(const SiteTeam& team, const SitePlayer& player, domain::Slo
                          (sum.pitcher(PitcherColumn::S) > 0
                               ? ", " + std::to_string(sum.pitcher(PitcherColumn::S)) + " S"
                               : ""));
-        totals.push_back(figure(eraOf(sum, player.eraInnings)));
+        addFigure(totals, eraOf(sum, player.eraInnings));
         t.footer.push_back(std::move(totals));
     }
     return t;
@@ -170,14 +170,14 @@ void appendBattingSplits(std::string& out, const SiteTeam& team, domain::Slot sl
     for (const Split& s : splits) {
         std::vector<Cell>& row = t.rows.emplace_back();
         row.reserve(t.columns.size());
-        row.push_back(text(s.name));
-        row.push_back(figure(std::to_string(s.counts.games)));
+        addText(row, s.name);
+        addFigure(row, std::to_string(s.counts.games));
         for (const Count& c : Counts) {
-            row.push_back(figure(std::to_string(s.counts.batter(c.column))));
+            addFigure(row, std::to_string(s.counts.batter(c.column)));
         }
-        row.push_back(figure(thousandthsShown(s.counts.average())));
-        row.push_back(figure(thousandthsShown(s.counts.onBase())));
-        row.push_back(figure(thousandthsShown(s.counts.slugging())));
+        addFigure(row, thousandthsShown(s.counts.average()));
+        addFigure(row, thousandthsShown(s.counts.onBase()));
+        addFigure(row, thousandthsShown(s.counts.slugging()));
     }
     appendTable(out, t);
 }
@@ -211,16 +211,16 @@ void appendPitchingSplits(std::string& out, const SiteTeam& team, const SitePlay
     for (const Split& s : splits) {
         std::vector<Cell>& row = t.rows.emplace_back();
         row.reserve(t.columns.size());
-        row.push_back(text(s.name));
-        row.push_back(figure(std::to_string(s.counts.games)));
+        addText(row, s.name);
+        addFigure(row, std::to_string(s.counts.games));
         for (PitcherColumn c : Counts) {
-            row.push_back(figure(std::to_string(s.counts.pitcher(c))));
+            addFigure(row, std::to_string(s.counts.pitcher(c)));
         }
-        row.push_back(figure(inningsNotation(s.counts.innings)));
+        addFigure(row, inningsNotation(s.counts.innings));
         for (PitcherColumn c : After) {
-            row.push_back(figure(std::to_string(s.counts.pitcher(c))));
+            addFigure(row, std::to_string(s.counts.pitcher(c)));
         }
-        row.push_back(figure(eraOf(s.counts, player.eraInnings)));
+        addFigure(row, eraOf(s.counts, player.eraInnings));
     }
     appendTable(out, t);
 }
@@ -231,6 +231,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
                        std::size_t slot, const std::string& careerPart) {
     const std::string& page = player.page;
     std::string main;
+    main.reserve(PageRoom); // most pages fit: the text is not moved as it grows
     appendFacts(main, team, player);
     if (team.totalsBeforeJournal) {
         main += "<p class=\"note\">The season line is the stored totals, kept before the game "

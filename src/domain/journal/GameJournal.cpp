@@ -569,14 +569,19 @@ std::optional<std::size_t> gameCorrected(const std::vector<JournalRecord>& recor
     return gameNamed(records, correction, correction.correctedGame, correction.correctedDigest);
 }
 
-std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records) {
+namespace {
+
+// The games of `records`, each game's line given up to `take` (which copies it or moves it
+// out: the lines after it look only at its digests, never at its game).
+template <typename Records, typename Take>
+std::vector<JournalGame> assembledGames(Records& records, Take take) {
     std::vector<JournalGame> games;
-    for (const JournalRecord& r : records) {
+    for (auto& r : records) {
         if (!isChange(r)) {
             continue;
         }
         if (r.game) {
-            games.push_back(*r.game);
+            games.push_back(take(*r.game));
         } else if (std::optional<std::size_t> n = gameCorrected(records, r)) {
             setDetails(games[*n], *r.correction);
         } else if (std::optional<std::size_t> m = gameTakenOut(records, r)) {
@@ -584,6 +589,16 @@ std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records)
         }
     }
     return games;
+}
+
+} // namespace
+
+std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records) {
+    return assembledGames(records, [](const JournalGame& g) { return g; });
+}
+
+std::vector<JournalGame> journalGames(std::vector<JournalRecord>&& records) {
+    return assembledGames(records, [](JournalGame& g) { return std::move(g); });
 }
 
 std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName) {

@@ -10,7 +10,6 @@
 #include "domain/game/GameColumns.h"
 #include "domain/journal/JournalGameRules.h"
 #include "domain/journal/JournalLineFormat.h"
-#include "services/CodePage437.h"
 
 namespace il::domain {
 
@@ -60,12 +59,10 @@ std::string_view textOf(element value) {
     return text;
 }
 
+// The line is printable ASCII (plainAscii), whose codes are its bytes as they are, as
+// cp437::fromUtf8 would give them.
 std::string codesOf(element value) {
-    cp437::Conversion c = cp437::fromUtf8(textOf(value));
-    if (!c.ok()) {
-        throw NotQuick{};
-    }
-    return std::move(c.codes);
+    return std::string(textOf(value));
 }
 
 array arrayOf(element value) {

@@ -1,6 +1,7 @@
 #include "domain/league/Careers.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "data/Innings.h"
@@ -68,7 +69,9 @@ PlayerFields careerLine(const std::vector<SeasonLine>& seasons) {
         return newPlayerFields();
     }
     PlayerFields career = nextSeasonFields(seasons.back().fields);
-    std::map<int, long> sums;
+    // By field number; the fields summed are marked, in the order of their numbers.
+    std::array<long, FieldCount + 1> sums{};
+    std::array<bool, FieldCount + 1> summed{};
     Innings innings;
     int eraInnings = 0;
     for (const SeasonLine& line : seasons) {
@@ -78,12 +81,15 @@ PlayerFields careerLine(const std::vector<SeasonLine>& seasons) {
             } else if (number == field::EraInnings) {
                 eraInnings = std::max(eraInnings, fieldValue(line.fields, number));
             } else if (!isFigureField(number)) {
-                sums[number] += fieldValue(line.fields, number);
+                sums[static_cast<std::size_t>(number)] += fieldValue(line.fields, number);
+                summed[static_cast<std::size_t>(number)] = true;
             }
         }
     }
-    for (const auto& [number, sum] : sums) {
-        career[static_cast<std::size_t>(number)] = std::to_string(sum);
+    for (std::size_t number = 0; number < sums.size(); ++number) {
+        if (summed[number]) {
+            career[number] = std::to_string(sums[number]);
+        }
     }
     // Whole innings and outs, whatever their number: the team file's five characters would
     // cut a long career's outs off.

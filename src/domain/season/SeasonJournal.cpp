@@ -158,24 +158,31 @@ std::optional<std::size_t> completeFrom(const std::vector<JournalRecord>& live) 
     return from;
 }
 
+namespace {
+
+// Whether two names are one in a field `width` wide, as fitLeft pads or cuts each of them.
+bool sameInField(std::string_view a, std::string_view b, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) {
+        if ((i < a.size() ? a[i] : ' ') != (i < b.size() ? b[i] : ' ')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 GameState journalGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
                            int sign, std::vector<std::string>* missing) {
     GameState g;
     g.StandardInnings = static_cast<std::int16_t>(game.standardInnings);
     g.GameInnings = static_cast<std::int16_t>(game.gameInnings);
     std::vector<bool> taken(roster.size(), false);
-    // The roster's names as the field widths hold them, made once for all the game's lines.
-    std::vector<std::pair<std::string, std::string>> names;
-    names.reserve(roster.size());
-    for (const RosterEntry& e : roster) {
-        names.emplace_back(fitLeft(e.LastName, 17), fitLeft(e.FirstName, 12));
-    }
     for (const JournalLine& line : game.lines) {
-        const std::string last = fitLeft(line.lastName, 17);
-        const std::string first = fitLeft(line.firstName, 12);
         std::size_t slot = 0;
         while (slot < roster.size() &&
-               (taken[slot] || names[slot].first != last || names[slot].second != first)) {
+               (taken[slot] || !sameInField(roster[slot].LastName, line.lastName, 17) ||
+                !sameInField(roster[slot].FirstName, line.firstName, 12))) {
             ++slot;
         }
         if (slot == roster.size() || slot >= GameState::Slots) {
