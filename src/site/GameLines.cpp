@@ -65,28 +65,48 @@ std::vector<Column> gamePitchingColumns() {
     return columns;
 }
 
-void appendGameBattingCells(std::vector<Cell>& row, const GameState& game, domain::Slot slot) {
+void writeGameBattingCells(TableWriter& row, const GameState& game, domain::Slot slot) {
     for (const auto& [c, shown] : BattingShown) {
-        addFigure(row, std::to_string(domain::batter(game, slot, c)));
+        row.figure(domain::batter(game, slot, c));
     }
 }
 
-void appendGamePitchingCells(std::vector<Cell>& row, const GameState& game, domain::Slot slot) {
-    addText(row, decision(game, slot));
-    row.push_back(
-        figure(std::to_string(domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1 : 0)));
-    addFigure(row, inningsShown(game.PitcherInnings[slot]));
+void writeGamePitchingCells(TableWriter& row, const GameState& game, domain::Slot slot) {
+    row.text(decision(game, slot));
+    row.figure(domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1L : 0L);
+    row.figure(inningsShown(game.PitcherInnings[slot]));
     for (const auto& [c, shown] : PitchingShown) {
-        addFigure(row, std::to_string(domain::pitcher(game, slot, c)));
+        row.figure(domain::pitcher(game, slot, c));
     }
 }
 
-std::size_t gameBattingCellCount() {
-    return std::size(BattingShown);
+void GameLineTotals::addBatting(const GameState& game, domain::Slot slot) {
+    for (const auto& [c, shown] : BattingShown) {
+        batting_[domain::index(c)] += domain::batter(game, slot, c);
+    }
 }
 
-std::size_t gamePitchingCellCount() {
-    return 3 + std::size(PitchingShown);
+void GameLineTotals::addPitching(const GameState& game, domain::Slot slot) {
+    starts_ += domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1 : 0;
+    // The innings as shown, read back: the total is that of the figures on the page.
+    innings_ = addInnings(innings_, readInnings(inningsShown(game.PitcherInnings[slot])));
+    for (const auto& [c, shown] : PitchingShown) {
+        pitching_[domain::index(c)] += domain::pitcher(game, slot, c);
+    }
+}
+
+void GameLineTotals::writeBatting(TableWriter& row) const {
+    for (const auto& [c, shown] : BattingShown) {
+        row.figure(batting_[domain::index(c)]);
+    }
+}
+
+void GameLineTotals::writePitching(TableWriter& row) const {
+    row.figure(starts_);
+    row.figure(inningsNotation(innings_));
+    for (const auto& [c, shown] : PitchingShown) {
+        row.figure(pitching_[domain::index(c)]);
+    }
 }
 
 bool playedInGame(const GameState& game, domain::Slot slot) {
@@ -119,36 +139,6 @@ std::string decision(const GameState& game, domain::Slot slot) {
         return "S";
     }
     return {};
-}
-
-std::vector<Cell> totalsRow(const std::vector<std::vector<Cell>>& rows, std::size_t firstFigure,
-                            std::size_t end) {
-    std::vector<Cell> totals;
-    totals.reserve(rows.empty() ? 1 : std::min(end, rows.front().size()));
-    addText(totals, "Totals");
-    if (rows.empty()) {
-        return totals;
-    }
-    for (std::size_t c = 1; c < std::min(end, rows.front().size()); ++c) {
-        if (c < firstFigure) {
-            addText(totals, "");
-            continue;
-        }
-        if (rows.front()[c].text.find('.') != std::string::npos) { // innings: in outs
-            Innings total;
-            for (const auto& r : rows) {
-                total = addInnings(total, readInnings(r[c].text));
-            }
-            addFigure(totals, inningsNotation(total));
-            continue;
-        }
-        int sum = 0;
-        for (const auto& r : rows) {
-            sum += std::stoi(r[c].text);
-        }
-        addFigure(totals, std::to_string(sum));
-    }
-    return totals;
 }
 
 std::string inningsShown(double innings) {

@@ -189,37 +189,65 @@ void appendLines(std::string& out, const SideView& s, const std::string& page) {
     for (const Column& c : gamePitchingColumns()) {
         pitching.columns.push_back(c);
     }
-    std::vector<std::vector<Cell>> relievers;
-    for (std::size_t i = 0; i < s.team->players.size(); ++i) {
-        const domain::Slot slot = i + 1;
-        const SitePlayer& p = s.team->players[i];
-        if (slot > GameState::Slots) {
-            break;
+    const std::size_t slots = std::min<std::size_t>(s.team->players.size(), GameState::Slots);
+    const GameState& lines = s.side->lines;
+    {
+        TableWriter w(out, batting);
+        GameLineTotals totals;
+        bool any = false;
+        for (std::size_t i = 0; i < slots; ++i) {
+            const domain::Slot slot = i + 1;
+            if (!playedInGame(lines, slot)) {
+                continue;
+            }
+            const SitePlayer& p = s.team->players[i];
+            w.startRow();
+            w.heading(p.name, linkFrom(page, p.page));
+            writeGameBattingCells(w, lines, slot);
+            w.endRow();
+            totals.addBatting(lines, slot);
+            any = true;
         }
-        if (playedInGame(s.side->lines, slot)) {
-            std::vector<Cell>& row = batting.rows.emplace_back();
-            row.reserve(1 + gameBattingCellCount());
-            addText(row, p.name, linkFrom(page, p.page));
-            appendGameBattingCells(row, s.side->lines, slot);
+        w.startFooter();
+        w.startRow();
+        w.heading("Totals");
+        if (any) {
+            totals.writeBatting(w);
         }
-        if (pitched(s.side->lines, slot)) {
-            std::vector<Cell> row;
-            row.reserve(1 + gamePitchingCellCount());
-            addText(row, p.name, linkFrom(page, p.page));
-            appendGamePitchingCells(row, s.side->lines, slot);
-            // The starting pitcher first, then the others in roster order.
-            const bool started =
-                domain::pitcher(s.side->lines, slot, domain::PitcherColumn::GS) > 0;
-            (started ? pitching.rows : relievers).push_back(std::move(row));
-        }
+        w.endRow();
+        w.finish();
     }
-    for (auto& row : relievers) {
-        pitching.rows.push_back(std::move(row));
+    {
+        TableWriter w(out, pitching);
+        GameLineTotals totals;
+        bool any = false;
+        // The starting pitcher first, then the others in roster order.
+        for (const bool starters : {true, false}) {
+            for (std::size_t i = 0; i < slots; ++i) {
+                const domain::Slot slot = i + 1;
+                const bool started = domain::pitcher(lines, slot, domain::PitcherColumn::GS) > 0;
+                if (started != starters || !pitched(lines, slot)) {
+                    continue;
+                }
+                const SitePlayer& p = s.team->players[i];
+                w.startRow();
+                w.heading(p.name, linkFrom(page, p.page));
+                writeGamePitchingCells(w, lines, slot);
+                w.endRow();
+                totals.addPitching(lines, slot);
+                any = true;
+            }
+        }
+        w.startFooter();
+        w.startRow();
+        w.heading("Totals");
+        if (any) {
+            w.text(""); // the decisions' column
+            totals.writePitching(w);
+        }
+        w.endRow();
+        w.finish();
     }
-    batting.footer.push_back(totalsRow(batting.rows, 1));
-    pitching.footer.push_back(totalsRow(pitching.rows, 2));
-    appendTable(out, batting);
-    appendTable(out, pitching);
     if (!s.side->gone.empty()) {
         out += "<p class=\"note\">Not shown, no longer on the roster: ";
         for (std::size_t i = 0; i < s.side->gone.size(); ++i) {

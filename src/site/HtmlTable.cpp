@@ -1,5 +1,7 @@
 #include "site/HtmlTable.h"
 
+#include <array>
+#include <charconv>
 #include <string_view>
 
 #include "site/HtmlText.h"
@@ -10,28 +12,31 @@ namespace {
 
 using namespace std::string_view_literals;
 
-void appendCell(std::string& out, const Cell& cell, bool heading) {
+// A cell of a row: a heading (the row's first) or a data cell, a figure set right or a text,
+// with its sort key and link when it has them.
+void appendCell(std::string& out, std::string_view text, std::string_view link, bool figure,
+                std::string_view sortKey, bool heading) {
     // Figures are most cells and set right by the style sheet as they are; texts are marked.
     // The tags are appended as views, so that their lengths are not counted each time.
     if (heading) {
         out += "<th scope=\"row\""sv;
     } else {
-        out += cell.figure ? "<td"sv : "<td class=\"t\""sv;
+        out += figure ? "<td"sv : "<td class=\"t\""sv;
     }
-    if (!cell.sortKey.empty()) {
+    if (!sortKey.empty()) {
         out += " data-key=\""sv;
-        appendEscaped(out, cell.sortKey);
+        appendEscaped(out, sortKey);
         out += '"';
     }
     out += '>';
-    if (!cell.link.empty()) {
+    if (!link.empty()) {
         out += "<a href=\""sv;
-        appendEscaped(out, cell.link);
+        appendEscaped(out, link);
         out += "\">"sv;
-        appendEscaped(out, cell.text);
+        appendEscaped(out, text);
         out += "</a>"sv;
     } else {
-        appendEscaped(out, cell.text);
+        appendEscaped(out, text);
     }
     out += heading ? "</th>"sv : "</td>"sv;
 }
@@ -40,7 +45,8 @@ void appendRows(std::string& out, const std::vector<std::vector<Cell>>& rows) {
     for (const auto& row : rows) {
         out += "<tr>"sv;
         for (std::size_t i = 0; i < row.size(); ++i) {
-            appendCell(out, row[i], i == 0);
+            const Cell& c = row[i];
+            appendCell(out, c.text, c.link, c.figure, c.sortKey, i == 0);
         }
         out += "</tr>\n"sv;
     }
@@ -68,7 +74,7 @@ void addText(std::vector<Cell>& row, std::string text, std::string link) {
     cell.link = std::move(link);
 }
 
-void appendTable(std::string& out, const Table& table) {
+TableWriter::TableWriter(std::string& out, const Table& table) : out_(out) {
     out += "<div class=\"scroll\" role=\"region\" tabindex=\"0\" aria-labelledby=\"";
     appendEscaped(out, table.id);
     out += "-caption\">\n<table id=\"";
@@ -101,14 +107,54 @@ void appendTable(std::string& out, const Table& table) {
         out += "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
+}
+
+void TableWriter::startRow() {
+    out_ += "<tr>"sv;
+}
+
+void TableWriter::heading(std::string_view text, std::string_view link) {
+    appendCell(out_, text, link, false, {}, true);
+}
+
+void TableWriter::text(std::string_view text, std::string_view link) {
+    appendCell(out_, text, link, false, {}, false);
+}
+
+void TableWriter::figure(std::string_view text) {
+    appendCell(out_, text, {}, true, {}, false);
+}
+
+void TableWriter::figure(long number) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out_ += "<td>"sv;
+    out_.append(digits.data(), end);
+    out_ += "</td>"sv;
+}
+
+void TableWriter::endRow() {
+    out_ += "</tr>\n"sv;
+}
+
+void TableWriter::startFooter() {
+    out_ += "</tbody>\n<tfoot>\n"sv;
+    footer_ = true;
+}
+
+void TableWriter::finish() {
+    out_ += footer_ ? "</tfoot>\n"sv : "</tbody>\n"sv;
+    out_ += "</table>\n</div>\n"sv;
+}
+
+void appendTable(std::string& out, const Table& table) {
+    TableWriter writer(out, table);
     appendRows(out, table.rows);
-    out += "</tbody>\n";
     if (!table.footer.empty()) {
-        out += "<tfoot>\n";
+        writer.startFooter();
         appendRows(out, table.footer);
-        out += "</tfoot>\n";
     }
-    out += "</table>\n</div>\n";
+    writer.finish();
 }
 
 } // namespace il::site

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,28 @@ struct Table {
 };
 
 void appendTable(std::string& out, const Table& table);
+
+// Writes a table as appendTable does, a cell at a time, for the long tables of figures of
+// the player and game pages: their cells are written as they are worked out, never held.
+// `table` gives the id, the caption, the columns and whether it sorts; its rows are not read.
+// A row is startRow, its cells (the first a heading), endRow; startFooter before the rows
+// kept below; finish after the last.
+class TableWriter {
+  public:
+    TableWriter(std::string& out, const Table& table);
+    void startRow();
+    void heading(std::string_view text, std::string_view link = {});
+    void text(std::string_view text, std::string_view link = {});
+    void figure(std::string_view text);
+    void figure(long number);
+    void endRow();
+    void startFooter();
+    void finish();
+
+  private:
+    std::string& out_;
+    bool footer_ = false;
+};
 
 // A figure cell and a text cell.
 Cell figure(std::string text);
