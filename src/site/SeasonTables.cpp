@@ -54,7 +54,9 @@ constexpr Title Titles[] = {
 // The title of `column`; empty for a column without one.
 std::string titleOf(std::string_view column) {
     for (const Title& t : Titles) {
-        if (t.column == column) {
+        // The names are a few letters: compared here rather than through a call each.
+        if (t.column.size() == column.size() && t.column.front() == column.front() &&
+            t.column == column) {
             return t.title;
         }
     }

@@ -54,6 +54,21 @@ struct League {
 TEST(SiteText, EscapesSlugsAndRelativeLinks) {
     EXPECT_EQ(escaped("O'Neil & <Sons> \"Jr\""), "O&#39;Neil &amp; &lt;Sons&gt; &quot;Jr&quot;");
     EXPECT_EQ(escaped("plain"), "plain");
+    // Every special character at every place of a text longer than the eight bytes looked at
+    // at once, alone and among others.
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz";
+    const std::pair<char, const char*> specials[] = {
+        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        for (const auto& [c, reference] : specials) {
+            std::string text = plain;
+            text[at] = c;
+            EXPECT_EQ(escaped(text), plain.substr(0, at) + reference + plain.substr(at + 1))
+                << c << " at " << at;
+        }
+    }
+    EXPECT_EQ(escaped("12345678<2345678&"), "12345678&lt;2345678&amp;");
+    EXPECT_EQ(escaped("\x80\xC3\xA9\xFF ASCII and beyond"), "\x80\xC3\xA9\xFF ASCII and beyond");
     EXPECT_EQ(fromCodes("  Ren\x82  "), "Ren\xC3\xA9"); // code 130 is e with an acute accent
     // Letters beyond ASCII are spelt in it, as a reader types the address.
     const std::pair<const char*, const char*> slugs[] = {
