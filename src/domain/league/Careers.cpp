@@ -124,7 +124,8 @@ std::vector<PlayerCareer> playerCareers(Files& files, std::string_view listName,
                 if (first) {
                     met.emplace_back().id = id;
                 }
-                met[at->second].seasons.push_back({season.name, unpadded(team), slot, std::move(f)});
+                met[at->second].seasons.push_back(
+                    {season.name, unpadded(team), slot, std::move(f)});
             }
         }
     }
@@ -133,9 +134,8 @@ std::vector<PlayerCareer> playerCareers(Files& files, std::string_view listName,
     }
     // In the order of their ids; mostly that in which they were met already (a register's ids
     // are given in that order), and then nothing is moved.
-    const bool inOrder = std::is_sorted(met.begin(), met.end(), [](const auto& a, const auto& b) {
-        return a.id < b.id;
-    });
+    const bool inOrder = std::is_sorted(met.begin(), met.end(),
+                                        [](const auto& a, const auto& b) { return a.id < b.id; });
     if (inOrder) {
         return met;
     }
