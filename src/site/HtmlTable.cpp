@@ -126,11 +126,15 @@ void TableWriter::figure(std::string_view text) {
 }
 
 void TableWriter::figure(long number) {
-    std::array<char, 24> digits{};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    out_ += "<td>"sv;
-    out_.append(digits.data(), end);
-    out_ += "</td>"sv;
+    // The cell made whole first and appended at once: most cells of the long tables are these.
+    constexpr std::string_view Start = "<td>";
+    constexpr std::string_view End = "</td>";
+    std::array<char, Start.size() + 24 + End.size()> cell{};
+    Start.copy(cell.data(), Start.size());
+    char* const digits = cell.data() + Start.size();
+    char* const last = std::to_chars(digits, digits + 24, number).ptr;
+    End.copy(last, End.size());
+    out_.append(cell.data(), static_cast<std::size_t>(last + End.size() - cell.data()));
 }
 
 void TableWriter::endRow() {

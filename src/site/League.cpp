@@ -32,6 +32,20 @@ namespace {
 
 const std::string NoValue;
 
+// Two column names alike. They are a few letters, mostly told apart by their length or first
+// letter: compared here rather than through a call each.
+bool sameColumn(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The table's rows, their values moved out of it.
 std::vector<ExportRow> rowsOf(domain::ExportTable& table) {
     auto columns = std::make_shared<const std::vector<std::string>>(table.header);
@@ -124,21 +138,11 @@ const std::string& ExportRow::operator[](std::string_view column) const {
     };
     thread_local std::array<Found, 64> found{};
     Found& last = found[std::hash<const char*>{}(column.data()) % found.size()];
-    if (last.name == column.data() && last.at < n && (*columns)[last.at] == column) {
+    if (last.name == column.data() && last.at < n && sameColumn((*columns)[last.at], column)) {
         return values[last.at];
     }
-    // Short names, mostly told apart by their length or first letter: compared here rather
-    // than through a call for each column.
     for (std::size_t i = 0; i < n; ++i) {
-        const std::string& name = (*columns)[i];
-        if (name.size() != column.size()) {
-            continue;
-        }
-        std::size_t same = 0;
-        while (same < name.size() && name[same] == column[same]) {
-            ++same;
-        }
-        if (same == name.size()) {
+        if (sameColumn((*columns)[i], column)) {
             last = {column.data(), i};
             return values[i];
         }
