@@ -74,7 +74,10 @@ void addText(std::vector<Cell>& row, std::string text, std::string link) {
     cell.link = std::move(link);
 }
 
-TableWriter::TableWriter(std::string& out, const Table& table) : out_(out) {
+namespace {
+
+// The table's box, caption and column headings, up to the start of its rows.
+void appendHead(std::string& out, const Table& table) {
     out += "<div class=\"scroll\" role=\"region\" tabindex=\"0\" aria-labelledby=\"";
     appendEscaped(out, table.id);
     out += "-caption\">\n<table id=\"";
@@ -107,6 +110,38 @@ TableWriter::TableWriter(std::string& out, const Table& table) : out_(out) {
         out += "</th>";
     }
     out += "</tr></thead>\n<tbody>\n";
+}
+
+// A table's head as it was last written, with what it was made from: the pages write tables
+// of a few kinds again and again (every player page the same ten), whose heads are the same.
+struct WrittenHead {
+    std::string id;
+    std::string caption;
+    bool sortable = false;
+    std::vector<Column> columns;
+    std::string text;
+    bool of(const Table& t) const {
+        return !text.empty() && id == t.id && caption == t.caption && sortable == t.sortable &&
+               columns == t.columns;
+    }
+};
+
+} // namespace
+
+TableWriter::TableWriter(std::string& out, const Table& table) : out_(out) {
+    thread_local std::array<WrittenHead, 16> written;
+    thread_local std::size_t next = 0;
+    for (const WrittenHead& head : written) {
+        if (head.of(table)) {
+            out += head.text;
+            return;
+        }
+    }
+    WrittenHead& head = written[next];
+    next = (next + 1) % written.size();
+    head = {table.id, table.caption, table.sortable, table.columns, {}};
+    appendHead(head.text, table);
+    out += head.text;
 }
 
 void TableWriter::startRow() {

@@ -24,6 +24,7 @@ struct Column {
     bool figure = true;
     // Sorted lowest first at the first click (an ERA, games behind): the best first.
     bool lowerIsBetter = false;
+    friend bool operator==(const Column&, const Column&) = default;
 };
 
 // A table as the pages write it: a caption, headings with scope, the first cell of each row a

@@ -21,6 +21,7 @@
 #include "services/FileStore.h"
 #include "services/Files.h"
 #include "site/GameSummary.h"
+#include "site/HtmlTable.h"
 #include "site/HtmlText.h"
 #include "site/Leaders.h"
 #include "site/League.h"
@@ -376,6 +377,34 @@ TEST(SiteStandings, EveryColumnAgainstAHandWorkedFixture) {
     EXPECT_NE(index.find("CORLISS: the game journal does not hold the season, so W and L are the "
                          "pitchers' wins and losses"),
               std::string::npos);
+}
+
+// A table's head is written as its own columns say, whatever table of the same kind was
+// written before it: a head written again is the one made for the same id, caption and columns.
+TEST(SiteTables, EachHeadIsItsOwnTablesAfterOthersOfItsKind) {
+    Table a;
+    a.id = "season-batting";
+    a.caption = "Season batting";
+    a.columns = {{"Player", "", false}, {"AB", "At bats", true}};
+    a.rows = {{text("Ann"), figure("3")}};
+    Table b = a;
+    b.columns[1].title = "Times at bat";
+    Table c = a;
+    c.columns[1].lowerIsBetter = true;
+    Table d = a;
+    d.sortable = true;
+    std::string first;
+    appendTable(first, a);
+    for (const Table* t : {&b, &a, &c, &d, &a}) {
+        std::string out;
+        appendTable(out, *t);
+        EXPECT_EQ(out.find("title=\"Times at bat\"") != std::string::npos, t == &b) << out;
+        EXPECT_EQ(out.find("data-sort=\"low\"") != std::string::npos, t == &c) << out;
+        EXPECT_EQ(out.find("sortable") != std::string::npos, t == &d) << out;
+        if (t == &a) {
+            EXPECT_EQ(out, first);
+        }
+    }
 }
 
 TEST(SiteNumbers, OneStyleForAveragesPercentagesAndErasWithoutInnings) {
