@@ -27,23 +27,34 @@ struct Line {
 };
 
 int count(const ExportRow& row, const char* column) {
-    return std::atoi(row[column].c_str());
+    return row.whole(column);
 }
 
-Line lineOf(std::string season, const std::string& teamCodes, const domain::PlayerFields& f) {
-    domain::SeasonExport tables(Leading);
-    std::string team = fromCodes(teamCodes);
-    tables.addPlayer({season, team, fromCodes(f[domain::field::Number])}, f);
-    auto batting = std::make_shared<const std::vector<std::string>>(tables.batting.header);
-    auto pitching = std::make_shared<const std::vector<std::string>>(tables.pitching.header);
-    Line line{std::move(season),
-              std::move(team),
-              {batting, tables.batting.rows.front()},
-              {pitching, tables.pitching.rows.front()}};
-    line.pitched = domain::hasPitched(f);
-    line.played = count(line.batting, "G") > 0 || count(line.pitching, "G") > 0;
-    return line;
-}
+// The lines of one person, each a row of one pair of export tables made for them all.
+class Lines {
+  public:
+    Lines() : tables_(Leading) {}
+    Line add(std::string season, const std::string& teamCodes, const domain::PlayerFields& f) {
+        std::string team = fromCodes(teamCodes);
+        tables_.addPlayer({season, team, fromCodes(f[domain::field::Number])}, f);
+        if (!batting_) {
+            batting_ = std::make_shared<const std::vector<std::string>>(tables_.batting.header);
+            pitching_ = std::make_shared<const std::vector<std::string>>(tables_.pitching.header);
+        }
+        Line line{std::move(season),
+                  std::move(team),
+                  {batting_, std::move(tables_.batting.rows.back())},
+                  {pitching_, std::move(tables_.pitching.rows.back())}};
+        line.pitched = domain::hasPitched(f);
+        line.played = count(line.batting, "G") > 0 || count(line.pitching, "G") > 0;
+        return line;
+    }
+
+  private:
+    domain::SeasonExport tables_;
+    std::shared_ptr<const std::vector<std::string>> batting_;
+    std::shared_ptr<const std::vector<std::string>> pitching_;
+};
 
 bool batted(const Line& l) {
     return count(l.batting, "AB") + count(l.batting, "BB") + count(l.batting, "SH") +
@@ -54,11 +65,15 @@ bool batted(const Line& l) {
 std::vector<Cell> cellsOf(const SiteLeague& league, const SitePlayer& player, const Line& line,
                           bool pitching, bool career) {
     const ExportRow& row = pitching ? line.pitching : line.batting;
-    std::vector<Cell> cells{text(line.season),
-                            text(line.team, career ? "" : teamLink(league, line.team, player.page)),
-                            text(career ? "" : row["number"])};
-    for (const std::string& f : pitching ? league.pitchingFigures : league.battingFigures) {
-        cells.push_back(figure(figureShown(row, f, row[f])));
+    const std::vector<std::string>& figures =
+        pitching ? league.pitchingFigures : league.battingFigures;
+    std::vector<Cell> cells;
+    cells.reserve(3 + figures.size());
+    addText(cells, line.season);
+    addText(cells, line.team, career ? "" : teamLink(league, line.team, player.page));
+    addText(cells, career ? "" : row["number"]);
+    for (const std::string& f : figures) {
+        addFigure(cells, figureShown(row, f, row[f]));
     }
     return cells;
 }
@@ -103,9 +118,10 @@ void appendCareerTables(std::string& out, const SiteLeague& league, const SitePl
         return;
     }
     out += "<h2>Seasons and career</h2>\n";
+    Lines made;
     std::vector<Line> lines;
     for (const domain::SeasonLine& s : player.career->seasons) {
-        Line l = lineOf(seasonShown(league, s.season), s.team, s.fields);
+        Line l = made.add(seasonShown(league, s.season), s.team, s.fields);
         if (l.played) {
             lines.push_back(std::move(l));
         }
@@ -115,7 +131,7 @@ void appendCareerTables(std::string& out, const SiteLeague& league, const SitePl
                "yet.</p>\n";
         return;
     }
-    const Line career = lineOf("Career", "", player.career->career);
+    const Line career = made.add("Career", "", player.career->career);
     out += "<p>Each season he played in, and his career: the counts summed over the seasons, the "
            "averages and the ERA worked out from the sums.</p>\n";
     appendLines(out, league, player, lines, career, false);

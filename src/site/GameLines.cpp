@@ -65,25 +65,48 @@ std::vector<Column> gamePitchingColumns() {
     return columns;
 }
 
-std::vector<Cell> gameBattingCells(const GameState& game, domain::Slot slot) {
-    std::vector<Cell> cells;
-    cells.reserve(std::size(BattingShown));
+void writeGameBattingCells(TableWriter& row, const GameState& game, domain::Slot slot) {
     for (const auto& [c, shown] : BattingShown) {
-        cells.push_back(figure(std::to_string(domain::batter(game, slot, c))));
+        row.figure(domain::batter(game, slot, c));
     }
-    return cells;
 }
 
-std::vector<Cell> gamePitchingCells(const GameState& game, domain::Slot slot) {
-    std::vector<Cell> cells{
-        text(decision(game, slot)),
-        figure(std::to_string(domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1 : 0)),
-        figure(inningsShown(game.PitcherInnings[slot]))};
-    cells.reserve(cells.size() + std::size(PitchingShown));
+void writeGamePitchingCells(TableWriter& row, const GameState& game, domain::Slot slot) {
+    row.text(decision(game, slot));
+    row.figure(domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1L : 0L);
+    row.figure(inningsShown(game.PitcherInnings[slot]));
     for (const auto& [c, shown] : PitchingShown) {
-        cells.push_back(figure(std::to_string(domain::pitcher(game, slot, c))));
+        row.figure(domain::pitcher(game, slot, c));
     }
-    return cells;
+}
+
+void GameLineTotals::addBatting(const GameState& game, domain::Slot slot) {
+    for (const auto& [c, shown] : BattingShown) {
+        batting_[domain::index(c)] += domain::batter(game, slot, c);
+    }
+}
+
+void GameLineTotals::addPitching(const GameState& game, domain::Slot slot) {
+    starts_ += domain::pitcher(game, slot, PitcherColumn::GS) > 0 ? 1 : 0;
+    // The innings as shown, read back: the total is that of the figures on the page.
+    innings_ = addInnings(innings_, readInnings(inningsShown(game.PitcherInnings[slot])));
+    for (const auto& [c, shown] : PitchingShown) {
+        pitching_[domain::index(c)] += domain::pitcher(game, slot, c);
+    }
+}
+
+void GameLineTotals::writeBatting(TableWriter& row) const {
+    for (const auto& [c, shown] : BattingShown) {
+        row.figure(batting_[domain::index(c)]);
+    }
+}
+
+void GameLineTotals::writePitching(TableWriter& row) const {
+    row.figure(starts_);
+    row.figure(inningsNotation(innings_));
+    for (const auto& [c, shown] : PitchingShown) {
+        row.figure(pitching_[domain::index(c)]);
+    }
 }
 
 bool playedInGame(const GameState& game, domain::Slot slot) {
@@ -116,34 +139,6 @@ std::string decision(const GameState& game, domain::Slot slot) {
         return "S";
     }
     return {};
-}
-
-std::vector<Cell> totalsRow(const std::vector<std::vector<Cell>>& rows, std::size_t firstFigure,
-                            std::size_t end) {
-    std::vector<Cell> totals{text("Totals")};
-    if (rows.empty()) {
-        return totals;
-    }
-    for (std::size_t c = 1; c < std::min(end, rows.front().size()); ++c) {
-        if (c < firstFigure) {
-            totals.push_back(text(""));
-            continue;
-        }
-        if (rows.front()[c].text.find('.') != std::string::npos) { // innings: in outs
-            Innings total;
-            for (const auto& r : rows) {
-                total = addInnings(total, readInnings(r[c].text));
-            }
-            totals.push_back(figure(inningsNotation(total)));
-            continue;
-        }
-        int sum = 0;
-        for (const auto& r : rows) {
-            sum += std::stoi(r[c].text);
-        }
-        totals.push_back(figure(std::to_string(sum)));
-    }
-    return totals;
 }
 
 std::string inningsShown(double innings) {

@@ -41,9 +41,9 @@ const Column TotalColumns[] = {{"R", "Runs", true}, {"H", "Hits", true}, {"E", "
 // A side's R, H and E; a team from outside the league has its runs from the other side and
 // no hits or errors ("-").
 void appendTotals(std::vector<Cell>& row, const TeamGame* side, const TeamGame* other) {
-    row.push_back(figure(std::to_string(sideRuns(side, other))));
+    addFigure(row, std::to_string(sideRuns(side, other)));
     for (const LineRow r : {LineRow::Hits, LineRow::Errors}) {
-        row.push_back(figure(side ? std::to_string(domain::at(side->game.lineTotals, r)) : "-"));
+        addFigure(row, side ? std::to_string(domain::at(side->game.lineTotals, r)) : "-");
     }
 }
 
@@ -78,8 +78,8 @@ void appendLineScore(std::string& out, const SideView& visitor, const SideView& 
         std::vector<Cell> row{text(s->name, s->team ? linkFrom(page, s->team->page) : "")};
         for (int i = 0; i < innings; ++i) {
             const bool unplayed = s == &home && lastHalfUnplayed && i == innings - 1;
-            row.push_back(figure(
-                unplayed ? "x" : std::to_string(inningRuns(*s, static_cast<std::size_t>(i)))));
+            addFigure(row,
+                      unplayed ? "x" : std::to_string(inningRuns(*s, static_cast<std::size_t>(i))));
         }
         appendTotals(row, s->side, s->other);
         t.rows.push_back(std::move(row));
@@ -133,7 +133,7 @@ void appendDecisions(std::string& out, const SiteGame& game) {
 
 // The game's proof: that its figures agree, or each question it leaves.
 void appendProof(std::string& out, const SiteGame& game) {
-    const std::vector<GameQuestion> questions = gameQuestions(game);
+    const std::vector<GameQuestion>& questions = game.questions;
     const bool bothSides = game.visitorSide && game.homeSide;
     if (questions.empty()) {
         out += "<p class=\"proof proven\">Proven: ";
@@ -189,44 +189,65 @@ void appendLines(std::string& out, const SideView& s, const std::string& page) {
     for (const Column& c : gamePitchingColumns()) {
         pitching.columns.push_back(c);
     }
-    std::vector<std::vector<Cell>> relievers;
-    for (std::size_t i = 0; i < s.team->players.size(); ++i) {
-        const domain::Slot slot = i + 1;
-        const SitePlayer& p = s.team->players[i];
-        if (slot > GameState::Slots) {
-            break;
-        }
-        if (playedInGame(s.side->lines, slot)) {
-            std::vector<Cell> cells = gameBattingCells(s.side->lines, slot);
-            std::vector<Cell> row;
-            row.reserve(1 + cells.size());
-            row.push_back(text(p.name, linkFrom(page, p.page)));
-            for (Cell& c : cells) {
-                row.push_back(std::move(c));
+    const std::size_t slots = std::min<std::size_t>(s.team->players.size(), GameState::Slots);
+    const GameState& lines = s.side->lines;
+    {
+        TableWriter w(out, batting);
+        GameLineTotals totals;
+        bool any = false;
+        for (std::size_t i = 0; i < slots; ++i) {
+            const domain::Slot slot = i + 1;
+            if (!playedInGame(lines, slot)) {
+                continue;
             }
-            batting.rows.push_back(std::move(row));
+            const SitePlayer& p = s.team->players[i];
+            w.startRow();
+            w.heading(p.name, linkFrom(page, p.page));
+            writeGameBattingCells(w, lines, slot);
+            w.endRow();
+            totals.addBatting(lines, slot);
+            any = true;
         }
-        if (pitched(s.side->lines, slot)) {
-            std::vector<Cell> cells = gamePitchingCells(s.side->lines, slot);
-            std::vector<Cell> row;
-            row.reserve(1 + cells.size());
-            row.push_back(text(p.name, linkFrom(page, p.page)));
-            for (Cell& c : cells) {
-                row.push_back(std::move(c));
+        w.startFooter();
+        w.startRow();
+        w.heading("Totals");
+        if (any) {
+            totals.writeBatting(w);
+        }
+        w.endRow();
+        w.finish();
+    }
+    {
+        TableWriter w(out, pitching);
+        GameLineTotals totals;
+        bool any = false;
+        // The starting pitcher first, then the others in roster order.
+        for (const bool starters : {true, false}) {
+            for (std::size_t i = 0; i < slots; ++i) {
+                const domain::Slot slot = i + 1;
+                const bool started = domain::pitcher(lines, slot, domain::PitcherColumn::GS) > 0;
+                if (started != starters || !pitched(lines, slot)) {
+                    continue;
+                }
+                const SitePlayer& p = s.team->players[i];
+                w.startRow();
+                w.heading(p.name, linkFrom(page, p.page));
+                writeGamePitchingCells(w, lines, slot);
+                w.endRow();
+                totals.addPitching(lines, slot);
+                any = true;
             }
-            // The starting pitcher first, then the others in roster order.
-            const bool started =
-                domain::pitcher(s.side->lines, slot, domain::PitcherColumn::GS) > 0;
-            (started ? pitching.rows : relievers).push_back(std::move(row));
         }
+        w.startFooter();
+        w.startRow();
+        w.heading("Totals");
+        if (any) {
+            w.text(""); // the decisions' column
+            totals.writePitching(w);
+        }
+        w.endRow();
+        w.finish();
     }
-    for (auto& row : relievers) {
-        pitching.rows.push_back(std::move(row));
-    }
-    batting.footer.push_back(totalsRow(batting.rows, 1));
-    pitching.footer.push_back(totalsRow(pitching.rows, 2));
-    appendTable(out, batting);
-    appendTable(out, pitching);
     if (!s.side->gone.empty()) {
         out += "<p class=\"note\">Not shown, no longer on the roster: ";
         for (std::size_t i = 0; i < s.side->gone.size(); ++i) {
@@ -278,6 +299,7 @@ std::string gamePage(const SiteLeague& league, const SiteGame& game) {
     const SideView home{game.home, game.homeSide, game.visitorSide, game.homeName, "home"};
     const TeamGame& any = anySide(game);
     std::string main;
+    main.reserve(PageRoom); // most pages fit: the text is not moved as it grows
     main += "<p class=\"matchup\">";
     appendEscaped(main, game.visitorName + " at " + game.homeName +
                             (any.game.date.empty() ? "" : ", " + any.game.date));

@@ -1,6 +1,7 @@
 #include "site/GameSummary.h"
 
 #include <algorithm>
+#include <array>
 
 #include "domain/game/GameColumns.h"
 #include "site/GameLines.h"
@@ -82,17 +83,32 @@ std::vector<const TeamGame*> gamesByDate(const SiteTeam& team) {
     for (const TeamGame& g : team.games) {
         games.push_back(&g);
     }
-    std::stable_sort(games.begin(), games.end(),
-                     [&](const TeamGame* a, const TeamGame* b) { return before(team, a, b); });
+    const auto earlier = [&](const TeamGame* a, const TeamGame* b) { return before(team, a, b); };
+    // Games are mostly added in the order they were played: then they are in order already.
+    if (!std::is_sorted(games.begin(), games.end(), earlier)) {
+        std::stable_sort(games.begin(), games.end(), earlier);
+    }
     return games;
 }
 
 std::vector<Decision> sideDecisions(const SiteTeam& team, const TeamGame& side) {
     std::vector<Decision> found;
+    const std::size_t slots = std::min<std::size_t>(team.players.size(), GameState::Slots);
+    // Each pitcher's decision once ('W', 'L', 'S', or none), for the three passes below.
+    std::array<char, GameState::Slots + 1> kinds{};
+    bool any = false;
+    for (std::size_t i = 0; i < slots; ++i) {
+        const std::string d = decision(side.lines, i + 1);
+        kinds[i] = d.empty() ? '\0' : d.front();
+        any = any || !d.empty();
+    }
+    if (!any) {
+        return found;
+    }
     for (const char kind : {'W', 'L', 'S'}) {
-        for (std::size_t i = 0; i < team.players.size() && i < GameState::Slots; ++i) {
+        for (std::size_t i = 0; i < slots; ++i) {
             const domain::Slot slot = i + 1;
-            if (decision(side.lines, slot) != std::string(1, kind)) {
+            if (kinds[i] != kind) {
                 continue;
             }
             Decision d;

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "domain/league/GameProof.h"
 #include "site/League.h"
 
 namespace il::site {
@@ -51,12 +50,6 @@ struct Decision {
 std::vector<Decision> sideDecisions(const SiteTeam& team, const TeamGame& side);
 // Both sides' decisions, the win first, then the loss, then the save.
 std::vector<Decision> gameDecisions(const SiteGame& game);
-
-// A question of the game's proof and whose line it is of: a team's name, or "Both sides".
-struct GameQuestion {
-    std::string side; // UTF-8
-    domain::ProofQuestion question;
-};
 
 // The game's proof: each side's line alone, and the two sides against each other where the
 // league has both (domain::proveSide, proveSides).

@@ -29,10 +29,10 @@ void appendStandings(std::string& out, const SiteLeague& season, const std::stri
                  {"GB", "Games behind the first", true, true}};
     bool fromPitchers = false;
     for (const Standing& s : standings(season)) {
-        t.rows.push_back({linked(s.team->name, s.team->page), figure(std::to_string(s.won)),
-                          figure(std::to_string(s.lost)),
-                          figure(s.fromPitchers ? "-" : std::to_string(s.tied)),
-                          figure(s.percentage), figure(s.gamesBehind)});
+        t.rows.push_back(rowOf(linked(s.team->name, s.team->page), figure(std::to_string(s.won)),
+                               figure(std::to_string(s.lost)),
+                               figure(s.fromPitchers ? "-" : std::to_string(s.tied)),
+                               figure(s.percentage), figure(s.gamesBehind)));
         fromPitchers = fromPitchers || s.fromPitchers;
     }
     if (t.rows.empty()) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace il::site {
@@ -22,6 +24,7 @@ struct Column {
     bool figure = true;
     // Sorted lowest first at the first click (an ERA, games behind): the best first.
     bool lowerIsBetter = false;
+    friend bool operator==(const Column&, const Column&) = default;
 };
 
 // A table as the pages write it: a caption, headings with scope, the first cell of each row a
@@ -38,8 +41,42 @@ struct Table {
 
 void appendTable(std::string& out, const Table& table);
 
+// Writes a table as appendTable does, a cell at a time, for the long tables of figures of
+// the player and game pages: their cells are written as they are worked out, never held.
+// `table` gives the id, the caption, the columns and whether it sorts; its rows are not read.
+// A row is startRow, its cells (the first a heading), endRow; startFooter before the rows
+// kept below; finish after the last.
+class TableWriter {
+  public:
+    TableWriter(std::string& out, const Table& table);
+    void startRow();
+    void heading(std::string_view text, std::string_view link = {});
+    void text(std::string_view text, std::string_view link = {});
+    void figure(std::string_view text);
+    void figure(long number);
+    void endRow();
+    void startFooter();
+    void finish();
+
+  private:
+    std::string& out_;
+    bool footer_ = false;
+};
+
 // A figure cell and a text cell.
 Cell figure(std::string text);
 Cell text(std::string text, std::string link = {});
+
+// A figure cell and a text cell added to the end of `row`, each made in its place there.
+void addFigure(std::vector<Cell>& row, std::string text);
+void addText(std::vector<Cell>& row, std::string text, std::string link = {});
+
+// A row of the cells given, each moved into it (a braced list would copy each one).
+template <typename... Cells> std::vector<Cell> rowOf(Cells&&... cells) {
+    std::vector<Cell> row;
+    row.reserve(sizeof...(cells));
+    (row.push_back(std::forward<Cells>(cells)), ...);
+    return row;
+}
 
 } // namespace il::site

@@ -1,14 +1,34 @@
 #include "site/HtmlText.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "services/CodePage437.h"
 
 namespace il::site {
 
+namespace {
+
+// Whether any of the eight bytes of `word` is one of the characters escaped: a byte of
+// (word ^ c x 8) is zero where `word` holds c, and (v - 0x01..) & ~v & 0x80.. is not zero
+// exactly when a byte of v is.
+bool holdsSpecial(std::uint64_t word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+    std::uint64_t found = 0;
+    for (const std::uint64_t c : {0x26U, 0x3CU, 0x3EU, 0x22U, 0x27U}) { // & < > " '
+        const std::uint64_t v = word ^ (Ones * c);
+        found |= (v - Ones) & ~v & Highs;
+    }
+    return found != 0;
+}
+
+} // namespace
+
 void appendEscaped(std::string& out, std::string_view text) {
     // Most texts hold nothing to escape: they are copied whole, up to each character that is
-    // (found by a table: a search for any of five characters costs a call a character).
+    // (found by a table, eight characters at a time past those that are none).
     static constexpr auto Special = [] {
         std::array<bool, 256> special{};
         for (const char c : std::string_view("&<>\"'")) {
@@ -18,6 +38,12 @@ void appendEscaped(std::string& out, std::string_view text) {
     }();
     for (std::size_t at = 0; at < text.size();) {
         std::size_t special = at;
+        for (std::uint64_t word = 0; special + sizeof word <= text.size(); special += sizeof word) {
+            std::memcpy(&word, text.data() + special, sizeof word);
+            if (holdsSpecial(word)) {
+                break;
+            }
+        }
         while (special < text.size() && !Special[static_cast<unsigned char>(text[special])]) {
             ++special;
         }
@@ -28,19 +54,19 @@ void appendEscaped(std::string& out, std::string_view text) {
         at = special + 1;
         switch (text[special]) {
         case '&':
-            out += "&amp;";
+            out += std::string_view("&amp;");
             break;
         case '<':
-            out += "&lt;";
+            out += std::string_view("&lt;");
             break;
         case '>':
-            out += "&gt;";
+            out += std::string_view("&gt;");
             break;
         case '"':
-            out += "&quot;";
+            out += std::string_view("&quot;");
             break;
         default: // the apostrophe
-            out += "&#39;";
+            out += std::string_view("&#39;");
             break;
         }
     }

@@ -111,8 +111,9 @@ void appendLeaders(std::string& out, const SiteLeague& league) {
                      {"Team", "", false},
                      {board.figure, board.caption, true}};
         for (const Leader& l : board.leaders) {
-            t.rows.push_back({text(l.rank), text(l.player->name, linkFrom(Path, l.player->page)),
-                              text(l.team->name, linkFrom(Path, l.team->page)), figure(l.value)});
+            t.rows.push_back(
+                rowOf(text(l.rank), text(l.player->name, linkFrom(Path, l.player->page)),
+                      text(l.team->name, linkFrom(Path, l.team->page)), figure(l.value)));
         }
         if (t.rows.empty()) {
             t.rows.push_back({text(""), text("No one qualifies yet"), text(""), figure("")});

@@ -14,7 +14,7 @@ namespace il::site {
 namespace {
 
 int count(const ExportRow& row, const char* column) {
-    return std::atoi(row[column].c_str());
+    return row.whole(column);
 }
 
 struct Board {

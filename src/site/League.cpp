@@ -1,8 +1,12 @@
 #include "site/League.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -19,6 +23,7 @@
 #include "services/Ascii.h"
 #include "services/Files.h"
 #include "site/GameLines.h"
+#include "site/GameSummary.h"
 #include "site/HtmlText.h"
 
 namespace il::site {
@@ -27,12 +32,27 @@ namespace {
 
 const std::string NoValue;
 
-std::vector<ExportRow> rowsOf(const domain::ExportTable& table) {
+// Two column names alike. They are a few letters, mostly told apart by their length or first
+// letter: compared here rather than through a call each.
+bool sameColumn(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The table's rows, their values moved out of it.
+std::vector<ExportRow> rowsOf(domain::ExportTable& table) {
     auto columns = std::make_shared<const std::vector<std::string>>(table.header);
     std::vector<ExportRow> rows;
     rows.reserve(table.rows.size());
-    for (const auto& values : table.rows) {
-        rows.push_back({columns, values});
+    for (auto& values : table.rows) {
+        rows.push_back({columns, std::move(values)});
     }
     return rows;
 }
@@ -106,12 +126,36 @@ bool sidesOfOneGame(const SiteTeam& a, const TeamGame& x, const SiteTeam& b, con
 } // namespace
 
 const std::string& ExportRow::operator[](std::string_view column) const {
-    for (std::size_t i = 0; columns && i < columns->size() && i < values.size(); ++i) {
-        if ((*columns)[i] == column) {
+    if (!columns) {
+        return NoValue;
+    }
+    const std::size_t n = std::min(columns->size(), values.size());
+    // The pages ask every row for the same few columns by name, and every table of a kind has
+    // its columns in one order: where the name was found last is tried first (and checked).
+    struct Found {
+        const char* name = nullptr;
+        std::size_t at = 0;
+    };
+    thread_local std::array<Found, 64> found{};
+    Found& last = found[std::hash<const char*>{}(column.data()) % found.size()];
+    if (last.name == column.data() && last.at < n && sameColumn((*columns)[last.at], column)) {
+        return values[last.at];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (sameColumn((*columns)[i], column)) {
+            last = {column.data(), i};
             return values[i];
         }
     }
     return NoValue;
+}
+
+int ExportRow::whole(std::string_view column) const {
+    const std::string& text = (*this)[column];
+    int n = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    // A count is digits alone; anything else (none, a fraction's point first) as atoi reads it.
+    return error == std::errc() ? n : std::atoi(text.c_str());
 }
 
 std::span<const std::string> ExportRow::figures() const {
@@ -126,35 +170,39 @@ SiteTeam readTeam(Files& files, const std::string& listName) {
     team.name = fromCodes(listName);
     const std::string fileName = teamFileName("", "", listName);
     TeamFileImage image = TeamFileImage::load(files, fileName);
+    const std::vector<RosterEntry> roster = image.roster();
     domain::SeasonExport tables;
-    tables.addTeam(listName, image);
+    std::vector<int> eraInnings;
+    eraInnings.reserve(roster.size());
+    for (const RosterEntry& entry : roster) {
+        const domain::PlayerFields f = domain::fieldsOf(image.block(entry.blockStart()));
+        tables.addTeamPlayer(listName, f);
+        eraInnings.push_back(domain::fieldValue(f, domain::field::EraInnings));
+    }
     std::vector<ExportRow> batting = rowsOf(tables.batting);
     std::vector<ExportRow> pitching = rowsOf(tables.pitching);
-    const std::vector<RosterEntry> roster = image.roster();
     int mostGames = 0;
+    team.players.reserve(batting.size());
     for (std::size_t i = 0; i < batting.size(); ++i) {
         SitePlayer p;
-        if (i < roster.size()) {
-            p.eraInnings = domain::fieldValue(domain::fieldsOf(image.block(roster[i].blockStart())),
-                                              domain::field::EraInnings);
-        }
+        p.eraInnings = eraInnings[i];
         p.batting = std::move(batting[i]);
         p.pitching = i < pitching.size() ? std::move(pitching[i]) : ExportRow{};
         // The export's names are UTF-8 already.
         const std::string& first = p.batting["first"];
         const std::string& last = p.batting["last"];
         p.name = first.empty() ? last : last.empty() ? first : first + " " + last;
-        mostGames = std::max(mostGames, std::atoi(p.batting["G"].c_str()));
+        mostGames = std::max(mostGames, p.batting.whole("G"));
         team.players.push_back(std::move(p));
     }
 
-    const std::vector<domain::JournalRecord> records = domain::liveJournalRecords(files, fileName);
+    std::vector<domain::JournalRecord> records = domain::liveJournalRecords(files, fileName);
     for (const domain::JournalRecord& r : records) {
         if (r.damaged()) {
             team.unread.push_back({r.line, r.damage});
         }
     }
-    std::vector<domain::JournalGame> journal = domain::journalGames(records);
+    std::vector<domain::JournalGame> journal = domain::journalGames(std::move(records));
     const bool journalFromZero = !journal.empty() && journal.front().fromZero;
     team.totalsBeforeJournal =
         journal.empty() ? !domain::seasonCountsAreZero(image.bytes(), fileName) : !journalFromZero;
@@ -315,6 +363,9 @@ void pairGames(SiteLeague& league) {
     }
     std::stable_sort(league.games.begin(), league.games.end(),
                      [](const SiteGame& a, const SiteGame& b) { return a.page < b.page; });
+    for (SiteGame& game : league.games) {
+        game.questions = gameQuestions(game);
+    }
 }
 
 } // namespace il::site

@@ -11,6 +11,7 @@
 #include "data/GameState.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/league/Careers.h"
+#include "domain/league/GameProof.h"
 #include "site/SiteSettings.h"
 
 namespace il {
@@ -26,6 +27,8 @@ struct ExportRow {
     std::vector<std::string> values;
     // The value of `column`; empty when the table has no such column.
     const std::string& operator[](std::string_view column) const;
+    // The value of `column` as the whole number it begins with, as atoi reads it (0 for none).
+    int whole(std::string_view column) const;
     // The figures, after the player's identity, in the columns' order.
     std::span<const std::string> figures() const;
 };
@@ -75,6 +78,12 @@ struct SiteTeam {
     int teamGames = 0;
 };
 
+// A question of a game's proof and whose line it is of: a team's name, or "Both sides".
+struct GameQuestion {
+    std::string side; // UTF-8
+    domain::ProofQuestion question;
+};
+
 // A game seen from both sides when both teams are in the league, else from the one.
 struct SiteGame {
     std::string page;
@@ -84,6 +93,9 @@ struct SiteGame {
     const TeamGame* homeSide = nullptr;
     std::string visitorName; // UTF-8
     std::string homeName;
+    // The game's proof (gameQuestions), worked out once by pairGames for the results page and
+    // the game's own.
+    std::vector<GameQuestion> questions;
 };
 
 struct SiteLeague;
@@ -131,7 +143,8 @@ void readSeasons(Files& files, SiteLeague& league);
 // (or, with none, the date of their first games).
 void namePages(SiteLeague& league);
 
-// Pairs the two sides of each game and names the game pages; done by readLeague.
+// Pairs the two sides of each game, names the game pages and proves each game; done by
+// readLeague.
 void pairGames(SiteLeague& league);
 
 } // namespace il::site

@@ -43,16 +43,19 @@ Table leagueTable(const SiteLeague& league, bool pitching) {
 
 std::vector<Cell> leagueRow(const SiteTeam& team, const SitePlayer& player, bool pitching) {
     const ExportRow& row = pitching ? player.pitching : player.batting;
-    std::vector<Cell> cells{text(player.name, player.page), text(team.name, team.page)};
-    if (!pitching) {
-        cells.push_back(text(positionName(row["position"])));
-    }
     const std::span<const std::string> figures = row.figures();
+    std::vector<Cell> cells;
+    cells.reserve(4 + figures.size());
+    addText(cells, player.name, player.page);
+    addText(cells, team.name, team.page);
+    if (!pitching) {
+        addText(cells, positionName(row["position"]));
+    }
     const std::vector<std::string>& columns = *row.columns;
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        cells.push_back(figure(figureShown(row, columns[IdentityColumns + i], figures[i])));
+        addFigure(cells, figureShown(row, columns[IdentityColumns + i], figures[i]));
         if (!pitching && columns[IdentityColumns + i] == "SLG") {
-            cells.push_back(figure(opsText(player)));
+            addFigure(cells, opsText(player));
         }
     }
     return cells;

@@ -7,13 +7,18 @@
 namespace il::site {
 
 std::string thousandthsShown(int thousandths) {
-    char text[24];
+    // The three places after the point, written digit by digit: every average of every page
+    // goes through here.
+    const long magnitude = thousandths < 0 ? -static_cast<long>(thousandths) : thousandths;
+    const auto places = static_cast<int>(magnitude % 1000);
+    std::string text;
     if (thousandths >= 1000 || thousandths < 0) {
-        std::snprintf(text, sizeof text, "%d.%03d", thousandths / 1000,
-                      (thousandths < 0 ? -thousandths : thousandths) % 1000);
-    } else {
-        std::snprintf(text, sizeof text, ".%03d", thousandths);
+        text = std::to_string(thousandths / 1000);
     }
+    text += '.';
+    text += static_cast<char>('0' + places / 100);
+    text += static_cast<char>('0' + places / 10 % 10);
+    text += static_cast<char>('0' + places % 10);
     return text;
 }
 

@@ -10,20 +10,21 @@
 namespace il::site {
 
 std::string linkFrom(const std::string& from, const std::string& to) {
-    const std::size_t fromDepth =
-        static_cast<std::size_t>(std::count(from.begin(), from.end(), '/'));
     const std::size_t fromSlash = from.rfind('/');
     const std::size_t toSlash = to.rfind('/');
     // Pages of one folder link by name alone.
-    if (fromDepth == 1 && toSlash != std::string::npos &&
-        from.compare(0, fromSlash, to, 0, toSlash) == 0 && fromSlash == toSlash) {
+    if (fromSlash != std::string::npos && fromSlash == toSlash && from.find('/') == fromSlash &&
+        from.compare(0, fromSlash, to, 0, toSlash) == 0) {
         return to.substr(toSlash + 1);
     }
-    std::string up;
+    const auto fromDepth = static_cast<std::size_t>(std::count(from.begin(), from.end(), '/'));
+    std::string link;
+    link.reserve(3 * fromDepth + to.size());
     for (std::size_t i = 0; i < fromDepth; ++i) {
-        up += "../";
+        link += "../";
     }
-    return up + to;
+    link += to;
+    return link;
 }
 
 namespace {

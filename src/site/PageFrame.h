@@ -23,6 +23,9 @@ struct PageHead {
 // (`league.settings.baseUrl`) the page also names its own whole address.
 std::string pageText(const SiteLeague& league, const PageHead& head, const std::string& main);
 
+// What a page's main part is given room for at first: most player and game pages fit in it.
+inline constexpr std::size_t PageRoom = std::size_t{1} << 15;
+
 // The link from the page at `from` to the page at `to`, both relative to the site's top.
 std::string linkFrom(const std::string& from, const std::string& to);
 

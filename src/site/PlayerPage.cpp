@@ -30,10 +30,25 @@ std::string resultOf(const TeamGame& g) {
     return r == 1 ? "W " + score : r == 2 ? "L " + score : r == 3 ? "T " + score : score;
 }
 
-std::vector<Cell> gameStart(const TeamGame& g, const std::string& page) {
-    const std::string& opponent = g.opponent;
-    return {text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(page, g.page)),
-            text((g.game.homeOrVisitor == 1 ? "vs " : "at ") + opponent), text(resultOf(g))};
+// The start of a row of a game-by-game table: the game's date, opponent and result.
+void writeGameStart(TableWriter& row, const TeamGame& g, const std::string& page) {
+    row.startRow();
+    row.heading(g.game.date.empty() ? "undated" : g.game.date, linkFrom(page, g.page));
+    row.text((g.game.homeOrVisitor == 1 ? "vs " : "at ") + g.opponent);
+    row.text(resultOf(g));
+}
+
+// The games of `byDate` in which the player of `slot` has a line: batting or fielding, or
+// (`pitching`) pitching.
+std::vector<const TeamGame*> gamesWithLines(const std::vector<const TeamGame*>& byDate,
+                                            domain::Slot slot, bool pitching) {
+    std::vector<const TeamGame*> games;
+    for (const TeamGame* g : byDate) {
+        if (pitching ? pitched(g->lines, slot) : playedInGame(g->lines, slot)) {
+            games.push_back(g);
+        }
+    }
+    return games;
 }
 
 // The columns a game-by-game table begins with.
@@ -64,8 +79,10 @@ std::string eraOf(const GameCounts& c, int eraInnings) {
                     c.innings);
 }
 
-// The batting game by game, with the AVG after each game and the totals.
-Table battingByGame(const SiteTeam& team, domain::Slot slot, const std::string& page) {
+// The batting game by game (`games`, those he played in), with the AVG after each game and
+// the totals.
+void appendBattingByGame(std::string& out, const std::vector<const TeamGame*>& games,
+                         domain::Slot slot, const std::string& page) {
     Table t;
     t.id = "game-batting";
     t.caption = "Batting, game by game";
@@ -75,30 +92,32 @@ Table battingByGame(const SiteTeam& team, domain::Slot slot, const std::string& 
         t.columns.push_back(c);
     }
     t.columns.push_back({"AVG", "Batting average after the game", true});
+    TableWriter w(out, t);
     GameCounts sum;
-    for (const TeamGame* g : gamesByDate(team)) {
-        if (!playedInGame(g->lines, slot)) {
-            continue;
-        }
+    GameLineTotals totals;
+    for (const TeamGame* g : games) {
         sum.add(g->lines, slot);
-        std::vector<Cell> row = gameStart(*g, page);
-        for (Cell& c : gameBattingCells(g->lines, slot)) {
-            row.push_back(std::move(c));
-        }
-        row.push_back(figure(thousandthsShown(sum.average())));
-        t.rows.push_back(std::move(row));
+        totals.addBatting(g->lines, slot);
+        writeGameStart(w, *g, page);
+        writeGameBattingCells(w, g->lines, slot);
+        w.figure(thousandthsShown(sum.average()));
+        w.endRow();
     }
-    if (!t.rows.empty()) {
-        std::vector<Cell> totals = totalsRow(t.rows, 3, t.columns.size() - 1);
-        totals.push_back(figure(thousandthsShown(sum.average())));
-        t.footer.push_back(std::move(totals));
-    }
-    return t;
+    w.startFooter();
+    w.startRow();
+    w.heading("Totals");
+    w.text("");
+    w.text("");
+    totals.writeBatting(w);
+    w.figure(thousandthsShown(sum.average()));
+    w.endRow();
+    w.finish();
 }
 
-// The pitching game by game, with the ERA after each game and the totals.
-Table pitchingByGame(const SiteTeam& team, const SitePlayer& player, domain::Slot slot,
-                     const std::string& page) {
+// The pitching game by game (`games`, those he pitched in), with the ERA after each game and
+// the totals.
+void appendPitchingByGame(std::string& out, const std::vector<const TeamGame*>& games,
+                          const SitePlayer& player, domain::Slot slot, const std::string& page) {
     Table t;
     t.id = "game-pitching";
     t.caption = "Pitching, game by game";
@@ -108,30 +127,31 @@ Table pitchingByGame(const SiteTeam& team, const SitePlayer& player, domain::Slo
         t.columns.push_back(c);
     }
     t.columns.push_back({"ERA", "Earned run average after the game", true, true});
+    TableWriter w(out, t);
     GameCounts sum;
-    for (const TeamGame* g : gamesByDate(team)) {
-        if (!pitched(g->lines, slot)) {
-            continue;
-        }
+    GameLineTotals totals;
+    for (const TeamGame* g : games) {
         sum.add(g->lines, slot);
-        std::vector<Cell> row = gameStart(*g, page);
-        for (Cell& c : gamePitchingCells(g->lines, slot)) {
-            row.push_back(std::move(c));
-        }
-        row.push_back(figure(eraOf(sum, player.eraInnings)));
-        t.rows.push_back(std::move(row));
+        totals.addPitching(g->lines, slot);
+        writeGameStart(w, *g, page);
+        writeGamePitchingCells(w, g->lines, slot);
+        w.figure(eraOf(sum, player.eraInnings));
+        w.endRow();
     }
-    if (!t.rows.empty()) {
-        // The decision is a text: the totals begin with the games started.
-        std::vector<Cell> totals = totalsRow(t.rows, 4, t.columns.size() - 1);
-        totals[3] = text(recordShown(sum.pitcher(PitcherColumn::W), sum.pitcher(PitcherColumn::L)) +
-                         (sum.pitcher(PitcherColumn::S) > 0
-                              ? ", " + std::to_string(sum.pitcher(PitcherColumn::S)) + " S"
-                              : ""));
-        totals.push_back(figure(eraOf(sum, player.eraInnings)));
-        t.footer.push_back(std::move(totals));
-    }
-    return t;
+    w.startFooter();
+    w.startRow();
+    w.heading("Totals");
+    w.text("");
+    w.text("");
+    // In the decision's column, his record.
+    w.text(recordShown(sum.pitcher(PitcherColumn::W), sum.pitcher(PitcherColumn::L)) +
+           (sum.pitcher(PitcherColumn::S) > 0
+                ? ", " + std::to_string(sum.pitcher(PitcherColumn::S)) + " S"
+                : ""));
+    totals.writePitching(w);
+    w.figure(eraOf(sum, player.eraInnings));
+    w.endRow();
+    w.finish();
 }
 
 void appendBattingSplits(std::string& out, const SiteTeam& team, domain::Slot slot) {
@@ -166,17 +186,20 @@ void appendBattingSplits(std::string& out, const SiteTeam& team, domain::Slot sl
     t.columns.push_back({"AVG", "Batting average", true});
     t.columns.push_back({"OBP", "On-base percentage", true});
     t.columns.push_back({"SLG", "Slugging average", true});
+    TableWriter w(out, t);
     for (const Split& s : splits) {
-        std::vector<Cell> row{text(s.name), figure(std::to_string(s.counts.games))};
+        w.startRow();
+        w.heading(s.name);
+        w.figure(s.counts.games);
         for (const Count& c : Counts) {
-            row.push_back(figure(std::to_string(s.counts.batter(c.column))));
+            w.figure(s.counts.batter(c.column));
         }
-        row.push_back(figure(thousandthsShown(s.counts.average())));
-        row.push_back(figure(thousandthsShown(s.counts.onBase())));
-        row.push_back(figure(thousandthsShown(s.counts.slugging())));
-        t.rows.push_back(std::move(row));
+        w.figure(thousandthsShown(s.counts.average()));
+        w.figure(thousandthsShown(s.counts.onBase()));
+        w.figure(thousandthsShown(s.counts.slugging()));
+        w.endRow();
     }
-    appendTable(out, t);
+    w.finish();
 }
 
 void appendPitchingSplits(std::string& out, const SiteTeam& team, const SitePlayer& player,
@@ -205,19 +228,22 @@ void appendPitchingSplits(std::string& out, const SiteTeam& team, const SitePlay
                                         PitcherColumn::S};
     constexpr PitcherColumn After[] = {PitcherColumn::H, PitcherColumn::R, PitcherColumn::ER,
                                        PitcherColumn::BB, PitcherColumn::SO};
+    TableWriter w(out, t);
     for (const Split& s : splits) {
-        std::vector<Cell> row{text(s.name), figure(std::to_string(s.counts.games))};
+        w.startRow();
+        w.heading(s.name);
+        w.figure(s.counts.games);
         for (PitcherColumn c : Counts) {
-            row.push_back(figure(std::to_string(s.counts.pitcher(c))));
+            w.figure(s.counts.pitcher(c));
         }
-        row.push_back(figure(inningsNotation(s.counts.innings)));
+        w.figure(inningsNotation(s.counts.innings));
         for (PitcherColumn c : After) {
-            row.push_back(figure(std::to_string(s.counts.pitcher(c))));
+            w.figure(s.counts.pitcher(c));
         }
-        row.push_back(figure(eraOf(s.counts, player.eraInnings)));
-        t.rows.push_back(std::move(row));
+        w.figure(eraOf(s.counts, player.eraInnings));
+        w.endRow();
     }
-    appendTable(out, t);
+    w.finish();
 }
 
 } // namespace
@@ -226,6 +252,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
                        std::size_t slot, const std::string& careerPart) {
     const std::string& page = player.page;
     std::string main;
+    main.reserve(PageRoom); // most pages fit: the text is not moved as it grows
     appendFacts(main, team, player);
     if (team.totalsBeforeJournal) {
         main += "<p class=\"note\">The season line is the stored totals, kept before the game "
@@ -258,30 +285,32 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
     }
     main += careerPart;
 
-    Table batting;
-    Table pitching;
+    std::vector<const TeamGame*> batted;
+    std::vector<const TeamGame*> pitchedIn;
     if (slot <= GameState::Slots) {
+        const std::vector<const TeamGame*> byDate = gamesByDate(team);
         // The same rule as the season line's: no batting game by game without a plate
         // appearance (his fielding is in each game's box).
         if (plateAppearances(player) > 0 || team.totalsBeforeJournal) {
-            batting = battingByGame(team, slot, page);
+            batted = gamesWithLines(byDate, slot, false);
         }
-        pitching = pitchingByGame(team, player, slot, page);
+        pitchedIn = gamesWithLines(byDate, slot, true);
     }
+    const bool anyGame = !batted.empty() || !pitchedIn.empty();
     main += "<h2>Games</h2>\n";
-    if (batting.rows.empty() && pitching.rows.empty()) {
+    if (!anyGame) {
         main += "<p>The journal holds no game of his.</p>\n";
     }
-    if (!batting.rows.empty()) {
-        appendTable(main, batting);
+    if (!batted.empty()) {
+        appendBattingByGame(main, batted, slot, page);
     }
-    if (!pitching.rows.empty()) {
-        appendTable(main, pitching);
+    if (!pitchedIn.empty()) {
+        appendPitchingByGame(main, pitchedIn, player, slot, page);
     }
-    if (!batting.rows.empty() || !pitching.rows.empty()) {
+    if (anyGame) {
         main += "<h2>Splits</h2>\n<p>From the games of the journal: home and away, by month, "
                 "against each opponent, by day and night.</p>\n";
-        if (!batting.rows.empty()) {
+        if (!batted.empty()) {
             appendBattingSplits(main, team, slot);
         }
         appendPitchingSplits(main, team, player, slot);
@@ -290,7 +319,7 @@ std::string playerPage(const SiteLeague& league, const SiteTeam& team, const Sit
                     {page, player.name + ", " + team.name,
                      player.name + " of " + team.name +
                          ": the season line, every season and the career, his games and splits.",
-                     !batting.rows.empty() || !pitching.rows.empty(), false},
+                     anyGame, false},
                     main);
 }
 

@@ -42,18 +42,18 @@ std::string resultsPage(const SiteLeague& league) {
         const SiteGame* g = &game;
         const TeamGame& any = anySide(*g);
         const std::vector<Decision> decisions = gameDecisions(*g);
-        const std::size_t questions = gameQuestions(*g).size();
-        t.rows.push_back({text(any.game.date.empty() ? "undated" : any.game.date,
-                               linkFrom(ResultsPath, g->page)),
-                          text(g->visitorName, teamLink(league, g->visitorName, ResultsPath)),
-                          figure(std::to_string(visitorRuns(*g))),
-                          text(g->homeName, teamLink(league, g->homeName, ResultsPath)),
-                          figure(std::to_string(homeRuns(*g))), text(inningsNote(any.game)),
-                          text(decisionOf(decisions, 'W')), text(decisionOf(decisions, 'L')),
-                          text(decisionOf(decisions, 'S')),
-                          text(questions == 0   ? "proven"
-                               : questions == 1 ? "1 question"
-                                                : std::to_string(questions) + " questions")});
+        const std::size_t questions = g->questions.size();
+        t.rows.push_back(rowOf(
+            text(any.game.date.empty() ? "undated" : any.game.date, linkFrom(ResultsPath, g->page)),
+            text(g->visitorName, teamLink(league, g->visitorName, ResultsPath)),
+            figure(std::to_string(visitorRuns(*g))),
+            text(g->homeName, teamLink(league, g->homeName, ResultsPath)),
+            figure(std::to_string(homeRuns(*g))), text(inningsNote(any.game)),
+            text(decisionOf(decisions, 'W')), text(decisionOf(decisions, 'L')),
+            text(decisionOf(decisions, 'S')),
+            text(questions == 0   ? "proven"
+                 : questions == 1 ? "1 question"
+                                  : std::to_string(questions) + " questions")));
     }
     std::string main;
     if (t.rows.empty()) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <map>
 #include <span>
 
 #include "site/HtmlText.h"
@@ -14,40 +13,54 @@ namespace il::site {
 
 namespace {
 
-const std::map<std::string, std::string>& titles() {
-    static const std::map<std::string, std::string> t = {
-        {"G", "Games"},
-        {"AB", "At bats"},
-        {"R", "Runs"},
-        {"H", "Hits"},
-        {"2B", "Doubles"},
-        {"3B", "Triples"},
-        {"HR", "Home runs"},
-        {"RBI", "Runs batted in"},
-        {"BB", "Walks"},
-        {"SO", "Strikeouts"},
-        {"SB", "Stolen bases"},
-        {"CS", "Caught stealing"},
-        {"SH", "Sacrifice hits"},
-        {"SF", "Sacrifice flies"},
-        {"AVG", "Batting average"},
-        {"OBP", "On-base percentage"},
-        {"SLG", "Slugging average"},
-        {"E", "Errors"},
-        {"PO", "Put-outs"},
-        {"A", "Assists"},
-        {"W", "Wins"},
-        {"L", "Losses"},
-        {"GS", "Games started"},
-        {"CG", "Complete games"},
-        {"SHO", "Shutouts"},
-        {"SV", "Saves"},
-        {"IP", "Innings pitched"},
-        {"ER", "Earned runs"},
-        {"ERA", "Earned run average"},
-        {"PCT", "Winning percentage, W / (W + L)"},
-    };
-    return t;
+// What each of the export's figure columns stands for.
+struct Title {
+    std::string_view column;
+    const char* title;
+};
+constexpr Title Titles[] = {
+    {"G", "Games"},
+    {"AB", "At bats"},
+    {"R", "Runs"},
+    {"H", "Hits"},
+    {"2B", "Doubles"},
+    {"3B", "Triples"},
+    {"HR", "Home runs"},
+    {"RBI", "Runs batted in"},
+    {"BB", "Walks"},
+    {"SO", "Strikeouts"},
+    {"SB", "Stolen bases"},
+    {"CS", "Caught stealing"},
+    {"SH", "Sacrifice hits"},
+    {"SF", "Sacrifice flies"},
+    {"AVG", "Batting average"},
+    {"OBP", "On-base percentage"},
+    {"SLG", "Slugging average"},
+    {"E", "Errors"},
+    {"PO", "Put-outs"},
+    {"A", "Assists"},
+    {"W", "Wins"},
+    {"L", "Losses"},
+    {"GS", "Games started"},
+    {"CG", "Complete games"},
+    {"SHO", "Shutouts"},
+    {"SV", "Saves"},
+    {"IP", "Innings pitched"},
+    {"ER", "Earned runs"},
+    {"ERA", "Earned run average"},
+    {"PCT", "Winning percentage, W / (W + L)"},
+};
+
+// The title of `column`; empty for a column without one.
+std::string titleOf(std::string_view column) {
+    for (const Title& t : Titles) {
+        // The names are a few letters: compared here rather than through a call each.
+        if (t.column.size() == column.size() && t.column.front() == column.front() &&
+            t.column == column) {
+            return t.title;
+        }
+    }
+    return {};
 }
 
 const std::string& value(const ExportRow& row, const char* column) {
@@ -73,7 +86,7 @@ std::string figureShown(const ExportRow& row, const std::string& column, const s
 int plateAppearances(const SitePlayer& player) {
     int sum = 0;
     for (const char* c : {"AB", "BB", "SH", "SF"}) { // BB holds the hit-by-pitch too
-        sum += std::atoi(value(player.batting, c).c_str());
+        sum += player.batting.whole(c);
     }
     return sum;
 }
@@ -88,9 +101,8 @@ void appendSeasonNotes(std::string& out, const std::vector<const SitePlayer*>& p
     std::string differs;
     for (const SitePlayer* p : players) {
         const ExportRow& row = p->pitching;
-        const std::string rounded =
-            eraRoundedWhereItDiffers(value(row, "ERA"), std::atoi(value(row, "ER").c_str()),
-                                     p->eraInnings, readInnings(value(row, "IP")));
+        const std::string rounded = eraRoundedWhereItDiffers(
+            value(row, "ERA"), row.whole("ER"), p->eraInnings, readInnings(value(row, "IP")));
         if (!rounded.empty()) {
             differs += (differs.empty() ? "" : "; ") + p->name + " " +
                        eraShown(value(row, "ERA"), readInnings(value(row, "IP"))) + " (rounded " +
@@ -122,8 +134,7 @@ std::vector<Column> seasonColumns(const std::vector<std::string>& figures, bool 
     }
     columns.push_back({"T", "Throws", false});
     for (const std::string& f : figures) {
-        auto t = titles().find(f);
-        Column c{f, t == titles().end() ? std::string() : t->second, true};
+        Column c{f, titleOf(f), true};
         if (!pitching && f == "BB") {
             c.title = BattingWalksTitle;
         }
@@ -135,16 +146,18 @@ std::vector<Column> seasonColumns(const std::vector<std::string>& figures, bool 
 
 std::vector<Cell> seasonCells(const SitePlayer& player, bool pitching, const std::string& from) {
     const ExportRow& row = pitching ? player.pitching : player.batting;
-    std::vector<Cell> cells{text(player.name, from.empty() ? "" : linkFrom(from, player.page)),
-                            text(value(row, "number"))};
-    if (!pitching) {
-        cells.push_back(text(positionName(value(row, "position"))));
-        cells.push_back(text(value(row, "bats")));
-    }
-    cells.push_back(text(value(row, "throws")));
     const std::span<const std::string> figures = row.figures();
+    std::vector<Cell> cells;
+    cells.reserve(5 + figures.size());
+    addText(cells, player.name, from.empty() ? "" : linkFrom(from, player.page));
+    addText(cells, value(row, "number"));
+    if (!pitching) {
+        addText(cells, positionName(value(row, "position")));
+        addText(cells, value(row, "bats"));
+    }
+    addText(cells, value(row, "throws"));
     for (std::size_t i = 0; i < figures.size(); ++i) {
-        cells.push_back(figure(figureShown(row, (*row.columns)[IdentityColumns + i], figures[i])));
+        addFigure(cells, figureShown(row, (*row.columns)[IdentityColumns + i], figures[i]));
     }
     return cells;
 }

@@ -36,15 +36,15 @@ void appendLines(std::string& out, const std::vector<const SitePlayer*>& players
         const SitePlayer& p = *player;
         const std::string link = from.empty() ? "" : linkFrom(from, p.page);
         if (plateAppearances(p) > 0) {
-            batting.rows.push_back({text(p.name, link), figure(pointText(p.batting["AVG"])),
-                                    figure(p.batting["HR"]), figure(p.batting["RBI"]),
-                                    figure(opsText(p))});
+            batting.rows.push_back(rowOf(text(p.name, link), figure(pointText(p.batting["AVG"])),
+                                         figure(p.batting["HR"]), figure(p.batting["RBI"]),
+                                         figure(opsText(p))));
         }
         if (hasPitched(p)) {
-            pitching.rows.push_back({text(p.name, link),
-                                     text(p.pitching["W"] + "-" + p.pitching["L"]),
-                                     figure(figureShown(p.pitching, "ERA", p.pitching["ERA"])),
-                                     figure(p.pitching["SO"])});
+            pitching.rows.push_back(rowOf(text(p.name, link),
+                                          text(p.pitching["W"] + "-" + p.pitching["L"]),
+                                          figure(figureShown(p.pitching, "ERA", p.pitching["ERA"])),
+                                          figure(p.pitching["SO"])));
         }
     }
     if (batting.rows.empty() && pitching.rows.empty()) {

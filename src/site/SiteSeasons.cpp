@@ -38,9 +38,13 @@ void readSeasons(Files& files, SiteLeague& league) {
     const std::string listFile = listFileName();
     domain::PlayerRegister reg =
         domain::PlayerRegister::load(files, domain::PlayerRegister::FileName);
+    // Each career shared by the pages of its stints, all of them held by one list.
+    const auto all = std::make_shared<const std::vector<domain::PlayerCareer>>(
+        domain::playerCareers(files, listFile, reg));
     std::vector<std::shared_ptr<const domain::PlayerCareer>> careers;
-    for (domain::PlayerCareer& c : domain::playerCareers(files, listFile, reg)) {
-        careers.push_back(std::make_shared<const domain::PlayerCareer>(std::move(c)));
+    careers.reserve(all->size());
+    for (const domain::PlayerCareer& c : *all) {
+        careers.emplace_back(all, &c);
     }
     std::map<Stint, std::size_t> careerOf;
     for (std::size_t c = 0; c < careers.size(); ++c) {

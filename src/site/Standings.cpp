@@ -21,7 +21,7 @@ void count(Record& r, int gameResult) {
 int columnSum(const SiteTeam& team, bool pitching, const char* column) {
     int sum = 0;
     for (const SitePlayer& p : team.players) {
-        sum += std::atoi((pitching ? p.pitching : p.batting)[column].c_str());
+        sum += (pitching ? p.pitching : p.batting).whole(column);
     }
     return sum;
 }

@@ -32,11 +32,13 @@ void appendGameLog(std::string& out, const SiteTeam& team, const SiteLeague& lea
     t.id = "games";
     t.caption = "Game log";
     t.sortable = true;
+    // The result and the score right after the date, before the opponent's name: a phone
+    // shows them without a sideways scroll, however long the name.
     t.columns = {{"Date", "", false},
-                 {"Opponent", "", false},
-                 {"Place", "Home or away", false},
                  {"Result", "Won, lost or tied", false},
                  {"Score", "Runs for and against", false},
+                 {"Opponent", "", false},
+                 {"Place", "Home or away", false},
                  {"Record", "Won-lost(-tied) after the game", false},
                  {"Decisions",
                   "The team's pitchers' win, loss or save, with their records after "
@@ -53,17 +55,16 @@ void appendGameLog(std::string& out, const SiteTeam& team, const SiteLeague& lea
         record.won += g.game.gameResult == 1;
         record.lost += g.game.gameResult == 2;
         record.tied += g.game.gameResult == 3;
-        t.rows.push_back(
-            {text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(team.page, g.page)),
-             text(opponent, teamLink(league, opponent, team.page)),
-             text(g.game.homeOrVisitor == 1 ? "Home" : "Away"), text(resultText(g.game.gameResult)),
-             text(recordShown(runs, against)),
-             text(team.totalsBeforeJournal ? ""
-                                           : recordShown(record.won, record.lost, record.tied)),
-             text(decisionsText(team, g)), figure(std::to_string(g.game.gameInnings)),
-             text(g.game.dayNight == 1   ? "Day"
-                  : g.game.dayNight == 2 ? "Night"
-                                         : "")});
+        t.rows.push_back(rowOf(
+            text(g.game.date.empty() ? "undated" : g.game.date, linkFrom(team.page, g.page)),
+            text(resultText(g.game.gameResult)), text(recordShown(runs, against)),
+            text(opponent, teamLink(league, opponent, team.page)),
+            text(g.game.homeOrVisitor == 1 ? "Home" : "Away"),
+            text(team.totalsBeforeJournal ? "" : recordShown(record.won, record.lost, record.tied)),
+            text(decisionsText(team, g)), figure(std::to_string(g.game.gameInnings)),
+            text(g.game.dayNight == 1   ? "Day"
+                 : g.game.dayNight == 2 ? "Night"
+                                        : "")));
     }
     if (t.rows.empty()) {
         out += "<p>The journal holds no game of this team yet.</p>\n";

@@ -384,6 +384,6 @@ const pages = await checkSitePages({ site, league: path.dirname(site), exported,
 await close(tabs);
 console.log(`${allPages.length} pages, ${links} links, ${figures} figures compared with the export; ` +
   `${pages.figures} figures of the standings, results, game, team and player pages against the journals ` +
-  `and the export, the score in sight at 390 px on ${pages.games} game pages`);
+  `and the export, the score in sight at 390 px on ${pages.games} game pages and in ${pages.teams} teams' game logs`);
 for (const f of failures.slice(0, 40)) console.log('FAIL ' + f);
 process.exit(failures.length ? 1 : 0);

@@ -1,7 +1,7 @@
 // The checks of the result pages, standings, history, game logs, player pages, number style
 // and sorting of a published site, for site_browser.mjs: every figure worked out again here
 // from the journals (read as JSON lines, not through the site's code) and from the export, and
-// the game's score in sight on a phone.
+// the game's score in sight on a phone, on the game's page and in the team's game log.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -353,6 +353,26 @@ export async function checkSitePages({ site, league, exported, open, evaluate, n
     }
     if (sorts.align.some((a) => a !== 'left')) fail(`${where}: a text column's heading is set ${sorts.align.find((a) => a !== 'left')}`);
     figures += 4;
+    // On a phone: every game's score in the log in sight without a sideways scroll, with the
+    // names as they are and with the longest the league list holds (14 characters, of the
+    // widest letter) in every opponent's cell.
+    await open(phone, file);
+    const scores = await evaluate(phone, `(() => {
+      const t = document.getElementById('games');
+      const heads = [...t.tHead.rows[0].cells].map((c) => c.textContent.trim());
+      const score = heads.indexOf('Score'), opponent = heads.indexOf('Opponent');
+      const box = t.parentElement;
+      const reach = () => Math.max(...[...t.rows].map((r) => r.cells[score].getBoundingClientRect().right));
+      const edge = Math.min(box.getBoundingClientRect().right, window.innerWidth);
+      const asTheyAre = reach();
+      for (const r of t.tBodies[0].rows) r.cells[opponent].textContent = 'at ' + 'W'.repeat(14);
+      return { asTheyAre, longest: reach(), edge, width: window.innerWidth, found: score >= 0 && opponent >= 0 };
+    })()`);
+    figures++;
+    if (!scores.found) fail(`${where}: the game log has no Score or Opponent column`);
+    else if (scores.asTheyAre > scores.edge || scores.longest > scores.edge) {
+      fail(`${where}: at ${scores.width} px the game log's score reaches ${scores.asTheyAre} (${scores.longest} with the longest names), beyond ${scores.edge}`);
+    }
   }
 
   // --- Player pages: each game, the totals, the running AVG and ERA, the splits -------------
@@ -481,5 +501,5 @@ export async function checkSitePages({ site, league, exported, open, evaluate, n
   }
   await send('Target.closeTarget', { targetId: tab.targetId });
   await send('Target.closeTarget', { targetId: phone.targetId });
-  return { figures, games: games.length };
+  return { figures, games: games.length, teams: journals.size };
 }

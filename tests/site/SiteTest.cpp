@@ -21,6 +21,7 @@
 #include "services/FileStore.h"
 #include "services/Files.h"
 #include "site/GameSummary.h"
+#include "site/HtmlTable.h"
 #include "site/HtmlText.h"
 #include "site/Leaders.h"
 #include "site/League.h"
@@ -54,6 +55,21 @@ struct League {
 TEST(SiteText, EscapesSlugsAndRelativeLinks) {
     EXPECT_EQ(escaped("O'Neil & <Sons> \"Jr\""), "O&#39;Neil &amp; &lt;Sons&gt; &quot;Jr&quot;");
     EXPECT_EQ(escaped("plain"), "plain");
+    // Every special character at every place of a text longer than the eight bytes looked at
+    // at once, alone and among others.
+    const std::string plain = "abcdefghijklmnopqrstuvwxyz";
+    const std::pair<char, const char*> specials[] = {
+        {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        for (const auto& [c, reference] : specials) {
+            std::string text = plain;
+            text[at] = c;
+            EXPECT_EQ(escaped(text), plain.substr(0, at) + reference + plain.substr(at + 1))
+                << c << " at " << at;
+        }
+    }
+    EXPECT_EQ(escaped("12345678<2345678&"), "12345678&lt;2345678&amp;");
+    EXPECT_EQ(escaped("\x80\xC3\xA9\xFF ASCII and beyond"), "\x80\xC3\xA9\xFF ASCII and beyond");
     EXPECT_EQ(fromCodes("  Ren\x82  "), "Ren\xC3\xA9"); // code 130 is e with an acute accent
     // Letters beyond ASCII are spelt in it, as a reader types the address.
     const std::pair<const char*, const char*> slugs[] = {
@@ -361,6 +377,34 @@ TEST(SiteStandings, EveryColumnAgainstAHandWorkedFixture) {
     EXPECT_NE(index.find("CORLISS: the game journal does not hold the season, so W and L are the "
                          "pitchers' wins and losses"),
               std::string::npos);
+}
+
+// A table's head is written as its own columns say, whatever table of the same kind was
+// written before it: a head written again is the one made for the same id, caption and columns.
+TEST(SiteTables, EachHeadIsItsOwnTablesAfterOthersOfItsKind) {
+    Table a;
+    a.id = "season-batting";
+    a.caption = "Season batting";
+    a.columns = {{"Player", "", false}, {"AB", "At bats", true}};
+    a.rows = {{text("Ann"), figure("3")}};
+    Table b = a;
+    b.columns[1].title = "Times at bat";
+    Table c = a;
+    c.columns[1].lowerIsBetter = true;
+    Table d = a;
+    d.sortable = true;
+    std::string first;
+    appendTable(first, a);
+    for (const Table* t : {&b, &a, &c, &d, &a}) {
+        std::string out;
+        appendTable(out, *t);
+        EXPECT_EQ(out.find("title=\"Times at bat\"") != std::string::npos, t == &b) << out;
+        EXPECT_EQ(out.find("data-sort=\"low\"") != std::string::npos, t == &c) << out;
+        EXPECT_EQ(out.find("sortable") != std::string::npos, t == &d) << out;
+        if (t == &a) {
+            EXPECT_EQ(out, first);
+        }
+    }
 }
 
 TEST(SiteNumbers, OneStyleForAveragesPercentagesAndErasWithoutInnings) {

@@ -162,6 +162,8 @@ std::vector<JournalRecord> readJournalRecords(Files& files, std::string_view tea
 // The games of `records` in order, each marked removed when a later line took it out and with
 // the details of the latest line that corrected it; damaged lines and marks are left out.
 std::vector<JournalGame> journalGames(const std::vector<JournalRecord>& records);
+// The same, the games moved out of the records.
+std::vector<JournalGame> journalGames(std::vector<JournalRecord>&& records);
 // Which of the games of `records` (counted from 0 as journalGames counts them) the removal
 // `removal` takes out: by the game's digest where the removal keeps it (of the games with that
 // digest, the one of its number, else the latest), else by its number; nothing when it names

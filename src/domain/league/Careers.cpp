@@ -1,6 +1,7 @@
 #include "domain/league/Careers.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "data/Innings.h"
@@ -68,7 +69,9 @@ PlayerFields careerLine(const std::vector<SeasonLine>& seasons) {
         return newPlayerFields();
     }
     PlayerFields career = nextSeasonFields(seasons.back().fields);
-    std::map<int, long> sums;
+    // By field number; the fields summed are marked, in the order of their numbers.
+    std::array<long, FieldCount + 1> sums{};
+    std::array<bool, FieldCount + 1> summed{};
     Innings innings;
     int eraInnings = 0;
     for (const SeasonLine& line : seasons) {
@@ -78,12 +81,15 @@ PlayerFields careerLine(const std::vector<SeasonLine>& seasons) {
             } else if (number == field::EraInnings) {
                 eraInnings = std::max(eraInnings, fieldValue(line.fields, number));
             } else if (!isFigureField(number)) {
-                sums[number] += fieldValue(line.fields, number);
+                sums[static_cast<std::size_t>(number)] += fieldValue(line.fields, number);
+                summed[static_cast<std::size_t>(number)] = true;
             }
         }
     }
-    for (const auto& [number, sum] : sums) {
-        career[static_cast<std::size_t>(number)] = std::to_string(sum);
+    for (std::size_t number = 0; number < sums.size(); ++number) {
+        if (summed[number]) {
+            career[number] = std::to_string(sums[number]);
+        }
     }
     // Whole innings and outs, whatever their number: the team file's five characters would
     // cut a long career's outs off.
@@ -101,7 +107,9 @@ PlayerFields careerLine(const std::vector<SeasonLine>& seasons) {
 
 std::vector<PlayerCareer> playerCareers(Files& files, std::string_view listName,
                                         PlayerRegister& reg) {
-    std::map<int, PlayerCareer> byId;
+    // Each person's career as he is first met, found again by his id.
+    std::vector<PlayerCareer> met;
+    std::map<int, std::size_t> byId;
     for (const LeagueSeason& season : leagueSeasons(files, listName)) {
         const LeagueTeamList list = LeagueTeamList::load(files, season.listName);
         for (const std::string& team : list.names()) {
@@ -112,16 +120,29 @@ std::vector<PlayerCareer> playerCareers(Files& files, std::string_view listName,
                 PlayerFields f = fieldsOf(image.block(roster[slot].blockStart()));
                 const int id = reg.idOf(season.name, team, f[field::Last], f[field::First],
                                         f[field::Middle], f[field::Number]);
-                PlayerCareer& c = byId[id];
-                c.id = id;
-                c.seasons.push_back({season.name, unpadded(team), slot, std::move(f)});
+                auto [at, first] = byId.try_emplace(id, met.size());
+                if (first) {
+                    met.emplace_back().id = id;
+                }
+                met[at->second].seasons.push_back(
+                    {season.name, unpadded(team), slot, std::move(f)});
             }
         }
     }
-    std::vector<PlayerCareer> careers;
-    for (auto& [id, c] : byId) {
+    for (PlayerCareer& c : met) {
         c.career = careerLine(c.seasons);
-        careers.push_back(std::move(c));
+    }
+    // In the order of their ids; mostly that in which they were met already (a register's ids
+    // are given in that order), and then nothing is moved.
+    const bool inOrder = std::is_sorted(met.begin(), met.end(),
+                                        [](const auto& a, const auto& b) { return a.id < b.id; });
+    if (inOrder) {
+        return met;
+    }
+    std::vector<PlayerCareer> careers;
+    careers.reserve(met.size());
+    for (const auto& [id, at] : byId) {
+        careers.push_back(std::move(met[at]));
     }
     return careers;
 }

@@ -97,9 +97,11 @@ bool putoutsKept(const JournalGame& g) {
 
 class Questions {
   public:
-    void ask(bool holds, const char* rule, std::string figures) {
+    // `figures` gives the figures' text, worked out only for a question asked: most games'
+    // figures agree.
+    template <typename Figures> void ask(bool holds, const char* rule, Figures figures) {
         if (!holds) {
-            list_.push_back({rule, std::move(figures)});
+            list_.push_back({rule, figures()});
         }
     }
     std::vector<ProofQuestion> take() { return std::move(list_); }
@@ -124,14 +126,16 @@ void proveRows(const JournalGame& g, Questions& q) {
         }
         // The line score's totals stop at 999, as the entry screens keep them.
         const int expected = std::min(sum, 999);
-        q.ask(expected == total(g, row), "row total",
-              std::string(headingOf(row)) + " row: the innings add up to " + std::to_string(sum) +
-                  ", its total is " + std::to_string(total(g, row)));
+        q.ask(expected == total(g, row), "row total", [&] {
+            return std::string(headingOf(row)) + " row: the innings add up to " +
+                   std::to_string(sum) + ", its total is " + std::to_string(total(g, row));
+        });
     }
     auto againstRow = [&](const char* rule, const char* what, int players, LineRow row) {
-        q.ask(players == total(g, row), rule,
-              std::string(what) + " " + std::to_string(players) + ", " + headingOf(row) + " row " +
-                  std::to_string(total(g, row)));
+        q.ask(players == total(g, row), rule, [&] {
+            return std::string(what) + " " + std::to_string(players) + ", " + headingOf(row) +
+                   " row " + std::to_string(total(g, row));
+        });
     };
     againstRow("runs row", "batters' R", batting(g, BatterColumn::R), LineRow::Runs);
     againstRow("hits row", "batters' H", batting(g, BatterColumn::H), LineRow::Hits);
@@ -146,19 +150,20 @@ void provePlayers(const JournalGame& g, Questions& q) {
         const int extra = at(line.batting, BatterColumn::Doubles) +
                           at(line.batting, BatterColumn::Triples) +
                           at(line.batting, BatterColumn::HR);
-        q.ask(hits >= extra, "batter's hits",
-              who(line) + ": " + figure("H", hits) + ", 2B + 3B + HR " + std::to_string(extra));
+        q.ask(hits >= extra, "batter's hits", [&] {
+            return who(line) + ": " + figure("H", hits) + ", 2B + 3B + HR " + std::to_string(extra);
+        });
         const int atBats = at(line.batting, BatterColumn::AB);
         q.ask(atBats >= hits, "batter's at bats",
-              who(line) + ": " + figure("AB", atBats) + ", " + figure("H", hits));
+              [&] { return who(line) + ": " + figure("AB", atBats) + ", " + figure("H", hits); });
         const int earned = at(line.pitching, PitcherColumn::ER);
         const int runs = at(line.pitching, PitcherColumn::R);
         q.ask(earned <= runs, "pitcher's earned runs",
-              who(line) + ": " + figure("ER", earned) + ", " + figure("R", runs));
+              [&] { return who(line) + ": " + figure("ER", earned) + ", " + figure("R", runs); });
     }
     const int rbi = batting(g, BatterColumn::RBI);
     const int runs = batting(g, BatterColumn::R);
-    q.ask(rbi <= runs, "team RBI", figure("RBI", rbi) + ", " + figure("R", runs));
+    q.ask(rbi <= runs, "team RBI", [&] { return figure("RBI", rbi) + ", " + figure("R", runs); });
 }
 
 void provePutouts(const JournalGame& g, Questions& q) {
@@ -167,9 +172,10 @@ void provePutouts(const JournalGame& g, Questions& q) {
     }
     const int putouts = batting(g, BatterColumn::PO);
     const int outs = outsPitched(g);
-    q.ask(putouts == outs, "putouts",
-          figure("PO", putouts) + ", innings pitched " + inningsShown(outs) + " (" +
-              std::to_string(outs) + " outs)");
+    q.ask(putouts == outs, "putouts", [&] {
+        return figure("PO", putouts) + ", innings pitched " + inningsShown(outs) + " (" +
+               std::to_string(outs) + " outs)";
+    });
 }
 
 // 1 when the side scored more, -1 when fewer, 0 in a tie.
@@ -189,17 +195,22 @@ void proveDecisions(const JournalGame& g, Questions& q) {
     const int result = outcome(g) == 1 ? 1 : outcome(g) == -1 ? 2 : 3;
     static constexpr const char* ResultNames[] = {"", "won", "lost", "tied"};
     const bool known = g.gameResult >= 1 && g.gameResult <= 3;
-    q.ask(!known || g.gameResult == result, "result",
-          std::string("the game is marked ") + (known ? ResultNames[g.gameResult] : "") +
-              ", its runs are " + score(g));
+    q.ask(!known || g.gameResult == result, "result", [&] {
+        return std::string("the game is marked ") + (known ? ResultNames[g.gameResult] : "") +
+               ", its runs are " + score(g);
+    });
     const int wins = pitching(g, PitcherColumn::W);
     const int losses = pitching(g, PitcherColumn::L);
     const int saves = pitching(g, PitcherColumn::S);
-    q.ask(wins <= 1 && losses <= 1 && saves <= 1, "decisions",
-          figure("W", wins) + ", " + figure("L", losses) + ", " + figure("S", saves));
-    q.ask(wins == 0 || outcome(g) == 1, "decisions", "a W with runs of " + score(g));
-    q.ask(saves == 0 || outcome(g) == 1, "decisions", "an S with runs of " + score(g));
-    q.ask(losses == 0 || outcome(g) == -1, "decisions", "an L with runs of " + score(g));
+    q.ask(wins <= 1 && losses <= 1 && saves <= 1, "decisions", [&] {
+        return figure("W", wins) + ", " + figure("L", losses) + ", " + figure("S", saves);
+    });
+    q.ask(wins == 0 || outcome(g) == 1, "decisions",
+          [&] { return "a W with runs of " + score(g); });
+    q.ask(saves == 0 || outcome(g) == 1, "decisions",
+          [&] { return "an S with runs of " + score(g); });
+    q.ask(losses == 0 || outcome(g) == -1, "decisions",
+          [&] { return "an L with runs of " + score(g); });
 }
 
 // Each side's pitching against the other's batting, one way.
@@ -221,9 +232,11 @@ void provePitchingAgainst(const JournalGame& pitchers, const JournalGame& batter
     for (const Pair& p : Pairs) {
         const int pitched = pitching(pitchers, p.pitched);
         const int batted = batting(batters, p.batted);
-        q.ask(pitched == batted, "other side",
-              std::string(pitchingSide) + "'s pitchers " + p.name + " " + std::to_string(pitched) +
-                  ", " + battingSide + "'s batters " + p.battedName + " " + std::to_string(batted));
+        q.ask(pitched == batted, "other side", [&] {
+            return std::string(pitchingSide) + "'s pitchers " + p.name + " " +
+                   std::to_string(pitched) + ", " + battingSide + "'s batters " + p.battedName +
+                   " " + std::to_string(batted);
+        });
     }
 }
 
@@ -233,9 +246,10 @@ void proveRunsMirrored(const JournalGame& a, const JournalGame& b, const char* a
         // Without the innings of both, the totals are what mirror each other.
         const int x = total(a, LineRow::OpponentRuns);
         const int y = total(b, LineRow::Runs);
-        q.ask(x == y, "other side's runs",
-              std::string(aName) + "'s Opp. Runs " + std::to_string(x) + ", " + bName + "'s Runs " +
-                  std::to_string(y));
+        q.ask(x == y, "other side's runs", [&] {
+            return std::string(aName) + "'s Opp. Runs " + std::to_string(x) + ", " + bName +
+                   "'s Runs " + std::to_string(y);
+        });
         return;
     }
     const std::vector<int>& against = a.lineScore[index(LineRow::OpponentRuns)];
@@ -244,9 +258,10 @@ void proveRunsMirrored(const JournalGame& a, const JournalGame& b, const char* a
     for (std::size_t i = 0; i < innings; ++i) {
         const int x = i < against.size() ? against[i] : 0;
         const int y = i < runs.size() ? runs[i] : 0;
-        q.ask(x == y, "other side's runs",
-              std::string("inning ") + std::to_string(i + 1) + ": " + aName + "'s Opp. Runs " +
-                  std::to_string(x) + ", " + bName + "'s Runs " + std::to_string(y));
+        q.ask(x == y, "other side's runs", [&] {
+            return std::string("inning ") + std::to_string(i + 1) + ": " + aName + "'s Opp. Runs " +
+                   std::to_string(x) + ", " + bName + "'s Runs " + std::to_string(y);
+        });
     }
 }
 
@@ -262,19 +277,21 @@ void provePlateAppearances(const JournalGame& batters, const JournalGame& fielde
     const int runs = batting(batters, BatterColumn::R);
     const int left = total(batters, LineRow::LeftOnBase);
     const int putouts = batting(fielders, BatterColumn::PO);
-    q.ask(appearances == runs + left + putouts, "plate appearances",
-          std::string(side) + ": AB + BB + HBP + SH + SF " + std::to_string(appearances) +
-              ", R + LOB + " + fielding + "'s PO " + std::to_string(runs) + " + " +
-              std::to_string(left) + " + " + std::to_string(putouts));
+    q.ask(appearances == runs + left + putouts, "plate appearances", [&] {
+        return std::string(side) + ": AB + BB + HBP + SH + SF " + std::to_string(appearances) +
+               ", R + LOB + " + fielding + "'s PO " + std::to_string(runs) + " + " +
+               std::to_string(left) + " + " + std::to_string(putouts);
+    });
 }
 
 void proveDecisionsAcross(const JournalGame& a, const JournalGame& b, Questions& q) {
     const int wins = pitching(a, PitcherColumn::W) + pitching(b, PitcherColumn::W);
     const int losses = pitching(a, PitcherColumn::L) + pitching(b, PitcherColumn::L);
     const int saves = pitching(a, PitcherColumn::S) + pitching(b, PitcherColumn::S);
-    q.ask(wins <= 1 && losses <= 1 && saves <= 1, "decisions",
-          "both sides: " + figure("W", wins) + ", " + figure("L", losses) + ", " +
-              figure("S", saves));
+    q.ask(wins <= 1 && losses <= 1 && saves <= 1, "decisions", [&] {
+        return "both sides: " + figure("W", wins) + ", " + figure("L", losses) + ", " +
+               figure("S", saves);
+    });
 }
 
 } // namespace
@@ -294,9 +311,10 @@ std::vector<ProofQuestion> proveSides(const JournalGame& side, const JournalGame
     provePitchingAgainst(other, side, "the other side", "this side", q);
     proveRunsMirrored(side, other, "this side", "the other side", q);
     proveRunsMirrored(other, side, "the other side", "this side", q);
-    q.ask(side.gameInnings == other.gameInnings, "innings",
-          "this side " + std::to_string(side.gameInnings) + ", the other side " +
-              std::to_string(other.gameInnings));
+    q.ask(side.gameInnings == other.gameInnings, "innings", [&] {
+        return "this side " + std::to_string(side.gameInnings) + ", the other side " +
+               std::to_string(other.gameInnings);
+    });
     provePlateAppearances(side, other, "this side", "the other side", q);
     provePlateAppearances(other, side, "the other side", "this side", q);
     proveDecisionsAcross(side, other, q);

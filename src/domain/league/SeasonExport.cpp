@@ -134,12 +134,15 @@ SeasonExport::SeasonExport(std::vector<std::string> leadingColumns)
 
 void SeasonExport::addTeam(const std::string& teamName, const TeamFileImage& image) {
     for (const RosterEntry& entry : image.roster()) {
-        const PlayerFields f = fieldsOf(image.block(entry.blockStart()));
-        addPlayer({trimmed(teamName), trimmed(f[field::Last]), trimmed(f[field::First]),
-                   trimmed(f[field::Number]), trimmed(f[field::Position]), trimmed(f[field::Bats]),
-                   trimmed(f[field::Throws])},
-                  f);
+        addTeamPlayer(teamName, fieldsOf(image.block(entry.blockStart())));
     }
+}
+
+void SeasonExport::addTeamPlayer(const std::string& teamName, const PlayerFields& f) {
+    addPlayer({trimmed(teamName), trimmed(f[field::Last]), trimmed(f[field::First]),
+               trimmed(f[field::Number]), trimmed(f[field::Position]), trimmed(f[field::Bats]),
+               trimmed(f[field::Throws])},
+              f);
 }
 
 void SeasonExport::addPlayer(std::vector<std::string> identity, const PlayerFields& seasonFields) {

@@ -36,6 +36,9 @@ struct SeasonExport {
     explicit SeasonExport(std::vector<std::string> leadingColumns);
     // Adds a row to each table for every player of the team, in roster order.
     void addTeam(const std::string& teamName, const TeamFileImage& image);
+    // Adds a row to each table for one player of the team, his fields as its file holds them
+    // (as addTeam does for each).
+    void addTeamPlayer(const std::string& teamName, const PlayerFields& fields);
     // Adds a row to each table for one player's fields, after the leading columns' texts.
     void addPlayer(std::vector<std::string> leading, const PlayerFields& fields);
     // The pitching table of those who have pitched, as the export writes it.

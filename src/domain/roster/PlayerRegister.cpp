@@ -87,6 +87,52 @@ std::string PlayerRegister::text() const {
     return out;
 }
 
+namespace {
+
+// Texts told apart whatever they hold: each with its length before it.
+void appendKeyPart(std::string& key, const std::string& part) {
+    key += std::to_string(part.size());
+    key += ':';
+    key += part;
+}
+
+std::string namesKey(const RegisterRow& r) {
+    std::string key;
+    appendKeyPart(key, r.last);
+    appendKeyPart(key, r.first);
+    appendKeyPart(key, r.middle);
+    return key;
+}
+
+std::string namesOnTeamKey(const RegisterRow& r) {
+    std::string key = namesKey(r);
+    appendKeyPart(key, r.team);
+    return key;
+}
+
+std::string stintKey(const RegisterRow& r) {
+    std::string key = namesOnTeamKey(r);
+    appendKeyPart(key, r.season);
+    appendKeyPart(key, r.number);
+    return key;
+}
+
+void keepLowest(std::map<std::string, int>& lowest, std::string key, int id) {
+    auto [at, added] = lowest.try_emplace(std::move(key), id);
+    if (!added && id < at->second) {
+        at->second = id;
+    }
+}
+
+} // namespace
+
+void PlayerRegister::Index::add(const RegisterRow& row) {
+    highest = std::max(highest, row.id);
+    stints.try_emplace(stintKey(row), row.id); // the first row of a stint answers for it
+    keepLowest(lowestOfNames, namesKey(row), row.id);
+    keepLowest(lowestOfNamesOnTeam, namesOnTeamKey(row), row.id);
+}
+
 int PlayerRegister::idOf(std::string_view season, std::string_view team, std::string_view last,
                          std::string_view first, std::string_view middle, std::string_view number) {
     RegisterRow stint{0,
@@ -96,26 +142,27 @@ int PlayerRegister::idOf(std::string_view season, std::string_view team, std::st
                       trimmed(first),
                       trimmed(middle),
                       trimmed(number)};
-    int sameNames = 0;
-    int sameNamesAndTeam = 0;
-    int highest = 0;
-    for (const RegisterRow& r : rows_) {
-        highest = std::max(highest, r.id);
-        stint.id = r.id;
-        if (r == stint) {
-            return r.id;
-        }
-        if (r.last == stint.last && r.first == stint.first && r.middle == stint.middle) {
-            if (sameNames == 0 || r.id < sameNames) {
-                sameNames = r.id;
-            }
-            if (r.team == stint.team && (sameNamesAndTeam == 0 || r.id < sameNamesAndTeam)) {
-                sameNamesAndTeam = r.id;
-            }
+    if (!index_.made) {
+        index_ = Index{};
+        index_.made = true;
+        for (const RegisterRow& r : rows_) {
+            index_.add(r);
         }
     }
-    stint.id = sameNamesAndTeam != 0 ? sameNamesAndTeam : sameNames != 0 ? sameNames : highest + 1;
+    if (auto known = index_.stints.find(stintKey(stint)); known != index_.stints.end()) {
+        return known->second;
+    }
+    if (auto same = index_.lowestOfNamesOnTeam.find(namesOnTeamKey(stint));
+        same != index_.lowestOfNamesOnTeam.end()) {
+        stint.id = same->second;
+    } else if (auto named = index_.lowestOfNames.find(namesKey(stint));
+               named != index_.lowestOfNames.end()) {
+        stint.id = named->second;
+    } else {
+        stint.id = index_.highest + 1;
+    }
     rows_.push_back(stint);
+    index_.add(stint);
     return stint.id;
 }
 
@@ -132,6 +179,7 @@ bool PlayerRegister::merge(int keep, int other) {
             r.id = keep;
         }
     }
+    index_.made = false;
     return true;
 }
 
@@ -155,6 +203,7 @@ int PlayerRegister::split(int id, std::string_view season, std::string_view team
             r.id = highest + 1;
         }
     }
+    index_.made = false;
     return highest + 1;
 }
 
@@ -164,6 +213,7 @@ void PlayerRegister::renameSeason(std::string_view from, std::string_view to) {
             r.season = std::string(to);
         }
     }
+    index_.made = false;
 }
 
 } // namespace il::domain

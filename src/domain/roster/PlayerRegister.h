@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace il {
@@ -59,6 +61,19 @@ class PlayerRegister {
 
   private:
     std::vector<RegisterRow> rows_;
+    // What idOf looks for, kept beside the rows so that giving ids to a league's players is
+    // not a walk over every row for each of them: the first row of each stint, the lowest id
+    // of each person's names and of his names on a team, and the highest id. Made at the first
+    // idOf after the rows were loaded or changed, then kept up with the rows idOf adds.
+    struct Index {
+        bool made = false;
+        std::unordered_map<std::string, int> stints;
+        std::map<std::string, int> lowestOfNames;
+        std::map<std::string, int> lowestOfNamesOnTeam;
+        int highest = 0;
+        void add(const RegisterRow& row);
+    };
+    Index index_;
 };
 
 } // namespace il::domain

@@ -183,6 +183,20 @@ std::optional<std::size_t> completeFrom(const std::vector<JournalRecord>& live) 
     return from;
 }
 
+namespace {
+
+// Whether two names are one in a field `width` wide, as fitLeft pads or cuts each of them.
+bool sameInField(std::string_view a, std::string_view b, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) {
+        if ((i < a.size() ? a[i] : ' ') != (i < b.size() ? b[i] : ' ')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 GameState journalGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
                            int sign, std::vector<std::string>* missing) {
     GameState g;
@@ -192,8 +206,8 @@ GameState journalGameState(const JournalGame& game, const std::vector<RosterEntr
     for (const JournalLine& line : game.lines) {
         std::size_t slot = 0;
         while (slot < roster.size() &&
-               (taken[slot] || fitLeft(roster[slot].LastName, 17) != fitLeft(line.lastName, 17) ||
-                fitLeft(roster[slot].FirstName, 12) != fitLeft(line.firstName, 12))) {
+               (taken[slot] || !sameInField(roster[slot].LastName, line.lastName, 17) ||
+                !sameInField(roster[slot].FirstName, line.firstName, 12))) {
             ++slot;
         }
         if (slot == roster.size() || slot >= GameState::Slots) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "data/TeamRecords.h"
 #include "services/NumberFormat.h"
@@ -180,8 +181,16 @@ std::string averagePointText(int thousandths) {
 }
 
 std::string averageDecimal(int thousandths) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", thousandths / 1000.0);
+    // As "%.3f" prints thousandths / 1000.0, whose three places are the thousandths exactly,
+    // written digit by digit: the exports write three of these for every player.
+    const long magnitude = std::labs(static_cast<long>(thousandths));
+    const auto places = static_cast<int>(magnitude % 1000);
+    std::string text = thousandths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 1000);
+    text += '.';
+    text += static_cast<char>('0' + places / 100);
+    text += static_cast<char>('0' + places / 10 % 10);
+    text += static_cast<char>('0' + places % 10);
     return text;
 }
 

@@ -30,6 +30,38 @@ TEST(PlayerRegister, KnowsAPlayerByHisNamesAcrossSeasonsTeamsAndNumbers) {
     EXPECT_EQ(reg.rows().size(), 5u);
 }
 
+// A register mended by hand may hold a stint twice under two ids, and a person's ids out of
+// order: a stint known answers with its first row's id, a new one of names known with the
+// lowest id of those names on his team, else of those names anywhere, else the highest id + 1.
+TEST(PlayerRegister, AStintFindsTheIdTheRulesGiveWhateverTheRowsOrder) {
+    const char* text = "id,season,team,last,first,middle,number\n"
+                       "7,2025,OWLS,ADAMS,AL,,9\n"
+                       "4,2025,OWLS,ADAMS,AL,,9\n"  // the same stint again, a lower id
+                       "5,2025,HAWKS,ADAMS,AL,,3\n" // ADAMS on HAWKS: 5 only
+                       "12,2025,OWLS,BAKER,BO,,2\n"
+                       "3,2025,EAGLES,ADAMS,AL,,9\n";
+    struct Case {
+        const char *season, *team, *last, *first, *middle, *number;
+        int id;
+    };
+    const Case cases[] = {
+        {"2025", "OWLS", "ADAMS", "AL", "", "9", 7},    // known: its first row
+        {"current", "OWLS", "ADAMS", "AL", "", "9", 4}, // his lowest on OWLS
+        {"current", "HAWKS", "ADAMS", "AL", "", "1", 5},
+        {"current", "CROWS", "ADAMS", "AL", "", "1", 3},  // his lowest anywhere
+        {"current", "OWLS", "ADAMS", "AL", "X", "9", 13}, // another middle name: new
+        {"current", "OWLS", "ADAMS", "AL", "X", "9", 13}, // and known from then on
+        {"current", "CROWS", "ADAMS", "AL", "X", "1", 13},
+        {"current", "OWLS", "BAKER", "BO", "", "2", 12},
+    };
+    PlayerRegister reg = PlayerRegister::fromText(text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.season) + " " + c.team + " " + c.last + " " + c.middle);
+        EXPECT_EQ(reg.idOf(c.season, c.team, c.last, c.first, c.middle, c.number), c.id);
+    }
+    EXPECT_EQ(reg.rows().size(), 5u + 6u); // every new stint gets its row
+}
+
 TEST(PlayerRegister, AMergeOrASplitChangesOnlyTheIdsOfTheRowsNamed) {
     PlayerRegister reg = twoSeasons();
     const std::vector<RegisterRow> before = reg.rows();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "domain/stats/PlayerFigures.h"
@@ -33,6 +34,20 @@ TEST(SeasonTexts, Averages) {
     EXPECT_EQ(averageText(45), "  45");
     EXPECT_EQ(averageText(0), "   0");
     EXPECT_EQ(averageText(1000), "1000");
+}
+
+// The exports' decimal form of an average, as "%.3f" prints the thousandths over 1000.
+TEST(SeasonTexts, AverageDecimalsAreThePrintedThousandths) {
+    EXPECT_EQ(averageDecimal(333), "0.333");
+    EXPECT_EQ(averageDecimal(5), "0.005");
+    EXPECT_EQ(averageDecimal(1000), "1.000");
+    EXPECT_EQ(averageDecimal(0), "0.000");
+    EXPECT_EQ(averageDecimal(-45), "-0.045");
+    for (int thousandths : {-100001, -2000, -1, 1, 999, 1001, 4000, 123456, 2147483647}) {
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%.3f", thousandths / 1000.0);
+        EXPECT_EQ(averageDecimal(thousandths), printed) << thousandths;
+    }
 }
 
 TEST(SeasonTexts, WinningPercentage) {
