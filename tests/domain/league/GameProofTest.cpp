@@ -22,7 +22,7 @@ using P = PitcherColumn;
 JournalLine player(const char* last, const char* number) {
     JournalLine line;
     line.lastName = last;
-    line.firstName = "A";
+    line.firstName.assign(1, 'A'); // GCC 12 warns falsely of an overlap at = "A"
     line.number = number;
     return line;
 }
