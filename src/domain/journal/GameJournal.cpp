@@ -488,6 +488,14 @@ std::string lineDamage(std::string_view line, std::string_view team) {
     return {};
 }
 
+std::optional<JournalRecord> readableLine(std::string_view line, std::string_view team) {
+    try {
+        return recordOfLine(line, team, nullptr);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view team,
                                         int* foreign) {
     std::vector<JournalRecord> records;

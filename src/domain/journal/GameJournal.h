@@ -144,6 +144,9 @@ std::string journalTeam(std::string_view teamFileName);
 // Why `line` (without its end of line) is not a line of the journal of `team`, as parseJournal
 // would call it damaged; empty when it reads. A removal is not held to the games before it.
 std::string lineDamage(std::string_view line, std::string_view team);
+// The record of `line` when it reads as a line of the journal of `team`; nothing when it does
+// not (lineDamage says why).
+std::optional<JournalRecord> readableLine(std::string_view line, std::string_view team);
 
 // The journal's lines read from its text, for the team `team`. A last line without an end of
 // line is damaged ("cut short"), whatever it holds: every line is written with its end of

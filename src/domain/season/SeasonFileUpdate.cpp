@@ -1,6 +1,7 @@
 #include "domain/season/SeasonFileUpdate.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "domain/journal/GameJournal.h"
 #include "domain/journal/JournalDamage.h"
 #include "domain/journal/JournalEnd.h"
+#include "domain/season/JournalCatchUp.h"
 #include "domain/season/PendingChanges.h"
 #include "domain/season/SeasonAddition.h"
 #include "services/CodePage437.h"
@@ -25,25 +27,29 @@ namespace il::domain {
 
 namespace {
 
-// True when the journal's end cannot be appended to as it stands: a line cut short, or a last
-// line that is not whole, is another team's, or is whole but no line of the journal (`{}`).
-// The quick look goes first; the one line is read whole only when it passes, so the update
-// reads as much of the journal after 500 games as after 1.
-bool damagedEnd(const JournalEnd& end, const std::string& team) {
-    if (end.cutShort()) {
-        return true;
+// The journal's end as the update found it: its last whole line read (nothing when it does not
+// read or there is none), and whether the end cannot be appended to as it stands (a line cut
+// short, or a last line that does not read or is another team's). Only the one line is read,
+// so the update reads as much of the journal after 500 games as after 1.
+struct JournalAtEnd {
+    std::unique_ptr<StoredFile> file; // nothing when there is no journal yet
+    JournalEnd end;
+    std::optional<JournalRecord> last;
+    bool damaged = false;
+};
+
+JournalAtEnd readJournalAtEnd(Files& files, const TeamFiles& names) {
+    JournalAtEnd journal;
+    journal.file = files.openIfPresent(names.journal);
+    if (!journal.file) {
+        return journal;
     }
-    if (end.lastLine.empty()) {
-        return false;
+    journal.end = readJournalEnd(*journal.file);
+    if (!journal.end.lastLine.empty()) {
+        journal.last = readableLine(journal.end.lastLine, names.base);
     }
-    if (!looksWhole(end.lastLine)) {
-        return true;
-    }
-    const std::string named = teamOfLine(end.lastLine);
-    if (!named.empty() && named != cp437::toUtf8(team)) {
-        return true;
-    }
-    return !lineDamage(end.lastLine, team).empty();
+    journal.damaged = journal.end.cutShort() || (!journal.end.lastLine.empty() && !journal.last);
+    return journal;
 }
 
 // The journal opened for the update's line (nothing when there is none yet). A damaged end is
@@ -56,14 +62,10 @@ struct JournalForLine {
 };
 
 JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const std::string& date,
-                                  std::vector<SeasonUpdateNotice>& notices) {
+                                  JournalAtEnd& atEnd, std::vector<SeasonUpdateNotice>& notices) {
     JournalForLine journal;
-    journal.file = files.openIfPresent(names.journal);
-    if (!journal.file) {
-        return journal;
-    }
-    const JournalEnd end = readJournalEnd(*journal.file);
-    if (!damagedEnd(end, names.base)) {
+    journal.file = std::move(atEnd.file);
+    if (!journal.file || !atEnd.damaged) {
         return journal;
     }
     journal.file.reset();
@@ -79,14 +81,14 @@ JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const st
         // The update goes on all the same: its line starts on a line of its own, and the
         // damaged one stays where it is for `check` to report.
         what = "damaged lines of " + names.journal + " left in place (" + e.what() + ")";
-        journal.lineStart = end.cutShort() ? "\n" : "";
+        journal.lineStart = atEnd.end.cutShort() ? "\n" : "";
         journal.damagedLeftInPlace = true;
     }
     if (!afterSetAside.empty()) {
         // The journal is between its two versions: it is finished first, or the update fails
         // on the disk's error with nothing of the game written.
         try {
-            finishPendingChange(files, names);
+            finishLeftChange(files, names);
         } catch (const RuntimeError&) {
             throw afterSetAside.front();
         }
@@ -106,8 +108,23 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     const TeamFiles names(game.TeamFileName);
     const std::string& teamFileName = names.teamFile;
     auto held = files.lock(teamFileName);
-    finishPendingChange(files, names);
-    const std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
+    finishLeftChange(files, names);
+    std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
+    std::string beforeDigest = totalsDigest(before);
+    JournalAtEnd atEnd = readJournalAtEnd(files, names);
+    // The updates the journal ends in whose team file's name a crash lost are put in first:
+    // the look is the team file's digest against the last line's, both at hand already.
+    if (std::optional<JournalCatchUp> c =
+            journalCatchUp(files, names, before, beforeDigest, atEnd.last);
+        c && c->disagreement.empty()) {
+        std::vector<RuntimeError> afterCatchUp;
+        putCatchUpInPlace(files, names, *c, &afterCatchUp);
+        if (!afterCatchUp.empty()) {
+            throw afterCatchUp.front(); // caught up, its backup not yet in place: tried again
+        }
+        before = std::move(c->teamFile);
+        beforeDigest = totalsDigest(before);
+    }
     const std::vector<RosterEntry> roster = TeamFileImage::fromBytes(teamFileName, before).roster();
     // Each line goes to the player it was typed for, wherever the roster holds him now.
     GameState matched = game;
@@ -119,14 +136,14 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     const std::string& team = names.base;
 
     std::vector<SeasonUpdateNotice> notices;
-    JournalForLine journal = openJournalForLine(files, names, date, notices);
+    JournalForLine journal = openJournalForLine(files, names, date, atEnd, notices);
 
     JournalRecord line;
     line.game = journalGame(matched, roster, date);
     line.game->fromZero = seasonCountsAreZero(before, teamFileName);
     line.game->inningsUnknown = notes.inningsUnknown;
     line.team = team;
-    line.previousDigest = totalsDigest(before);
+    line.previousDigest = beforeDigest;
     line.totalsDigest = totalsDigest(added.teamFile);
 
     // The journal line is the intent when the journal was whole before it, so that undoing the

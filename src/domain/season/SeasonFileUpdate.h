@@ -13,8 +13,8 @@ namespace il::domain {
 // What the season update has to tell besides the game being added.
 struct SeasonUpdateNotice {
     enum class Kind {
-        // A failure after the commit point (a folder's sync, the backup's rename): the game is
-        // in the team file and the journal; what is left is finished by the next start.
+        // A failure after the commit point (the team file's rename, the backup's): the game is
+        // in the journal, and in the team file once the next start has finished what is left.
         FailedAfterCommit,
         // Journal lines that did not read were set aside (or, when that failed, left where
         // they are); the journal no longer claims to hold every game before them.
@@ -28,10 +28,12 @@ struct SeasonUpdateNotice {
 // Adds the game held in `game` into the team file named by its TeamFileName, all or nothing:
 // the new file is worked out whole in memory (addGameToSeason) and the change made as one
 // recoverable change (TeamFileChange) whose intent is the game's journal line: the new team
-// file and the old one (for its backup) staged, the line appended to the journal (dated
-// `date`, YYYY-MM-DD) with one write and one sync, the team file renamed into place (the
-// commit point), then the backup. Each file is read once, of the journal only its last line,
-// so the update costs the same after 1 game as after 500.
+// file staged and synced, the old one kept for its backup by a second name, the line appended
+// to the journal (dated `date`, YYYY-MM-DD) with one write and one sync (the commit point),
+// then the team file and the backup renamed into place. Each file is read once, of the journal
+// only its last line, so the update costs the same after 1 game as after 500. Where that line
+// says the team file is behind it (a crash lost an earlier update's rename), the team file is
+// caught up first (JournalCatchUp).
 //
 // The game's lines first follow their players onto the file's roster (followRoster): a game
 // holding lines of players the roster no longer has (or cannot tell apart) is refused with
@@ -40,8 +42,9 @@ struct SeasonUpdateNotice {
 // A failure before the commit point raises its RuntimeError with the team file, its backup
 // and its journal as they were and the game state untouched, so that the update can be tried
 // again. From the commit point on the game is in: SeasonUpdated is set, RosterCount counted,
-// and a later failure comes back as a notice. A journal whose last line does not read (or is
-// another team's) never stops the update: its damaged lines are set aside first and told of.
+// and a later failure comes back as a notice (the next start puts the files in place). A journal
+// whose last line does not read (or is another team's) never stops the update: its damaged lines
+// are set aside first and told of.
 //
 // `notes` says what the journal line tells of the game beyond the game state: a game imported
 // from records without runs by inning is marked so (JournalGame::inningsUnknown).
