@@ -224,6 +224,44 @@ inline std::string countText(long value, int width) {
     return std::to_string(value < 0 ? 0 : (value > widest ? widest : value));
 }
 
+// A count field's value read where it stands, as readCount reads it: a field of blanks and
+// then digits (a count as the files keep one, right-aligned) is read at once, any other by
+// readCount. The season update reads every count of every player so.
+inline int countIn(std::string_view field) {
+    std::size_t at = 0;
+    while (at < field.size() && field[at] == ' ') {
+        ++at;
+    }
+    if (at == field.size()) {
+        return 0; // a field without digits reads as 0
+    }
+    if (field.size() - at <= 9) {
+        int value = 0;
+        for (; at < field.size() && field[at] >= '0' && field[at] <= '9'; ++at) {
+            value = value * 10 + (field[at] - '0');
+        }
+        if (at == field.size()) {
+            return value;
+        }
+    }
+    return readCount(field);
+}
+
+// A count stored in the right-aligned field of `width` characters at `field`, as
+// setRight(field, countText(value, width)) stores it, without a text between.
+inline void setCountRight(char* field, int width, long value) {
+    const long widest = widestCount(width);
+    auto left = static_cast<unsigned long>(value < 0 ? 0 : (value > widest ? widest : value));
+    int at = width;
+    do {
+        field[--at] = static_cast<char>('0' + left % 10u);
+        left /= 10u;
+    } while (left > 0 && at > 0);
+    while (at > 0) {
+        field[--at] = ' ';
+    }
+}
+
 // Typed access to a numeric field by its place in a record kind's Fields: the value by the
 // number-reading rule, and a value stored as its digits (encode() sets them into the field's
 // width and alignment). Counts are whole numbers; EraText, PctText and InningsText decimals.

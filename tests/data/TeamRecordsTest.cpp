@@ -126,6 +126,35 @@ TEST(TeamRecords, CountsAreStoredAsTheirDigitsWithinTheFieldsWidth) {
     EXPECT_EQ(encode(p).substr(57, 3), "999");
 }
 
+// Every field of up to four characters of blanks, digits, signs, points and letters reads as
+// readCount reads it; every count from below 0 to beyond the widest is stored as the text
+// countText gives it, right-aligned.
+TEST(TeamRecords, CountsReadAndStoredWhereTheyStandAreTheFieldsOwn) {
+    const std::string alphabet = " 0179-.a";
+    for (std::size_t width = 0; width <= 4; ++width) {
+        std::size_t combinations = 1;
+        for (std::size_t i = 0; i < width; ++i) {
+            combinations *= alphabet.size();
+        }
+        for (std::size_t n = 0; n < combinations; ++n) {
+            std::string field;
+            for (std::size_t i = 0, k = n; i < width; ++i, k /= alphabet.size()) {
+                field += alphabet[k % alphabet.size()];
+            }
+            ASSERT_EQ(countIn(field), readCount(field)) << "\"" << field << "\"";
+        }
+    }
+    ASSERT_EQ(countIn("   123456789"), 123456789);
+    ASSERT_EQ(countIn("1234567890"), readCount("1234567890"));
+    for (int width : {1, 3, 4, 5}) {
+        for (long value = -3; value <= 100002; ++value) {
+            std::string field(static_cast<std::size_t>(width), 'x');
+            setCountRight(field.data(), width, value);
+            ASSERT_EQ(field, fitRight(countText(value, width), width)) << value;
+        }
+    }
+}
+
 TEST(TeamRecords, FieldsAreFoundByTheirMember) {
     static_assert(fieldIndex(&PitchingTotals::Wins) == 0);
     static_assert(fieldIndex(&PitchingTotals::EraInnings) == 14);

@@ -113,6 +113,20 @@ std::string followInsideFolder(const std::string& path) {
     return target;
 }
 
+// Opens the file `linkedPath` stands for (followInsideFolder) with one open where it is no
+// symbolic link: the open refuses to follow one (ELOOP), and only then is the link looked at.
+// `file` is the path opened.
+UniqueFd openFollowingInside(const std::string& linkedPath, int flags, struct stat& seen,
+                             std::string& file) {
+    file = linkedPath;
+    UniqueFd fd = openWithoutWaiting(linkedPath, flags | O_NOFOLLOW, seen);
+    if (fd || errno != ELOOP) {
+        return fd;
+    }
+    file = followInsideFolder(linkedPath);
+    return openWithoutWaiting(file, flags, seen);
+}
+
 // One look at a name that a rename is to replace: a link followed to its file (in its own
 // folder), anything but a regular file refused (RuntimeError 75), what is there left in `seen`
 // (all zero when nothing is). Returns the path the rename goes to.
@@ -280,9 +294,10 @@ struct HostFileStore::LockTable {
         int count = 0;
     };
     std::mutex mutex;
-    std::map<std::string, Held> held; // by the folder's real path
-    // The real path of each folder held, by the path it was asked for with, so that taking a
-    // held lock again needs no walk of its path.
+    // By the folder's device and inode (its real path where it cannot be opened).
+    std::map<std::string, Held> held;
+    // The key of each folder held, by the path it was asked for with, so that taking a held
+    // lock again needs no look at its path.
     std::map<std::string, std::string> realOf;
 };
 
@@ -330,27 +345,33 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
             return std::make_unique<HostFolderLock>(locks_, alias->second);
         }
     }
-    std::string key = realPath(folder);
-    if (key.empty()) {
-        key = folder;
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir) {
+        if (errno == EACCES) {
+            // A folder that may not be listed cannot be locked; its writes say for themselves
+            // whether they may be made.
+            std::string key = realPath(folder);
+            key = key.empty() ? folder : key;
+            std::lock_guard guard(locks_->mutex);
+            ++locks_->held[key].count;
+            locks_->realOf[folder] = key;
+            return std::make_unique<HostFolderLock>(locks_, key);
+        }
+        failMissing("cannot lock the folder of", path, errno);
     }
+    // The folder by its device and inode: every path to it (a link, "." and "..") is the one
+    // lock, which a second descriptor of this copy could not take again.
+    struct stat st {};
+    if (::fstat(dir.get(), &st) != 0) {
+        failErrno("cannot lock the folder of", path, errno);
+    }
+    const std::string key = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
     std::lock_guard guard(locks_->mutex);
     auto it = locks_->held.find(key);
     if (it != locks_->held.end()) {
         ++it->second.count;
         locks_->realOf[folder] = key;
         return std::make_unique<HostFolderLock>(locks_, key);
-    }
-    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir) {
-        if (errno == EACCES) {
-            // A folder that may not be listed cannot be locked; its writes say for themselves
-            // whether they may be made.
-            locks_->held[key].count = 1;
-            locks_->realOf[folder] = key;
-            return std::make_unique<HostFolderLock>(locks_, key);
-        }
-        failMissing("cannot lock the folder of", path, errno);
     }
     const auto deadline = std::chrono::steady_clock::now() + lockWait_;
     bool locked = true;
@@ -380,9 +401,9 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
 }
 
 std::string HostFileStore::read(const std::string& path, std::size_t limit) {
-    const std::string file = followInsideFolder(path);
+    std::string file;
     struct stat seen {};
-    UniqueFd fd = openWithoutWaiting(file, O_RDONLY, seen);
+    UniqueFd fd = openFollowingInside(path, O_RDONLY, seen, file);
     if (!fd) {
         if (errno == ENOENT) {
             throw RuntimeError(err::FileNotFound, "file not found: " + path);
@@ -415,10 +436,10 @@ std::unique_ptr<StoredFile> HostFileStore::openExisting(const std::string& path)
 }
 
 std::unique_ptr<StoredFile> HostFileStore::openFile(const std::string& linkedPath, bool create) {
-    const std::string path = followInsideFolder(linkedPath);
+    std::string path;
     constexpr int flags = O_RDWR;
     struct stat seen {};
-    UniqueFd fd = openWithoutWaiting(path, flags, seen);
+    UniqueFd fd = openFollowingInside(linkedPath, flags, seen, path);
     bool created = false;
     bool readOnly = false;
     if (!fd && errno == ENOENT && !create) {
@@ -460,9 +481,9 @@ std::unique_ptr<StoredFile> HostFileStore::openFile(const std::string& linkedPat
 }
 
 bool HostFileStore::present(const std::string& path) {
-    const std::string file = followInsideFolder(path);
+    std::string file;
     struct stat seen {};
-    UniqueFd fd = openWithoutWaiting(file, O_RDONLY, seen);
+    UniqueFd fd = openFollowingInside(path, O_RDONLY, seen, file);
     if (!fd) {
         if (errno == ENOENT) {
             return false; // no such file, or no such folder

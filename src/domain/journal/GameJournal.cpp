@@ -10,7 +10,9 @@
 #include "data/TeamFiles.h"
 #include "data/TeamRecords.h"
 #include "domain/game/GameColumns.h"
+#include "domain/journal/JournalGameRules.h"
 #include "domain/journal/JournalLineFormat.h"
+#include "domain/journal/JournalLineText.h"
 #include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/Files.h"
@@ -61,12 +63,6 @@ const Json& arrayOf(const Json& json, const char* key) {
     }
     return a;
 }
-
-// A count of a game is never below none, and one the game state holds in a cell of the
-// entry screens (a player's line, a team total) has at most two digits: a hand-edited line
-// beyond them would be added into totals that a check then refuses, or print run together.
-constexpr int MostInACell = 99;
-constexpr int MostInAField = 9999;
 
 int countWithin(const Json& value, const char* key, int most) {
     const int n = wholeNumber(value, key);
@@ -132,56 +128,9 @@ void readCounts(const Json& json, const char* key, std::array<int, N>& counts,
     }
 }
 
-// Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
-int inningsOuts(double innings) {
-    return static_cast<int>(outsOf(inningsOf(innings)));
-}
-
 // Outs of innings pitched: at most the 99.2 innings an innings cell holds.
 int outsOf(const Json& json, const char* key) {
-    return countWithin(member(json, key), key, MostInACell * 3 + 2);
-}
-
-// A team total as the entry screens keep it: its column's sum over the players' lines, at
-// most 99; the team's games either its one game or the sum (the sample season's).
-template <typename Column, std::size_t N>
-void checkTotals(const std::array<int, N>& totals, const std::vector<JournalLine>& lines,
-                 std::array<int, N> JournalLine::*column, const char* key, Column games,
-                 std::optional<Column> notSummed) {
-    for (std::size_t i = 1; i < N; ++i) {
-        const auto c = static_cast<Column>(i);
-        if (notSummed && c == *notSummed) {
-            continue;
-        }
-        int sum = 0;
-        for (const JournalLine& l : lines) {
-            sum += (l.*column)[i];
-        }
-        const int kept = std::min(sum, MostInACell);
-        if (totals[i] != kept && !(c == games && totals[i] == 1)) {
-            throw std::runtime_error(std::string("\"") + key + "\" holds " +
-                                     std::to_string(totals[i]) + " in place " + std::to_string(i) +
-                                     ", where the players' lines add up to " + std::to_string(sum));
-        }
-    }
-}
-
-// Two lines of one player (the same names and number) would be matched to two players of
-// the roster, and one of them then reported gone.
-void checkOneLineAPlayer(const std::vector<JournalLine>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (std::size_t k = 0; k < i; ++k) {
-            if (lines[k].lastName == lines[i].lastName &&
-                lines[k].firstName == lines[i].firstName && lines[k].number == lines[i].number) {
-                throw std::runtime_error("player lines " + std::to_string(k + 1) + " and " +
-                                         std::to_string(i + 1) + " are of the same player");
-            }
-        }
-    }
-}
-
-double inningsOfOuts(int outs) {
-    return inningsNumber(inningsFromOuts(outs));
+    return countWithin(member(json, key), key, MostOutsInACell);
 }
 
 // The team totals of the game's lines as the entry screens keep them: each column's sum, at
@@ -363,11 +312,7 @@ JournalGame journalGameFromJson(const Json& json) {
     if (j.teamTotalsKept) {
         readCounts(json, "batterTotals", j.batterTotals);
         readCounts(json, "pitcherTotals", j.pitcherTotals);
-        checkTotals(j.batterTotals, j.lines, &JournalLine::batting, "batterTotals", BatterColumn::G,
-                    std::optional<BatterColumn>());
-        // The innings slot holds the team's whole innings (0 in lines written before it did).
-        checkTotals(j.pitcherTotals, j.lines, &JournalLine::pitching, "pitcherTotals",
-                    PitcherColumn::G, std::optional<PitcherColumn>(PitcherColumn::IP));
+        checkTeamTotals(j);
         j.teamInnings = inningsOfOuts(outsOf(json, "teamInningsOuts"));
         j.gameWinningRbi = textOf(json, "gameWinningRbi");
     }
@@ -466,6 +411,11 @@ namespace {
 // The line read as a record of the journal of `team`; throws std::runtime_error saying why
 // it is not one (`foreign` counted for a line of another team).
 JournalRecord recordOfLine(std::string_view line, std::string_view team, int* foreign) {
+    // A game's line as the journal writes it reads without a JSON value of it.
+    if (std::optional<JournalRecord> quick = readGameLineText(line);
+        quick && (quick->team.empty() || quick->team == team)) {
+        return std::move(*quick);
+    }
     JournalRecord r = journalRecordFromJson(readJournalLine(line));
     if (!r.team.empty() && r.team != team) {
         if (foreign) {
@@ -648,7 +598,13 @@ std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName
 }
 
 std::string journalLine(const JournalRecord& record) {
-    return record.damaged() ? record.text : toJson(record).dump();
+    if (record.damaged()) {
+        return record.text;
+    }
+    if (std::optional<std::string> quick = gameLineText(record)) {
+        return std::move(*quick); // the same bytes, without a JSON value of the line
+    }
+    return toJson(record).dump();
 }
 
 std::string journalText(const std::vector<JournalRecord>& records) {
@@ -664,6 +620,10 @@ std::string journalText(const std::vector<JournalRecord>& records) {
 
 std::string totalsDigest(std::string_view bytes) {
     return fileDigest(bytes);
+}
+
+std::pair<std::string, std::string> totalsDigests(std::string_view before, std::string_view after) {
+    return fileDigests(before, after);
 }
 
 } // namespace il::domain

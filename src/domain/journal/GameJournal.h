@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/GameState.h"
@@ -185,5 +186,7 @@ std::string journalLine(const JournalRecord& record);
 // A short digest of a team file's bytes (64-bit FNV-1a in hex), to tell whether a journal
 // entry's totals are the ones on the disk.
 std::string totalsDigest(std::string_view teamFileBytes);
+// The digests of a team file before a change and after it, worked out together (fileDigests).
+std::pair<std::string, std::string> totalsDigests(std::string_view before, std::string_view after);
 
 } // namespace il::domain

@@ -20,7 +20,7 @@ JournalEnd readJournalEnd(StoredFile& journal) {
     std::int64_t want = std::min(end.size, FirstRead);
     for (;;) {
         const std::int64_t from = end.size - want;
-        const std::string tail = journal.readAt(from, static_cast<std::size_t>(want));
+        std::string tail = journal.readAt(from, static_cast<std::size_t>(want));
         // The last end of line closes the last whole line; the one before it opens it.
         auto close = tail.rfind('\n');
         if (close == std::string::npos) {
@@ -39,7 +39,10 @@ JournalEnd readJournalEnd(StoredFile& journal) {
         const std::size_t start = open == std::string::npos ? 0 : open + 1;
         end.wholeEnd = from + static_cast<std::int64_t>(close) + 1;
         end.lastLineStart = from + static_cast<std::int64_t>(start);
-        end.lastLine = tail.substr(start, close - start);
+        // The line kept in the buffer it was read into, not copied out of it.
+        tail.resize(close);
+        tail.erase(0, start);
+        end.lastLine = std::move(tail);
         return end;
     }
 }

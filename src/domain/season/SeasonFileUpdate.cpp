@@ -98,6 +98,30 @@ JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const st
     return journal;
 }
 
+// The update worked out in memory from the team file as it is on the disk: its roster, the
+// game's lines following their players onto it (refused with PlayersNotOnRoster, nothing
+// written, when some are not there), the new file, and the digests of both, worked out
+// together.
+struct UpdateWorkedOut {
+    UpdateWorkedOut(Files& files, const TeamFiles& names, const GameState& game)
+        : before(files.readWhole(names.teamFile, TeamFileImage::MaxFileBytes)),
+          roster(TeamFileImage::rosterOf(names.teamFile, before)), matched(game) {
+        // Each line goes to the player it was typed for, wherever the roster holds him now.
+        std::vector<std::string> notOnRoster = followRoster(matched, roster);
+        if (!notOnRoster.empty()) {
+            throw PlayersNotOnRoster(std::move(notOnRoster));
+        }
+        added = addGameToSeason(before, matched, names.teamFile);
+        digests = totalsDigests(before, added.teamFile);
+    }
+
+    std::string before;
+    std::vector<RosterEntry> roster;
+    GameState matched;
+    SeasonAddition added;
+    std::pair<std::string, std::string> digests; // of the file before and after
+};
+
 } // namespace
 
 std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
@@ -109,31 +133,25 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     const std::string& teamFileName = names.teamFile;
     auto held = files.lock(teamFileName);
     finishLeftChange(files, names);
-    std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
-    std::string beforeDigest = totalsDigest(before);
     JournalAtEnd atEnd = readJournalAtEnd(files, names);
+    UpdateWorkedOut update(files, names, game);
     // The updates the journal ends in whose team file's name a crash lost are put in first:
     // the look is the team file's digest against the last line's, both at hand already.
     if (std::optional<JournalCatchUp> c =
-            journalCatchUp(files, names, before, beforeDigest, atEnd.last);
+            journalCatchUp(files, names, update.before, update.digests.first, atEnd.last);
         c && c->disagreement.empty()) {
         std::vector<RuntimeError> afterCatchUp;
         putCatchUpInPlace(files, names, *c, &afterCatchUp);
         if (!afterCatchUp.empty()) {
             throw afterCatchUp.front(); // caught up, its backup not yet in place: tried again
         }
-        before = std::move(c->teamFile);
-        beforeDigest = totalsDigest(before);
+        update = UpdateWorkedOut(files, names, game);
     }
-    const std::vector<RosterEntry> roster = TeamFileImage::fromBytes(teamFileName, before).roster();
-    // Each line goes to the player it was typed for, wherever the roster holds him now.
-    GameState matched = game;
-    std::vector<std::string> notOnRoster = followRoster(matched, roster);
-    if (!notOnRoster.empty()) {
-        throw PlayersNotOnRoster(std::move(notOnRoster));
-    }
-    SeasonAddition added = addGameToSeason(before, matched, teamFileName);
     const std::string& team = names.base;
+    const std::string& before = update.before;
+    const std::vector<RosterEntry>& roster = update.roster;
+    GameState& matched = update.matched;
+    SeasonAddition& added = update.added;
 
     std::vector<SeasonUpdateNotice> notices;
     JournalForLine journal = openJournalForLine(files, names, date, atEnd, notices);
@@ -143,8 +161,8 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     line.game->fromZero = seasonCountsAreZero(before, teamFileName);
     line.game->inningsUnknown = notes.inningsUnknown;
     line.team = team;
-    line.previousDigest = beforeDigest;
-    line.totalsDigest = totalsDigest(added.teamFile);
+    line.previousDigest = update.digests.first;
+    line.totalsDigest = update.digests.second;
 
     // The journal line is the intent when the journal was whole before it, so that undoing the
     // update cuts the journal back to its last whole line. After a damaged end left in place
@@ -155,8 +173,10 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                                                      : TeamFileChange::Intent::JournalLine);
     change.putTeamFile(std::move(added.teamFile));
     change.keepTeamFileAsBackup();
-    change.append(names.journal, journal.lineStart + journalLine(line) + "\n",
-                  std::move(journal.file));
+    std::string lineText = journalLine(line);
+    lineText.insert(0, journal.lineStart);
+    lineText += '\n';
+    change.append(names.journal, std::move(lineText), std::move(journal.file));
     std::vector<RuntimeError> afterCommit = change.commit();
 
     game = std::move(matched);
