@@ -111,8 +111,15 @@ std::vector<RosterEntry> TeamFileImage::roster() const {
 }
 
 std::vector<RosterEntry> TeamFileImage::rosterOf(std::string_view name, std::string_view bytes) {
-    teamfile::RosterWalk walk = teamfile::walkRoster(
-        recordsIn(bytes), [bytes](int n) { return std::string(recordIn(bytes, n)); });
+    // walkRoster's walk over the records where they stand, none of them copied first.
+    teamfile::RosterWalk walk;
+    for (int n = 1; n <= std::min(teamfile::RosterRecords, recordsIn(bytes)) && !walk.ended; ++n) {
+        RosterEntry entry = decode<RosterEntry>(recordIn(bytes, n));
+        walk.ended = entry.isEndMarker();
+        if (!walk.ended) {
+            walk.players.push_back(std::move(entry));
+        }
+    }
     if (auto problem = teamfile::rosterEndProblem(walk)) {
         teamfile::refuse(std::string(name), *problem);
     }

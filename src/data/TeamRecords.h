@@ -250,7 +250,9 @@ inline int countIn(std::string_view field) {
 // A count stored in the right-aligned field of `width` characters at `field`, as
 // setRight(field, countText(value, width)) stores it, without a text between.
 inline void setCountRight(char* field, int width, long value) {
-    const long widest = widestCount(width);
+    constexpr long Widest[] = {widestCount(0), widestCount(1), widestCount(2), widestCount(3),
+                               widestCount(4), widestCount(5), widestCount(6)};
+    const long widest = width >= 0 && width <= 6 ? Widest[width] : widestCount(width);
     auto left = static_cast<unsigned long>(value < 0 ? 0 : (value > widest ? widest : value));
     int at = width;
     do {

@@ -1,6 +1,7 @@
 #include "domain/journal/JournalEnd.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "services/FileStore.h"
 
@@ -12,6 +13,13 @@ namespace {
 // a longer line is found by reading further back.
 constexpr std::int64_t FirstRead = 32 * 1024;
 
+// Where the last end of line before `before` stands in `text`; npos where there is none.
+std::size_t lastEndOfLine(const std::string& text, std::size_t before) {
+    const void* at = ::memrchr(text.data(), '\n', before);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data())
+              : std::string::npos;
+}
+
 } // namespace
 
 JournalEnd readJournalEnd(StoredFile& journal) {
@@ -22,7 +30,7 @@ JournalEnd readJournalEnd(StoredFile& journal) {
         const std::int64_t from = end.size - want;
         std::string tail = journal.readAt(from, static_cast<std::size_t>(want));
         // The last end of line closes the last whole line; the one before it opens it.
-        auto close = tail.rfind('\n');
+        auto close = lastEndOfLine(tail, tail.size());
         if (close == std::string::npos) {
             if (from == 0) {
                 end.wholeEnd = 0; // no whole line at all
@@ -31,7 +39,7 @@ JournalEnd readJournalEnd(StoredFile& journal) {
             want = std::min(end.size, want * 2);
             continue;
         }
-        auto open = close == 0 ? std::string::npos : tail.rfind('\n', close - 1);
+        auto open = lastEndOfLine(tail, close);
         if (open == std::string::npos && from > 0) {
             want = std::min(end.size, want * 2);
             continue;

@@ -40,6 +40,13 @@ class LineWriter {
         out_ += '"';
     }
     void number(long n) {
+        if (n >= 0 && n < 100) { // nearly every count of a game
+            if (n >= 10) {
+                out_ += static_cast<char>('0' + n / 10);
+            }
+            out_ += static_cast<char>('0' + n % 10);
+            return;
+        }
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
         out_.append(digits, end);
