@@ -264,6 +264,36 @@ inline void setCountRight(char* field, int width, long value) {
     }
 }
 
+// `added` added to the right-aligned count field of `Width` characters at `field`, as
+// setCountRight(field, Width, countIn(field) + added) leaves it, in one pass without a branch
+// on its digits; false, and the field untouched, when it holds anything but blanks and then
+// digits (the caller takes the long way). The season update adds every count of every player
+// so.
+template <int Width> inline bool addToCountRight(char* field, long added) {
+    static_assert(Width > 0 && Width <= 9);
+    long value = 0;
+    bool seenDigit = false;
+    bool plain = true;
+    for (int i = 0; i < Width; ++i) {
+        const char c = field[i];
+        const bool digit = static_cast<unsigned char>(c - '0') < 10;
+        plain = plain && (digit || (c == ' ' && !seenDigit));
+        seenDigit = seenDigit || digit;
+        value = digit ? value * 10 + (c - '0') : value;
+    }
+    if (!plain) {
+        return false;
+    }
+    value += added;
+    constexpr long Widest = widestCount(Width);
+    auto left = static_cast<unsigned long>(value < 0 ? 0 : (value > Widest ? Widest : value));
+    for (int i = Width - 1; i >= 0; --i) {
+        field[i] = left > 0 || i == Width - 1 ? static_cast<char>('0' + left % 10u) : ' ';
+        left /= 10u;
+    }
+    return true;
+}
+
 // Typed access to a numeric field by its place in a record kind's Fields: the value by the
 // number-reading rule, and a value stored as its digits (encode() sets them into the field's
 // width and alignment). Counts are whole numbers; EraText, PctText and InningsText decimals.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <string>
@@ -146,6 +147,27 @@ TEST(TeamRecords, CountsReadAndStoredWhereTheyStandAreTheFieldsOwn) {
     }
     ASSERT_EQ(countIn("   123456789"), 123456789);
     ASSERT_EQ(countIn("1234567890"), readCount("1234567890"));
+    // A count added where it stands leaves what reading, adding and storing it leaves, or
+    // leaves the field to that when it is not blanks and then digits.
+    for (std::size_t n = 0; n < 8 * 8 * 8 * 8; ++n) {
+        std::string field;
+        for (std::size_t i = 0, k = n; i < 4; ++i, k /= alphabet.size()) {
+            field += alphabet[k % alphabet.size()];
+        }
+        for (long added : {-10000L, -20L, -1L, 0L, 1L, 7L, 9999L, 20000L}) {
+            std::string quick = field;
+            std::string slow = field;
+            setCountRight(slow.data(), 4, countIn(field) + added);
+            if (addToCountRight<4>(quick.data(), added)) {
+                ASSERT_EQ(quick, slow) << "\"" << field << "\" + " << added;
+            } else {
+                ASSERT_EQ(quick, field);
+                const std::size_t digits = std::min(field.find_first_not_of(' '), field.size());
+                ASSERT_NE(field.find_first_not_of("0123456789", digits), std::string::npos)
+                    << "\"" << field << "\" is blanks and then digits";
+            }
+        }
+    }
     for (int width : {1, 3, 4, 5}) {
         for (long value = -3; value <= 100002; ++value) {
             std::string field(static_cast<std::size_t>(width), 'x');

@@ -170,24 +170,25 @@ void syncFolderOf(const std::string& path) {
 }
 
 // What a killed copy's replace left in the folder open as `dir`: removed while this copy
-// holds the folder's lock, when no other copy can be writing one.
+// holds the folder's lock, when no other copy can be writing one. The folder's entries are
+// read on the lock's own descriptor (opened just now, so at its start), with no second one
+// opened for a listing.
 void removeReplaceLeftovers(int dir) {
-    int listing = ::dup(dir);
-    if (listing < 0) {
-        return;
-    }
-    DIR* entries = ::fdopendir(listing);
-    if (!entries) {
-        ::close(listing);
-        return;
-    }
     std::vector<std::string> leftovers;
-    while (const dirent* e = ::readdir(entries)) {
-        if (isReplaceLeftover(e->d_name)) {
-            leftovers.emplace_back(e->d_name);
+    alignas(8) char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::getdents64(dir, buffer, sizeof buffer);
+        if (got <= 0) {
+            break; // the end, or a folder that cannot be listed: nothing to clear
+        }
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            if (isReplaceLeftover(entry->d_name)) {
+                leftovers.emplace_back(entry->d_name);
+            }
+            at += entry->d_reclen;
         }
     }
-    ::closedir(entries);
     for (const std::string& name : leftovers) {
         ::unlinkat(dir, name.c_str(), 0);
     }

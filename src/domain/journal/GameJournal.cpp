@@ -198,6 +198,7 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
     }
     j.teamInnings = static_cast<double>(g.TeamInningsPitched);
     j.gameWinningRbi = g.GameWinningRbiName;
+    j.lines.reserve(roster.size());
     for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
         if (!holdsLine(g, slot)) {
             continue;

@@ -132,6 +132,25 @@ class LineReader {
     }
     // A count as the journal writes one: digits, no sign, no leading zero, at most `most`.
     bool number(int& n, int most) {
+        // One or two digits, nearly every count of a game, taken at once.
+        const std::size_t left = line_.size() - at_;
+        const unsigned first = left > 0 ? static_cast<unsigned char>(line_[at_] - '0') : 10u;
+        const unsigned second = left > 1 ? static_cast<unsigned char>(line_[at_ + 1] - '0') : 10u;
+        const unsigned third = left > 2 ? static_cast<unsigned char>(line_[at_ + 2] - '0') : 10u;
+        if (first < 10 && second >= 10 && first <= static_cast<unsigned>(most)) {
+            n = static_cast<int>(first);
+            ++at_;
+            return true;
+        }
+        if (first - 1 < 9 && second < 10 && third >= 10) {
+            const int value = static_cast<int>(first * 10 + second);
+            if (value > most) {
+                return false;
+            }
+            n = value;
+            at_ += 2;
+            return true;
+        }
         const std::size_t start = at_;
         long value = 0;
         while (at_ < line_.size() && line_[at_] >= '0' && line_[at_] <= '9' && at_ - start < 9) {
@@ -141,6 +160,7 @@ class LineReader {
         const std::size_t digits = at_ - start;
         if (digits == 0 || (digits > 1 && line_[start] == '0') || value > most ||
             (at_ < line_.size() && line_[at_] >= '0' && line_[at_] <= '9')) {
+            at_ = start;
             return false;
         }
         n = static_cast<int>(value);
@@ -228,10 +248,11 @@ bool readPlayer(LineReader& r, JournalLine& l) {
     return true;
 }
 
-bool readPlayers(LineReader& r, std::vector<JournalLine>& lines) {
+bool readPlayers(LineReader& r, std::vector<JournalLine>& lines, std::size_t lineBytes) {
     if (!r.literal("[")) {
         return false;
     }
+    lines.reserve(lineBytes / 180 + 1); // a player's line takes some 185 bytes of it
     if (r.literal("]")) {
         return true;
     }
@@ -259,7 +280,7 @@ bool readLineScore(LineReader& r, JournalGame& j) {
 
 // The members of the line in key order (a game's line and the record's own: the encoding,
 // the team, the digests); false where one is not as the journal writes it.
-bool readMembers(LineReader& r, JournalRecord& rec) {
+bool readMembers(LineReader& r, JournalRecord& rec, std::size_t lineBytes) {
     JournalGame& j = *rec.game;
     j.teamTotalsKept = r.key("batterTotals");
     if (j.teamTotalsKept && !r.counts(j.batterTotals, MostInACell)) {
@@ -291,7 +312,7 @@ bool readMembers(LineReader& r, JournalRecord& rec) {
     if (j.teamTotalsKept && !(r.key("pitcherTotals") && r.counts(j.pitcherTotals, MostInACell))) {
         return false;
     }
-    if (!(r.key("players") && readPlayers(r, j.lines) && r.key("playingSurface") &&
+    if (!(r.key("players") && readPlayers(r, j.lines, lineBytes) && r.key("playingSurface") &&
           r.number(j.playingSurface, MostInAField) && r.key("previousDigest") &&
           r.text(rec.previousDigest) && r.key("scorers") && r.texts(j.scorers) &&
           r.key("standardInnings") && r.number(j.standardInnings, MostInAField))) {
@@ -401,7 +422,7 @@ std::optional<JournalRecord> readGameLineText(std::string_view line) {
     JournalRecord record;
     record.game.emplace();
     LineReader reader(line);
-    if (!readMembers(reader, record)) {
+    if (!readMembers(reader, record, line.size())) {
         return std::nullopt;
     }
     try {

@@ -105,6 +105,13 @@ template <typename Record> class RecordInPlace : public RecordFields<Record> {
         const auto& f = Record::Fields[index];
         f.fieldSpec().fitInto(at_ + f.offset, text);
     }
+    // `added` added to a count, as setCount(index, count(index) + added) adds it.
+    void add(std::size_t index, long added) {
+        const auto& f = Record::Fields[index];
+        if (f.width != 4 || f.align != Align::Right || !addToCountRight<4>(at_ + f.offset, added)) {
+            setCount(index, this->count(index) + added);
+        }
+    }
 
   private:
     char* at_;
@@ -118,7 +125,7 @@ void addColumns(RecordInPlace<Record> record, const std::array<ColumnInto<Column
         if (c.alsoColumn) {
             added += at(line, *c.alsoColumn);
         }
-        record.setCount(c.field, record.count(c.field) + added);
+        record.add(c.field, added);
     }
 }
 

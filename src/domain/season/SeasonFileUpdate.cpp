@@ -49,6 +49,13 @@ JournalAtEnd readJournalAtEnd(Files& files, const TeamFiles& names) {
         journal.last = readableLine(journal.end.lastLine, names.base);
     }
     journal.damaged = journal.end.cutShort() || (!journal.end.lastLine.empty() && !journal.last);
+    // What the update goes on with of the line is whether it reads and its digests (for the
+    // look at the updates behind it): its text and its game go now, before the update works
+    // its files out.
+    journal.end.lastLine = std::string();
+    if (journal.last) {
+        journal.last->game.reset();
+    }
     return journal;
 }
 
@@ -147,22 +154,26 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
         }
         update = UpdateWorkedOut(files, names, game);
     }
-    const std::string& team = names.base;
-    const std::string& before = update.before;
-    const std::vector<RosterEntry>& roster = update.roster;
-    GameState& matched = update.matched;
-    SeasonAddition& added = update.added;
-
     std::vector<SeasonUpdateNotice> notices;
     JournalForLine journal = openJournalForLine(files, names, date, atEnd, notices);
 
-    JournalRecord line;
-    line.game = journalGame(matched, roster, date);
-    line.game->fromZero = seasonCountsAreZero(before, teamFileName);
-    line.game->inningsUnknown = notes.inningsUnknown;
-    line.team = team;
-    line.previousDigest = update.digests.first;
-    line.totalsDigest = update.digests.second;
+    // The line written out, and what it was made from let go before the change is made: the
+    // update keeps no more than it must in memory while it writes.
+    std::string lineText;
+    {
+        JournalRecord line;
+        line.game = journalGame(update.matched, update.roster, date);
+        line.game->fromZero = seasonCountsAreZero(update.before, teamFileName);
+        line.game->inningsUnknown = notes.inningsUnknown;
+        line.team = names.base;
+        line.previousDigest = update.digests.first;
+        line.totalsDigest = update.digests.second;
+        lineText = journalLine(line);
+    }
+    lineText.insert(0, journal.lineStart);
+    lineText += '\n';
+    std::string().swap(update.before);
+    std::vector<RosterEntry>().swap(update.roster);
 
     // The journal line is the intent when the journal was whole before it, so that undoing the
     // update cuts the journal back to its last whole line. After a damaged end left in place
@@ -171,16 +182,13 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     TeamFileChange change(files, names, "season update",
                           journal.damagedLeftInPlace ? TeamFileChange::Intent::File
                                                      : TeamFileChange::Intent::JournalLine);
-    change.putTeamFile(std::move(added.teamFile));
+    change.putTeamFile(std::move(update.added.teamFile));
     change.keepTeamFileAsBackup();
-    std::string lineText = journalLine(line);
-    lineText.insert(0, journal.lineStart);
-    lineText += '\n';
     change.append(names.journal, std::move(lineText), std::move(journal.file));
     std::vector<RuntimeError> afterCommit = change.commit();
 
-    game = std::move(matched);
-    game.RosterCount = static_cast<float>(added.rosterCount);
+    game = std::move(update.matched);
+    game.RosterCount = static_cast<float>(update.added.rosterCount);
     game.SeasonUpdated = True;
     for (const RuntimeError& e : afterCommit) {
         notices.push_back({SeasonUpdateNotice::Kind::FailedAfterCommit, e.number(), e.what()});
