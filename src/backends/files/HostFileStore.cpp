@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -172,26 +173,36 @@ void syncFolderOf(const std::string& path) {
 // What a killed copy's replace left in the folder open as `dir`: removed while this copy
 // holds the folder's lock, when no other copy can be writing one. The folder's entries are
 // read on the lock's own descriptor (opened just now, so at its start), with no second one
-// opened for a listing.
-void removeReplaceLeftovers(int dir) {
+// opened for a listing. Returns the names the folder holds then (nothing where it could not
+// be read to its end).
+std::optional<std::vector<std::string>> removeReplaceLeftovers(int dir) {
+    std::vector<std::string> names;
     std::vector<std::string> leftovers;
     alignas(8) char buffer[8192];
+    bool whole = false;
     for (;;) {
         const ssize_t got = ::getdents64(dir, buffer, sizeof buffer);
         if (got <= 0) {
-            break; // the end, or a folder that cannot be listed: nothing to clear
+            whole = got == 0; // the end, or a folder that cannot be listed: nothing to clear
+            break;
         }
         for (ssize_t at = 0; at < got;) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const std::string_view name = entry->d_name;
             if (isReplaceLeftover(entry->d_name)) {
-                leftovers.emplace_back(entry->d_name);
+                leftovers.emplace_back(name);
+            } else if (name != "." && name != "..") {
+                names.emplace_back(name);
             }
             at += entry->d_reclen;
         }
     }
     for (const std::string& name : leftovers) {
-        ::unlinkat(dir, name.c_str(), 0);
+        if (::unlinkat(dir, name.c_str(), 0) != 0) {
+            whole = false; // still there: the names are read again when asked for
+        }
     }
+    return whole ? std::optional<std::vector<std::string>>(std::move(names)) : std::nullopt;
 }
 
 void writeAll(int fd, std::int64_t offset, const std::string& bytes, const std::string& path) {
@@ -293,6 +304,10 @@ struct HostFileStore::LockTable {
     struct Held {
         UniqueFd folder;
         int count = 0;
+        // The folder's names as the lock found them, while this store has changed none of
+        // them: no other copy changes them while the lock is held, so the change that took it
+        // looks for what a killed copy left without listing the folder again.
+        std::optional<std::vector<std::string>> names;
     };
     std::mutex mutex;
     // By the folder's device and inode (its real path where it cannot be opened).
@@ -391,12 +406,14 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    std::optional<std::vector<std::string>> names;
     if (locked) {
-        removeReplaceLeftovers(dir.get());
+        names = removeReplaceLeftovers(dir.get());
     }
     auto& held = locks_->held[key];
     held.folder = std::move(dir);
     held.count = 1;
+    held.names = std::move(names);
     locks_->realOf[folder] = key;
     return std::make_unique<HostFolderLock>(locks_, key);
 }
@@ -447,6 +464,7 @@ std::unique_ptr<StoredFile> HostFileStore::openFile(const std::string& linkedPat
         return nullptr; // no such file, or no such folder: absent, as present() tells it
     }
     if (!fd && errno == ENOENT) {
+        namesChangeIn(path);
         fd = openWithoutWaiting(path, flags | O_CREAT | O_EXCL, seen, 0644);
         created = static_cast<bool>(fd);
         if (!fd && errno == EEXIST) { // made by someone else meanwhile
@@ -512,9 +530,26 @@ bool HostFileStore::hasEntry(const std::string& path) {
     failErrno("cannot look at", path, errno);
 }
 
+void HostFileStore::namesChangeIn(const std::string& path) {
+    std::lock_guard guard(locks_->mutex);
+    auto alias = locks_->realOf.find(folderOf(path));
+    if (alias != locks_->realOf.end()) {
+        locks_->held.at(alias->second).names.reset();
+    }
+}
+
 std::vector<std::string> HostFileStore::entryNames(const std::string& folder) {
     std::vector<std::string> names;
     const std::string shown = folder.empty() ? "." : folder;
+    {
+        std::lock_guard guard(locks_->mutex);
+        auto alias = locks_->realOf.find(shown);
+        if (alias != locks_->realOf.end()) {
+            if (const auto& held = locks_->held.at(alias->second).names) {
+                return *held;
+            }
+        }
+    }
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(shown.c_str()), ::closedir);
     if (!dir) {
         // Absent, or a folder that may be searched but not listed: its names are taken as
@@ -542,6 +577,7 @@ std::vector<std::string> HostFileStore::entryNames(const std::string& folder) {
 }
 
 void HostFileStore::remove(const std::string& path) {
+    namesChangeIn(path);
     if (::unlink(path.c_str()) != 0) {
         failMissing("cannot remove", path, errno);
     }
@@ -550,6 +586,7 @@ void HostFileStore::remove(const std::string& path) {
 
 void HostFileStore::replace(const std::string& linkedPath, const std::string& bytes) {
     auto lock = lockFolderOf(linkedPath);
+    namesChangeIn(linkedPath);
     const std::string path = followInsideFolder(linkedPath);
     struct stat present {};
     if (::lstat(path.c_str(), &present) == 0 && !S_ISREG(present.st_mode)) {
@@ -598,6 +635,7 @@ void HostFileStore::checkReplaceable(const std::string& linkedPath) {
 }
 
 void HostFileStore::writeFile(const std::string& path, const std::string& bytes) {
+    namesChangeIn(path);
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd) {
         failMissing("cannot write", path, errno);
@@ -613,6 +651,7 @@ void HostFileStore::writeFile(const std::string& path, const std::string& bytes)
 }
 
 void HostFileStore::link(const std::string& linkedFrom, const std::string& to) {
+    namesChangeIn(to);
     const std::string from = followInsideFolder(linkedFrom);
     for (bool again = true;; again = false) {
         if (::link(from.c_str(), to.c_str()) == 0) {
@@ -632,6 +671,8 @@ void HostFileStore::link(const std::string& linkedFrom, const std::string& to) {
 }
 
 void HostFileStore::rename(const std::string& from, const std::string& linkedTo) {
+    namesChangeIn(from);
+    namesChangeIn(linkedTo);
     struct stat old {};
     const std::string to = lookAtReplaced(linkedTo, old);
     if (old.st_mode != 0) {
@@ -646,6 +687,7 @@ void HostFileStore::rename(const std::string& from, const std::string& linkedTo)
 }
 
 void HostFileStore::makeFolder(const std::string& path) {
+    namesChangeIn(path);
     if (::mkdir(path.c_str(), 0755) != 0) {
         const int e = errno;
         struct stat present {};
