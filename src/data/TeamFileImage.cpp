@@ -113,6 +113,7 @@ std::vector<RosterEntry> TeamFileImage::roster() const {
 std::vector<RosterEntry> TeamFileImage::rosterOf(std::string_view name, std::string_view bytes) {
     // walkRoster's walk over the records where they stand, none of them copied first.
     teamfile::RosterWalk walk;
+    walk.players.reserve(static_cast<std::size_t>(teamfile::RosterRecords));
     for (int n = 1; n <= std::min(teamfile::RosterRecords, recordsIn(bytes)) && !walk.ended; ++n) {
         RosterEntry entry = decode<RosterEntry>(recordIn(bytes, n));
         walk.ended = entry.isEndMarker();
