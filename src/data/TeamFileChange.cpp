@@ -409,6 +409,9 @@ void TeamFileChange::stage() {
     }
     for (const Put& p : puts_) {
         if (p.sameAs.empty()) {
+            // Its data synced (writeFile): the bytes are on the disk before the intent that
+            // commits them, so that no team file is ever half-written bytes and a journal line
+            // never stands without the file it names.
             files_.writeFile(p.staged, p.bytes);
         } else {
             files_.link(p.sameAs, p.staged);

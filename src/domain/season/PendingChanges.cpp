@@ -117,7 +117,7 @@ std::string finishSeasonUpdate(Files& files, const TeamFiles& names) {
         const std::string backup = fileDigest(files.readWhole(stagedBackup));
         if (backup == last->previousDigest) {
             files.rename(stagedBackup, names.backup);
-            files.syncFolder(names.teamFile);
+            files.syncFolder(names.teamFile); // the backup's name, before any change builds on it
             return "finished an interrupted season update of " + team;
         }
         if (backup != onDisk) {
@@ -130,7 +130,7 @@ std::string finishSeasonUpdate(Files& files, const TeamFiles& names) {
         // The update's own line, cut short: the journal was whole when its files were staged.
         if (tail.end.cutShort()) {
             tail.file->truncate(tail.end.wholeEnd);
-            tail.file->sync();
+            tail.file->sync(); // the cut on the disk before the staged files go
         }
         if (tail.end.wholeEnd == 0) {
             tail.file.reset();
