@@ -69,7 +69,7 @@ std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFil
             }
             if (c) {
                 problems.push_back(
-                    {names.teamFile, 0, "",
+                    {names.plain, 0, "",
                      c->disagreement.empty()
                          ? updatesBehindText(*c) +
                                " is not in the team file yet (a crash lost its name on the "

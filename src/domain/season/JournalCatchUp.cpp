@@ -87,7 +87,8 @@ bool backupACrashLeaves(Files& files, const TeamFiles& names,
 }
 
 std::string gameText(const JournalGame& game) {
-    return game.date + " (against " + unpadded(game.opponent) + ")";
+    const std::string opponent = unpadded(game.opponent);
+    return opponent.empty() ? game.date : game.date + " (against " + opponent + ")";
 }
 
 // The updates added into `teamBytes` in turn, each held to the digest its line names.

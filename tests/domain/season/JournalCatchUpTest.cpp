@@ -141,7 +141,7 @@ TEST(JournalCatchUp, TheUpdatesATeamFileIsBehindAreAddedAgainFromTheirLines) {
         const std::string journal = s.file(JournalPath);
         const std::vector<std::string> found = s.check();
         ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0].find("TIGERS  .TEM: "), 0u) << found[0];
+        EXPECT_EQ(found[0].find("TIGERS.TEM: "), 0u) << found[0];
         EXPECT_NE(found[0].find(c.checkSays), std::string::npos) << found[0];
         EXPECT_EQ(s.atBats(), 3 + 4) << "nothing is changed before the next change of the team";
 
@@ -224,7 +224,7 @@ TEST(JournalCatchUp, ARestoreAnEditedTeamFileAndALineThatDoesNotAddUpAreLeftAlon
         if (*c.told == '\0') {
             EXPECT_FALSE(done) << *done;
             for (const std::string& f : found) {
-                EXPECT_EQ(f.find("TIGERS  .TEM:"), std::string::npos) << f;
+                EXPECT_EQ(f.find("is not in the team file"), std::string::npos) << f;
             }
             continue;
         }
