@@ -194,6 +194,16 @@ TEST(JournalCatchUp, ARestoreAnEditedTeamFileAndALineThatDoesNotAddUpAreLeftAlon
              s.h.store.put(TeamPath, bytes);
          },
          ""},
+        {"a last line without digests",
+         [&](Season& s) {
+             s.add(3);
+             s.loseNames(ref.team2, ref.backup2);
+             std::vector<JournalRecord> records = readJournalRecords(s.h.files, s.team);
+             records.back().previousDigest.clear();
+             records.back().totalsDigest.clear();
+             s.h.store.put(JournalPath, journalText(records));
+         },
+         ""},
         {"a line whose game is not the one its digests name",
          [&](Season& s) {
              s.add(3);
