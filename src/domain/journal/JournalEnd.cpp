@@ -9,9 +9,10 @@ namespace il::domain {
 
 namespace {
 
-// A read from the end that holds a whole line of a full roster (about 15 KB) in most cases;
-// a longer line is found by reading further back.
-constexpr std::int64_t FirstRead = 32 * 1024;
+// A read from the end that holds a whole line of a full roster (about 15 KB, at most some
+// 18 KB with every count at two digits) and the end of line before it; a longer line is found
+// by reading further back.
+constexpr std::int64_t FirstRead = 20 * 1024;
 
 // Where the last end of line before `before` stands in `text`; npos where there is none.
 std::size_t lastEndOfLine(const std::string& text, std::size_t before) {
