@@ -1,10 +1,10 @@
 // Measures the season update on the real file store: a full roster of 80 players, the game
 // added into the team file as TLX07 adds it (domain::addGameToTeamFile: the team file read,
-// the game worked out in memory, the new team file and its backup written, the game's line
-// appended to the journal), with 1, 100 and 500 games already in the journal, each run on the
-// same season again. Beside it, in the same run and taking turns with it, the floor: a plain
-// program making the least any safe update of the team file and its journal must make (the
-// team file read, its new version written aside, synced and renamed into place, one line
+// the game worked out in memory, the new team file and its backup staged, the game's line
+// appended to the journal, the files renamed into place), with 1, 100 and 500 games already in the
+// journal, each run on the same season again. Beside it, in the same run and taking turns with it,
+// the floor: a plain program making the least any safe update of the team file and its journal must
+// make (the team file read, its new version written aside, synced and renamed into place, one line
 // appended to the journal and synced), with no backup, no recovery and no checks.
 //
 // Usage: bench_season_update FOLDER [RUNS]      the timings (RUNS default 200)
@@ -233,8 +233,8 @@ int timings(const fs::path& folder, int runs) {
     std::printf("measured: the whole update as TLX07 makes it (the folder's lock, what a killed "
                 "copy left, the team file read, the journal's last line read, the new team file "
                 "written aside and synced, the old one kept as the backup, one journal line "
-                "appended and synced, the team file renamed and its folder synced, the backup "
-                "renamed), and taking turns with it the floor (the team file read, its new "
+                "appended and synced (the commit point), the team file and the backup renamed), "
+                "and taking turns with it the floor (the team file read, its new "
                 "version written aside, synced and renamed, one journal line appended and "
                 "synced)\n");
     int have = 0;

@@ -6,13 +6,12 @@ set -euo pipefail
 IL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Building and running (scripts/run): compiler, CMake, Ninja, pkg-config, ncursesw, PortAudio,
 # cairo with its fonts, libpaper (the system's paper), the command line's argument parser
-# (CLI11), the JSON library (nlohmann-json) and the quick reader of the journal's game lines
-# (simdjson); the manual page made with go-md2man and preconv
+# (CLI11), the JSON library (nlohmann-json); the manual page made with go-md2man and preconv
 # (groff-base) and read with man (man-db); file, which CPack uses to find the binaries of the
 # Debian package; xxHash, the digest publish tells an unchanged league by.
 IL_RUN_PACKAGES=(build-essential cmake ninja-build pkg-config libncurses-dev portaudio19-dev
                  libcairo2-dev fonts-dejavu-core libpaper-dev libcli11-dev nlohmann-json3-dev
-                 libsimdjson-dev go-md2man groff-base man-db file libxxhash-dev)
+                 go-md2man groff-base man-db file libxxhash-dev)
 # Testing (scripts/test, beside the set above): GoogleTest, tmux, infocmp (ncurses-bin), script
 # (bsdutils), pdftotext (poppler-utils), strace, python3 (its csv module reads the exports
 # back), lintian (the Debian package's check); for the published web site tidy, headless

@@ -17,6 +17,33 @@ constexpr int OutsPerInning = 3;
 } // namespace
 
 Innings readInnings(std::string_view text) {
+    // A text as the season update writes one (blanks, whole innings, a point and the outs:
+    // "  6.2", "  .10", "100.0") read at once; any other by the number-reading rule.
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') {
+        ++at;
+    }
+    int whole = 0;
+    for (int digits = 0; at < text.size() && digits < 9 && text[at] >= '0' && text[at] <= '9';
+         ++digits, ++at) {
+        whole = whole * 10 + (text[at] - '0');
+    }
+    int outs = 0;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+            outs = text[at++] - '0';
+            while (at < text.size() && text[at] == '0') {
+                ++at;
+            }
+        }
+    }
+    while (at < text.size() && text[at] == ' ') {
+        ++at;
+    }
+    if (at == text.size()) {
+        return {whole, outs};
+    }
     return inningsOf(readNumber(text));
 }
 

@@ -409,6 +409,9 @@ void TeamFileChange::stage() {
     }
     for (const Put& p : puts_) {
         if (p.sameAs.empty()) {
+            // Its data synced (writeFile): the bytes are on the disk before the intent that
+            // commits them, so that no team file is ever half-written bytes and a journal line
+            // never stands without the file it names.
             files_.writeFile(p.staged, p.bytes);
         } else {
             files_.link(p.sameAs, p.staged);
@@ -435,11 +438,18 @@ void TeamFileChange::stage() {
             }
         }
         appendTo_[i]->writeAt(std::max<std::int64_t>(appendFrom_[i], 0), appends_[i].bytes);
+        // The line's sync: for a change whose intent is its journal line, the commit point.
         appendTo_[i]->sync();
+    }
+    if (intent_ == Intent::JournalLine && !appends_.empty()) {
+        // The line is whole on the disk, after the staged team file's bytes: the change stands.
+        committed_ = true;
     }
 }
 
 void TeamFileChange::passCommitPoint() {
+    // For an intent of its own the rename is the commit point; for a journal line, which was
+    // it, the rename only puts the new file where its readers look (a failure is reported).
     if (putsTeamFile()) {
         files_.rename(names_.stagedTeamFile, names_.teamFile);
         committed_ = true;
@@ -450,7 +460,10 @@ std::vector<RuntimeError> TeamFileChange::finish() {
     // The commit point is passed: the change stands, whatever fails from here on, and what is
     // left undone is finished by the next start.
     try {
-        if (putsTeamFile()) {
+        if (putsTeamFile() && intent_ == Intent::File) {
+            // The team file's new name on the disk before its other files change: a crash
+            // after this finds the change committed by its intent's digest. A change whose
+            // intent is its journal line needs none: its line said as much already.
             files_.syncFolder(names_.teamFile);
         }
         // The league list first: a team leaves it before its files go, and joins it once its

@@ -34,10 +34,15 @@ class StoredFile;
 // TeamFiles::intent beside the team file, written before anything else, so that the next start
 // undoes the change until the team file is its new version and finishes it once it is. A
 // change that puts no team file (a team's deletion) writes its intent once every new version
-// is whole on the disk, and that is its commit point; it appends nothing. The season update,
-// whose one journal line says as much with its digests, keeps its intent in that line alone
-// (Intent::JournalLine), appended after the staged files and before the commit point, so that
-// the update writes no file more than it must.
+// is whole on the disk, and that is its commit point; it appends nothing.
+//
+// The season update, whose one journal line says as much with its digests, keeps its intent in
+// that line alone (Intent::JournalLine), and the line is its commit point: appended and synced
+// after the staged team file is whole on the disk, it says which file the update makes from
+// which, so that from then on the next start finishes the update (domain/season/PendingChanges:
+// the staged file renamed into place, or, where its name never reached the disk, the team file
+// worked out again from the line). The renames after it need no sync of their own: one lost to
+// a crash leaves what the next start finishes.
 class TeamFileChange {
   public:
     enum class Intent { File, JournalLine };
@@ -80,11 +85,12 @@ class TeamFileChange {
         std::string sameAs{}; // keepTeamFileAsBackup: the file whose bytes these are
     };
     bool putsTeamFile() const;
-    // Everything before the commit point: what cannot be done found first, the intent and
-    // every new version written aside and synced, the appends made.
+    // Everything up to the commit point: what cannot be done found first, the intent and
+    // every new version written aside and synced, the appends made (for Intent::JournalLine
+    // their sync is the commit point).
     void stage();
     // The team file's staged version renamed over it (nothing for a change without one, whose
-    // intent was its commit point).
+    // intent was its commit point): the commit point of a change with an intent file.
     void passCommitPoint();
     // After the commit point: the other files put in place, moved, removed, the league list
     // changed, the intent removed. Returns the first failure.

@@ -1,15 +1,31 @@
 #include "data/TeamFileImage.h"
 
+#include <algorithm>
+
 #include "data/TeamFile.h"
 #include "data/TeamFileChecks.h"
 #include "services/Errors.h"
 #include "services/Files.h"
+#include "services/NumberReading.h"
 
 namespace il {
 
 namespace {
 
 constexpr auto RecordLength = static_cast<std::size_t>(TeamRecordLength);
+
+int recordsIn(std::string_view bytes) {
+    return static_cast<int>(bytes.size() / RecordLength);
+}
+
+// Record `number` of `bytes`, none outside them.
+std::string_view recordIn(std::string_view bytes, int number) {
+    auto offset = static_cast<std::size_t>(number - 1) * RecordLength;
+    if (number < 1 || offset >= bytes.size()) {
+        return {};
+    }
+    return bytes.substr(offset, RecordLength);
+}
 
 } // namespace
 
@@ -32,16 +48,11 @@ TeamFileImage TeamFileImage::formatted(std::string_view name) {
 }
 
 int TeamFileImage::recordCount() const {
-    return static_cast<int>(bytes_.size() / RecordLength);
+    return recordsIn(bytes_);
 }
 
 std::string_view TeamFileImage::rawRecord(int number) const {
-    std::string_view all(bytes_);
-    auto offset = static_cast<std::size_t>(number - 1) * RecordLength;
-    if (number < 1 || offset >= all.size()) {
-        return {};
-    }
-    return all.substr(offset, RecordLength);
+    return recordIn(bytes_, number);
 }
 
 void TeamFileImage::putRecord(int number, std::string_view bytes) {
@@ -58,27 +69,60 @@ void TeamFileImage::putRecord(int number, std::string_view bytes) {
 }
 
 std::vector<int> TeamFileImage::rosterBlocks() const {
-    if (auto problem = teamfile::rosterRecordsProblem(recordCount())) {
-        teamfile::refuse(name_, *problem);
+    return rosterBlocksOf(name_, bytes_);
+}
+
+std::vector<int> TeamFileImage::rosterBlocksOf(std::string_view name, std::string_view bytes) {
+    const int records = recordsIn(bytes);
+    if (auto problem = teamfile::rosterRecordsProblem(records)) {
+        teamfile::refuse(std::string(name), *problem);
     }
+    // Each entry's end mark and block start read where they stand, not the entry decoded
+    // whole: the season update walks the roster for every game. What roster() refuses first (a
+    // roster without its end) is refused first here too.
+    const auto& lastName = RosterEntry::Fields[fieldIndex(&RosterEntry::LastName)];
+    const auto& blockStart = RosterEntry::Fields[fieldIndex(&RosterEntry::BlockStart)];
     std::vector<int> blocks;
-    int slot = 0;
-    for (const RosterEntry& entry : roster()) {
-        ++slot;
-        int start = entry.blockStart();
-        if (auto problem = teamfile::rosterBlockProblem(start, recordCount())) {
-            teamfile::refuse(name_, "roster slot " + std::to_string(slot) + ": " + *problem);
+    teamfile::RosterWalk walk;
+    for (int n = 1; n <= std::min(teamfile::RosterRecords, records) && !walk.ended; ++n) {
+        const std::string_view entry = recordIn(bytes, n);
+        walk.ended =
+            entry.substr(static_cast<std::size_t>(lastName.offset),
+                         static_cast<std::size_t>(lastName.width)) == RosterEntry::EndMarker;
+        if (!walk.ended) {
+            blocks.push_back(readCount(entry.substr(static_cast<std::size_t>(blockStart.offset),
+                                                    static_cast<std::size_t>(blockStart.width))));
         }
-        blocks.push_back(start);
+    }
+    if (auto problem = teamfile::rosterEndProblem(walk)) {
+        teamfile::refuse(std::string(name), *problem);
+    }
+    for (std::size_t slot = 0; slot < blocks.size(); ++slot) {
+        if (auto problem = teamfile::rosterBlockProblem(blocks[slot], records)) {
+            teamfile::refuse(std::string(name),
+                             "roster slot " + std::to_string(slot + 1) + ": " + *problem);
+        }
     }
     return blocks;
 }
 
 std::vector<RosterEntry> TeamFileImage::roster() const {
-    teamfile::RosterWalk walk =
-        teamfile::walkRoster(recordCount(), [this](int n) { return std::string(rawRecord(n)); });
+    return rosterOf(name_, bytes_);
+}
+
+std::vector<RosterEntry> TeamFileImage::rosterOf(std::string_view name, std::string_view bytes) {
+    // walkRoster's walk over the records where they stand, none of them copied first.
+    teamfile::RosterWalk walk;
+    walk.players.reserve(static_cast<std::size_t>(teamfile::RosterRecords));
+    for (int n = 1; n <= std::min(teamfile::RosterRecords, recordsIn(bytes)) && !walk.ended; ++n) {
+        RosterEntry entry = decode<RosterEntry>(recordIn(bytes, n));
+        walk.ended = entry.isEndMarker();
+        if (!walk.ended) {
+            walk.players.push_back(std::move(entry));
+        }
+    }
     if (auto problem = teamfile::rosterEndProblem(walk)) {
-        teamfile::refuse(name_, *problem);
+        teamfile::refuse(std::string(name), *problem);
     }
     return std::move(walk.players);
 }

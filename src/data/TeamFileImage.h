@@ -81,6 +81,11 @@ class TeamFileImage {
     // file (RuntimeError 63 where one does not, or where the roster has no end).
     std::vector<int> rosterBlocks() const;
 
+    // roster() and rosterBlocks() of the team file `name` whose bytes are held already, with no
+    // image made of them (a copy of the file): the season update asks for both every game.
+    static std::vector<RosterEntry> rosterOf(std::string_view name, std::string_view bytes);
+    static std::vector<int> rosterBlocksOf(std::string_view name, std::string_view bytes);
+
     // Puts the image back in place of the file, whole. An image read by load() is put back
     // only over the file as it was read (or last saved): a file another copy of the system
     // has changed meanwhile is refused (RuntimeError 70) and left as that copy wrote it.

@@ -24,6 +24,9 @@ RosterEntry RosterEntry::endMarker() {
 }
 
 bool RosterEntry::isEndMarker() const {
+    if (LastName.size() == EndMarker.size()) {
+        return LastName == EndMarker; // as decoded: the field's width, fitted already
+    }
     return fitLeft(LastName, Fields[0].width) == EndMarker;
 }
 

@@ -224,6 +224,76 @@ inline std::string countText(long value, int width) {
     return std::to_string(value < 0 ? 0 : (value > widest ? widest : value));
 }
 
+// A count field's value read where it stands, as readCount reads it: a field of blanks and
+// then digits (a count as the files keep one, right-aligned) is read at once, any other by
+// readCount. The season update reads every count of every player so.
+inline int countIn(std::string_view field) {
+    std::size_t at = 0;
+    while (at < field.size() && field[at] == ' ') {
+        ++at;
+    }
+    if (at == field.size()) {
+        return 0; // a field without digits reads as 0
+    }
+    if (field.size() - at <= 9) {
+        int value = 0;
+        for (; at < field.size() && field[at] >= '0' && field[at] <= '9'; ++at) {
+            value = value * 10 + (field[at] - '0');
+        }
+        if (at == field.size()) {
+            return value;
+        }
+    }
+    return readCount(field);
+}
+
+// A count stored in the right-aligned field of `width` characters at `field`, as
+// setRight(field, countText(value, width)) stores it, without a text between.
+inline void setCountRight(char* field, int width, long value) {
+    constexpr long Widest[] = {widestCount(0), widestCount(1), widestCount(2), widestCount(3),
+                               widestCount(4), widestCount(5), widestCount(6)};
+    const long widest = width >= 0 && width <= 6 ? Widest[width] : widestCount(width);
+    auto left = static_cast<unsigned long>(value < 0 ? 0 : (value > widest ? widest : value));
+    int at = width;
+    do {
+        field[--at] = static_cast<char>('0' + left % 10u);
+        left /= 10u;
+    } while (left > 0 && at > 0);
+    while (at > 0) {
+        field[--at] = ' ';
+    }
+}
+
+// `added` added to the right-aligned count field of `Width` characters at `field`, as
+// setCountRight(field, Width, countIn(field) + added) leaves it, in one pass without a branch
+// on its digits; false, and the field untouched, when it holds anything but blanks and then
+// digits (the caller takes the long way). The season update adds every count of every player
+// so.
+template <int Width> inline bool addToCountRight(char* field, long added) {
+    static_assert(Width > 0 && Width <= 9);
+    long value = 0;
+    bool seenDigit = false;
+    bool plain = true;
+    for (int i = 0; i < Width; ++i) {
+        const char c = field[i];
+        const bool digit = static_cast<unsigned char>(c - '0') < 10;
+        plain = plain && (digit || (c == ' ' && !seenDigit));
+        seenDigit = seenDigit || digit;
+        value = digit ? value * 10 + (c - '0') : value;
+    }
+    if (!plain) {
+        return false;
+    }
+    value += added;
+    constexpr long Widest = widestCount(Width);
+    auto left = static_cast<unsigned long>(value < 0 ? 0 : (value > Widest ? Widest : value));
+    for (int i = Width - 1; i >= 0; --i) {
+        field[i] = left > 0 || i == Width - 1 ? static_cast<char>('0' + left % 10u) : ' ';
+        left /= 10u;
+    }
+    return true;
+}
+
 // Typed access to a numeric field by its place in a record kind's Fields: the value by the
 // number-reading rule, and a value stored as its digits (encode() sets them into the field's
 // width and alignment). Counts are whole numbers; EraText, PctText and InningsText decimals.

@@ -52,13 +52,19 @@ std::string fileName(std::string_view name, std::string_view part) {
     return std::string(base).append(part.substr(dot));
 }
 
+// The system's own files beside the old ones (a change's staged versions) begin with a dot,
+// which no old name does: they are made, and looked for, exactly as the system spells them.
+bool systemsOwnName(std::string_view part) {
+    return !part.empty() && part.front() == '.';
+}
+
 // `part` inside `folder` as the host spells it. Old names did not depend on letter case, so
 // the entry of exactly that name is taken when there is one, else the first (in byte order)
 // whose name differs from it only in the case of its letters, else `part` as it stands (a
 // file still to be made). Making, opening and removing a file all find it this way.
 std::string onHost(FileStore& store, std::string folder, std::string_view part) {
     std::string exact = join(folder, part);
-    if (store.hasEntry(exact)) {
+    if (systemsOwnName(part) || store.hasEntry(exact)) {
         return exact;
     }
     if (folder.size() > 1 && folder.back() == '/') {
@@ -76,7 +82,7 @@ std::string onHost(FileStore& store, std::string folder, std::string_view part) 
 
 // The old-style rest of a name ("\ddd\TIGERS  .TEM", "tlx01.dat") inside `folder`.
 std::string resolveInFolder(FileStore& store, std::string_view name, std::string folder,
-                            std::string_view rest) {
+                            std::string_view rest, bool findLast) {
     if (rest.find('/') != std::string_view::npos) {
         badName(name, "\"/\" is not a separator here");
     }
@@ -103,6 +109,9 @@ std::string resolveInFolder(FileStore& store, std::string_view name, std::string
     if (parts.back().empty()) {
         return join(std::move(folder), ""); // the name of a folder: "C:\", "B:\ddd\"
     }
+    if (!findLast) {
+        return join(std::move(folder), fileName(name, parts.back()));
+    }
     return onHost(store, std::move(folder), fileName(name, parts.back()));
 }
 
@@ -112,6 +121,10 @@ Files::Files(FileStore& store, const Environment& env, std::string dataFolder)
     : store_(store), env_(env), dataFolder_(std::move(dataFolder)) {}
 
 std::string Files::hostPath(std::string_view name) const {
+    return hostPathOf(name, true);
+}
+
+std::string Files::hostPathOf(std::string_view name, bool findLast) const {
     if (name.empty()) {
         badName(name, "empty");
     }
@@ -125,7 +138,7 @@ std::string Files::hostPath(std::string_view name) const {
     if (name.front() == '/') {
         auto slash = name.rfind('/');
         return resolveInFolder(store_, name, std::string(name.substr(0, slash + 1)),
-                               name.substr(slash + 1));
+                               name.substr(slash + 1), findLast);
     }
     if (name.size() >= 2 && name[1] == ':') {
         char letter = toUpperAscii(name[0]);
@@ -138,9 +151,9 @@ std::string Files::hostPath(std::string_view name) const {
             throw RuntimeError(err::DiskNotReady,
                                std::string("drive ") + letter + ": is not ready (no folder set)");
         }
-        return resolveInFolder(store_, name, std::move(folder), name.substr(2));
+        return resolveInFolder(store_, name, std::move(folder), name.substr(2), findLast);
     }
-    return resolveInFolder(store_, name, dataFolder_, name);
+    return resolveInFolder(store_, name, dataFolder_, name, findLast);
 }
 
 bool Files::probe(std::string_view name) const {
@@ -155,8 +168,20 @@ bool Files::opensForReading(std::string_view name) const noexcept {
     }
 }
 
+// A file that is read is looked for under its spelling first, and found without regard to
+// case (hostPath) only where it is not there: the look before it is then the one the reading
+// makes anyway. Where the spelling is there, it is what hostPath finds too.
 std::string Files::readWhole(std::string_view name, std::size_t limit) const {
-    return store_.read(hostPath(name), limit);
+    const std::string spelled = hostPathOf(name, false);
+    try {
+        return store_.read(spelled, limit);
+    } catch (const RuntimeError& e) {
+        const std::string found = e.number() == err::FileNotFound ? hostPath(name) : spelled;
+        if (found == spelled) {
+            throw;
+        }
+        return store_.read(found, limit);
+    }
 }
 
 void Files::replaceWhole(std::string_view name, const std::string& bytes) {
@@ -177,7 +202,7 @@ void Files::replaceIfUnchanged(std::string_view name, const std::string& readByt
 }
 
 std::unique_ptr<FolderLock> Files::lock(std::string_view name) {
-    return store_.lockFolderOf(hostPath(name));
+    return store_.lockFolderOf(hostPathOf(name, false)); // its folder is what counts
 }
 
 void Files::remove(std::string_view name) {
@@ -189,7 +214,12 @@ std::unique_ptr<StoredFile> Files::open(std::string_view name) {
 }
 
 std::unique_ptr<StoredFile> Files::openIfPresent(std::string_view name) {
-    return store_.openExisting(hostPath(name));
+    const std::string spelled = hostPathOf(name, false);
+    if (std::unique_ptr<StoredFile> file = store_.openExisting(spelled)) {
+        return file;
+    }
+    const std::string found = hostPath(name);
+    return found != spelled ? store_.openExisting(found) : nullptr;
 }
 
 void Files::link(std::string_view from, std::string_view to) {

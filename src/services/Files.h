@@ -82,6 +82,10 @@ class Files {
     const std::string& dataFolder() const { return dataFolder_; }
 
   private:
+    // hostPath, with the last part of the name found as hostPath finds it or, for a caller
+    // that tries its spelling first (a reader), taken as it is spelled.
+    std::string hostPathOf(std::string_view name, bool findLast) const;
+
     FileStore& store_;
     const Environment& env_;
     std::string dataFolder_;

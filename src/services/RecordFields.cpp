@@ -11,6 +11,9 @@ namespace il {
 
 std::string FieldSpec::get(std::string_view record) const {
     auto off = static_cast<std::size_t>(offset);
+    if (off + static_cast<std::size_t>(width) <= record.size()) {
+        return std::string(record.substr(off, static_cast<std::size_t>(width)));
+    }
     std::string out(static_cast<std::size_t>(width), ' ');
     if (off < record.size()) {
         std::string_view have = record.substr(off, out.size());

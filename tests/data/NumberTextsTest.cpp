@@ -94,6 +94,22 @@ TEST(InningsText, ReadsWholeInningsAndOuts) {
     }
 }
 
+// Every text of up to five characters of blanks, digits, points and signs reads as its number
+// does, split into whole innings and outs.
+TEST(InningsText, ReadAsTheNumberTheyHold) {
+    const std::string alphabet = " 01259.-";
+    std::size_t combinations = 1;
+    for (std::size_t width = 0; width <= 5; ++width, combinations *= alphabet.size()) {
+        for (std::size_t n = 0; n < combinations; ++n) {
+            std::string text;
+            for (std::size_t i = 0, k = n; i < width; ++i, k /= alphabet.size()) {
+                text += alphabet[k % alphabet.size()];
+            }
+            ASSERT_EQ(readInnings(text), inningsOf(readNumber(text))) << '"' << text << '"';
+        }
+    }
+}
+
 // Whole innings beyond the int range are an overflow, as a count beyond it is.
 TEST(InningsText, InningsBeyondTheIntRangeOverflow) {
     EXPECT_EQ(readInnings("2147483647.2"), (Innings{2147483647, 2}));

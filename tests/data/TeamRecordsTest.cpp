@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <string>
@@ -124,6 +125,56 @@ TEST(TeamRecords, CountsAreStoredAsTheirDigitsWithinTheFieldsWidth) {
     PitchingTotals p = decode<PitchingTotals>("");
     setCountField(p, fieldIndex(&PitchingTotals::EraInnings), 1000);
     EXPECT_EQ(encode(p).substr(57, 3), "999");
+}
+
+// Every field of up to four characters of blanks, digits, signs, points and letters reads as
+// readCount reads it; every count from below 0 to beyond the widest is stored as the text
+// countText gives it, right-aligned.
+TEST(TeamRecords, CountsReadAndStoredWhereTheyStandAreTheFieldsOwn) {
+    const std::string alphabet = " 0179-.a";
+    for (std::size_t width = 0; width <= 4; ++width) {
+        std::size_t combinations = 1;
+        for (std::size_t i = 0; i < width; ++i) {
+            combinations *= alphabet.size();
+        }
+        for (std::size_t n = 0; n < combinations; ++n) {
+            std::string field;
+            for (std::size_t i = 0, k = n; i < width; ++i, k /= alphabet.size()) {
+                field += alphabet[k % alphabet.size()];
+            }
+            ASSERT_EQ(countIn(field), readCount(field)) << "\"" << field << "\"";
+        }
+    }
+    ASSERT_EQ(countIn("   123456789"), 123456789);
+    ASSERT_EQ(countIn("1234567890"), readCount("1234567890"));
+    // A count added where it stands leaves what reading, adding and storing it leaves, or
+    // leaves the field to that when it is not blanks and then digits.
+    for (std::size_t n = 0; n < 8 * 8 * 8 * 8; ++n) {
+        std::string field;
+        for (std::size_t i = 0, k = n; i < 4; ++i, k /= alphabet.size()) {
+            field += alphabet[k % alphabet.size()];
+        }
+        for (long added : {-10000L, -20L, -1L, 0L, 1L, 7L, 9999L, 20000L}) {
+            std::string quick = field;
+            std::string slow = field;
+            setCountRight(slow.data(), 4, countIn(field) + added);
+            if (addToCountRight<4>(quick.data(), added)) {
+                ASSERT_EQ(quick, slow) << "\"" << field << "\" + " << added;
+            } else {
+                ASSERT_EQ(quick, field);
+                const std::size_t digits = std::min(field.find_first_not_of(' '), field.size());
+                ASSERT_NE(field.find_first_not_of("0123456789", digits), std::string::npos)
+                    << "\"" << field << "\" is blanks and then digits";
+            }
+        }
+    }
+    for (int width : {1, 3, 4, 5}) {
+        for (long value = -3; value <= 100002; ++value) {
+            std::string field(static_cast<std::size_t>(width), 'x');
+            setCountRight(field.data(), width, value);
+            ASSERT_EQ(field, fitRight(countText(value, width), width)) << value;
+        }
+    }
 }
 
 TEST(TeamRecords, FieldsAreFoundByTheirMember) {

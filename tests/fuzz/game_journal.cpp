@@ -14,7 +14,7 @@
 #include "FuzzCheck.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/journal/JournalLineFormat.h"
-#include "domain/journal/QuickJournalLine.h"
+#include "domain/journal/JournalLineText.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
 #include "services/Files.h"
@@ -34,12 +34,12 @@ std::optional<domain::JournalRecord> generalRecord(std::string_view line) {
     }
 }
 
-void checkQuickReader(std::string_view text) {
+void checkGameLineReader(std::string_view text) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        if (const std::optional<domain::JournalRecord> quick = domain::quickJournalRecord(line)) {
+        if (const std::optional<domain::JournalRecord> quick = domain::readGameLineText(line)) {
             const std::optional<domain::JournalRecord> general = generalRecord(line);
             FUZZ_CHECK(general.has_value());
             FUZZ_CHECK(*quick == *general);
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Files files(store, env, "league");
     const std::string path = files.hostPath(domain::journalFileName(TeamFileName));
     store.put(path, original);
-    checkQuickReader(original);
+    checkGameLineReader(original);
 
     std::vector<domain::JournalRecord> records;
     try {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/cli/CommandSet.h"
 #include "app/cli/CommandSupport.h"
@@ -10,6 +11,7 @@
 #include "data/TeamFileName.h"
 #include "data/TeamRestore.h"
 #include "domain/journal/GameJournal.h"
+#include "domain/season/PendingChanges.h"
 #include "domain/season/SeasonJournal.h"
 #include "domain/season/TeamFileDifferences.h"
 #include "services/Errors.h"
@@ -107,6 +109,11 @@ int runRestore(const RestoreLine& line) {
         const std::string shown = shownTeamName(*team);
         const std::string name = teamFileName("", "", *team);
         const std::string backup = teamBackupName(name);
+        // The backup undoes the team file's last change only once the team file holds every
+        // season update its journal says went in.
+        if (std::optional<std::string> done = domain::finishPendingChange(files, name)) {
+            league.complain(*done);
+        }
         if (!files.probe(backup)) {
             league.complain("there is no backup of " + shown + "'s team file (no " +
                             shownPath(files, backup) +

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -113,6 +114,20 @@ std::string followInsideFolder(const std::string& path) {
     return target;
 }
 
+// Opens the file `linkedPath` stands for (followInsideFolder) with one open where it is no
+// symbolic link: the open refuses to follow one (ELOOP), and only then is the link looked at.
+// `file` is the path opened.
+UniqueFd openFollowingInside(const std::string& linkedPath, int flags, struct stat& seen,
+                             std::string& file) {
+    file = linkedPath;
+    UniqueFd fd = openWithoutWaiting(linkedPath, flags | O_NOFOLLOW, seen);
+    if (fd || errno != ELOOP) {
+        return fd;
+    }
+    file = followInsideFolder(linkedPath);
+    return openWithoutWaiting(file, flags, seen);
+}
+
 // One look at a name that a rename is to replace: a link followed to its file (in its own
 // folder), anything but a regular file refused (RuntimeError 75), what is there left in `seen`
 // (all zero when nothing is). Returns the path the rename goes to.
@@ -156,27 +171,38 @@ void syncFolderOf(const std::string& path) {
 }
 
 // What a killed copy's replace left in the folder open as `dir`: removed while this copy
-// holds the folder's lock, when no other copy can be writing one.
-void removeReplaceLeftovers(int dir) {
-    int listing = ::dup(dir);
-    if (listing < 0) {
-        return;
-    }
-    DIR* entries = ::fdopendir(listing);
-    if (!entries) {
-        ::close(listing);
-        return;
-    }
+// holds the folder's lock, when no other copy can be writing one. The folder's entries are
+// read on the lock's own descriptor (opened just now, so at its start), with no second one
+// opened for a listing. Returns the names the folder holds then (nothing where it could not
+// be read to its end).
+std::optional<std::vector<std::string>> removeReplaceLeftovers(int dir) {
+    std::vector<std::string> names;
     std::vector<std::string> leftovers;
-    while (const dirent* e = ::readdir(entries)) {
-        if (isReplaceLeftover(e->d_name)) {
-            leftovers.emplace_back(e->d_name);
+    alignas(8) char buffer[8192];
+    bool whole = false;
+    for (;;) {
+        const ssize_t got = ::getdents64(dir, buffer, sizeof buffer);
+        if (got <= 0) {
+            whole = got == 0; // the end, or a folder that cannot be listed: nothing to clear
+            break;
+        }
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            const std::string_view name = entry->d_name;
+            if (isReplaceLeftover(entry->d_name)) {
+                leftovers.emplace_back(name);
+            } else if (name != "." && name != "..") {
+                names.emplace_back(name);
+            }
+            at += entry->d_reclen;
         }
     }
-    ::closedir(entries);
     for (const std::string& name : leftovers) {
-        ::unlinkat(dir, name.c_str(), 0);
+        if (::unlinkat(dir, name.c_str(), 0) != 0) {
+            whole = false; // still there: the names are read again when asked for
+        }
     }
+    return whole ? std::optional<std::vector<std::string>>(std::move(names)) : std::nullopt;
 }
 
 void writeAll(int fd, std::int64_t offset, const std::string& bytes, const std::string& path) {
@@ -278,11 +304,16 @@ struct HostFileStore::LockTable {
     struct Held {
         UniqueFd folder;
         int count = 0;
+        // The folder's names as the lock found them, while this store has changed none of
+        // them: no other copy changes them while the lock is held, so the change that took it
+        // looks for what a killed copy left without listing the folder again.
+        std::optional<std::vector<std::string>> names;
     };
     std::mutex mutex;
-    std::map<std::string, Held> held; // by the folder's real path
-    // The real path of each folder held, by the path it was asked for with, so that taking a
-    // held lock again needs no walk of its path.
+    // By the folder's device and inode (its real path where it cannot be opened).
+    std::map<std::string, Held> held;
+    // The key of each folder held, by the path it was asked for with, so that taking a held
+    // lock again needs no look at its path.
     std::map<std::string, std::string> realOf;
 };
 
@@ -330,27 +361,33 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
             return std::make_unique<HostFolderLock>(locks_, alias->second);
         }
     }
-    std::string key = realPath(folder);
-    if (key.empty()) {
-        key = folder;
+    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir) {
+        if (errno == EACCES) {
+            // A folder that may not be listed cannot be locked; its writes say for themselves
+            // whether they may be made.
+            std::string key = realPath(folder);
+            key = key.empty() ? folder : key;
+            std::lock_guard guard(locks_->mutex);
+            ++locks_->held[key].count;
+            locks_->realOf[folder] = key;
+            return std::make_unique<HostFolderLock>(locks_, key);
+        }
+        failMissing("cannot lock the folder of", path, errno);
     }
+    // The folder by its device and inode: every path to it (a link, "." and "..") is the one
+    // lock, which a second descriptor of this copy could not take again.
+    struct stat st {};
+    if (::fstat(dir.get(), &st) != 0) {
+        failErrno("cannot lock the folder of", path, errno);
+    }
+    const std::string key = std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
     std::lock_guard guard(locks_->mutex);
     auto it = locks_->held.find(key);
     if (it != locks_->held.end()) {
         ++it->second.count;
         locks_->realOf[folder] = key;
         return std::make_unique<HostFolderLock>(locks_, key);
-    }
-    UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir) {
-        if (errno == EACCES) {
-            // A folder that may not be listed cannot be locked; its writes say for themselves
-            // whether they may be made.
-            locks_->held[key].count = 1;
-            locks_->realOf[folder] = key;
-            return std::make_unique<HostFolderLock>(locks_, key);
-        }
-        failMissing("cannot lock the folder of", path, errno);
     }
     const auto deadline = std::chrono::steady_clock::now() + lockWait_;
     bool locked = true;
@@ -369,20 +406,22 @@ std::unique_ptr<FolderLock> HostFileStore::lockFolderOf(const std::string& path)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    std::optional<std::vector<std::string>> names;
     if (locked) {
-        removeReplaceLeftovers(dir.get());
+        names = removeReplaceLeftovers(dir.get());
     }
     auto& held = locks_->held[key];
     held.folder = std::move(dir);
     held.count = 1;
+    held.names = std::move(names);
     locks_->realOf[folder] = key;
     return std::make_unique<HostFolderLock>(locks_, key);
 }
 
 std::string HostFileStore::read(const std::string& path, std::size_t limit) {
-    const std::string file = followInsideFolder(path);
+    std::string file;
     struct stat seen {};
-    UniqueFd fd = openWithoutWaiting(file, O_RDONLY, seen);
+    UniqueFd fd = openFollowingInside(path, O_RDONLY, seen, file);
     if (!fd) {
         if (errno == ENOENT) {
             throw RuntimeError(err::FileNotFound, "file not found: " + path);
@@ -415,16 +454,17 @@ std::unique_ptr<StoredFile> HostFileStore::openExisting(const std::string& path)
 }
 
 std::unique_ptr<StoredFile> HostFileStore::openFile(const std::string& linkedPath, bool create) {
-    const std::string path = followInsideFolder(linkedPath);
+    std::string path;
     constexpr int flags = O_RDWR;
     struct stat seen {};
-    UniqueFd fd = openWithoutWaiting(path, flags, seen);
+    UniqueFd fd = openFollowingInside(linkedPath, flags, seen, path);
     bool created = false;
     bool readOnly = false;
     if (!fd && errno == ENOENT && !create) {
         return nullptr; // no such file, or no such folder: absent, as present() tells it
     }
     if (!fd && errno == ENOENT) {
+        namesChangeIn(path);
         fd = openWithoutWaiting(path, flags | O_CREAT | O_EXCL, seen, 0644);
         created = static_cast<bool>(fd);
         if (!fd && errno == EEXIST) { // made by someone else meanwhile
@@ -460,9 +500,9 @@ std::unique_ptr<StoredFile> HostFileStore::openFile(const std::string& linkedPat
 }
 
 bool HostFileStore::present(const std::string& path) {
-    const std::string file = followInsideFolder(path);
+    std::string file;
     struct stat seen {};
-    UniqueFd fd = openWithoutWaiting(file, O_RDONLY, seen);
+    UniqueFd fd = openFollowingInside(path, O_RDONLY, seen, file);
     if (!fd) {
         if (errno == ENOENT) {
             return false; // no such file, or no such folder
@@ -490,9 +530,26 @@ bool HostFileStore::hasEntry(const std::string& path) {
     failErrno("cannot look at", path, errno);
 }
 
+void HostFileStore::namesChangeIn(const std::string& path) {
+    std::lock_guard guard(locks_->mutex);
+    auto alias = locks_->realOf.find(folderOf(path));
+    if (alias != locks_->realOf.end()) {
+        locks_->held.at(alias->second).names.reset();
+    }
+}
+
 std::vector<std::string> HostFileStore::entryNames(const std::string& folder) {
     std::vector<std::string> names;
     const std::string shown = folder.empty() ? "." : folder;
+    {
+        std::lock_guard guard(locks_->mutex);
+        auto alias = locks_->realOf.find(shown);
+        if (alias != locks_->realOf.end()) {
+            if (const auto& held = locks_->held.at(alias->second).names) {
+                return *held;
+            }
+        }
+    }
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(shown.c_str()), ::closedir);
     if (!dir) {
         // Absent, or a folder that may be searched but not listed: its names are taken as
@@ -520,6 +577,7 @@ std::vector<std::string> HostFileStore::entryNames(const std::string& folder) {
 }
 
 void HostFileStore::remove(const std::string& path) {
+    namesChangeIn(path);
     if (::unlink(path.c_str()) != 0) {
         failMissing("cannot remove", path, errno);
     }
@@ -528,6 +586,7 @@ void HostFileStore::remove(const std::string& path) {
 
 void HostFileStore::replace(const std::string& linkedPath, const std::string& bytes) {
     auto lock = lockFolderOf(linkedPath);
+    namesChangeIn(linkedPath);
     const std::string path = followInsideFolder(linkedPath);
     struct stat present {};
     if (::lstat(path.c_str(), &present) == 0 && !S_ISREG(present.st_mode)) {
@@ -576,6 +635,7 @@ void HostFileStore::checkReplaceable(const std::string& linkedPath) {
 }
 
 void HostFileStore::writeFile(const std::string& path, const std::string& bytes) {
+    namesChangeIn(path);
     UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!fd) {
         failMissing("cannot write", path, errno);
@@ -591,6 +651,7 @@ void HostFileStore::writeFile(const std::string& path, const std::string& bytes)
 }
 
 void HostFileStore::link(const std::string& linkedFrom, const std::string& to) {
+    namesChangeIn(to);
     const std::string from = followInsideFolder(linkedFrom);
     for (bool again = true;; again = false) {
         if (::link(from.c_str(), to.c_str()) == 0) {
@@ -610,6 +671,8 @@ void HostFileStore::link(const std::string& linkedFrom, const std::string& to) {
 }
 
 void HostFileStore::rename(const std::string& from, const std::string& linkedTo) {
+    namesChangeIn(from);
+    namesChangeIn(linkedTo);
     struct stat old {};
     const std::string to = lookAtReplaced(linkedTo, old);
     if (old.st_mode != 0) {
@@ -624,6 +687,7 @@ void HostFileStore::rename(const std::string& from, const std::string& linkedTo)
 }
 
 void HostFileStore::makeFolder(const std::string& path) {
+    namesChangeIn(path);
     if (::mkdir(path.c_str(), 0755) != 0) {
         const int e = errno;
         struct stat present {};

@@ -10,7 +10,8 @@ namespace il {
 // The host file system: paths as the name mapping gives them. A symbolic link is followed
 // only to a file in its own folder. A folder's lock is an advisory lock (flock) on the folder
 // itself, so that it leaves no file behind and every copy on the host sees it. Taking a folder's
-// lock removes what a killed copy's whole-file replace left there (isReplaceLeftover).
+// lock removes what a killed copy's whole-file replace left there (isReplaceLeftover), and the
+// names it finds there answer entryNames while the lock is held and this store changes none.
 class HostFileStore final : public FileStore {
   public:
     explicit HostFileStore(std::chrono::milliseconds lockWait = FolderLockWait);
@@ -39,6 +40,9 @@ class HostFileStore final : public FileStore {
   private:
     // open() and openExisting(): the file made when absent only when `create`.
     std::unique_ptr<StoredFile> openFile(const std::string& path, bool create);
+    // A name in the folder of `path` is made, renamed or removed: the names its lock found
+    // there are read again when next asked for.
+    void namesChangeIn(const std::string& path);
     std::chrono::milliseconds lockWait_;
     std::shared_ptr<LockTable> locks_;
 };

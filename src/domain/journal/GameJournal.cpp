@@ -12,7 +12,7 @@
 #include "domain/game/GameColumns.h"
 #include "domain/journal/JournalGameRules.h"
 #include "domain/journal/JournalLineFormat.h"
-#include "domain/journal/QuickJournalLine.h"
+#include "domain/journal/JournalLineText.h"
 #include "services/CodePage437.h"
 #include "services/Errors.h"
 #include "services/Files.h"
@@ -128,14 +128,9 @@ void readCounts(const Json& json, const char* key, std::array<int, N>& counts,
     }
 }
 
-// Innings kept as outs so that the text form survives exactly: 6.2 is 20 outs.
-int inningsOuts(double innings) {
-    return static_cast<int>(outsOf(inningsOf(innings)));
-}
-
-// Outs of innings pitched.
+// Outs of innings pitched: at most the 99.2 innings an innings cell holds.
 int outsOf(const Json& json, const char* key) {
-    return countWithin(member(json, key), key, MostInningsOuts);
+    return countWithin(member(json, key), key, MostOutsInACell);
 }
 
 // The team totals of the game's lines as the entry screens keep them: each column's sum, at
@@ -203,6 +198,7 @@ JournalGame journalGame(const GameState& g, const std::vector<RosterEntry>& rost
     }
     j.teamInnings = static_cast<double>(g.TeamInningsPitched);
     j.gameWinningRbi = g.GameWinningRbiName;
+    j.lines.reserve(roster.size());
     for (Slot slot : slotsUpTo(static_cast<int>(roster.size()))) {
         if (!holdsLine(g, slot)) {
             continue;
@@ -416,8 +412,12 @@ namespace {
 // The line read as a record of the journal of `team`; throws std::runtime_error saying why
 // it is not one (`foreign` counted for a line of another team).
 JournalRecord recordOfLine(std::string_view line, std::string_view team, int* foreign) {
-    std::optional<JournalRecord> quick = quickJournalRecord(line);
-    JournalRecord r = quick ? std::move(*quick) : journalRecordFromJson(readJournalLine(line));
+    // A game's line as the journal writes it reads without a JSON value of it.
+    if (std::optional<JournalRecord> quick = readGameLineText(line);
+        quick && (quick->team.empty() || quick->team == team)) {
+        return std::move(*quick);
+    }
+    JournalRecord r = journalRecordFromJson(readJournalLine(line));
     if (!r.team.empty() && r.team != team) {
         if (foreign) {
             ++*foreign;
@@ -437,6 +437,14 @@ std::string lineDamage(std::string_view line, std::string_view team) {
         return e.what();
     }
     return {};
+}
+
+std::optional<JournalRecord> readableLine(std::string_view line, std::string_view team) {
+    try {
+        return recordOfLine(line, team, nullptr);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<JournalRecord> parseJournal(std::string_view text, std::string_view team,
@@ -606,7 +614,13 @@ std::vector<JournalGame> readJournal(Files& files, std::string_view teamFileName
 }
 
 std::string journalLine(const JournalRecord& record) {
-    return record.damaged() ? record.text : toJson(record).dump();
+    if (record.damaged()) {
+        return record.text;
+    }
+    if (std::optional<std::string> quick = gameLineText(record)) {
+        return std::move(*quick); // the same bytes, without a JSON value of the line
+    }
+    return toJson(record).dump();
 }
 
 std::string journalText(const std::vector<JournalRecord>& records) {
@@ -622,6 +636,10 @@ std::string journalText(const std::vector<JournalRecord>& records) {
 
 std::string totalsDigest(std::string_view bytes) {
     return fileDigest(bytes);
+}
+
+std::pair<std::string, std::string> totalsDigests(std::string_view before, std::string_view after) {
+    return fileDigests(before, after);
 }
 
 } // namespace il::domain

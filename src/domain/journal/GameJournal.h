@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/GameState.h"
@@ -144,6 +145,9 @@ std::string journalTeam(std::string_view teamFileName);
 // Why `line` (without its end of line) is not a line of the journal of `team`, as parseJournal
 // would call it damaged; empty when it reads. A removal is not held to the games before it.
 std::string lineDamage(std::string_view line, std::string_view team);
+// The record of `line` when it reads as a line of the journal of `team`; nothing when it does
+// not (lineDamage says why).
+std::optional<JournalRecord> readableLine(std::string_view line, std::string_view team);
 
 // The journal's lines read from its text, for the team `team`. A last line without an end of
 // line is damaged ("cut short"), whatever it holds: every line is written with its end of
@@ -184,5 +188,7 @@ std::string journalLine(const JournalRecord& record);
 // A short digest of a team file's bytes (64-bit FNV-1a in hex), to tell whether a journal
 // entry's totals are the ones on the disk.
 std::string totalsDigest(std::string_view teamFileBytes);
+// The digests of a team file before a change and after it, worked out together (fileDigests).
+std::pair<std::string, std::string> totalsDigests(std::string_view before, std::string_view after);
 
 } // namespace il::domain

@@ -1,6 +1,7 @@
 #include "domain/journal/JournalEnd.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "services/FileStore.h"
 
@@ -8,9 +9,17 @@ namespace il::domain {
 
 namespace {
 
-// A read from the end that holds a whole line of a full roster (about 15 KB) in most cases;
-// a longer line is found by reading further back.
-constexpr std::int64_t FirstRead = 32 * 1024;
+// A read from the end that holds a whole line of a full roster (about 15 KB, at most some
+// 18 KB with every count at two digits) and the end of line before it; a longer line is found
+// by reading further back.
+constexpr std::int64_t FirstRead = 20 * 1024;
+
+// Where the last end of line before `before` stands in `text`; npos where there is none.
+std::size_t lastEndOfLine(const std::string& text, std::size_t before) {
+    const void* at = ::memrchr(text.data(), '\n', before);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data())
+              : std::string::npos;
+}
 
 } // namespace
 
@@ -20,9 +29,9 @@ JournalEnd readJournalEnd(StoredFile& journal) {
     std::int64_t want = std::min(end.size, FirstRead);
     for (;;) {
         const std::int64_t from = end.size - want;
-        const std::string tail = journal.readAt(from, static_cast<std::size_t>(want));
+        std::string tail = journal.readAt(from, static_cast<std::size_t>(want));
         // The last end of line closes the last whole line; the one before it opens it.
-        auto close = tail.rfind('\n');
+        auto close = lastEndOfLine(tail, tail.size());
         if (close == std::string::npos) {
             if (from == 0) {
                 end.wholeEnd = 0; // no whole line at all
@@ -31,7 +40,7 @@ JournalEnd readJournalEnd(StoredFile& journal) {
             want = std::min(end.size, want * 2);
             continue;
         }
-        auto open = close == 0 ? std::string::npos : tail.rfind('\n', close - 1);
+        auto open = lastEndOfLine(tail, close);
         if (open == std::string::npos && from > 0) {
             want = std::min(end.size, want * 2);
             continue;
@@ -39,7 +48,10 @@ JournalEnd readJournalEnd(StoredFile& journal) {
         const std::size_t start = open == std::string::npos ? 0 : open + 1;
         end.wholeEnd = from + static_cast<std::int64_t>(close) + 1;
         end.lastLineStart = from + static_cast<std::int64_t>(start);
-        end.lastLine = tail.substr(start, close - start);
+        // The line kept in the buffer it was read into, not copied out of it.
+        tail.resize(close);
+        tail.erase(0, start);
+        end.lastLine = std::move(tail);
         return end;
     }
 }

@@ -1,9 +1,12 @@
 #include "domain/journal/JournalGameRules.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "data/Innings.h"
 #include "domain/game/GameColumns.h"
@@ -36,28 +39,46 @@ void checkTotals(const std::array<int, N>& totals, const std::vector<JournalLine
 
 } // namespace
 
+int inningsOuts(double innings) {
+    return static_cast<int>(outsOf(inningsOf(innings)));
+}
+
+double inningsOfOuts(int outs) {
+    return inningsNumber(inningsFromOuts(outs));
+}
+
 void checkOneLineAPlayer(const std::vector<JournalLine>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (std::size_t k = 0; k < i; ++k) {
-            if (lines[k].lastName == lines[i].lastName &&
-                lines[k].firstName == lines[i].firstName && lines[k].number == lines[i].number) {
-                throw std::runtime_error("player lines " + std::to_string(k + 1) + " and " +
-                                         std::to_string(i + 1) + " are of the same player");
-            }
+    // The lines in order of their players, each player's in their own order: the first line
+    // that repeats an earlier one's player is the second of its player's, and the earliest of
+    // those is named with the first of the same player.
+    auto player = [&](std::size_t i) {
+        return std::tie(lines[i].lastName, lines[i].firstName, lines[i].number);
+    };
+    std::vector<std::size_t> order(lines.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return player(a) < player(b); });
+    std::optional<std::pair<std::size_t, std::size_t>> first; // (earlier, later)
+    for (std::size_t n = 1; n < order.size(); ++n) {
+        if (player(order[n - 1]) == player(order[n]) &&
+            (n < 2 || player(order[n - 2]) != player(order[n])) &&
+            (!first || order[n] < first->second)) {
+            first = std::make_pair(order[n - 1], order[n]);
         }
+    }
+    if (first) {
+        throw std::runtime_error("player lines " + std::to_string(first->first + 1) + " and " +
+                                 std::to_string(first->second + 1) + " are of the same player");
     }
 }
 
 void checkTeamTotals(const JournalGame& j) {
     checkTotals(j.batterTotals, j.lines, &JournalLine::batting, "batterTotals", BatterColumn::G,
                 std::optional<BatterColumn>());
-    // The innings slot holds the team's whole innings (0 in lines written before it did).
     checkTotals(j.pitcherTotals, j.lines, &JournalLine::pitching, "pitcherTotals", PitcherColumn::G,
                 std::optional<PitcherColumn>(PitcherColumn::IP));
-}
-
-double inningsOfOuts(int outs) {
-    return inningsNumber(inningsFromOuts(outs));
 }
 
 } // namespace il::domain

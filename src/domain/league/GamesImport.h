@@ -47,7 +47,7 @@ using GamesImportProgress = std::function<void(std::size_t done, std::size_t tot
 
 // Adds the sides of `file` to the league whose list is `listName` in the folder of `files`,
 // all under the folder's lock, each as the season update the screens use adds it
-// (seasonUpdateStep), so that its journal line is the one the screens would have written,
+// (SeasonUpdateStep.h), so that its journal line is the one the screens would have written,
 // dated by the file. A side's team is found by the league list in any case; its players by
 // last and first name in any case, the number telling namesakes apart (a side whose every
 // line has no number matches by the name alone). A side is refused whole, with each reason by

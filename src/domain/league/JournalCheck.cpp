@@ -4,9 +4,11 @@
 #include <sstream>
 
 #include "data/LeagueTeamList.h"
+#include "data/TeamFileChange.h"
 #include "data/TeamFileName.h"
 #include "data/TeamFiles.h"
 #include "domain/journal/GameJournal.h"
+#include "domain/season/JournalCatchUp.h"
 #include "domain/season/PendingChanges.h"
 #include "domain/season/SeasonJournal.h"
 #include "services/Errors.h"
@@ -58,6 +60,24 @@ std::vector<FileProblem> checkTeamJournal(Files& files, std::string_view teamFil
             }
             for (const std::string& d : journalDisagreements(files, teamFileName, records)) {
                 problems.push_back({journal, 0, "", "the season totals disagree: " + d});
+            }
+            // What a change cut short left is reported with its files (checkLeftovers); the
+            // journal's lines are looked at once it is finished.
+            std::optional<JournalCatchUp> c;
+            if (findPendingChange(files, names).empty()) {
+                c = journalCatchUp(files, names);
+            }
+            if (c) {
+                problems.push_back(
+                    {names.plain, 0, "",
+                     c->disagreement.empty()
+                         ? updatesBehindText(*c) +
+                               " is not in the team file yet (a crash lost its name on the "
+                               "disk): the next change of the team puts it in"
+                         : updatesBehindText(*c) +
+                               " is not in the team file, and cannot be put "
+                               "in from the journal: " +
+                               c->disagreement});
             }
         } catch (const RuntimeError& e) {
             problems.push_back({journal, 0, "", e.what()});

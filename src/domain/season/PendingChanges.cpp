@@ -5,10 +5,12 @@
 
 #include "data/FileDigest.h"
 #include "data/TeamFileChange.h"
+#include "data/TeamFileImage.h"
 #include "data/TeamFiles.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/journal/JournalEnd.h"
 #include "domain/journal/JournalLineFormat.h"
+#include "domain/season/JournalCatchUp.h"
 #include "domain/season/SeasonClose.h"
 #include "services/Errors.h"
 #include "services/FileStore.h"
@@ -45,74 +47,121 @@ std::optional<std::string> teamOfLeftover(std::string_view name) {
     return std::nullopt;
 }
 
-// A season update cut short: its intent is the journal's last whole line.
-std::string finishSeasonUpdate(Files& files, const TeamFiles& names,
-                               const std::vector<std::string>& staged) {
+[[noreturn]] void backupDisagrees(const std::string& team, const std::string& stagedBackup) {
+    throw RuntimeError(err::BadRecordNumber,
+                       "the interrupted season update of " + team +
+                           " does not agree with the files (its staged backup " +
+                           plainFileName(stagedBackup) +
+                           " is not the team file its journal line was made from); nothing of "
+                           "it was finished: look at the files, then remove " +
+                           plainFileName(stagedBackup));
+}
+
+// The journal's end beside the team file, and its last whole line read (nothing when it does
+// not read or there is none).
+struct JournalTail {
+    std::unique_ptr<StoredFile> file;
+    JournalEnd end;
+    std::optional<JournalRecord> last;
+};
+
+JournalTail readJournalTail(Files& files, const TeamFiles& names) {
+    JournalTail tail;
+    tail.file = files.openIfPresent(names.journal);
+    if (tail.file) {
+        tail.end = readJournalEnd(*tail.file);
+        tail.last = readableLine(tail.end.lastLine, names.base);
+    }
+    return tail;
+}
+
+// A season update cut short, with its staged team file or its staged backup still there. Its
+// intent is the journal's last whole line: once that line is whole on the disk the update
+// stands. Finished when the staged team file is the file that line makes from the team file
+// on the disk (renamed into place, the backup too), or when the team file is that file already
+// and only its backup is left; otherwise the staged files are no change that went in: removed,
+// with the line the update cut short after the last whole one. (Where the staged team file's
+// name never reached the disk, finishPendingChange catches the journal's line up after this.)
+std::string finishSeasonUpdate(Files& files, const TeamFiles& names) {
     const std::string& stagedTeam = names.stagedTeamFile;
     const std::string& stagedBackup = names.stagedBackup;
     const bool haveStagedTeam = files.probe(stagedTeam);
+    const bool haveStagedBackup = files.probe(stagedBackup);
     const std::string onDisk =
         files.probe(names.teamFile) ? fileDigest(files.readWhole(names.teamFile)) : std::string();
-    const std::string& journalName = names.journal;
-    std::unique_ptr<StoredFile> journal;
-    JournalEnd end;
-    std::optional<JournalRecord> last;
-    if (files.probe(journalName)) {
-        journal = files.open(journalName);
-        end = readJournalEnd(*journal);
-        try {
-            last = journalRecordFromJson(readJournalLine(end.lastLine));
-        } catch (const std::exception&) {
-        }
-    }
+    JournalTail tail = readJournalTail(files, names);
+    const std::optional<JournalRecord>& last = tail.last;
     const std::string& team = names.plain;
-    const bool committed =
-        !haveStagedTeam && last && last->totalsDigest == onDisk && last->previousDigest != onDisk;
-    if (committed) {
-        if (files.probe(stagedBackup)) {
-            // The backup is the team file the line was made from, or it is not this update's.
-            if (fileDigest(files.readWhole(stagedBackup)) != last->previousDigest) {
-                throw RuntimeError(err::BadRecordNumber,
-                                   "the interrupted season update of " + team +
-                                       " does not agree with the files (its staged backup " +
-                                       plainFileName(stagedBackup) +
-                                       " is not the team file its journal line was made from); "
-                                       "nothing of it was finished: look at the files, then "
-                                       "remove " +
-                                       plainFileName(stagedBackup));
-            }
-            files.rename(stagedBackup, names.backup);
-            files.syncFolder(names.teamFile);
+    const bool updateLine = last && last->game && !last->previousDigest.empty() &&
+                            !last->totalsDigest.empty() && !tail.end.cutShort();
+    if (updateLine && haveStagedTeam && last->previousDigest == onDisk &&
+        fileDigest(files.readWhole(stagedTeam)) == last->totalsDigest) {
+        // The line committed it; its rename (or the backup's second name) never came.
+        if (!haveStagedBackup) {
+            files.link(names.teamFile, stagedBackup); // the team file the line was made from
+        } else if (fileDigest(files.readWhole(stagedBackup)) != last->previousDigest) {
+            backupDisagrees(team, stagedBackup);
         }
+        files.rename(stagedTeam, names.teamFile);
+        files.rename(stagedBackup, names.backup);
+        // What the next start put in place is on the disk before any change builds on it.
+        files.syncFolder(names.teamFile);
         return "finished an interrupted season update of " + team;
     }
-    if (journal && haveStagedTeam) {
-        // The update's own line, when it got there, and whatever it left cut short after it:
-        // the journal was whole when its files were staged.
-        const bool ours = last && last->previousDigest == onDisk &&
-                          last->totalsDigest == fileDigest(files.readWhole(stagedTeam));
-        const std::int64_t keep = ours ? end.lastLineStart : end.wholeEnd;
-        if (keep < end.size) {
-            journal->truncate(keep);
-            journal->sync();
+    const bool committed =
+        !haveStagedTeam && last && last->totalsDigest == onDisk && last->previousDigest != onDisk;
+    if (committed && haveStagedBackup) {
+        // The backup is the team file the line was made from; a second name of the team file
+        // as it stands is one of an update undone half way (removed below); anything else is
+        // not this update's.
+        const std::string backup = fileDigest(files.readWhole(stagedBackup));
+        if (backup == last->previousDigest) {
+            files.rename(stagedBackup, names.backup);
+            files.syncFolder(names.teamFile); // the backup's name, before any change builds on it
+            return "finished an interrupted season update of " + team;
         }
-        if (keep == 0) {
-            journal.reset();
-            files.remove(journalName); // made by the update: an empty journal holds nothing
+        if (backup != onDisk) {
+            backupDisagrees(team, stagedBackup);
         }
     }
-    for (const std::string& name : staged) {
+    // Otherwise the staged files are no change that went in: the staged team file's name never
+    // reached the disk, or the update never got to its line.
+    if (tail.file && haveStagedTeam) {
+        // The update's own line, cut short: the journal was whole when its files were staged.
+        if (tail.end.cutShort()) {
+            tail.file->truncate(tail.end.wholeEnd);
+            tail.file->sync(); // the cut on the disk before the staged files go
+        }
+        if (tail.end.wholeEnd == 0) {
+            tail.file.reset();
+            files.remove(names.journal); // made by the update: an empty journal holds nothing
+        }
+    }
+    for (const std::string& name : {stagedTeam, stagedBackup}) {
         if (files.probe(name)) {
             files.remove(name);
+        }
+    }
+    // A whole line made from the team file as it stands is the update's all the same: the
+    // team file is caught up from it (JournalCatchUp), as where no staged name reached the disk.
+    if (!onDisk.empty() && tail.last) {
+        const std::string bytes = files.readWhole(names.teamFile, TeamFileImage::MaxFileBytes);
+        std::optional<JournalCatchUp> c = journalCatchUp(files, names, bytes, onDisk, tail.last);
+        if (c && c->disagreement.empty()) {
+            tail.file.reset();
+            std::vector<RuntimeError> afterCommit;
+            std::string done = putCatchUpInPlace(files, names, *c, &afterCommit);
+            if (!afterCommit.empty()) {
+                throw afterCommit.front(); // caught up; the rest is tried again
+            }
+            return done;
         }
     }
     return "undid an interrupted season update of " + team;
 }
 
-} // namespace
-
-std::optional<std::string> finishPendingChange(Files& files, const TeamFiles& names) {
-    auto held = files.lock(names.teamFile);
+// What a copy of the system left beside the team file: an intent file, or staged files.
+std::optional<std::string> finishLeftovers(Files& files, const TeamFiles& names) {
     PendingChange left = findPendingChange(files, names);
     if (left.empty()) {
         return std::nullopt;
@@ -125,7 +174,7 @@ std::optional<std::string> finishPendingChange(Files& files, const TeamFiles& na
     for (const std::string& name : left.staged) {
         std::string_view part = lastNamePart(name);
         if (part == stagedTeam || part == stagedBackup) {
-            return finishSeasonUpdate(files, names, left.staged);
+            return finishSeasonUpdate(files, names);
         }
     }
     // Staged by a change that never wrote its intent: it never began.
@@ -133,6 +182,35 @@ std::optional<std::string> finishPendingChange(Files& files, const TeamFiles& na
         files.remove(name);
     }
     return "removed the files of a change of " + names.plain + " that never began";
+}
+
+} // namespace
+
+std::optional<std::string> finishLeftChange(Files& files, const TeamFiles& names) {
+    auto held = files.lock(names.teamFile);
+    return finishLeftovers(files, names);
+}
+
+std::optional<std::string> finishPendingChange(Files& files, const TeamFiles& names) {
+    auto held = files.lock(names.teamFile);
+    std::optional<std::string> done = finishLeftovers(files, names);
+    std::optional<std::string> caught;
+    if (std::optional<JournalCatchUp> c = journalCatchUp(files, names)) {
+        if (!c->disagreement.empty()) {
+            caught = "could not finish an interrupted season update of " + names.plain + " (" +
+                     updatesBehindText(*c) + "): " + c->disagreement + "; nothing was changed";
+        } else {
+            std::vector<RuntimeError> afterCommit;
+            caught = putCatchUpInPlace(files, names, *c, &afterCommit);
+            if (!afterCommit.empty()) {
+                throw afterCommit.front(); // the team file is caught up; the rest is tried again
+            }
+        }
+    }
+    if (done && caught) {
+        return *done + "; " + *caught;
+    }
+    return done ? done : caught;
 }
 
 std::optional<std::string> finishPendingChange(Files& files, std::string_view teamFileName) {

@@ -67,51 +67,99 @@ constexpr std::array<ColumnInto<PitcherColumn>, 11> PitchingColumns{{
     {fieldIndex(&PitchingTotals::StrikeOuts), PitcherColumn::SO},
 }};
 
+// One record of the team file's bytes, its fields read where they stand: the season update
+// goes through every field it adds into for every player, and a record decoded whole for each
+// would cost many times the field. The record lies within the bytes (rosterBlocks checked it).
+template <typename Record> class RecordFields {
+  public:
+    RecordFields(std::string_view bytes, int record)
+        : at_(bytes.data() + static_cast<std::size_t>(record - 1) * TeamRecordLength) {}
+
+    std::string_view field(std::size_t index) const {
+        const auto& f = Record::Fields[index];
+        return {at_ + f.offset, static_cast<std::size_t>(f.width)};
+    }
+    int count(std::size_t index) const { return countIn(field(index)); }
+
+  private:
+    const char* at_;
+};
+
+// The same record written field by field, as setView writes a field: aligned, blank-padded
+// or cut to its width, every other byte as it was.
+template <typename Record> class RecordInPlace : public RecordFields<Record> {
+  public:
+    RecordInPlace(std::string& bytes, int record)
+        : RecordFields<Record>(bytes, record),
+          at_(bytes.data() + static_cast<std::size_t>(record - 1) * TeamRecordLength) {}
+
+    void setCount(std::size_t index, long value) {
+        const auto& f = Record::Fields[index];
+        if (f.align == Align::Right) {
+            setCountRight(at_ + f.offset, f.width, value);
+        } else {
+            setText(index, countText(value, f.width));
+        }
+    }
+    void setText(std::size_t index, std::string_view text) {
+        const auto& f = Record::Fields[index];
+        f.fieldSpec().fitInto(at_ + f.offset, text);
+    }
+    // `added` added to a count, as setCount(index, count(index) + added) adds it.
+    void add(std::size_t index, long added) {
+        const auto& f = Record::Fields[index];
+        if (f.width != 4 || f.align != Align::Right || !addToCountRight<4>(at_ + f.offset, added)) {
+            setCount(index, this->count(index) + added);
+        }
+    }
+
+  private:
+    char* at_;
+};
+
 template <typename Record, typename Column, std::size_t N>
-void addColumns(Record& record, const std::array<ColumnInto<Column>, N>& columns,
+void addColumns(RecordInPlace<Record> record, const std::array<ColumnInto<Column>, N>& columns,
                 const auto& line) {
     for (const ColumnInto<Column>& c : columns) {
         long added = at(line, c.column);
         if (c.alsoColumn) {
             added += at(line, *c.alsoColumn);
         }
-        setCountField(record, c.field, countField(record, c.field) + added);
+        record.add(c.field, added);
     }
 }
 
 // One player's records, read, changed and written back in the order the old program used, so
-// that two roster entries sharing a block (a damaged file) add up as they always did.
-void addPlayer(TeamFileImage& image, const GameState& game, int slot, int block) {
+// that two roster entries sharing a block (a damaged file) add up as they always did. Every
+// record lies within `bytes` (rosterBlocks checked it).
+void addPlayer(std::string& bytes, const GameState& game, int slot, int block) {
     const auto n = static_cast<std::size_t>(slot);
     const auto& batterLine = game.BatterGame[n];
     const auto& pitcherLine = game.PitcherGame[n];
 
-    auto header = image.view<PlayerHeader>(block);
-    addColumns(header, FieldingColumns, batterLine);
-    image.setView(block, header);
+    addColumns(RecordInPlace<PlayerHeader>(bytes, block), FieldingColumns, batterLine);
 
-    auto batting = image.view<BattingTotals>(block + 1);
+    RecordInPlace<BattingTotals> batting(bytes, block + 1);
     addColumns(batting, BattingColumns, batterLine);
-    image.setView(block + 1, batting);
 
-    auto entry = image.view<RosterEntry>(slot);
-    int average = battingAverage(countField(batting, fieldIndex(&BattingTotals::Hits)),
-                                 countField(batting, fieldIndex(&BattingTotals::AtBats)));
-    entry.AvgText = averageText(average);
-    image.setView(slot, entry);
+    RecordInPlace<RosterEntry> entry(bytes, slot);
+    int average = battingAverage(batting.count(fieldIndex(&BattingTotals::Hits)),
+                                 batting.count(fieldIndex(&BattingTotals::AtBats)));
+    entry.setText(fieldIndex(&RosterEntry::AvgText), averageText(average));
 
-    auto pitching = image.view<PitchingTotals>(block + 4);
+    RecordInPlace<PitchingTotals> pitching(bytes, block + 4);
     addColumns(pitching, PitchingColumns, pitcherLine);
-    setCountField(pitching, fieldIndex(&PitchingTotals::EraInnings), game.StandardInnings);
+    pitching.setCount(fieldIndex(&PitchingTotals::EraInnings), game.StandardInnings);
+    const std::size_t inningsField = fieldIndex(&PitchingTotals::InningsText);
     Innings innings =
-        addInnings(readInnings(pitching.InningsText), inningsOf(game.PitcherInnings[n]));
-    pitching.PctText = pctText(countField(pitching, fieldIndex(&PitchingTotals::Wins)),
-                               countField(pitching, fieldIndex(&PitchingTotals::Losses)));
-    pitching.EraText =
-        eraText(game.StandardInnings, countField(pitching, fieldIndex(&PitchingTotals::EarnedRuns)),
-                innings);
-    pitching.InningsText = inningsText(innings);
-    image.setView(block + 4, pitching);
+        addInnings(readInnings(pitching.field(inningsField)), inningsOf(game.PitcherInnings[n]));
+    pitching.setText(fieldIndex(&PitchingTotals::PctText),
+                     pctText(pitching.count(fieldIndex(&PitchingTotals::Wins)),
+                             pitching.count(fieldIndex(&PitchingTotals::Losses))));
+    pitching.setText(fieldIndex(&PitchingTotals::EraText),
+                     eraText(game.StandardInnings,
+                             pitching.count(fieldIndex(&PitchingTotals::EarnedRuns)), innings));
+    pitching.setText(inningsField, inningsText(innings));
 }
 
 // Calls `visit(record, field)` for every count the season adds into, in every kind.
@@ -132,15 +180,15 @@ template <typename Visit> void forEachSeasonCount(Visit&& visit) {
 namespace {
 
 // Every count of the player of `block` that the season adds into, and his innings, zero.
-bool playerSeasonIsZero(const TeamFileImage& image, int block) {
-    auto header = image.view<PlayerHeader>(block);
-    auto batting = image.view<BattingTotals>(block + 1);
-    auto pitching = image.view<PitchingTotals>(block + 4);
-    bool zero = readInnings(pitching.InningsText) == Innings{};
+bool playerSeasonIsZero(std::string_view bytes, int block) {
+    const RecordFields<PlayerHeader> header(bytes, block);
+    const RecordFields<BattingTotals> batting(bytes, block + 1);
+    const RecordFields<PitchingTotals> pitching(bytes, block + 4);
+    bool zero = readInnings(pitching.field(fieldIndex(&PitchingTotals::InningsText))) == Innings{};
     forEachSeasonCount([&](int record, std::size_t field) {
-        int value = record == 0   ? countField(header, field)
-                    : record == 1 ? countField(batting, field)
-                                  : countField(pitching, field);
+        int value = record == 0   ? header.count(field)
+                    : record == 1 ? batting.count(field)
+                                  : pitching.count(field);
         zero = zero && value == 0;
     });
     return zero;
@@ -149,14 +197,12 @@ bool playerSeasonIsZero(const TeamFileImage& image, int block) {
 } // namespace
 
 bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName) {
-    const TeamFileImage image =
-        TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
-    return seasonCountsAreZero(image, image.rosterBlocks());
+    return seasonCountsAreZero(teamFile, TeamFileImage::rosterBlocksOf(fileName, teamFile));
 }
 
-bool seasonCountsAreZero(const TeamFileImage& image, const std::vector<int>& blocks) {
+bool seasonCountsAreZero(std::string_view teamFile, const std::vector<int>& blocks) {
     for (int block : blocks) {
-        if (!playerSeasonIsZero(image, block)) {
+        if (!playerSeasonIsZero(teamFile, block)) {
             return false;
         }
     }
@@ -171,7 +217,7 @@ std::string withUnplayedPlayersAsBefore(std::string_view rebuilt, std::string_vi
     const std::vector<int> blocks = old.rosterBlocks();
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const int block = blocks[i];
-        if ((i < played.size() && played[i]) || !playerSeasonIsZero(old, block)) {
+        if ((i < played.size() && played[i]) || !playerSeasonIsZero(old.bytes(), block)) {
             continue;
         }
         // The records addPlayer writes: his header, batting and pitching, and his roster entry.
@@ -256,14 +302,15 @@ std::vector<std::string> seasonCountDifferences(std::string_view a, std::string_
 
 SeasonAddition addGameToSeason(std::string_view teamFile, const GameState& game,
                                std::string_view fileName) {
-    TeamFileImage image = TeamFileImage::fromBytes(std::string(fileName), std::string(teamFile));
-    const int players = addGameToSeason(image, image.rosterBlocks(), game);
-    return {image.bytes(), players};
+    const std::vector<int> blocks = TeamFileImage::rosterBlocksOf(fileName, teamFile);
+    std::string bytes(teamFile);
+    const int players = addGameToSeason(bytes, blocks, game);
+    return {std::move(bytes), players};
 }
 
-int addGameToSeason(TeamFileImage& image, const std::vector<int>& blocks, const GameState& game) {
+int addGameToSeason(std::string& teamFile, const std::vector<int>& blocks, const GameState& game) {
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        addPlayer(image, game, static_cast<int>(i) + 1, blocks[i]);
+        addPlayer(teamFile, game, static_cast<int>(i) + 1, blocks[i]);
     }
     return static_cast<int>(blocks.size());
 }

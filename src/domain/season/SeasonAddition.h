@@ -31,15 +31,15 @@ struct SeasonAddition {
 SeasonAddition addGameToSeason(std::string_view teamFile, const GameState& game,
                                std::string_view fileName);
 
-// The same on a team file's image changed in place, for games added one after the other:
+// The same on a team file's bytes changed in place, for games added one after the other:
 // `blocks` is its rosterBlocks(), which an addition leaves as they are. Returns the players of
 // the roster.
-int addGameToSeason(TeamFileImage& image, const std::vector<int>& blocks, const GameState& game);
+int addGameToSeason(std::string& teamFile, const std::vector<int>& blocks, const GameState& game);
 
 // True when every count the season update adds into, and the innings, are zero for every
 // player of the team file (a season with no game in it yet). Refuses a damaged file as above.
 bool seasonCountsAreZero(std::string_view teamFile, std::string_view fileName);
-bool seasonCountsAreZero(const TeamFileImage& image, const std::vector<int>& blocks);
+bool seasonCountsAreZero(std::string_view teamFile, const std::vector<int>& blocks);
 
 // The team file with every count the season update adds into, and the innings, set to zero;
 // the texts are left for the next addition to work out.

@@ -33,9 +33,9 @@ void SeasonBatchUpdate::startFrom(std::string teamFile) {
 
 void SeasonBatchUpdate::take(std::string teamFile) {
     currentDigest_ = totalsDigest(teamFile);
-    image_ = TeamFileImage::fromBytes(names_.teamFile, std::move(teamFile));
-    roster_ = image_.roster();
-    blocks_ = image_.rosterBlocks();
+    roster_ = TeamFileImage::rosterOf(names_.teamFile, teamFile);
+    blocks_ = TeamFileImage::rosterBlocksOf(names_.teamFile, teamFile);
+    teamFile_ = std::move(teamFile);
 }
 
 void SeasonBatchUpdate::joinLeague(std::string listName, std::string team) {
@@ -50,13 +50,13 @@ void SeasonBatchUpdate::add(const GameState& game, const std::string& date,
     if (!notOnRoster.empty()) {
         throw PlayersNotOnRoster(std::move(notOnRoster));
     }
-    std::string before = image_.bytes();
+    std::string before = teamFile_;
     JournalRecord line;
     try {
-        line =
-            addGameWithLine(image_, blocks_, currentDigest_, matched, roster_, names_, date, notes);
+        line = addGameWithLine(teamFile_, blocks_, currentDigest_, matched, roster_, names_, date,
+                               notes);
     } catch (...) {
-        image_ = TeamFileImage::fromBytes(names_.teamFile, std::move(before)); // as it was
+        teamFile_ = std::move(before); // as it was
         throw;
     }
     lines_ += journalLine(line);
@@ -80,7 +80,7 @@ std::vector<SeasonUpdateNotice> SeasonBatchUpdate::commit() {
         journal = openJournalForLine(files_, names_, firstDate_, notices);
     }
     TeamFileChange change(files_, names_, operation_, TeamFileChange::Intent::File);
-    change.putTeamFile(image_.bytes());
+    change.putTeamFile(teamFile_);
     if (games_ == 1 && !restarted_) {
         change.keepTeamFileAsBackup(); // the file on the disk: a second name of it
     } else if (games_ > 0) {

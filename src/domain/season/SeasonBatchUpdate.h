@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/TeamFileImage.h"
 #include "data/TeamFiles.h"
 #include "data/TeamRecords.h"
 #include "domain/season/SeasonFileUpdate.h"
@@ -51,7 +50,7 @@ class SeasonBatchUpdate {
     void joinLeague(std::string listName, std::string team);
 
     // The team file as the games added so far leave it, and its roster.
-    const std::string& teamFile() const { return image_.bytes(); }
+    const std::string& teamFile() const { return teamFile_; }
     const std::vector<RosterEntry>& roster() const { return roster_; }
     int games() const { return games_; }
 
@@ -75,8 +74,8 @@ class SeasonBatchUpdate {
     std::string operation_;
     std::unique_ptr<FolderLock> held_;
     bool newTeam_;
-    bool restarted_ = false; // startFrom given: the change puts the team file even without a game
-    TeamFileImage image_;
+    bool restarted_ = false;  // startFrom given: the change puts the team file even without a game
+    std::string teamFile_;    // the team file with the games added so far
     std::vector<int> blocks_; // its roster's blocks, which an addition leaves as they are
     std::string currentDigest_;
     std::string beforeLast_; // the team file before the last game added: the new backup

@@ -284,6 +284,8 @@ SeasonClosed closeSeason(Files& files, std::string_view listName, std::string_vi
     const LeagueTeamList teams = LeagueTeamList::fromBytes(listBytes);
     for (const std::string& team : teams.names()) {
         const std::string teamFile = beside(teamFileName("", "", team));
+        // An update whose team file's name a crash lost goes into the season it was made in.
+        finishPendingChange(files, teamFile);
         const TeamFileImage image = TeamFileImage::load(files, teamFile);
         puts.emplace_back(plainFileName(teamFile), nextSeasonTeamFile(image, done.players));
         puts.emplace_back(plainFileName(journalFileName(teamFile)), std::string());

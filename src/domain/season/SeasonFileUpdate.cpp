@@ -1,6 +1,7 @@
 #include "domain/season/SeasonFileUpdate.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "domain/journal/GameJournal.h"
 #include "domain/journal/JournalDamage.h"
 #include "domain/journal/JournalEnd.h"
+#include "domain/season/JournalCatchUp.h"
 #include "domain/season/PendingChanges.h"
+#include "domain/season/SeasonAddition.h"
 #include "domain/season/SeasonUpdateStep.h"
 #include "services/CodePage437.h"
 #include "services/Errors.h"
@@ -23,40 +26,32 @@
 
 namespace il::domain {
 
-namespace {
-
-// True when the journal's end cannot be appended to as it stands: a line cut short, or a last
-// line that is not whole, is another team's, or is whole but no line of the journal (`{}`).
-// The quick look goes first; the one line is read whole only when it passes, so the update
-// reads as much of the journal after 500 games as after 1.
-bool damagedEnd(const JournalEnd& end, const std::string& team) {
-    if (end.cutShort()) {
-        return true;
-    }
-    if (end.lastLine.empty()) {
-        return false;
-    }
-    if (!looksWhole(end.lastLine)) {
-        return true;
-    }
-    const std::string named = teamOfLine(end.lastLine);
-    if (!named.empty() && named != cp437::toUtf8(team)) {
-        return true;
-    }
-    return !lineDamage(end.lastLine, team).empty();
-}
-
-} // namespace
-
-JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const std::string& date,
-                                  std::vector<SeasonUpdateNotice>& notices) {
-    JournalForLine journal;
+JournalAtEnd readJournalAtEnd(Files& files, const TeamFiles& names) {
+    JournalAtEnd journal;
     journal.file = files.openIfPresent(names.journal);
     if (!journal.file) {
         return journal;
     }
-    const JournalEnd end = readJournalEnd(*journal.file);
-    if (!damagedEnd(end, names.base)) {
+    journal.end = readJournalEnd(*journal.file);
+    if (!journal.end.lastLine.empty()) {
+        journal.last = readableLine(journal.end.lastLine, names.base);
+    }
+    journal.damaged = journal.end.cutShort() || (!journal.end.lastLine.empty() && !journal.last);
+    // What the update goes on with of the line is whether it reads and its digests (for the
+    // look at the updates behind it): its text and its game go now, before the update works
+    // its files out.
+    journal.end.lastLine = std::string();
+    if (journal.last) {
+        journal.last->game.reset();
+    }
+    return journal;
+}
+
+JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const std::string& date,
+                                  JournalAtEnd& atEnd, std::vector<SeasonUpdateNotice>& notices) {
+    JournalForLine journal;
+    journal.file = std::move(atEnd.file);
+    if (!journal.file || !atEnd.damaged) {
         return journal;
     }
     journal.file.reset();
@@ -72,14 +67,14 @@ JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const st
         // The update goes on all the same: its line starts on a line of its own, and the
         // damaged one stays where it is for `check` to report.
         what = "damaged lines of " + names.journal + " left in place (" + e.what() + ")";
-        journal.lineStart = end.cutShort() ? "\n" : "";
+        journal.lineStart = atEnd.end.cutShort() ? "\n" : "";
         journal.damagedLeftInPlace = true;
     }
     if (!afterSetAside.empty()) {
         // The journal is between its two versions: it is finished first, or the update fails
         // on the disk's error with nothing of the game written.
         try {
-            finishPendingChange(files, names);
+            finishLeftChange(files, names);
         } catch (const RuntimeError&) {
             throw afterSetAside.front();
         }
@@ -89,6 +84,40 @@ JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const st
     return journal;
 }
 
+JournalForLine openJournalForLine(Files& files, const TeamFiles& names, const std::string& date,
+                                  std::vector<SeasonUpdateNotice>& notices) {
+    JournalAtEnd atEnd = readJournalAtEnd(files, names);
+    return openJournalForLine(files, names, date, atEnd, notices);
+}
+
+namespace {
+
+// The update worked out in memory from the team file as it is on the disk: its roster, the
+// game's lines following their players onto it (refused with PlayersNotOnRoster, nothing
+// written, when some are not there), the new file, and the digests of both, worked out
+// together.
+struct UpdateWorkedOut {
+    UpdateWorkedOut(Files& files, const TeamFiles& names, const GameState& game)
+        : before(files.readWhole(names.teamFile, TeamFileImage::MaxFileBytes)),
+          roster(TeamFileImage::rosterOf(names.teamFile, before)), matched(game) {
+        // Each line goes to the player it was typed for, wherever the roster holds him now.
+        std::vector<std::string> notOnRoster = followRoster(matched, roster);
+        if (!notOnRoster.empty()) {
+            throw PlayersNotOnRoster(std::move(notOnRoster));
+        }
+        added = addGameToSeason(before, matched, names.teamFile);
+        digests = totalsDigests(before, added.teamFile);
+    }
+
+    std::string before;
+    std::vector<RosterEntry> roster;
+    GameState matched;
+    SeasonAddition added;
+    std::pair<std::string, std::string> digests; // of the file before and after
+};
+
+} // namespace
+
 std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
                                                   const std::string& date,
                                                   const GameLineNotes& notes) {
@@ -97,20 +126,33 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     const TeamFiles names(game.TeamFileName);
     const std::string& teamFileName = names.teamFile;
     auto held = files.lock(teamFileName);
-    finishPendingChange(files, names);
-    const std::string before = files.readWhole(teamFileName, TeamFileImage::MaxFileBytes);
-    const std::vector<RosterEntry> roster = TeamFileImage::fromBytes(teamFileName, before).roster();
-    // Each line goes to the player it was typed for, wherever the roster holds him now.
-    GameState matched = game;
-    std::vector<std::string> notOnRoster = followRoster(matched, roster);
-    if (!notOnRoster.empty()) {
-        throw PlayersNotOnRoster(std::move(notOnRoster));
+    finishLeftChange(files, names);
+    JournalAtEnd atEnd = readJournalAtEnd(files, names);
+    UpdateWorkedOut update(files, names, game);
+    // The updates the journal ends in whose team file's name a crash lost are put in first:
+    // the look is the team file's digest against the last line's, both at hand already.
+    if (std::optional<JournalCatchUp> c =
+            journalCatchUp(files, names, update.before, update.digests.first, atEnd.last);
+        c && c->disagreement.empty()) {
+        std::vector<RuntimeError> afterCatchUp;
+        putCatchUpInPlace(files, names, *c, &afterCatchUp);
+        if (!afterCatchUp.empty()) {
+            throw afterCatchUp.front(); // caught up, its backup not yet in place: tried again
+        }
+        update = UpdateWorkedOut(files, names, game);
     }
-    SeasonUpdateStep step =
-        seasonUpdateStep(before, totalsDigest(before), matched, roster, names, date, notes);
-
     std::vector<SeasonUpdateNotice> notices;
-    JournalForLine journal = openJournalForLine(files, names, date, notices);
+    JournalForLine journal = openJournalForLine(files, names, date, atEnd, notices);
+
+    // The line written out, and what it was made from let go before the change is made: the
+    // update keeps no more than it must in memory while it writes.
+    std::string lineText = journalLine(
+        seasonUpdateLine(update.matched, update.roster, date, notes,
+                         seasonCountsAreZero(update.before, teamFileName), names, update.digests));
+    lineText.insert(0, journal.lineStart);
+    lineText += '\n';
+    std::string().swap(update.before);
+    std::vector<RosterEntry>().swap(update.roster);
 
     // The journal line is the intent when the journal was whole before it, so that undoing the
     // update cuts the journal back to its last whole line. After a damaged end left in place
@@ -119,14 +161,13 @@ std::vector<SeasonUpdateNotice> addGameToTeamFile(Files& files, GameState& game,
     TeamFileChange change(files, names, "season update",
                           journal.damagedLeftInPlace ? TeamFileChange::Intent::File
                                                      : TeamFileChange::Intent::JournalLine);
-    change.putTeamFile(std::move(step.added.teamFile));
+    change.putTeamFile(std::move(update.added.teamFile));
     change.keepTeamFileAsBackup();
-    change.append(names.journal, journal.lineStart + journalLine(step.line) + "\n",
-                  std::move(journal.file));
+    change.append(names.journal, std::move(lineText), std::move(journal.file));
     std::vector<RuntimeError> afterCommit = change.commit();
 
-    game = std::move(matched);
-    game.RosterCount = static_cast<float>(step.added.rosterCount);
+    game = std::move(update.matched);
+    game.RosterCount = static_cast<float>(update.added.rosterCount);
     game.SeasonUpdated = True;
     for (const RuntimeError& e : afterCommit) {
         notices.push_back({SeasonUpdateNotice::Kind::FailedAfterCommit, e.number(), e.what()});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 #include "data/GameState.h"
 #include "data/Innings.h"
@@ -125,8 +127,48 @@ std::vector<JournalRecord> liveRecords(const std::vector<JournalRecord>& records
     if (onDisk && top != live.end() && top->totalsDigest != *onDisk &&
         top->previousDigest == *onDisk) {
         live.erase(top);
+    } else if (onDisk) {
+        // Season updates in a row whose team file's names a crash lost: none of them is in the
+        // file yet.
+        const std::vector<std::size_t> behind = updatesBehind(live, *onDisk);
+        for (auto it = behind.rbegin(); it != behind.rend(); ++it) {
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(*it));
+        }
     }
     return live;
+}
+
+std::vector<std::size_t> updatesBehind(const std::vector<JournalRecord>& live,
+                                       const std::string& onDisk) {
+    std::vector<std::size_t> behind;
+    std::optional<std::string> next; // the digest the line after this one starts from
+    for (std::size_t i = live.size(); i-- > 0;) {
+        const JournalRecord& r = live[i];
+        if (r.damaged() && r.cutShort && i + 1 == live.size()) {
+            continue; // an append that never finished: no change
+        }
+        if (!isChange(r) || r.previousDigest.empty() || r.totalsDigest.empty() ||
+            (next ? r.totalsDigest != *next : r.totalsDigest == onDisk)) {
+            return {};
+        }
+        if (r.correction) {
+            if (r.previousDigest != r.totalsDigest) {
+                return {};
+            }
+            next = r.totalsDigest;
+            continue;
+        }
+        if (!r.game) {
+            return {}; // a removal, whose own change synced its team file's name
+        }
+        behind.push_back(i);
+        next = r.previousDigest;
+        if (*next == onDisk) {
+            std::reverse(behind.begin(), behind.end());
+            return behind;
+        }
+    }
+    return {};
 }
 
 namespace {

@@ -28,8 +28,21 @@ namespace il::domain {
 // one made from the same file as it was (an update tried again after a failure). Damaged lines,
 // marks and corrections stay, in their places; a correction, which changes no team file, has no
 // part in that reckoning.
+//
+// A crash can lose the names of several season updates in a row (their renames are not synced:
+// each stands by its journal line); the journal then ends in those updates, the first made from
+// the file on the disk, and none of them is believed until the file is caught up with them
+// (JournalCatchUp).
 std::vector<JournalRecord> liveRecords(const std::vector<JournalRecord>& records,
                                        const std::optional<std::string>& onDisk);
+
+// The season updates at the end of `records` that the team file `onDisk` is behind, by their
+// places, oldest first: the last ones in a row whose chain of digests leads back to that file,
+// a correction (which changes no file) passed through, a line cut short last left aside. None
+// when the team file is the last change's, or the chain breaks first (a removal, a mark, a
+// damaged line, digests that do not follow on).
+std::vector<std::size_t> updatesBehind(const std::vector<JournalRecord>& records,
+                                       const std::string& onDisk);
 std::vector<JournalRecord> liveJournalRecords(Files& files, std::string_view teamFileName);
 std::vector<JournalGame> liveJournal(Files& files, std::string_view teamFileName);
 

@@ -3,36 +3,34 @@
 #include <utility>
 
 #include "data/GameState.h"
-#include "data/TeamFileImage.h"
 #include "data/TeamFiles.h"
 #include "data/TeamRecords.h"
+#include "domain/season/SeasonAddition.h"
 
 namespace il::domain {
 
-SeasonUpdateStep seasonUpdateStep(std::string_view before, std::string beforeDigest,
-                                  const GameState& game, const std::vector<RosterEntry>& roster,
-                                  const TeamFiles& names, const std::string& date,
-                                  const GameLineNotes& notes) {
-    TeamFileImage image = TeamFileImage::fromBytes(names.teamFile, std::string(before));
-    const std::vector<int> blocks = image.rosterBlocks();
-    JournalRecord line =
-        addGameWithLine(image, blocks, std::move(beforeDigest), game, roster, names, date, notes);
-    return {{image.bytes(), static_cast<int>(blocks.size())}, std::move(line)};
+JournalRecord seasonUpdateLine(const GameState& game, const std::vector<RosterEntry>& roster,
+                               const std::string& date, const GameLineNotes& notes, bool fromZero,
+                               const TeamFiles& names,
+                               std::pair<std::string, std::string> digests) {
+    JournalRecord line;
+    line.game = journalGame(game, roster, date);
+    line.game->fromZero = fromZero;
+    line.game->inningsUnknown = notes.inningsUnknown;
+    line.team = names.base;
+    line.previousDigest = std::move(digests.first);
+    line.totalsDigest = std::move(digests.second);
+    return line;
 }
 
-JournalRecord addGameWithLine(TeamFileImage& image, const std::vector<int>& blocks,
+JournalRecord addGameWithLine(std::string& teamFile, const std::vector<int>& blocks,
                               std::string beforeDigest, const GameState& game,
                               const std::vector<RosterEntry>& roster, const TeamFiles& names,
                               const std::string& date, const GameLineNotes& notes) {
-    JournalRecord line;
-    line.game = journalGame(game, roster, date);
-    line.game->fromZero = seasonCountsAreZero(image, blocks);
-    line.game->inningsUnknown = notes.inningsUnknown;
-    addGameToSeason(image, blocks, game);
-    line.team = names.base;
-    line.previousDigest = std::move(beforeDigest);
-    line.totalsDigest = totalsDigest(image.bytes());
-    return line;
+    const bool fromZero = seasonCountsAreZero(teamFile, blocks);
+    addGameToSeason(teamFile, blocks, game);
+    return seasonUpdateLine(game, roster, date, notes, fromZero, names,
+                            {std::move(beforeDigest), totalsDigest(teamFile)});
 }
 
 } // namespace il::domain

@@ -12,7 +12,9 @@ TeamDeletion deleteTeam(Files& files, std::string_view teamFileName, std::string
                         std::string teamName) {
     const TeamFiles names(teamFileName);
     auto held = files.lock(names.teamFile);
-    finishPendingChange(files, names);
+    // What a copy left is finished first; the team's files go aside as they stand, its
+    // journal with every line it holds.
+    finishLeftChange(files, names);
     std::vector<std::string> kept;
     for (const std::string& name : {names.backup, names.journal, names.damaged}) {
         if (files.probe(name)) {

@@ -8,6 +8,7 @@
 #include "common/YesNo.h"
 #include "data/TeamFileImage.h"
 #include "domain/roster/NewPlayer.h"
+#include "domain/season/PendingChanges.h"
 #include "programs/teambase/PlayerForm.h"
 #include "programs/teambase/PlayerList.h"
 #include "programs/teambase/PlayerMenuScreen.h"
@@ -51,6 +52,11 @@ class PlayerMenu {
         } else {
             tb_.PlayerMenuChoice = 0;
             tb_.use(Role::Fore, Role::Black);
+        }
+        if (tb_.TeamMenuMode == teammenu::Existing) {
+            // A season update whose team file's name a crash lost goes in before the roster is
+            // read, so that no save writes over it.
+            domain::finishPendingChange(sv_.files, tb_.TeamFileName);
         }
         image_ = TeamFileImage::load(sv_.files, tb_.TeamFileName);
         if (tb_.TeamMenuMode == teammenu::Existing) {

@@ -255,6 +255,39 @@ TEST_F(HostFileStoreTest, TheNextWriteInTheFolderRemovesWhatAKilledReplaceLeft) 
                                                "OWLS.TEM", "TIGERS.new-AB"}));
 }
 
+// While the folder's lock is held its names are those the lock found, as long as nothing
+// changes them; each way this store makes, renames or removes a name there is seen at once,
+// and so is a name made there by hand once the lock is let go and taken again.
+TEST_F(HostFileStoreTest, TheFoldersNamesWhileItsLockIsHeldAreTheNamesThere) {
+    test::writeWholeFile(dir / "OWLS.TEM", "owls");
+    auto sorted = [&] {
+        std::vector<std::string> names = store.entryNames(dir.path());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    {
+        auto held = store.lockFolderOf(dir / "OWLS.TEM");
+        EXPECT_EQ(sorted(), Names{"OWLS.TEM"});
+        store.writeFile(dir / ".OWLS.TEM.staged", "new");
+        EXPECT_EQ(sorted(), (Names{".OWLS.TEM.staged", "OWLS.TEM"}));
+        store.link(dir / "OWLS.TEM", dir / ".OWLS.BAK.staged");
+        EXPECT_EQ(sorted(), (Names{".OWLS.BAK.staged", ".OWLS.TEM.staged", "OWLS.TEM"}));
+        store.rename(dir / ".OWLS.BAK.staged", dir / "OWLS.BAK");
+        EXPECT_EQ(sorted(), (Names{".OWLS.TEM.staged", "OWLS.BAK", "OWLS.TEM"}));
+        store.remove(dir / ".OWLS.TEM.staged");
+        EXPECT_EQ(sorted(), (Names{"OWLS.BAK", "OWLS.TEM"}));
+        store.open(dir / "OWLS.GAMES.jsonl");
+        EXPECT_EQ(sorted(), (Names{"OWLS.BAK", "OWLS.GAMES.jsonl", "OWLS.TEM"}));
+        store.replace(dir / "tlx01.dat", "list");
+        EXPECT_EQ(sorted(), (Names{"OWLS.BAK", "OWLS.GAMES.jsonl", "OWLS.TEM", "tlx01.dat"}));
+    }
+    test::writeWholeFile(dir / "HAWKS.TEM", "hawks");
+    auto held = store.lockFolderOf(dir / "OWLS.TEM");
+    EXPECT_EQ(sorted(),
+              (Names{"HAWKS.TEM", "OWLS.BAK", "OWLS.GAMES.jsonl", "OWLS.TEM", "tlx01.dat"}));
+}
+
 // Runs `check` in a child process and gives its exit status, or -1 when it has not ended
 // within `seconds` (the child is then killed): a call that waits for ever fails the test
 // instead of hanging it.

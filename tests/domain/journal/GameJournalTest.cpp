@@ -5,6 +5,7 @@
 #include "data/TeamRecords.h"
 #include "domain/game/GameColumns.h"
 #include "domain/journal/GameJournal.h"
+#include "domain/journal/JournalGameRules.h"
 #include "services/Errors.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
@@ -265,6 +266,37 @@ TEST(GameJournal, ALineBeyondItsLimitsOrOutsideTheCodePageIsADamagedLine) {
             }
         }
         EXPECT_EQ(found, 1);
+    }
+}
+
+// Of the lines of one player, the first that repeats an earlier one is named with the first.
+TEST(GameJournal, TheFirstPlayerOnTwoLinesIsNamedByTheLinesFirstFound) {
+    auto line = [](const char* last, const char* number) {
+        JournalLine l;
+        l.lastName = last;
+        l.firstName = "A";
+        l.number = number;
+        return l;
+    };
+    const JournalLine a = line("ADAMS", "1"), b = line("BAKER", "2"), c = line("ADAMS", "3");
+    struct Case {
+        std::vector<JournalLine> lines;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{a, b, c}, ""},
+        {{a, b, b, a}, "player lines 2 and 3 are of the same player"},
+        {{a, b, a, b}, "player lines 1 and 3 are of the same player"},
+        {{b, a, c, a, b, a}, "player lines 2 and 4 are of the same player"},
+    };
+    for (const Case& k : cases) {
+        std::string said;
+        try {
+            checkOneLineAPlayer(k.lines);
+        } catch (const std::runtime_error& e) {
+            said = e.what();
+        }
+        EXPECT_EQ(said, k.said);
     }
 }
 

@@ -93,6 +93,52 @@ struct League {
     }
 };
 
+// What a crash left of a season update of a third game: killed after its journal line was
+// whole (at the team file's rename); with `namesLost`, the names of its staged files never
+// reached the disk either; with `lineCut`, killed while its line was written.
+void crashedUpdate(League& l, bool namesLost, bool lineCut) {
+    League reference;
+    reference.h.store.clearFaults();
+    reference.add(reference.game(6, 2, 3.0f, 1), "2026-05-03");
+    int at = 0;
+    const auto& steps = reference.h.store.steps();
+    const auto kind = lineCut ? Step::Sync : Step::Rename;
+    const std::string path = lineCut ? "data/TIGERS.GAMES.jsonl" : "data/TIGERS.TEM";
+    while (!(steps[static_cast<std::size_t>(at)].step == kind &&
+             steps[static_cast<std::size_t>(at)].path == path)) {
+        ++at;
+    }
+    const std::string journal = l.h.store.contents("data/TIGERS.GAMES.jsonl");
+    l.h.store.killAtStep(at);
+    try {
+        l.add(l.game(6, 2, 3.0f, 1), "2026-05-03");
+    } catch (const MemoryFileStore::Killed&) {
+    }
+    l.h.store.clearFaults();
+    if (lineCut) {
+        const std::string line = l.h.store.contents("data/TIGERS.GAMES.jsonl");
+        l.h.store.put("data/TIGERS.GAMES.jsonl",
+                      line.substr(0, journal.size() + (line.size() - journal.size()) / 2));
+    }
+    if (namesLost) {
+        for (const char* staged : {"data/.TIGERS.TEM.staged", "data/.TIGERS.BAK.staged"}) {
+            l.h.store.remove(staged);
+        }
+    }
+}
+
+// A crashed update's state, and the state the next change of the team makes of it before its
+// own change: the one whole state between.
+std::function<std::vector<std::pair<std::string, Files_>>()> finishedFirst(bool namesLost,
+                                                                           bool lineCut) {
+    return [=] {
+        League l;
+        crashedUpdate(l, namesLost, lineCut);
+        finishPendingChange(l.h.files, l.team);
+        return std::vector<std::pair<std::string, Files_>>{{"between", filesOf(l.h.store)}};
+    };
+}
+
 // edit-game of TIGERS's first game: its date, opponent and umpires.
 void correctFirstGame(League& l) {
     GameEdit edit;
@@ -128,6 +174,9 @@ struct Operation {
     // The other states that are whole in themselves, each "between" (a change made in two
     // recoverable parts, after the first) or "new" (another way of going through).
     std::function<std::vector<std::pair<std::string, Files_>>()> others = {};
+    // The change first finishes what a crash left (its setUp): a failure there may leave that
+    // half finished, for the next start to finish.
+    bool recovers = false;
 };
 
 const Operation Operations[] = {
@@ -191,6 +240,16 @@ const Operation Operations[] = {
          return std::vector<std::pair<std::string, Files_>>{{"between", filesOf(aside.h.store)},
                                                             {"new", filesOf(inPlace.h.store)}};
      }},
+    // The next update after a crashed one: what the crash left is finished or undone first.
+    {"update after a rename lost", [](League& l) { crashedUpdate(l, false, false); },
+     [](League& l) { l.add(l.game(5, 3, 7.0f, 2), "2026-05-04"); }, finishedFirst(false, false),
+     true},
+    {"update after names lost", [](League& l) { crashedUpdate(l, true, false); },
+     [](League& l) { l.add(l.game(5, 3, 7.0f, 2), "2026-05-04"); }, finishedFirst(true, false),
+     true},
+    {"update after a line cut", [](League& l) { crashedUpdate(l, false, true); },
+     [](League& l) { l.add(l.game(5, 3, 7.0f, 2), "2026-05-04"); }, finishedFirst(false, true),
+     true},
 };
 
 // The games of TIGERS's totals by the journal's account: those it believes, less those taken
@@ -450,10 +509,17 @@ TEST(FaultInjection, EveryFailedOpenOrStatFailsTheChangeWholeOrLetsItThrough) {
                 l.h.store.clearFaults();
                 std::string outcome;
                 if (told == "failed") {
-                    const Files_ now = filesOf(l.h.store);
+                    Files_ now = filesOf(l.h.store);
+                    outcome = "failed, nothing changed";
+                    if (op.recovers &&
+                        std::find(unchanged.begin(), unchanged.end(), now) == unchanged.end()) {
+                        finishPendingChanges(l.h.files, "tlx01.dat");
+                        finishPendingChange(l.h.files, l.team);
+                        now = filesOf(l.h.store);
+                        outcome = "failed, what the crash left finished by the next start";
+                    }
                     EXPECT_NE(std::find(unchanged.begin(), unchanged.end(), now), unchanged.end())
                         << "a failed change left files changed: " << differingFiles(now, before);
-                    outcome = "failed, nothing changed";
                 } else {
                     const bool atOnce = filesOf(l.h.store) == after;
                     finishPendingChanges(l.h.files, "tlx01.dat");

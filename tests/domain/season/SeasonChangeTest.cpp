@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -196,8 +197,8 @@ TEST(SeasonChange, TheUpdateReadsEachFileOnceWritesEachOnceAndAppendsOneLine) {
     EXPECT_EQ(counting.read["data/TIGERS.BAK"], 0u);
 
     // The steps on the disk: the new team file written aside and synced, the old one staged
-    // as the backup by a second name, the journal's line and its sync, the team file's rename
-    // (the commit point) and its folder's sync, then the backup's rename.
+    // as the backup by a second name, the journal's line and its sync (the commit point), then
+    // the team file's rename and the backup's, with no sync of the folder.
     using T = MemoryFileStore::StepTaken;
     const std::vector<std::pair<Step, std::string>> expected = {
         {Step::Write, "data/.TIGERS.TEM.staged"},
@@ -206,7 +207,6 @@ TEST(SeasonChange, TheUpdateReadsEachFileOnceWritesEachOnceAndAppendsOneLine) {
         {Step::Write, s.journalPath},
         {Step::Sync, s.journalPath},
         {Step::Rename, s.teamPath},
-        {Step::FolderSync, s.teamPath},
         {Step::Rename, s.backupPath},
     };
     std::vector<std::pair<Step, std::string>> taken;
@@ -216,18 +216,20 @@ TEST(SeasonChange, TheUpdateReadsEachFileOnceWritesEachOnceAndAppendsOneLine) {
     EXPECT_EQ(taken, expected);
 }
 
-// The team file's rename is the commit point: a failure after it (a folder's sync, the
-// backup's rename) leaves the game counted once, its journal line believed, SeasonUpdated
-// set, and the next start puts the backup in place.
-TEST(SeasonChange, AfterTheTeamFilesRenameTheGameIsInWhateverFails) {
+// The journal line's sync is the commit point: a failure after it (the team file's rename,
+// the backup's) leaves the game counted once, SeasonUpdated set, what a reader sees whole (the
+// old team file and a journal that does not count the game yet, or both new), and the next
+// start puts the files in place.
+TEST(SeasonChange, OnceItsLineIsWholeTheGameIsInWhateverFails) {
     Season reference;
     reference.h.store.clearFaults();
     GameState g = reference.game(3);
     addGameToTeamFile(reference.h.files, g, "2026-05-03");
-    const int rename = reference.stepOf(Step::Rename, reference.teamPath);
+    const int lineSync = reference.stepOf(Step::Sync, reference.journalPath);
     const int steps = static_cast<int>(reference.h.store.steps().size());
-    ASSERT_GT(rename, 0);
-    for (int at = rename + 1; at < steps; ++at) {
+    ASSERT_GT(lineSync, 0);
+    ASSERT_GT(steps, lineSync + 1);
+    for (int at = lineSync + 1; at < steps; ++at) {
         SCOPED_TRACE("failing step " + std::to_string(at));
         Season s;
         const std::string before = s.file(s.teamPath);
@@ -240,11 +242,15 @@ TEST(SeasonChange, AfterTheTeamFilesRenameTheGameIsInWhateverFails) {
         EXPECT_EQ(notices[0].errorNumber, err::DeviceIo);
         EXPECT_EQ(game.SeasonUpdated, True);
         EXPECT_EQ(game.RosterCount, 3);
-        EXPECT_EQ(s.file(s.teamPath), reference.file(reference.teamPath));
-        EXPECT_EQ(s.atBats(), 3 + 4 + 5);
-        EXPECT_EQ(s.liveGames(), 3) << "the journal keeps the game";
+        const bool inPlace = s.file(s.teamPath) == reference.file(reference.teamPath);
+        EXPECT_TRUE(inPlace || s.file(s.teamPath) == before);
+        EXPECT_EQ(s.atBats(), inPlace ? 3 + 4 + 5 : 3 + 4);
+        EXPECT_EQ(s.liveGames(), inPlace ? 3 : 2) << "the journal counts what the team file holds";
         finishPendingChanges(s.h.files, "tlx01.dat");
+        EXPECT_EQ(s.file(s.teamPath), reference.file(reference.teamPath));
+        EXPECT_EQ(s.file(s.journalPath), reference.file(reference.journalPath));
         EXPECT_EQ(s.file(s.backupPath), before);
+        EXPECT_EQ(s.liveGames(), 3);
         EXPECT_EQ(s.check(), std::vector<std::string>{});
     }
 }
@@ -274,15 +280,15 @@ TEST(SeasonChange, AfterItsCommitPointAGameIsTakenOutOnceWhateverFails) {
     }
 }
 
-// A failed update (at any step before its commit point) keeps the backup from before the
-// last update that went in, so that update can still be undone.
+// A failed update (at any step up to its commit point, the journal line's sync) keeps the
+// backup from before the last update that went in, so that update can still be undone.
 TEST(SeasonChange, TheBackupChangesOnlyWhenItsChangeCommits) {
     Season reference;
     reference.h.store.clearFaults();
     GameState g = reference.game(3);
     addGameToTeamFile(reference.h.files, g, "2026-05-03");
-    const int rename = reference.stepOf(Step::Rename, reference.teamPath);
-    for (int at = 0; at <= rename; ++at) {
+    const int lineSync = reference.stepOf(Step::Sync, reference.journalPath);
+    for (int at = 0; at <= lineSync; ++at) {
         SCOPED_TRACE("failing step " + std::to_string(at));
         Season s;
         const std::string backup = s.file(s.backupPath), team = s.file(s.teamPath),
@@ -314,33 +320,94 @@ TEST(SeasonChange, TheBackupChangesOnlyWhenItsChangeCommits) {
     EXPECT_EQ(s.atBats(), 99);
 }
 
-// An update killed after its journal line and before its team file: the line is not believed
-// at once, the next start takes it back, and the update made again counts the game once.
-TEST(SeasonChange, ALineWhoseTeamFileNeverGotWrittenIsNotBelievedAndIsTakenBack) {
+// An update killed after its journal line is whole: the line is its commit point, so the next
+// start finishes it from what the crash left, whether the names of the staged files reached
+// the disk or not; a line cut short in its write is no update, and is undone. Meanwhile a
+// reader sees the old team file and a journal that does not count the game yet.
+TEST(SeasonChange, AnUpdateKilledAfterItsLineIsWholeIsFinishedByTheNextStart) {
     Season reference;
+    const std::string teamBefore = reference.file(reference.teamPath);
+    const std::string journalBefore = reference.file(reference.journalPath);
     reference.h.store.clearFaults();
     GameState g = reference.game(3);
     addGameToTeamFile(reference.h.files, g, "2026-05-03");
     const int rename = reference.stepOf(Step::Rename, reference.teamPath);
+    const std::string stagedTeam = "data/.TIGERS.TEM.staged";
+    const std::string stagedBackup = "data/.TIGERS.BAK.staged";
 
-    Season s;
-    const std::string journal = s.file(s.journalPath);
-    s.h.store.killAtStep(rename);
-    GameState game = s.game(3);
-    EXPECT_THROW(addGameToTeamFile(s.h.files, game, "2026-05-03"), MemoryFileStore::Killed);
-    s.h.store.clearFaults();
-    EXPECT_GT(s.file(s.journalPath).size(), journal.size());
-    EXPECT_EQ(s.liveGames(), 2);
-    EXPECT_FALSE(s.check().empty()) << "check reports what the update left";
+    struct Case {
+        const char* left;
+        std::vector<std::string> namesLost; // staged files whose names never reached the disk
+        bool lineCut;                       // the line cut short: killed while it was written
+        bool finished;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"the renames lost", {}, false, true, "finished an interrupted season update"},
+        {"the staged backup's name lost",
+         {stagedBackup},
+         false,
+         true,
+         "finished an interrupted season update"},
+        {"the staged team file's name lost",
+         {stagedTeam},
+         false,
+         true,
+         "finished an interrupted season update"},
+        {"both staged names lost",
+         {stagedTeam, stagedBackup},
+         false,
+         true,
+         "finished an interrupted season update of TIGERS.TEM: the season update of 2026-05-03 "
+         "(against RIVALS) in the journal's last line put into the team file from the journal"},
+        {"the line cut short", {}, true, false, "undid an interrupted season update"},
+        {"the line cut short, both staged names lost", {stagedTeam, stagedBackup}, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        Season s;
+        s.h.store.killAtStep(rename);
+        GameState game = s.game(3);
+        EXPECT_THROW(addGameToTeamFile(s.h.files, game, "2026-05-03"), MemoryFileStore::Killed);
+        s.h.store.clearFaults();
+        for (const std::string& lost : c.namesLost) {
+            s.h.store.remove(lost);
+        }
+        std::string journal = s.file(s.journalPath);
+        if (c.lineCut) {
+            journal.resize(journalBefore.size() + (journal.size() - journalBefore.size()) / 2);
+            s.h.store.put(s.journalPath, journal);
+        }
+        EXPECT_EQ(s.file(s.teamPath), teamBefore);
+        EXPECT_EQ(s.liveGames(), 2) << "the journal counts what the team file holds";
+        EXPECT_FALSE(s.check().empty()) << "check reports what the update left";
 
-    std::vector<std::string> done = finishPendingChanges(s.h.files, "tlx01.dat");
-    ASSERT_EQ(done.size(), 1u);
-    EXPECT_EQ(done[0], "undid an interrupted season update of TIGERS.TEM");
-    EXPECT_EQ(s.file(s.journalPath), journal);
-    EXPECT_EQ(s.check(), std::vector<std::string>{});
-    addGameToTeamFile(s.h.files, game, "2026-05-03");
-    EXPECT_EQ(s.file(s.journalPath), reference.file(reference.journalPath));
-    EXPECT_EQ(s.liveGames(), 3);
+        // The next start, then the first change of the team.
+        std::vector<std::string> done = finishPendingChanges(s.h.files, "tlx01.dat");
+        std::optional<std::string> more = finishPendingChange(s.h.files, s.team);
+        const std::string told = done.empty() ? more.value_or("") : done[0];
+        EXPECT_EQ(told.substr(0, std::string(c.told).size()), c.told) << told;
+        EXPECT_FALSE(s.h.store.exists(stagedTeam));
+        EXPECT_FALSE(s.h.store.exists(stagedBackup));
+        if (c.finished) {
+            EXPECT_EQ(s.file(s.teamPath), reference.file(reference.teamPath));
+            EXPECT_EQ(s.file(s.backupPath), teamBefore);
+            EXPECT_EQ(s.file(s.journalPath), reference.file(reference.journalPath));
+            EXPECT_EQ(s.liveGames(), 3);
+            EXPECT_EQ(s.check(), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(s.file(s.teamPath), teamBefore);
+            EXPECT_EQ(s.liveGames(), 2);
+            // The undo cuts the line back when its staged files are there; without them the
+            // cut line waits for the next update to set it aside.
+            EXPECT_EQ(s.file(s.journalPath), c.namesLost.empty() ? journalBefore : journal);
+        }
+        // Added again (the update that failed) or the next game, it is counted once.
+        GameState next = s.game(c.finished ? 4 : 3);
+        addGameToTeamFile(s.h.files, next, "2026-05-04");
+        EXPECT_EQ(s.liveGames(), 3 + (c.finished ? 1 : 0));
+        EXPECT_EQ(s.atBats(), c.finished ? 3 + 4 + 5 + 6 : 3 + 4 + 5);
+    }
 }
 
 // A restore killed half way: `check` names what it left, the next start finishes or undoes

@@ -12,6 +12,7 @@
 #include "domain/game/GameColumns.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/season/GameDate.h"
+#include "domain/season/PendingChanges.h"
 #include "domain/season/SeasonAddition.h"
 #include "domain/season/SeasonFileUpdate.h"
 #include "services/Errors.h"
@@ -303,7 +304,11 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
         ASSERT_EQ(run.end, End::HandOver);
         EXPECT_EQ(run.handedTo, "TLX03");
         if (s.h.game.SeasonUpdated == True) {
+            // Past the commit point the game is in; the next start puts its files in place.
+            s.h.store.failWritesAfter(-1, 0);
+            domain::finishPendingChanges(s.h.files, "tlx01.dat");
             EXPECT_EQ(s.teamFile(), s.expectedAfter());
+            EXPECT_EQ(s.h.store.contents(BackupPath), s.before);
             break;
         }
         ASSERT_LT(writes, 6) << "the update never got through";
@@ -330,13 +335,13 @@ TEST(SeasonUpdate, AFailedWriteLeavesTheTeamFileAsItWas) {
         // A journal line left by the failed try (its team file never written) is not kept.
         EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
     }
-    // Before the commit point: the new team file and the backup written aside, the journal
-    // line, the team file's rename.
-    EXPECT_EQ(writes, 4);
+    // Up to the commit point: the new team file written aside, the backup's second name, the
+    // journal line (whose sync is the commit point).
+    EXPECT_EQ(writes, 3);
 }
 
-// The team file's rename is the commit point: a step after it that fails (the folder's sync,
-// the backup's rename) is told with the game counted, never as "UNCHANGED", and the update
+// The journal line's sync is the commit point: a step after it that fails (the team file's
+// rename, the backup's) is told with the game counted, never as "UNCHANGED", and the update
 // hub no longer offers the update, so the game cannot go in twice.
 TEST(SeasonUpdate, AFailureAfterTheTeamFileIsInPlaceIsToldWithTheGameCounted) {
     SeasonRun reference;
@@ -344,13 +349,13 @@ TEST(SeasonUpdate, AFailureAfterTheTeamFileIsInPlaceIsToldWithTheGameCounted) {
     reference.h.keys.type("Y");
     reference.h.run("TLX07");
     const auto& steps = reference.h.store.steps();
-    std::size_t rename = 0;
-    while (rename < steps.size() && !(steps[rename].step == MemoryFileStore::Step::Rename &&
-                                      steps[rename].path == TeamPath)) {
-        ++rename;
+    std::size_t lineSync = 0;
+    while (lineSync < steps.size() && !(steps[lineSync].step == MemoryFileStore::Step::Sync &&
+                                        steps[lineSync].path == "data/TIGERS.GAMES.jsonl")) {
+        ++lineSync;
     }
-    ASSERT_LT(rename, steps.size());
-    for (std::size_t at = rename + 1; at < steps.size(); ++at) {
+    ASSERT_LT(lineSync, steps.size());
+    for (std::size_t at = lineSync + 1; at < steps.size(); ++at) {
         SCOPED_TRACE("failing step " + std::to_string(at));
         SeasonRun s;
         s.h.store.failStep(static_cast<int>(at), err::DeviceIo);
@@ -363,8 +368,10 @@ TEST(SeasonUpdate, AFailureAfterTheTeamFileIsInPlaceIsToldWithTheGameCounted) {
         EXPECT_EQ(s.h.text(23, 24, 33).find("UNCHANGED"), std::string::npos);
         EXPECT_TEXT(s.h, 24, 24, "PRESS <ESC> TO RETURN TO THE MENU");
         EXPECT_EQ(s.h.game.SeasonUpdated, True);
-        EXPECT_EQ(s.teamFile(), s.expectedAfter());
         EXPECT_EQ(domain::readJournal(s.h.files, s.h.game.TeamFileName).size(), 1u);
+        s.h.store.clearFaults();
+        domain::finishPendingChanges(s.h.files, "tlx01.dat");
+        EXPECT_EQ(s.teamFile(), s.expectedAfter());
     }
 }
 

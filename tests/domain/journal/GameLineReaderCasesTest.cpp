@@ -9,7 +9,7 @@
 #include "domain/game/GameColumns.h"
 #include "domain/journal/GameJournal.h"
 #include "domain/journal/JournalLineFormat.h"
-#include "domain/journal/QuickJournalLine.h"
+#include "domain/journal/JournalLineText.h"
 
 namespace il::domain {
 namespace {
@@ -71,7 +71,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 // The lines the journal writes of a game read quickly into the record the general reader
 // gives: with or without the team, a game of no players, one of innings unknown.
-TEST(QuickJournalLine, ReadsTheGameLinesTheJournalWritesAsTheGeneralReaderDoes) {
+TEST(GameLineReaderCases, ReadsTheGameLinesTheJournalWritesAsTheGeneralReaderDoes) {
     JournalRecord noTeam = gameRecord();
     noTeam.team.clear();
     JournalRecord noPlayers = gameRecord();
@@ -83,7 +83,7 @@ TEST(QuickJournalLine, ReadsTheGameLinesTheJournalWritesAsTheGeneralReaderDoes) 
     for (const JournalRecord& r : {gameRecord(), noTeam, noPlayers, inningsUnknown}) {
         const std::string line = journalLine(r);
         SCOPED_TRACE(line);
-        const std::optional<JournalRecord> quick = quickJournalRecord(line);
+        const std::optional<JournalRecord> quick = readGameLineText(line);
         ASSERT_TRUE(quick.has_value());
         const std::optional<JournalRecord> general = generalRecord(line);
         ASSERT_TRUE(general.has_value());
@@ -92,16 +92,16 @@ TEST(QuickJournalLine, ReadsTheGameLinesTheJournalWritesAsTheGeneralReaderDoes) 
         EXPECT_EQ(quick->game->inningsUnknown, r.game->inningsUnknown);
         EXPECT_EQ(quick->game->lines.size(), r.game->lines.size());
     }
-    const std::optional<JournalRecord> quick = quickJournalRecord(journalLine(gameRecord()));
+    const std::optional<JournalRecord> quick = readGameLineText(journalLine(gameRecord()));
     ASSERT_TRUE(quick.has_value());
     EXPECT_EQ(quick->game->lines[1].innings, 6.2); // from the 20 outs the line keeps
     EXPECT_EQ(at(quick->game->lineScore, LineRow::Runs).size(), 10u);
     EXPECT_EQ(quick->game->umpires[1], "HOME PLATE");
 }
 
-// Every other line is the general reader's, which reads it or says why not: the quick reader
-// reads no line in another form (blanks between its parts aside), nor one that breaks a rule.
-TEST(QuickJournalLine, LeavesEveryOtherLineToTheGeneralReader) {
+// Every other line is the general reader's, which reads it or says why not: the game line
+// reader reads no line that breaks a rule, and any it reads into the general reader's record.
+TEST(GameLineReaderCases, LeavesEveryOtherLineToTheGeneralReader) {
     const std::string line = journalLine(gameRecord());
     JournalRecord removal;
     removal.removedGame = 1;
@@ -147,15 +147,24 @@ TEST(QuickJournalLine, LeavesEveryOtherLineToTheGeneralReader) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": " + c.line);
-        EXPECT_FALSE(quickJournalRecord(c.line).has_value());
-        EXPECT_EQ(generalRecord(c.line).has_value(), c.generalReads);
+        const std::optional<JournalRecord> general = generalRecord(c.line);
+        EXPECT_EQ(general.has_value(), c.generalReads);
+        // A line the general reader refuses is never read here; one it reads is read here
+        // into the same record, or left to it.
+        const std::optional<JournalRecord> read = readGameLineText(c.line);
+        if (read) {
+            ASSERT_TRUE(general.has_value());
+            EXPECT_EQ(*read, *general);
+        }
     }
-    // Blanks mean nothing in JSON: such a line is still read quickly, into the same record.
+    // Blanks mean nothing in JSON: such a line is read into the general reader's record, by
+    // this reader or, when it leaves it, by the general one.
     const std::string blanks =
         replaced(replaced(line, ",\"date\"", ", \"date\""), "[1,4", "[ 1 ,4");
-    const std::optional<JournalRecord> quick = quickJournalRecord(blanks);
-    ASSERT_TRUE(quick.has_value());
-    EXPECT_EQ(*quick, generalRecord(blanks));
+    ASSERT_TRUE(generalRecord(blanks).has_value());
+    if (const std::optional<JournalRecord> quick = readGameLineText(blanks)) {
+        EXPECT_EQ(*quick, generalRecord(blanks));
+    }
 }
 
 } // namespace
