@@ -5,7 +5,7 @@
 // journal, each run on the same season again. Beside it, in the same run and taking turns with it,
 // the floor: a plain program making the least any safe update of the team file and its journal must
 // make (the team file read, its new version written aside, synced and renamed into place, one line
-// appended to the journal and synced), with no backup, no recovery and no checks.
+// appended to a journal of as many games and synced), with no backup, no recovery and no checks.
 //
 // Usage: bench_season_update FOLDER [RUNS]      the timings (RUNS default 200)
 //        bench_season_update --one FOLDER GAMES one update after GAMES games, between two
@@ -199,6 +199,14 @@ void writeAside(const fs::path& folder, const std::string& name, const std::stri
     }
 }
 
+void appendSynced(const fs::path& file, const std::string& line) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()) ||
+        ::fdatasync(fd) != 0 || ::close(fd) != 0) {
+        die("cannot append to " + file.string());
+    }
+}
+
 // The floor, with bytes of the same sizes: the team file read, its new version written aside,
 // synced and renamed over it, one line appended to the journal and synced (2 syncs, 1 rename).
 void floorUpdate(const fs::path& folder, const std::string& newTeam, const std::string& line) {
@@ -246,10 +254,20 @@ int timings(const fs::path& folder, int runs) {
         const std::uintmax_t perGame = start.journal / static_cast<std::uintmax_t>(games);
         const std::string line(perGame, 'x');
         writeAside(bench.work, "PLAIN.TEM", bench.teamBytes);
-        fs::remove(bench.work / "PLAIN.GAMES.jsonl");
+        // The floor's journal holds as many games as the update's, each line appended and
+        // synced as the update's were, and is cut back to them after each run as the update's
+        // is: a file system keeps a journal so made in more pieces than a fresh one, and each
+        // append to it costs more.
+        const fs::path plainJournal = bench.work / "PLAIN.GAMES.jsonl";
+        fs::remove(plainJournal);
+        for (int i = 0; i < games; ++i) {
+            appendSynced(plainJournal, line + "\n");
+        }
+        const std::uintmax_t plainLength = fs::file_size(plainJournal);
         std::vector<double> update, plain;
         for (int run = 0; run < runs; ++run) {
             bench.putBack(start);
+            fs::resize_file(plainJournal, plainLength);
             il::GameState g = bench.game;
             auto t0 = Clock::now();
             il::domain::addGameToTeamFile(bench.files, g, "2026-05-02");
