@@ -31,30 +31,11 @@ bool hasDigests(const JournalRecord& r) {
 // players of the roster without a line at zeros. Nothing when a line's player is not there.
 std::optional<GameState> addedGame(const JournalGame& game, const std::vector<RosterEntry>& roster,
                                    std::string& missing) {
-    GameState g;
-    g.StandardInnings = static_cast<std::int16_t>(game.standardInnings);
-    g.GameInnings = static_cast<std::int16_t>(game.gameInnings);
-    std::vector<bool> taken(roster.size(), false);
-    for (const JournalLine& line : game.lines) {
-        std::size_t slot = 0;
-        while (slot < roster.size() &&
-               (taken[slot] || roster[slot].LastName != line.lastName ||
-                roster[slot].FirstName != line.firstName || roster[slot].Number != line.number)) {
-            ++slot;
-        }
-        if (slot == roster.size() || slot >= GameState::Slots) {
-            missing = unpadded(line.lastName) + " " + unpadded(line.firstName);
-            return std::nullopt;
-        }
-        taken[slot] = true;
-        const Slot n = slot + 1;
-        for (BatterColumn c : AllBatterColumns) {
-            batter(g, n, c) = static_cast<std::int16_t>(at(line.batting, c));
-        }
-        for (PitcherColumn c : AllPitcherColumns) {
-            pitcher(g, n, c) = static_cast<std::int16_t>(at(line.pitching, c));
-        }
-        g.PitcherInnings[n] = static_cast<float>(line.innings);
+    std::vector<std::string> gone;
+    GameState g = journalGameState(game, roster, 1, &gone, LineMatch::AsWritten);
+    if (!gone.empty()) {
+        missing = gone.front();
+        return std::nullopt;
     }
     return g;
 }

@@ -240,16 +240,22 @@ bool sameInField(std::string_view a, std::string_view b, std::size_t width) {
 } // namespace
 
 GameState journalGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
-                           int sign, std::vector<std::string>* missing) {
+                           int sign, std::vector<std::string>* missing, LineMatch match) {
     GameState g;
     g.StandardInnings = static_cast<std::int16_t>(game.standardInnings);
     g.GameInnings = static_cast<std::int16_t>(game.gameInnings);
+    auto isPlayerOf = [match](const RosterEntry& entry, const JournalLine& line) {
+        if (match == LineMatch::AsWritten) {
+            return entry.LastName == line.lastName && entry.FirstName == line.firstName &&
+                   entry.Number == line.number;
+        }
+        return sameInField(entry.LastName, line.lastName, 17) &&
+               sameInField(entry.FirstName, line.firstName, 12);
+    };
     std::vector<bool> taken(roster.size(), false);
     for (const JournalLine& line : game.lines) {
         std::size_t slot = 0;
-        while (slot < roster.size() &&
-               (taken[slot] || !sameInField(roster[slot].LastName, line.lastName, 17) ||
-                !sameInField(roster[slot].FirstName, line.firstName, 12))) {
+        while (slot < roster.size() && (taken[slot] || !isPlayerOf(roster[slot], line))) {
             ++slot;
         }
         if (slot == roster.size() || slot >= GameState::Slots) {

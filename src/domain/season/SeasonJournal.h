@@ -51,11 +51,17 @@ std::vector<JournalGame> liveJournal(Files& files, std::string_view teamFileName
 // nothing when there is none.
 std::optional<std::size_t> completeFrom(const std::vector<JournalRecord>& live);
 
+// How a journal line finds its player on a roster: by last and first name (the player may
+// have a new number since), or by the names and number exactly as the season update wrote
+// them from that roster (for putting the update in again).
+enum class LineMatch { Names, AsWritten };
+
 // The game of a journal entry as the game state would hold it for the players of `roster`,
-// each journal line matched by last and first name; lines whose player is no longer on the
-// roster are named in `missing`. `sign` -1 gives the game with every count negated.
+// each journal line at the first free slot of its player; lines whose player is no longer on
+// the roster are named in `missing`. `sign` -1 gives the game with every count negated.
 GameState journalGameState(const JournalGame& game, const std::vector<RosterEntry>& roster,
-                           int sign, std::vector<std::string>* missing = nullptr);
+                           int sign, std::vector<std::string>* missing = nullptr,
+                           LineMatch match = LineMatch::Names);
 
 // The game of a journal entry as the update hub holds it once its three entries are saved and
 // it is in the season: journalGameState with the game's options, line score, umpires and
