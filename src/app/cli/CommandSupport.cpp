@@ -7,6 +7,7 @@
 #include <iostream>
 #include <regex>
 
+#include "backends/files/OutsideFile.h"
 #include "data/LeagueTeamList.h"
 #include "data/TeamFileName.h"
 #include "domain/season/PendingChanges.h"
@@ -137,6 +138,23 @@ int LeagueCommand::fail(const RuntimeError& e, const std::string& advice) const 
     const std::string what = advice.empty() ? usualAdvice(e, folder_) : advice;
     complain(failureText(e) + (what.empty() ? "" : "; " + what));
     return 1;
+}
+
+int LeagueCommand::writeOutput(const std::string& output, const std::string& text) const {
+    if (output == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
+    }
+    try {
+        writeOutsideFile(output, text);
+    } catch (const RuntimeError& e) {
+        return fail(e, e.number() == err::DiskFull
+                           ? "free some space on the disk and " + command_ + " again; " + output +
+                                 " is as it was"
+                           : "name a file in a folder that may be written with -o FILE, or -o - "
+                             "for the standard output");
+    }
+    return 0;
 }
 
 std::optional<std::string> teamNamed(const std::vector<std::string>& teams,

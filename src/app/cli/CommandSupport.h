@@ -60,6 +60,11 @@ class LeagueCommand {
     // Returns 1, the status of a failed command.
     int fail(const RuntimeError& e, const std::string& advice = "") const;
 
+    // A command's output written whole: to the standard output for "-" (a failed write is
+    // reported with the others of the standard output, at the end), else into the file
+    // `output`, which a failure leaves as it was. Returns the command's status.
+    int writeOutput(const std::string& output, const std::string& text) const;
+
   private:
     std::string command_;
     std::string folder_;

@@ -142,22 +142,7 @@ int runExport(const ExportLine& line) {
     } catch (const RuntimeError& e) {
         return league.fail(e);
     }
-    const std::string text = exportText(line, out);
-    if (line.output == "-") {
-        // A failed write is reported with the others of the standard output, at the end.
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return 0;
-    }
-    try {
-        writeOutsideFile(line.output, text);
-    } catch (const RuntimeError& e) {
-        return league.fail(e, e.number() == err::DiskFull
-                                  ? "free some space on the disk and export again; " + line.output +
-                                        " is as it was"
-                                  : "name a file in a folder that may be written with -o FILE, "
-                                    "or -o - for the standard output");
-    }
-    return 0;
+    return league.writeOutput(line.output, exportText(line, out));
 }
 
 } // namespace

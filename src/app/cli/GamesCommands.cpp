@@ -11,7 +11,6 @@
 #include "app/cli/CommandSupport.h"
 #include "app/cli/Commands.h"
 #include "backends/files/OutsideFile.h"
-#include "backends/files/OutsideFileWrite.h"
 #include "domain/league/DayByDayGames.h"
 #include "domain/league/GamesExport.h"
 #include "domain/league/GamesFile.h"
@@ -216,18 +215,7 @@ int runExportGames(const ExportGamesLine& line) {
     } catch (const RuntimeError& e) {
         return league.fail(e);
     }
-    if (line.output == "-") {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return 0;
-    }
-    try {
-        writeOutsideFile(line.output, text);
-    } catch (const RuntimeError& e) {
-        league.complain(e.what() + std::string("; name a file in a folder that may be written "
-                                               "with -o FILE, or -o - for the standard output"));
-        return 1;
-    }
-    return 0;
+    return league.writeOutput(line.output, text);
 }
 
 } // namespace
