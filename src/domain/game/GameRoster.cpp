@@ -43,9 +43,38 @@ void takeNames(GameState& game, const std::vector<RosterEntry>& roster, std::siz
     }
 }
 
+// The game already names `roster`'s players slot for slot and holds nothing after them: the
+// roster did not change since the game last read it, and following it would move nothing.
+// Every start of an entry program during a game, and every season update, meets this case,
+// and the full following (which copies the whole game state) costs more than the rest.
+bool followsAlready(const GameState& game, const std::vector<RosterEntry>& roster) {
+    constexpr auto slots = static_cast<std::size_t>(GameState::Slots);
+    const std::size_t count = roster.size();
+    if (count > slots) {
+        return false;
+    }
+    for (Slot s = 1; s <= count; ++s) {
+        const RosterEntry& entry = roster[s - 1];
+        if (game.RosterNumbers[s] != readCount(entry.Number) ||
+            game.RosterNames[s] != rosterName(entry)) {
+            return false;
+        }
+    }
+    for (Slot s = count + 1; s <= slots; ++s) {
+        if (!game.RosterNames[s].empty() || game.RosterNumbers[s] != 0 || holdsLine(game, s)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> followRoster(GameState& game, const std::vector<RosterEntry>& roster) {
+    if (followsAlready(game, roster)) {
+        game.RosterCount = static_cast<float>(roster.size());
+        return {};
+    }
     const std::size_t count = std::min<std::size_t>(roster.size(), GameState::Slots);
     if (!rosterRecorded(game)) {
         takeNames(game, roster, count);
