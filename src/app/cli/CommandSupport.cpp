@@ -140,6 +140,35 @@ int LeagueCommand::fail(const RuntimeError& e, const std::string& advice) const 
     return 1;
 }
 
+std::optional<int> LeagueCommand::gameNumber(const std::string& text) const {
+    if (!text.empty() && text.size() <= 6 &&
+        text.find_first_not_of("0123456789") == std::string::npos && std::stoi(text) >= 1) {
+        return std::stoi(text);
+    }
+    complain("'" + text +
+             "' is not a game number: N is 1, 2, ... as 'inningledger games' numbers the games "
+             "(try inningledger " +
+             command_ + " --help)");
+    return std::nullopt;
+}
+
+bool LeagueCommand::takesChoice(std::string_view option, const std::string& value,
+                                std::initializer_list<std::string_view> choices) const {
+    std::string named;
+    std::size_t n = 0;
+    for (std::string_view choice : choices) {
+        if (choice == value) {
+            return true;
+        }
+        named += (n == 0 ? "" : n + 1 == choices.size() ? " or " : ", ");
+        named += choice;
+        ++n;
+    }
+    complain(std::string(option) + " takes " + named + ", not '" + value + "' (try inningledger " +
+             command_ + " --help)");
+    return false;
+}
+
 int LeagueCommand::writeOutput(const std::string& output, const std::string& text) const {
     if (output == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backends/files/HostFileStore.h"
@@ -59,6 +61,14 @@ class LeagueCommand {
     // error number, and what to do about it (`advice`, or the usual advice for its kind).
     // Returns 1, the status of a failed command.
     int fail(const RuntimeError& e, const std::string& advice = "") const;
+
+    // The number of a game as 'inningledger games' numbers them (1, 2, ...) from the command
+    // line's `text`; nothing, with the usage told, when it is not one.
+    std::optional<int> gameNumber(const std::string& text) const;
+    // Whether the option's `value` is one of `choices`; when it is not, the usage told
+    // ("--printer takes dot-matrix or laser, not 'x'") and false.
+    bool takesChoice(std::string_view option, const std::string& value,
+                     std::initializer_list<std::string_view> choices) const;
 
     // A command's output written whole: to the standard output for "-" (a failed write is
     // reported with the others of the standard output, at the end), else into the file

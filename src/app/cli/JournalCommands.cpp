@@ -192,23 +192,13 @@ int runGames(const JournalLine& line) {
 }
 
 // Game N as typed: a whole number from 1, or 0.
-int gameNumber(const std::string& text) {
-    if (text.empty() || text.size() > 6 ||
-        text.find_first_not_of("0123456789") != std::string::npos) {
-        return 0;
-    }
-    return std::stoi(text);
-}
-
 int runRemoveGame(const JournalLine& line) {
-    const int number = gameNumber(line.game);
-    if (number < 1) {
-        LeagueCommand("remove-game", line.folder)
-            .complain("'" + line.game +
-                      "' is not a game number: N is 1, 2, ... as 'inningledger games' numbers "
-                      "the games (try inningledger remove-game --help)");
+    const std::optional<int> found =
+        LeagueCommand("remove-game", line.folder).gameNumber(line.game);
+    if (!found) {
         return 2;
     }
+    const int number = *found;
     const std::string listing = "'inningledger games" + folderArgument(line.folder) + " " +
                                 shellWord(line.team) + "' lists them";
     return runTeamCommand(
@@ -276,26 +266,20 @@ int runRebuild(const JournalLine& line) {
 
 int runPrintGame(const JournalLine& line) {
     LeagueCommand usage("print-game", line.folder);
-    const int number = gameNumber(line.game);
-    if (number < 1) {
-        usage.complain("'" + line.game +
-                       "' is not a game number: N is 1, 2, ... as 'inningledger games' numbers "
-                       "the games (try inningledger print-game --help)");
+    const std::optional<int> found = usage.gameNumber(line.game);
+    if (!found) {
         return 2;
     }
+    const int number = *found;
     domain::PastGameReports which = domain::PastGameReports::Both;
     if (line.report == "box") {
         which = domain::PastGameReports::BoxScore;
     } else if (line.report == "stats") {
         which = domain::PastGameReports::Statistics;
-    } else if (line.report != "both") {
-        usage.complain("--report takes box, stats or both, not '" + line.report +
-                       "' (try inningledger print-game --help)");
+    } else if (!usage.takesChoice("--report", line.report, {"box", "stats", "both"})) {
         return 2;
     }
-    if (line.printer != "dot-matrix" && line.printer != "laser") {
-        usage.complain("--printer takes dot-matrix or laser, not '" + line.printer +
-                       "' (try inningledger print-game --help)");
+    if (!usage.takesChoice("--printer", line.printer, {"dot-matrix", "laser"})) {
         return 2;
     }
     // The printer settings are read first, so that a wrong one is told as such, not taken
@@ -393,13 +377,11 @@ std::vector<std::string> detailChanges(const domain::GameDetails& a, const domai
 
 int runEditGame(const JournalLine& line) {
     LeagueCommand usage("edit-game", line.folder);
-    const int number = gameNumber(line.game);
-    if (number < 1) {
-        usage.complain("'" + line.game +
-                       "' is not a game number: N is 1, 2, ... as 'inningledger games' numbers "
-                       "the games (try inningledger edit-game --help)");
+    const std::optional<int> found = usage.gameNumber(line.game);
+    if (!found) {
         return 2;
     }
+    const int number = *found;
     domain::GameEdit edit;
     if (line.gave("--date")) {
         edit.date = line.date;

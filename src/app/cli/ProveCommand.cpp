@@ -51,14 +51,11 @@ int runProve(const ProveLine& line) {
     LeagueCommand league("prove", line.folder);
     int number = 0;
     if (!line.game.empty()) {
-        if (line.game.size() > 6 ||
-            line.game.find_first_not_of("0123456789") != std::string::npos ||
-            (number = std::stoi(line.game)) < 1) {
-            league.complain("'" + line.game +
-                            "' is not a game number: N is 1, 2, ... as 'inningledger games' "
-                            "numbers the games (try inningledger prove --help)");
+        const std::optional<int> found = league.gameNumber(line.game);
+        if (!found) {
             return 2;
         }
+        number = *found;
     }
     std::string team;
     if (!line.team.empty()) {

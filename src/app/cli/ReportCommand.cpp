@@ -149,14 +149,8 @@ class ReportRun {
 
 int runReport(const ReportLine& line) {
     LeagueCommand league("print-report", line.folder);
-    if (line.section != "both" && line.section != "batting" && line.section != "pitching") {
-        league.complain("--section takes batting, pitching or both, not '" + line.section +
-                        "' (try inningledger print-report --help)");
-        return 2;
-    }
-    if (line.printer != "dot-matrix" && line.printer != "laser") {
-        league.complain("--printer takes dot-matrix or laser, not '" + line.printer +
-                        "' (try inningledger print-report --help)");
+    if (!league.takesChoice("--section", line.section, {"batting", "pitching", "both"}) ||
+        !league.takesChoice("--printer", line.printer, {"dot-matrix", "laser"})) {
         return 2;
     }
     if (!line.player.empty() && line.team.empty()) {
