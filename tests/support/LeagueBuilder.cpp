@@ -35,4 +35,13 @@ std::vector<std::string> saveNumberedLeague(Harness& h, int n) {
     return saveLeague(h, names);
 }
 
+std::string saveTigersAndOwls(Harness& h) {
+    saveLeagueList(h, {"OWLS", "TIGERS"});
+    TeamBuilder("OWLS").player("OWEN", "O", "5", "3").save(h);
+    TeamBuilder b("TIGERS");
+    b.player("ADAMS", "A", "1", "7").player("BAKER", "B", "2", "1");
+    b.player("COLE", "C", "3", "2");
+    return b.save(h);
+}
+
 } // namespace il::test

@@ -17,6 +17,10 @@ std::vector<std::string> saveLeagueList(Harness& h, const std::vector<std::strin
 // characters.
 std::vector<std::string> saveLeague(Harness& h, const std::vector<std::string>& names);
 
+// The season tests' league: OWLS (OWEN) and TIGERS (ADAMS, BAKER, COLE, numbers 1 to 3),
+// every season figure blank. Returns TIGERS's team file name.
+std::string saveTigersAndOwls(Harness& h);
+
 // A league of n teams, "CLUB01" upwards, each with its team file.
 std::vector<std::string> saveNumberedLeague(Harness& h, int n);
 

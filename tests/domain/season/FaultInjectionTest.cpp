@@ -34,7 +34,6 @@
 #include "services/Errors.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
-#include "support/TeamBuilder.h"
 
 namespace il::domain {
 namespace {
@@ -57,12 +56,7 @@ struct League {
     std::string team;
 
     League() {
-        test::saveLeagueList(h, {"OWLS", "TIGERS"});
-        test::TeamBuilder("OWLS").player("OWEN", "O", "5", "3").save(h);
-        test::TeamBuilder b("TIGERS");
-        b.player("ADAMS", "A", "1", "7").player("BAKER", "B", "2", "1");
-        b.player("COLE", "C", "3", "2");
-        team = b.save(h);
+        team = test::saveTigersAndOwls(h);
         add(game(4, 2, 6.2f, 3), "2026-05-01");
         add(game(3, 1, 2.1f, 1), "2026-05-02");
     }

@@ -25,7 +25,6 @@
 #include "domain/season/SeasonJournal.h"
 #include "support/Harness.h"
 #include "support/LeagueBuilder.h"
-#include "support/TeamBuilder.h"
 
 namespace il::domain {
 namespace {
@@ -40,12 +39,7 @@ struct Season {
     std::string team;
 
     Season() {
-        test::saveLeagueList(h, {"OWLS", "TIGERS"});
-        test::TeamBuilder("OWLS").player("OWEN", "O", "5", "3").save(h);
-        test::TeamBuilder b("TIGERS");
-        b.player("ADAMS", "A", "1", "7").player("BAKER", "B", "2", "1");
-        b.player("COLE", "C", "3", "2");
-        team = b.save(h);
+        team = test::saveTigersAndOwls(h);
         add(1);
         add(2);
     }

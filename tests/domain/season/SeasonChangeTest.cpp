@@ -111,12 +111,7 @@ struct Season {
     const std::string journalPath = "data/TIGERS.GAMES.jsonl";
 
     explicit Season(int games = 2) {
-        test::saveLeagueList(h, {"OWLS", "TIGERS"});
-        test::TeamBuilder("OWLS").player("OWEN", "O", "5", "3").save(h);
-        test::TeamBuilder b("TIGERS");
-        b.player("ADAMS", "A", "1", "7").player("BAKER", "B", "2", "1");
-        b.player("COLE", "C", "3", "2");
-        team = b.save(h);
+        team = test::saveTigersAndOwls(h);
         for (int i = 1; i <= games; ++i) {
             GameState g = game(i);
             addGameToTeamFile(h.files, g,
